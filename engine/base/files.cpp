@@ -1,0 +1,119 @@
+#include "engine/base/files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folders {
+  std::string content;
+  std::string resources;
+  std::string downloads;
+  std::string writable = "./";
+  float pixelsPerPoint = 1;
+};
+
+// The folders, locked for as long as this lives.
+class LockedFolders {
+ public:
+  Folders* operator->() const {
+    static Folders* const folders = new Folders;
+    return folders;
+  }
+
+ private:
+  static inline std::mutex mutex_;
+  std::lock_guard<std::mutex> lock_{mutex_};
+};
+
+bool isFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+float readPixelsPerPoint(const std::string& root) {
+  constexpr std::string_view kKey = "pixelsPerPoint=";
+  const std::string pack = readPath(fs::path(root) / "pack.ini").value_or("");
+  const std::size_t place = pack.find(kKey);
+  const float stated = place == std::string::npos ? 0 : parseFloat(pack.substr(place + kKey.size()));
+  return stated > 0 ? stated : 1;
+}
+
+bool writeAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+void setContentRoot(const std::string& folder) {
+  const LockedFolders folders;
+  folders->content = folder;
+  folders->pixelsPerPoint = readPixelsPerPoint(folder);
+}
+
+std::string contentRoot() { return LockedFolders()->content; }
+void setResourceDirectory(const std::string& folder) { LockedFolders()->resources = folder; }
+std::string resourceDirectory() { return LockedFolders()->resources; }
+void setDownloadRoot(const std::string& folder) { LockedFolders()->downloads = folder; }
+void setWritablePath(const std::string& folder) { LockedFolders()->writable = fs::path(folder) / ""; }
+std::string writablePath() { return LockedFolders()->writable; }
+float pixelsPerPoint() { return LockedFolders()->pixelsPerPoint; }
+
+std::optional<std::string> find(std::string_view name) {
+  const fs::path given(name);
+  if (given.is_absolute()) return isFile(given) ? std::optional(given.string()) : std::nullopt;
+
+  const LockedFolders folders;
+  const fs::path root = folders->content;
+  if (const fs::path path = folders->downloads / given.filename(); !folders->downloads.empty() && isFile(path)) {
+    return path;
+  }
+  if (const fs::path path = root / folders->resources / given; isFile(path)) return path;
+  if (const fs::path path = root / given; isFile(path)) return path;
+  return std::nullopt;
+}
+
+std::optional<std::string> read(std::string_view name) {
+  const auto path = find(name);
+  auto bytes = path ? readPath(*path) : std::nullopt;
+  if (!bytes) contentWarning("cannot read the file \"" + std::string(name) + "\"");
+  return bytes;
+}
+
+std::optional<std::string> readPath(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file || !isFile(path)) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+bool writeAtomically(const std::string& path, std::string_view bytes) {
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  std::string temporary = path + ".XXXXXX";
+  const int file = mkstemp(temporary.data());
+  if (file < 0) return false;
+  const bool written = writeAll(file, bytes) && fsync(file) == 0;
+  if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
+}
+
+}  // namespace engine::files

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/boxed.h"
+#include "engine/base/dictionary.h"
+#include "engine/base/files.h"
+#include "engine/base/geometry.h"
+#include "engine/base/notification_center.h"
+#include "engine/base/scheduler.h"
+#include "tests/paths.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Probe : Object {
+  void update(float) override { act(); }
+  void fire(float elapsed) { firings.push_back(elapsed); }
+  void hear() { act(); }
+
+  Callback<> act;
+  std::vector<float> firings;
+};
+
+TEST(Dictionary, KeepsInsertionOrderThroughRemovalsAndResets) {
+  Dictionary dictionary;
+  for (const int key : {30, 10, 40, 20}) dictionary.set(key, makeRetained<Integer>(key));
+  dictionary.remove(10);
+  dictionary.set(30, dictionary.get(30));
+  EXPECT_THAT(dictionary.keys(), ElementsAre(40, 20, 30));
+  EXPECT_EQ(dictionary.get<Integer>(30)->getValue(), 30);
+  EXPECT_EQ(dictionary.get<Text>(30), nullptr);
+}
+
+TEST(Scheduler, RunsUpdatesInOrderAndLateComersInTheNextPass) {
+  auto& scheduler = Scheduler::shared();
+  std::string trace;
+  auto a = makeRetained<Probe>(), b = makeRetained<Probe>(), c = makeRetained<Probe>(), d = makeRetained<Probe>();
+  a->act = [&] {
+    trace += 'a';
+    scheduler.scheduleUpdate(d);
+    b.reset();
+  };
+  b->act = [&] { trace += 'b'; };
+  c->act = [&] {
+    trace += 'c';
+    c.reset();
+  };
+  d->act = [&] { trace += 'd'; };
+  for (Probe* probe : {a.get(), b.get(), c.get(), a.get()}) scheduler.scheduleUpdate(probe);
+
+  scheduler.tick(1);
+  trace += '|';
+  scheduler.tick(1);
+  EXPECT_EQ(trace, "ac|ad");
+}
+
+TEST(Scheduler, GivesTimersTheRealTimeSinceTheirLastFiring) {
+  auto& scheduler = Scheduler::shared();
+  Probe probe;
+  scheduler.schedule(&probe, &Probe::fire, 1);
+  scheduler.schedule(&probe, &Probe::fire, 1);
+  for (const float dt : {0.75f, 0.5f, 0.5f, 3.0f}) scheduler.tick(dt);
+  scheduler.pauseTarget(&probe);
+  scheduler.tick(5);
+  EXPECT_THAT(probe.firings, ElementsAre(1.25f, 3.5f));
+}
+
+TEST(NotificationCenter, PassesOverAnObserverRemovedDuringThePost) {
+  auto& center = NotificationCenter::shared();
+  Probe first, second;
+  first.act = [&] { center.removeAllObservers(&second); };
+  second.act = [] { ADD_FAILURE(); };
+  center.addObserver(&first, &Probe::hear, "news");
+  center.addObserver(&second, &Probe::hear, "news");
+  center.post("news");
+  center.removeObserver(&first, "news");
+}
+
+TEST(Geometry, ParsesTextsAndGivesZerosForMalformedOnes) {
+  EXPECT_EQ(rectFromString("{{1, 2.5},{-3,4}}"), Rect(1, 2.5, -3, 4));
+  for (const char* text : {"", "{1}", "{1,2", "1,2", "{1,2,3}", "{{1,2}}"}) EXPECT_EQ(pointFromString(text), Point());
+}
+
+TEST(Files, PrefersDownloadsThenTheResourceDirectory) {
+  const tolvar::test::TempDir root;
+  files::setContentRoot(root.path());
+  files::setResourceDirectory("large");
+  files::setDownloadRoot(root.path() / "downloads");
+  EXPECT_FALSE(files::exists("ini/a.ini"));
+  for (const char* place : {"ini/a.ini", "large/ini/a.ini", "downloads/a.ini"}) {
+    ASSERT_TRUE(files::writeAtomically(root.path() / place, place));
+    EXPECT_EQ(files::read("ini/a.ini"), place);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+// The Java VM handles segmentation faults of its own, and neither it nor the graphics driver frees or locks in a way
+// that the sanitizers can follow.
+extern "C" {
+const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+const char* __lsan_default_suppressions() {
+  return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:libnio.so\nleak:_dri.so\n"
+         "leak:libEGL\n";
+}
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+const char* __tsan_default_options() { return "handle_segv=0:report_signal_unsafe=0:report_thread_leaks=0"; }
+const char* __tsan_default_suppressions() {
+  return "called_from_lib:libjvm.so\ncalled_from_lib:swrast_dri.so\nrace:swrast_dri.so\n";
+}
+}
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Tests already run side by side; the rasteriser's own threads would only compete with them.
+  setenv("LP_NUM_THREADS", "0", 0);
+  testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,31 @@
+#include "tests/paths.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace tolvar::test {
+
+namespace fs = std::filesystem;
+
+fs::path sourceDir() { return TOLVAR_SOURCE_DIR; }
+fs::path binDir() { return TOLVAR_BIN_DIR; }
+fs::path contentDir() { return sourceDir() / "build/content"; }
+
+fs::path galleryDir() {
+  const fs::path folder = sourceDir() / "build/gallery";
+  fs::create_directories(folder);
+  return folder;
+}
+
+TempDir::TempDir() {
+  std::string name = fs::temp_directory_path() / "tolvar-XXXXXX";
+  if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+  path_ = name;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+}  // namespace tolvar::test

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Fails when a folder includes one that is not below it, or when SDL is included outside engine/sdl."""
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+# Low to high. A folder includes only itself and folders on earlier rows.
+ROWS = [
+    ["engine"],
+    ["platform"],
+    ["data"],
+    ["net", "fight", "ui"],
+    ["skeleton"],
+    ["effects", "screens/common"],
+    ["fight_view"],
+    ["screens/entry", "screens/city", "screens/heroes", "screens/campaign", "screens/social"],
+    ["app"],
+    ["sandbox"],
+    ["tests", "bench"],
+]
+ROW_OF = {folder: row for row, folders in enumerate(ROWS) for folder in folders}
+HIGHEST_FOR_SANDBOX = ROW_OF["data"]
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+
+
+def folder_of(name):
+    return next((folder for folder in ROW_OF if name.startswith(folder + "/")), None)
+
+
+def fault(name, quote, included):
+    if quote == "<":
+        return "SDL belongs in engine/sdl" if included.startswith("SDL") and not name.startswith("engine/sdl/") else None
+    own, other = folder_of(name), folder_of(included)
+    if own is None:
+        return "this file is in no known folder"
+    if other is None or ".." in included:
+        return "includes are rooted at the repository or at src"
+    highest = HIGHEST_FOR_SANDBOX if own == "sandbox" else ROW_OF[own] - 1
+    return f"{own} may not include {other}" if other != own and ROW_OF[other] > highest else None
+
+
+def main():
+    faults = 0
+    for top in ("engine", "src", "sandbox"):
+        for path in sorted((ROOT / top).rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            shown = path.relative_to(ROOT).as_posix()
+            for number, line in enumerate(path.read_text().splitlines(), 1):
+                match = INCLUDE.match(line)
+                if match and (why := fault(shown.removeprefix("src/"), *match.groups())):
+                    print(f"{shown}:{number}: {match[2]}: {why}")
+                    faults += 1
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

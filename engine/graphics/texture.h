@@ -1,0 +1,92 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/base/object.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/text_style.h"
+
+namespace engine {
+
+class Texture;
+struct DeviceTexture;
+
+struct TextureParameters {
+  bool smooth = true;
+  bool mipmaps = false;  ///< for pictures that are drawn much smaller than they are
+};
+
+/// What is needed to make one texture again after the drawing context was lost. Every record is in
+/// `all()` for as long as it lives; one without a texture is legal.
+class TextureRecord {
+ public:
+  enum class Kind { None, File, RawData, Text, KeptImage };
+
+  TextureRecord();
+  TextureRecord(const TextureRecord&) = delete;
+  TextureRecord& operator=(const TextureRecord&) = delete;
+  virtual ~TextureRecord();
+
+  /// In order of creation. A record leaves when its texture dies, so a walk that spans frames must
+  /// retain the texture it stands on.
+  static const std::list<TextureRecord*>& all();
+
+  /// Makes the texture again in place from its source and applies the parameters.
+  bool recreate();
+
+  Texture* texture = nullptr;
+  Kind kind = Kind::None;
+  std::string fileName;  ///< File
+  Image image;           ///< RawData and KeptImage
+  std::string text;      ///< Text
+  TextStyle textStyle;   ///< Text
+  Point density{1, 1};   ///< pixels per design point
+  TextureParameters parameters;
+
+ private:
+  std::list<TextureRecord*>::iterator place_;
+};
+
+/// A picture that can be drawn. It reaches the device when first drawn, so it can be made and
+/// dropped on any thread that has the scene to itself, and without a window.
+class Texture : public Object {
+ public:
+  Texture();
+  ~Texture() override;
+
+  static Texture* create(Image image, float pixelsPerPoint = 1);
+
+  /// False, with a content warning, for a missing or malformed file.
+  bool initWithFile(const std::string& fileName);
+  bool initWithImage(Image image, float pixelsPerPoint = 1);
+  bool initWithData(const std::uint8_t* rgba, PixelSize size, float pixelsPerPoint = 1);
+  /// White text, cropped to its lines.
+  bool initWithText(const std::string& text, const TextStyle& style, Point density);
+  void setParameters(TextureParameters parameters);
+
+  /// In design points.
+  Size getContentSize() const { return contentSize_; }
+  PixelSize getPixelSize() const { return pixelSize_; }
+  TextureRecord& getRecord() { return record_; }
+
+  /// Forgets the pixels of every texture. Each draws nothing until its record re-creates it.
+  static void loseAll();
+  bool isLost() const { return !device_ && pending_.empty(); }
+  /// Uploads waiting pixels. Null while lost. For the device only.
+  DeviceTexture* deviceTexture();
+
+ private:
+  friend class TextureRecord;
+  bool adopt(Image image);
+
+  TextureRecord record_;
+  Size contentSize_;
+  PixelSize pixelSize_;
+  Image pending_;
+  std::shared_ptr<DeviceTexture> device_;
+};
+
+}  // namespace engine

@@ -22,7 +22,7 @@ Log& theLog() {
 }  // namespace
 
 void log(LogPriority priority, std::string_view tag, std::string_view message) {
-  static constexpr const char* kNames[] = {"debug", "info", "warning", "error"};
+  static constexpr const char* kNames[] = {"debug", "info", "warning", "error", "fatal"};
   const std::lock_guard lock(theLog().mutex);
   if (theLog().sink) return theLog().sink(priority, tag, message);
   if (priority < theLog().threshold) return;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class LogPriority { Debug, Info, Warning, Error };
+enum class LogPriority { Debug, Info, Warning, Error, Fatal };
 
 /// The tag of warnings about a missing or malformed picture, text, layout entry or other data.
 inline constexpr std::string_view kContentTag = "content";

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/update_list.h"
+
+namespace updater {
+
+/// The local record "res.txt": the resource version and the files that the client has.
+class UpdaterMeta {
+ public:
+  explicit UpdaterMeta(std::string path = {}) : readPath_(std::move(path)) {}
+
+  /// Sets the read path, and the save path too while there is none.
+  void setFileName(const std::string& path);
+  void setSaveFileName(const std::string& path) { savePath_ = path; }
+
+  bool load();
+  /// Replaces the record in one step; after a failure the old one is still whole.
+  bool save() const;
+  /// Applies one finished action and saves.
+  bool action(const ActionEntry& finished);
+
+  const Entries& getEntries() const { return entries_; }
+  const std::string& getVersion() const { return version_; }
+  void setVersion(std::string version) { version_ = std::move(version); }
+
+ private:
+  std::string readPath_;
+  std::string savePath_;
+  Entries entries_;
+  std::string version_ = "0";
+  /// The rest of the first line, written back as it was read.
+  std::string versionSuffix_ = "1";
+};
+
+}  // namespace updater

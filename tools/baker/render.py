@@ -1,0 +1,62 @@
+"""Turns pictures into pixels with librsvg."""
+
+import io
+import os
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+
+from PIL import Image
+
+from . import cache
+from .errors import BakeError
+
+PIXELS_PER_POINT = 2
+JPEG_QUALITY = 90
+
+
+def run_tool(command, data=b"", **options):
+    """What a program prints for the given input."""
+    try:
+        result = subprocess.run(command, input=data, capture_output=True, **options)
+    except FileNotFoundError:
+        raise BakeError(f"{command[0]} is not installed; tools/packages.txt lists what the build needs") from None
+    if result.returncode != 0:
+        raise BakeError(f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}")
+    return result.stdout
+
+
+def in_parallel(function, items):
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        return list(pool.map(function, items))
+
+
+def pixel_size(picture):
+    return tuple(max(1, round(side * PIXELS_PER_POINT)) for side in picture.size)
+
+
+def encode(image, kind="PNG", **options):
+    stream = io.BytesIO()
+    image.save(stream, kind, **options)
+    return stream.getvalue()
+
+
+def png(picture, name, origin):
+    width, height = pixel_size(picture)
+    command = ["rsvg-convert", "-w", str(width), "-h", str(height)]
+    try:
+        return cache.cached((command, picture.svg), lambda: run_tool(command, picture.svg.encode()))
+    except BakeError as error:
+        raise BakeError(f"{origin}: cannot draw '{name}': {error}") from None
+
+
+def image(picture, name, origin):
+    return Image.open(io.BytesIO(png(picture, name, origin))).convert("RGBA")
+
+
+def picture_file(picture, path, origin):
+    if not path.endswith(".jpg"):
+        return png(picture, path, origin)
+    return cache.cached(
+        ("jpeg", JPEG_QUALITY, pixel_size(picture), picture.svg),
+        lambda: encode(image(picture, path, origin).convert("RGB"), "JPEG", quality=JPEG_QUALITY, subsampling=0),
+    )

@@ -11,7 +11,7 @@ SHADOW_FIGURE = "M12 140Q14 114 42 108L58 101V94Q46 86 45 66Q43 30 70 30Q97 30 9
 
 
 def hollow_frame(size, r):
-    return Picture(size, size, inset(size, 1.3, r=r, width=2.6), inset(size, 1.3, r=r, stroke=GILT, width=1.3))
+    return Picture(size, size, inset(size, 0.8, r=r, width=1.6), inset(size, 0.8, r=r, stroke=GILT, width=0.8))
 
 
 def gems(*places):

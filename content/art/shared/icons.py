@@ -65,8 +65,8 @@ def quality_frame(colour):
         56,
         56,
         inset(56, 4, r=4, stroke=colour.light, width=3, opacity=0.22),
-        inset(56, 2, r=5, width=3.9),
-        inset(56, 2, r=5, stroke=linear(lighter(colour.light, 0.3), colour.light, colour.dark, angle=65), width=2.4),
+        inset(56, 2.2, r=5, width=4.3),
+        inset(56, 2.2, r=5, stroke=linear(lighter(colour.light, 0.3), colour.light, colour.dark, angle=65), width=3),
         corners(56, 56, path("M.6 5.5Q.6 .6 5.5 .6H10L7.5 3.8Q4.4 4.4 3.8 7.5L.6 10Z", lighter(colour.light, 0.25), width=0.7)),
     )
 

@@ -1,0 +1,34 @@
+#include "data/language_mgr.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/ini_file_cache.h"
+
+namespace tolvar {
+namespace {
+
+LanguageMgr* instance = nullptr;
+
+}  // namespace
+
+LanguageMgr* LanguageMgr::sharedLanguageMgr() {
+  if (!instance) instance = new LanguageMgr;
+  return instance;
+}
+
+void LanguageMgr::deleteInstance() { delete std::exchange(instance, nullptr); }
+
+void LanguageMgr::init(std::string path) { path_ = std::move(path); }
+
+std::string LanguageMgr::textWithSectionAndKey(const std::string& section, const std::string& key) const {
+  if (path_.empty()) return {};
+  std::vector<std::string> texts = kvo::KVOIniFileCache::sharedKVOIniFileCache()->getStringList(path_, section, key);
+  return texts.empty() ? std::string() : std::move(texts.front());
+}
+
+std::string languageText(const std::string& section, const std::string& key) {
+  return LanguageMgr::sharedLanguageMgr()->textWithSectionAndKey(section, key);
+}
+
+}  // namespace tolvar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace tolvar {
+
+inline constexpr char kLanguageFile[] = "ini/languageText.ini";
+
+/// Looks up the texts that the game shows, by section and key of the language file.
+class LanguageMgr {
+ public:
+  static LanguageMgr* sharedLanguageMgr();
+  static void deleteInstance();
+
+  /// Until this is called, every text is empty.
+  void init(std::string path);
+
+  /// The first quoted text of the value; empty when there is none.
+  std::string textWithSectionAndKey(const std::string& section, const std::string& key) const;
+
+  /// The empty name selects the default font.
+  static std::string getFontName() { return {}; }
+  int getCurLanguage() const { return 1; }
+
+ private:
+  std::string path_;
+};
+
+/// Short for the shared manager's textWithSectionAndKey.
+std::string languageText(const std::string& section, const std::string& key);
+
+}  // namespace tolvar

@@ -1,0 +1,60 @@
+"""The portraits of the heroes and the soldiers. A hero's ground has the colour of the rarity."""
+
+from baker.api import Sheet
+from baker.draw import *
+from baker.portrait import portrait
+from content.tables import heroes, soldiers
+
+frames = Sheet("avatar")
+
+COLUMNS = ("skin", "hair_colour", "hair", "headgear", "beard", "outfit", "mark", "mood")
+GROUND_BY_RARITY = {1: Tone("#a9b4bf", "#46505e"), 2: Tone("#8fbf9a", "#2b5647"), 3: SKY, 4: Tone("#b49ad0", "#43305f"), 5: Tone("#f0b860", "#8a4420")}
+
+MEN = {
+    "Brann": ("fair brown short helmet moustache scale none stern", BLUE),
+    "Maro": ("tan blond short straw stubble leather none calm", LEAF),
+    "Pell": ("pale red wild none none robe freckles smile", TEAL),
+    "Hodric": ("brown black short cap moustache leather none smile", RED),
+    "Kestrin": ("tan brown long hood stubble leather none calm", JADE),
+    "Oswin": ("fair white short cap long robe wrinkles calm", BLUE),
+    "Torvek": ("tan red bald horned full fur scar fierce", TIMBER),
+    "Aldous": ("fair grey short plumed moustache scale none smile", ORANGE),
+    "Garrow": ("dark grey short helmet full plate wrinkles stern", IRON),
+    "Nahir": ("brown black short turban goatee leather none calm", SAND),
+    "Emeric": ("fair brown topknot none goatee robe none calm", ORANGE),
+    "Calder": ("pale white wild circlet full robe scar fierce", BLUE),
+    "Borgrim": ("dark black bald none full fur paint fierce", RED),
+    "Aurel": ("tan blond long circlet full plate none stern", RED),
+    "Morvane": ("pale black long crown goatee plate scar fierce", SLATE),
+    "Grask": ("fair black wild headband stubble leather patch fierce", RED),
+    "Fenn": ("pale blond short helmet stubble scale scar stern", SLATE),
+    "Zorath": ("tan grey bald hood long robe paint fierce", PURPLE),
+    "Khazan": ("tan black topknot none moustache fur none smile", TEAL),
+}
+WOMEN = {
+    "Tilda": ("fair red ponytail hood none leather freckles smile", LEAF),
+    "Yeva": ("tan brown braids headband none leather none stern", BLUE),
+    "Dagna": ("fair blond braids helmet none plate none stern", TEAL),
+    "Sefa": ("dark black buns straw none robe none smile", JADE),
+    "Ysolt": ("pale white long circlet none fur none calm", SKY),
+    "Ravna": ("brown red bob headband none scale scar smile", ROSE),
+    "Isaude": ("fair black ponytail winged none plate none stern", STEEL),
+    "Liora": ("brown blond long hood none robe none smile", PARCHMENT),
+    "Seraphel": ("dark white buns crown none robe none calm", PURPLE),
+    "Ulla": ("pale grey braids horned none fur paint fierce", IRON),
+}
+
+for hero in heroes.HEROES:
+    row, colour = (MEN | WOMEN)[hero.name]
+    ground = GROUND_BY_RARITY[(hero.quality + 1) // 2]
+    frames[heroes.portrait_of(hero.id)] = portrait(
+        hero.id, hero.name in WOMEN, colour=colour, ground=ground, metal=STEEL, **dict(zip(COLUMNS, row.split())))
+
+SOLDIER_SIZE = 55
+SOLDIER_LOOKS = {1: ("pikeman", BLUE), 2: ("bowman", JADE), 3: ("cavalry", RED)}
+METAL_BY_RANK = {1: Tone("#f3e2c0", "#c9a673"), 2: Tone(WHITE, "#aab6c4"), 3: Tone(WHITE, "#9fdcff"), 4: GOLD}
+
+for number, (sign, colour) in SOLDIER_LOOKS.items():
+    for rank in soldiers.RANKS:
+        stars = [star(SOLDIER_SIZE / 2 + 9 * (i - (rank - 1) / 2), 47, 4.6, width=0.9) for i in range(rank)]
+        frames[f"soldier_{number}{rank}"] = icon_plate(sign, colour, SOLDIER_SIZE, METAL_BY_RANK[rank]).plus(stars)

@@ -144,6 +144,16 @@ std::string fromJava(JNIEnv* env, jstring text) {
   return result;
 }
 
+std::vector<std::string> fromJava(JNIEnv* env, jobjectArray texts) {
+  std::vector<std::string> result(env->GetArrayLength(texts));
+  for (jsize i = 0; i < std::ssize(result); ++i) {
+    const jobject text = env->GetObjectArrayElement(texts, i);
+    result[i] = fromJava(env, static_cast<jstring>(text));
+    env->DeleteLocalRef(text);
+  }
+  return result;
+}
+
 jstring toJava(JNIEnv* env, const std::string& text) {
   jstring result = nullptr;
   JniHelper::stringToJstring(env, text, result);

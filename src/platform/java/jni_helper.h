@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 namespace kvo {
 
@@ -72,6 +73,7 @@ class ScopedJniEnv {
 
 /// For exports: a Java argument as text, empty for null.
 std::string fromJava(JNIEnv* env, jstring text);
+std::vector<std::string> fromJava(JNIEnv* env, jobjectArray texts);
 /// For exports: a result as a Java string, null when it cannot be made.
 jstring toJava(JNIEnv* env, const std::string& text);
 

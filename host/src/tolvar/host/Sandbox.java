@@ -1,0 +1,79 @@
+package tolvar.host;
+
+import java.io.BufferedReader;
+import java.io.IOException;
+import java.lang.ProcessBuilder.Redirect;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Map;
+import java.util.concurrent.TimeUnit;
+
+/** The local services as a child process. It ends when its input closes, so it cannot outlive even a killed game. */
+final class Sandbox implements AutoCloseable {
+  static final String LOOPBACK = "127.0.0.1";
+
+  private static final String READY = "ready ";
+  private static final int EXIT_SECONDS = 5;
+  /** The game's services behind each listener of the ready line. */
+  private static final Map<String, List<String>> SERVICES = Map.of("account", List.of("account"), "list",
+      List.of("server_list"), "update", List.of("update"), "payment", List.of("payment", "statistics"));
+
+  private final Process process;
+
+  Sandbox(Options options) throws LaunchException {
+    List<String> command = new ArrayList<>(
+        List.of(Host.programFolder().resolve("tolvar-sandbox").toString(), "--free-ports", "--until-stdin-closes"));
+    for (Flag flag : List.of(Flag.HOME, Flag.CONTENT)) {
+      if (options.has(flag)) {
+        command.addAll(List.of(flag.spelling(), options.get(flag)));
+      }
+    }
+    if (options.has(Flag.DEMO)) {
+      command.add(Flag.DEMO.spelling());
+    }
+    try {
+      process = new ProcessBuilder(command).redirectError(Redirect.INHERIT).start();
+    } catch (IOException problem) {
+      throw new LaunchException("cannot start the sandbox (" + problem.getMessage() + ")");
+    }
+  }
+
+  /** Waits until it listens, shows what it says before that, and hands its ports to the game. */
+  void connect() throws LaunchException {
+    BufferedReader output = process.inputReader();
+    try {
+      for (String line = output.readLine(); line != null; line = output.readLine()) {
+        if (line.startsWith(READY)) {
+          usePorts(line.substring(READY.length()));
+          return;
+        }
+        System.out.println(line);
+      }
+    } catch (IOException problem) {
+      throw new LaunchException("cannot hear the sandbox (" + problem.getMessage() + ")");
+    }
+    throw new LaunchException("the sandbox did not start");
+  }
+
+  private static void usePorts(String listeners) {
+    for (String listener : listeners.split(" ")) {
+      String[] nameAndPort = listener.split("=");
+      for (String service : SERVICES.getOrDefault(nameAndPort[0], List.of())) {
+        Settings.set(service + "_host", LOOPBACK);
+        Settings.set(service + "_port", nameAndPort[1]);
+      }
+    }
+  }
+
+  @Override
+  public void close() {
+    try {
+      process.getOutputStream().close();
+      if (!process.waitFor(EXIT_SECONDS, TimeUnit.SECONDS)) {
+        process.destroyForcibly().waitFor();
+      }
+    } catch (IOException | InterruptedException problem) {
+      process.destroyForcibly();
+    }
+  }
+}

@@ -1,0 +1,8 @@
+#include "platform/java/jni_helper.h"
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+  void* env = nullptr;
+  if (vm->GetEnv(&env, kvo::JniHelper::kVersion) != JNI_OK) return -1;
+  kvo::JniHelper::setJavaVM(vm);
+  return kvo::JniHelper::kVersion;
+}

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/base/files.h"
+#include "platform/stored_password.h"
+#include "platform/user_preferences.h"
+#include "tests/paths.h"
+#include "tests/support/java_vm.h"
+
+namespace tolvar::test {
+namespace {
+
+namespace fs = std::filesystem;
+using kvo::UserPreferences;
+using testing::HasSubstr;
+using testing::Not;
+
+class Preferences : public testing::Test {
+ protected:
+  void SetUp() override { restartHost(); }
+  void TearDown() override { EXPECT_EQ(JavaVm::jniWarnings(), ""); }
+  void restartHost() { JavaVm::start(home_.path()); }
+
+  TempDir home_;
+  fs::path file_ = home_.path() / "preferences.properties";
+};
+
+TEST_F(Preferences, ANativeThreadWritesEveryTypeEndsDetachedAndALaterRunReadsThem) {
+  const std::string text = std::string("a=b\n \xE4\xB8\xAD \xF0\x9F\x8F\xB0") + '\0' + "z";
+  std::thread([&] {
+    EXPECT_TRUE(UserPreferences::putString("text", text));
+    EXPECT_TRUE(UserPreferences::putInt32("int", -7));
+    EXPECT_TRUE(UserPreferences::putInt64("long", 1LL << 40));
+    EXPECT_TRUE(UserPreferences::putFloat("float", 0.1f));
+    EXPECT_TRUE(UserPreferences::putBoolean("flag", false));
+    EXPECT_EQ(UserPreferences::getString("text"), text);
+    EXPECT_EQ(kvo::JniHelper::attachedEnv(), nullptr);
+  }).join();
+
+  restartHost();
+  float number = 0;
+  bool flag = true;
+  EXPECT_EQ(UserPreferences::getString("text"), text);
+  EXPECT_EQ(UserPreferences::getInt32("int"), -7);
+  EXPECT_EQ(UserPreferences::getInt64("long"), 1LL << 40);
+  EXPECT_TRUE(UserPreferences::getFloat("float", 2, number) && UserPreferences::getBoolean("flag", true, flag));
+  EXPECT_EQ(number, 0.1f);
+  EXPECT_FALSE(flag);
+  EXPECT_NE(kvo::JniHelper::attachedEnv(), nullptr);
+}
+
+TEST_F(Preferences, AbsentRemovedAndMistypedKeysGiveTheDefault) {
+  UserPreferences::putInt32("removed", 1);
+  UserPreferences::putString("text", "words");
+  EXPECT_TRUE(UserPreferences::remove("removed"));
+  for (const char* key : {"absent", "removed", "text"}) EXPECT_EQ(UserPreferences::getInt32(key, 5), 5) << key;
+
+  int value = 0;
+  EXPECT_FALSE(UserPreferences::getInt32(nullptr, 9, value));
+  EXPECT_EQ(value, 9);
+  EXPECT_TRUE(UserPreferences::clear());
+  EXPECT_EQ(UserPreferences::getString("text", "gone"), "gone");
+}
+
+TEST_F(Preferences, ADamagedFileIsKeptAndTheGameStillStarts) {
+  engine::files::writeAtomically(file_, "name=ann\nbroken=\\u12\n");
+  restartHost();
+  EXPECT_EQ(UserPreferences::getString("name"), "ann");
+  EXPECT_TRUE(fs::exists(file_.string() + ".damaged"));
+}
+
+TEST_F(Preferences, ThePasswordRestsEncryptedUnderAKeyOfThisInstallation) {
+  const fs::path key = home_.path() / "password.key";
+  EXPECT_EQ(kvo::loadPassword(), "");
+  ASSERT_TRUE(kvo::storePassword("secret"));
+  EXPECT_THAT(*engine::files::readPath(file_), AllOf(Not(HasSubstr("secret")), Not(HasSubstr("736563726574"))));
+  for (const fs::path& path : {file_, key}) {
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write) << path;
+  }
+  restartHost();
+  EXPECT_EQ(kvo::loadPassword(), "secret");
+
+  fs::remove(key);
+  EXPECT_EQ(kvo::loadPassword(), "");
+  UserPreferences::putString("password", std::string(101, 'z'));
+  EXPECT_EQ(kvo::loadPassword(), "");
+}
+
+}  // namespace
+}  // namespace tolvar::test

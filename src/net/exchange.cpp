@@ -1,0 +1,165 @@
+#include "net/exchange.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/base/log.h"
+#include "net/gate.h"
+#include "net/parsers/player_parsers.h"
+#include "net/request_workers.h"
+#include "platform/kvo_curl.h"
+#include "platform/settings.h"
+#include "platform/user_preferences.h"
+
+namespace tolvar {
+namespace {
+
+int saturated(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
+
+/// The game server may refuse an account-style request in its own way, where 2 is success and 0 is not.
+int accountCodeOfGameReply(Json reply) {
+  if (reply.has("err") || !reply.has("errorcode")) return reply.int32("err");
+  const int code = reply.int32("errorcode");
+  if (code == result::kGameOk) return result::kServiceOk;
+  return code == 0 ? result::kFailed : code;
+}
+
+}  // namespace
+
+int plus(int a, int b) { return saturated(std::int64_t{a} + b); }
+
+int minus(int a, int b) { return saturated(std::int64_t{a} - b); }
+
+ExchangeBase::ExchangeBase(ApiParams* params, ServerAction action)
+    : state_(*GameState::shareState()), params_(params), action_(std::move(action)) {
+  params_->retain();
+  params_->notify();
+  turn_ = std::unique_lock(GameState::s_mutex);
+  dismissed_ = RequestWorkers::shared().isDismissing();
+  trace("begin");
+}
+
+ExchangeBase::~ExchangeBase() {
+  // The last reference may be all that keeps a closed screen alive, and screens die on the main thread.
+  params_->autorelease();
+  Gate::shared().leave();
+}
+
+bool ExchangeBase::post(const FormFields& fields) {
+  if (!dismissed_) {
+    std::string replyText;
+    const int transportResult = send(fields, replyText);
+    if (transportResult == kvo::KVOCurl::kSuccess) {
+      document_ = JsonDocument(replyText);
+      code_ = replyCode();
+      accepted_ = code_ == successCode();
+    } else {
+      code_ = transportFailureCode(transportResult);
+    }
+  }
+  Gate::shared().enterWithReply();
+  return accepted_;
+}
+
+void ExchangeBase::download(const std::string& address, const std::string& localPath) {
+  if (!dismissed_) {
+    std::string error;
+    const int transportResult =
+        client().sendAndSave(address, kvo::Settings::current().updatePort, {}, action_.name, error, localPath);
+    code_ = transportResult == kvo::KVOCurl::kSuccess ? result::kServiceOk : transportFailureCode(transportResult);
+  }
+  Gate::shared().enterWithReply();
+}
+
+Json ExchangeBase::reply() const { return document_.root().isObject() ? document_.root() : Json(); }
+
+PlayerState& ExchangeBase::player() { return cache().player ? *cache().player : sparePlayer_; }
+
+void ExchangeBase::store(PlayerTotals totals) {
+  if (!accepted_) return;
+  for (const PlayerTotal& total : totals) (player().*total.set)(reply().int32(total.member));
+}
+
+bool ExchangeBase::endTurn() {
+  trace("end");
+  turn_.unlock();
+  return !dismissed_;
+}
+
+kvo::KVOCurl ExchangeBase::client() const {
+  kvo::KVOCurl curl;
+  curl.setKey(kvo::Settings::current().signingKey);
+  if (action_.inSession) curl.setToken(std::to_string(kvo::UserPreferences::getInt32("hash")));
+  return curl;
+}
+
+kvo::Fields ExchangeBase::commonFields() const {
+  if (action_.service == Service::Account || action_.service == Service::AccountAtGameServer) {
+    return {{"ver", kProtocolVersion},
+            {"game", kGameId},
+            {"channel", session().device.channel},
+            {"dev", kDeviceKind},
+            {"dev_ver", kDeviceVersion}};
+  }
+  if (action_.service != Service::Game) return {};
+
+  kvo::Fields fields{{"user_id", std::to_string(kvo::UserPreferences::getInt64("uuid"))}};
+  switch (action_.player) {
+    case PlayerField::Local:
+      fields["player_id"] = std::to_string(uuid(session().playerId));
+      break;
+    case PlayerField::Given:
+      fields["player_id"] = std::to_string(uuid(action_.playerId));
+      break;
+    case PlayerField::User:
+      fields["player_id"] = fields["user_id"];
+      break;
+    case PlayerField::None:
+      break;
+  }
+  return fields;
+}
+
+int ExchangeBase::send(const FormFields& fields, std::string& replyText) const {
+  kvo::Fields form = commonFields();
+  for (const FormField& field : fields) form[field.name] = field.value;
+
+  const kvo::KVOCurl curl = client();
+  const kvo::Settings& settings = kvo::Settings::current();
+  switch (action_.service) {
+    case Service::Account:
+      return curl.sendAndReceive(settings.accountHost, settings.accountPort, form, action_.name, replyText);
+    case Service::ServerList:
+      return curl.sendAndReceive(settings.serverListHost, settings.serverListPort, form, action_.name, replyText);
+    case Service::Update:
+      return curl.sendAndSave(settings.updateHost, settings.updatePort, form, action_.name, replyText, "");
+    default:
+      return curl.sendAndReceive(session().gameHost, session().gamePort, form, action_.name, replyText);
+  }
+}
+
+int ExchangeBase::transportFailureCode(int transportResult) const {
+  if (action_.failures == Failures::AlwaysFailed) return result::kFailed;
+  if (action_.failures == Failures::AlwaysUnreachable || transportResult == kvo::KVOCurl::kUnreachable) {
+    return result::kUnreachable;
+  }
+  return action_.failures == Failures::OnlyUnreachable ? result::kServiceOk : result::kFailed;
+}
+
+int ExchangeBase::replyCode() const {
+  if (action_.service == Service::Update) return result::kServiceOk;
+  if (!reply() || action_.failures == Failures::NeverSucceeds) return result::kFailed;
+  if (action_.service == Service::AccountAtGameServer) return accountCodeOfGameReply(reply());
+  return reply().int32(successCode() == result::kGameOk ? "errorcode" : "err");
+}
+
+int ExchangeBase::successCode() const {
+  const bool game = action_.service == Service::Game || action_.service == Service::GameLogin;
+  return game ? result::kGameOk : result::kServiceOk;
+}
+
+void ExchangeBase::trace(const char* step) const {
+  if (!action_.trace.empty()) engine::logDebug("net", action_.trace + step);
+}
+
+}  // namespace tolvar

@@ -49,7 +49,8 @@ BONUSES = {
     500002: Bonus("Well Fed", "meat", "ORANGE", "Your hero has 10% more vitality.", "Feast"),
 }
 BONUS_FIGHTS = 5
-VIP_LEVELS = range(1, 7)
+CASH_FOR_VIP = {1: 60, 2: 300, 3: 1000, 4: 2000, 5: 5000, 6: 10000}
+VIP_LEVELS = list(CASH_FOR_VIP)
 
 # The value of the two defenders' states comes with the fight.
 STATES = {
@@ -87,6 +88,10 @@ table("FightGlobalStateInfo", {
 })
 
 
+def _vip_favours(level):
+    return f"Each day brings a gift, and {level} more of every free levy and free refresh."
+
+
 def _player_state(number, name, held, not_held, limit=0, fight_state=0):
     return {
         "name": shown(name),
@@ -105,8 +110,8 @@ table("PlayerGlobalInfo", {
         for number, bonus in BONUSES.items()
     },
     **{
-        600000 + level: _player_state(600000 + level, f"VIP {level}", f"Your standing. It adds {5 * level} spirit to your daily salary.",
-                                      f"Adds {5 * level} spirit to the daily salary. Buying cash raises your VIP level.")
+        600000 + level: _player_state(600000 + level, f"VIP {level}", f"Your standing. {_vip_favours(level)}",
+                                      f"Reached by buying {CASH_FOR_VIP[level]:,} cash in all. {_vip_favours(level)}")
         for level in VIP_LEVELS
     },
 })

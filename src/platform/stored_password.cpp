@@ -26,9 +26,9 @@ std::optional<std::string> installationKey() {
   const std::string& folder = Settings::current().writableFolder;
   if (folder.empty() || sodium_init() < 0) return std::nullopt;
   const std::string path = folder + "/password.key";
-  std::string key = engine::files::readPath(path).value_or("");
-  if (key.size() == crypto_secretbox_KEYBYTES) return key;
-  key.resize(crypto_secretbox_KEYBYTES);
+  std::optional<std::string> stored = engine::files::readPath(path);
+  if (stored && stored->size() == crypto_secretbox_KEYBYTES) return stored;
+  std::string key(crypto_secretbox_KEYBYTES, '\0');
   crypto_secretbox_keygen(bytesOf(key));
   if (!engine::files::writeAtomically(path, key)) return std::nullopt;
   return key;

@@ -27,7 +27,9 @@ std::optional<std::string> installationKey() {
   if (folder.empty() || sodium_init() < 0) return std::nullopt;
   const std::string path = folder + "/password.key";
   std::optional<std::string> stored = engine::files::readPath(path);
-  if (stored && stored->size() == crypto_secretbox_KEYBYTES) return stored;
+  if (stored && stored->size() == crypto_secretbox_KEYBYTES) {
+    return *stored;  // a copy: g++ 12 sees a false overrun in moving a string whose length it knows
+  }
   std::string key(crypto_secretbox_KEYBYTES, '\0');
   crypto_secretbox_keygen(bytesOf(key));
   if (!engine::files::writeAtomically(path, key)) return std::nullopt;

@@ -32,8 +32,8 @@ ITEMS = {
 
 # Never held: the salary panel shows their descriptions.
 GIFTS = {
-    **{400000 + day: Goods(f"Day {day} Gift", 1, "present", "JADE", 0, f"{day},000 coin\n{500 * day:,} food") for day in range(1, 6)},
-    **{400005 + vip: Goods(f"VIP {vip} Gift", 1, "present", "PURPLE", 0, f"{5 * vip} spirit") for vip in effects.VIP_LEVELS},
+    **{400000 + day: Goods(f"Day {day} Gift", 1, "present", "JADE", 0, f"{10 * day} gold") for day in range(1, 6)},
+    **{400005 + vip: Goods(f"VIP {vip} Gift", 1, "present", "PURPLE", 0, f"Tavern cards: {vip}") for vip in effects.VIP_LEVELS},
 }
 
 ACTIVE_BOOK, PASSIVE_BOOK, TAVERN_CARD, ACADEMY_CARD = 1, 2, 3, 4

@@ -52,7 +52,7 @@ bool HeroState::isRanged() const {
 }
 
 int HeroState::getHpMax() const {
-  return hpMaxOverride_ > 0 ? hpMaxOverride_ : getTotalVit() * 16 + lv_ * 28 + equipmentHp_;
+  return hpMaxOverride_ > 0 ? hpMaxOverride_ : rules::heroHpMax(getTotalVit(), lv_, equipmentHp_);
 }
 
 int HeroState::baseAtRate(int perMille) const { return getHeroTotalTotalAttribute() * perMille / 1000; }

@@ -6,6 +6,7 @@
 #include "data/hero_info.h"
 #include "data/item_state.h"
 #include "data/or_empty.h"
+#include "data/rules/hero_rules.h"
 #include "engine/base/dictionary.h"
 #include "engine/base/object.h"
 
@@ -104,7 +105,7 @@ class HeroState : public engine::Object {
   int getHpMax() const;
   int getAtk() const { return getTotalStr() + lv_ * 2; }
   int getDef() const { return getTotalVit() * 3 + lv_ * 2 + equipmentDef_; }
-  int getSoldierCountMax() const { return getTotalLead() * 3 + lv_ * 5; }
+  int getSoldierCountMax() const { return rules::heroSoldierCapacity(getTotalLead(), lv_); }
   int getAtkd() const { return equipmentAtkd_; }
   int getSpr() const { return orEmpty(getInfo(), &HeroInfo::getSpr) + equipmentSpr_; }
   int getSpd() const { return orEmpty(getInfo(), &HeroInfo::getSpd) + equipmentSpd_; }

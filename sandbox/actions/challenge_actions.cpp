@@ -1,0 +1,211 @@
+// The tower, the arena's ladder and the fights for states: each one's overview, fight start and settlement.
+#include "sandbox/actions/settlement.h"
+#include "sandbox/rules/bag.h"
+#include "sandbox/rules/heroes.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/rules/wealth.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kTowerAttemptPrice = 10;
+constexpr int kCashReward = 1;  // The two extra rewards of the tower that are not items.
+constexpr int kSpiritReward = 2;
+constexpr int kArenaReach = 5;
+constexpr int kArenaLeaders = 5;
+constexpr int kArenaFightsShown = 10;  // Never used up: the ladder has no daily limit or cool-down.
+constexpr int kStateCount = 9;
+
+// Books and pays a fight that has no lottery. Both replies that come from here misspell the food.
+Json::Value settleAtOnce(const Call& call, const Outcome& outcome) {
+  const int fallen = bookOutcome(call.world, call.player, outcome);
+  const Gains& gains = call.player.fight.gains;
+  return with(payGains(call.world, call.player), {{"soldier_die", fallen},
+                                                  {"food_cost", call.player.fight.foodCost},
+                                                  {"coin_addition", gains.coin},
+                                                  {"food_additon", gains.food},
+                                                  {"prestige_addition", gains.prestige},
+                                                  {"exp_addition", gains.playerExp},
+                                                  {"player_exp_addition", gains.playerExp},
+                                                  {"general_exp_addition", gains.heroExp}});
+}
+
+Json::Value showTower(const Call& call) {
+  const Player* best = &call.player;
+  for (const Player* player : call.world.everyone()) {
+    if (player->towerRecord > best->towerRecord) best = player;
+  }
+  return jsonObject({{"highest_level", best->towerRecord},
+                     {"highest_nickname", best->nickname},
+                     {"player_max_level", call.player.towerRecord},
+                     {"player_current_level", call.player.towerLevel},
+                     {"challenge_count", call.player.daily.towerAttempts},
+                     {"backpack_lattice", freeSlots(call.player)}});
+}
+
+Json::Value buyTowerAttempt(const Call& call) {
+  spendCash(call.player, kTowerAttemptPrice);
+  ++call.player.daily.towerAttempts;
+  return {};
+}
+
+Json::Value climbTower(const Call& call) {
+  const int level = call.form.integer("level");
+  require(level == call.player.towerLevel, Code::RoadClosed);
+  require(call.player.daily.towerAttempts > 0, Code::NoAttemptsLeft);
+  return openFight(call.world, call.player, kTowerFight, call.form.id("general_id"), level,
+                   towerOpponent(call.tables, level));
+}
+
+void giveTowerExtras(const Call& call, const tolvar::SkyLevelInfo& floor) {
+  const auto& counts = floor.getVecExRewardCount();
+  for (std::size_t index = 0; index < std::min(counts.size(), floor.getVecExReward().size()); ++index) {
+    const int reward = floor.getVecExReward()[index];
+    if (reward == kCashReward || reward == kSpiritReward) {
+      earn(reward == kCashReward ? call.player.cash : call.player.spirit, counts[index]);
+    } else if (reward != 0) {
+      stow(call.world, call.player, reward, counts[index]);
+    }
+  }
+}
+
+// Only a defeat uses up an attempt.
+Json::Value settleTower(const Call& call) {
+  Player& player = call.player;
+  const int level = call.form.integer("level");
+  return settleOnce(call, player.fight.kind == kTowerFight && player.fight.target == level, [&] {
+    const Outcome outcome = outcomeFromSurvivors(call);
+    const Json::Value settled = settleAtOnce(call, outcome);
+    if (outcome.won) {
+      giveTowerExtras(call, known(call.tables->getSkyLevelInfo(level)));
+      player.towerRecord = std::max(player.towerRecord, level);
+      player.towerLevel = level % tolvar::kSkyLevelCount + 1;
+    } else {
+      player.daily.towerAttempts = std::max(0, player.daily.towerAttempts - 1);
+    }
+    return merged(settled, totalsJson(player));
+  });
+}
+
+// Best place first. A newcomer joins at the bottom.
+std::vector<Player*> ladder(const Call& call) {
+  auto players = call.world.everyone();
+  std::erase_if(players, [](const Player* player) { return player->arenaPlace == 0; });
+  std::ranges::sort(players, {}, &Player::arenaPlace);
+  if (call.player.arenaPlace == 0) {
+    players.push_back(&call.player);
+    call.player.arenaPlace = static_cast<int>(players.size());
+  }
+  return players;
+}
+
+const Hero& championOf(const Player& player) { return *std::ranges::max_element(player.heroes, {}, &Hero::level); }
+
+Json::Value showArena(const Call& call) {
+  const auto players = ladder(call);
+  const int place = call.player.arenaPlace;
+  Json::Value json = jsonObject({{"rank", place},
+                                 {"highest_rank", place},
+                                 {"lowest_rank", players.size()},
+                                 {"cd_remain", 0},
+                                 {"current_win", 0},
+                                 {"highest_win", 0},
+                                 {"battle_count_remain", kArenaFightsShown},
+                                 {"add_count_today", 0},
+                                 {"my_general", heroJson(call.tables, championOf(call.player))},
+                                 {"left", jsonArray()},
+                                 {"right", jsonArray()}});
+  for (const Player* rival : players) {
+    const Hero& champion = championOf(*rival);
+    const Json::Value entry = jsonObject({{"rank", rival->arenaPlace},
+                                          {"player_id", rival->id},
+                                          {"player_nickname", rival->nickname},
+                                          {"general_id", champion.id},
+                                          {"general_type", champion.type},
+                                          {"general_level", champion.level}});
+    if (rival->arenaPlace <= kArenaLeaders) json["left"].append(entry);
+    if (rival->arenaPlace < place && rival->arenaPlace >= place - kArenaReach) json["right"].append(entry);
+  }
+  return json;
+}
+
+Json::Value challengeRival(const Call& call) {
+  Player& rival = call.other();
+  require(contains(ladder(call), &rival) && rival.id != call.player.id, Code::NotFound);
+  const Opponent opponent{owned(rival.heroes, call.form.id("other_general_id")), {}};
+  const Json::Value start =
+      openFight(call.world, call.player, kArenaFight, championOf(call.player).id, rival.id, opponent);
+  return with(start, {{"fight_token", std::to_string(call.player.fight.id)}});
+}
+
+Json::Value settleArena(const Call& call) {
+  const Fight& fight = call.player.fight;
+  return settleOnce(call, fight.kind == kArenaFight && call.form.text("fight_token") == std::to_string(fight.id), [&] {
+    int& theirs = call.world.player(fight.target).arenaPlace;
+    if (call.form.integer("win", 0, 1) == 1 && theirs < call.player.arenaPlace)
+      std::swap(theirs, call.player.arenaPlace);
+    return jsonObject();
+  });
+}
+
+Player* rulerOf(World& world, std::int64_t state) {
+  for (Player* player : world.everyone()) {
+    if (contains(player->states, state)) return player;
+  }
+  return nullptr;
+}
+
+Json::Value listStates(const Call& call) {
+  Json::Value states = jsonArray();
+  for (int state = 1; state <= kStateCount; ++state) {
+    const Player* ruler = rulerOf(call.world, state);
+    states.append(jsonObject({{"state_id", state},
+                              {"is_lock", false},
+                              {"open_time_remain", 0},
+                              {"player_id", ruler ? ruler->id : 0},
+                              {"nick_name", ruler ? ruler->nickname : ""}}));
+  }
+  return jsonObject({{"state_info", states}});
+}
+
+Json::Value attackState(const Call& call) {
+  const int state = call.form.integer("state_id", 1, kStateCount);
+  require(!contains(call.player.states, state), Code::CannotOccupy);
+  return openFight(call.world, call.player, kStateFight, call.form.id("selected_general_id"), state,
+                   stateOpponent(call.tables, state));
+}
+
+Json::Value settleState(const Call& call) {
+  const Fight& fight = call.player.fight;
+  return settleOnce(call, fight.kind == kStateFight && fight.id == call.form.id("fight_state_id"), [&] {
+    const Outcome outcome = outcomeFromSurvivors(call);
+    const Json::Value settled = settleAtOnce(call, outcome);
+    const bool steel = outcome.won && stow(call.world, call.player, tolvar::treasure_id::kSteel) == 0;
+    if (outcome.won) {
+      if (Player* ruler = rulerOf(call.world, fight.target)) std::erase(ruler->states, fight.target);
+      call.player.states.push_back(static_cast<int>(fight.target));
+    }
+    return with(merged(settled, totalsJson(call.player)),
+                {{"steel", int{steel}}, {"is_occupied", outcome.won}, {"state_soldier_num", soldiersIn(fight.enemy)}});
+  });
+}
+
+}  // namespace
+
+GameActions challengeActions() {
+  return {
+      {"get_player_challenge_info", showTower},
+      {"add_challenge_chance", buyTowerAttempt},
+      {"add_current_level_challenge_chance", buyTowerAttempt},
+      {"challenge_start", climbTower},
+      {"challenge_finished", settleTower},
+      {"get_rank_battle", showArena},
+      {"rank_battle_start", challengeRival},
+      {"rank_battle_finished", settleArena},
+      {"get_all_state_info", listStates},
+      {"fight_state_start", attackState},
+      {"fight_state_finished", settleState},
+  };
+}
+
+}  // namespace sandbox

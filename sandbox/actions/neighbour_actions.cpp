@@ -1,0 +1,93 @@
+// The world map, other players' cards and cities, and friendships.
+#include "sandbox/actions/game_actions.h"
+#include "sandbox/rules/city.h"
+#include "sandbox/rules/heroes.h"
+#include "sandbox/rules/profile.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t kNearestCities = 12;
+constexpr std::size_t kCitiesOnMap = 8;
+constexpr std::size_t kMostFound = 20;
+constexpr std::size_t kMostFriends = 50;
+
+Json::Value neighboursJson(const Call& call, const std::vector<Uuid>& ids) {
+  return jsonList(ids, [&](Uuid id) { return neighbourJson(call.world, call.player, call.world.player(id)); });
+}
+
+Json::Value worldMap(const Call& call) {
+  auto ids = call.world.computerIds();
+  std::ranges::stable_sort(ids, {}, [&](Uuid id) { return std::abs(call.world.player(id).level - call.player.level); });
+  ids.resize(std::min(ids.size(), kNearestCities));
+  call.world.shuffle(ids);
+  ids.resize(std::min(ids.size(), kCitiesOnMap));
+  return jsonObject({{"players", neighboursJson(call, ids)}});
+}
+
+Json::Value search(const Call& call) {
+  std::vector<Uuid> ids;
+  for (const auto& row : call.world.database.run("SELECT id FROM players WHERE instr(lower(nickname), lower(?)) > 0 "
+                                                 "AND id != ? ORDER BY computer, id LIMIT ?",
+                                                 {call.form.text("search_name"), call.player.id, Uuid{kMostFound}})) {
+    ids.push_back(std::stoll(row[0]));
+  }
+  return jsonObject({{"players", neighboursJson(call, ids)}});
+}
+
+Json::Value visit(const Call& call) {
+  const Player& host = call.other();
+  const auto hostsBuildingJson = [&](const Building& building) { return buildingJson(call.world, host, building); };
+  return jsonObject({{"player", neighbourJson(call.world, call.player, host)},
+                     {"player_building", jsonList(host.buildings, hostsBuildingJson)},
+                     {"general", heroJson(call.tables, defenderOf(host))},
+                     {"city_defence", defenceOf(host)},
+                     {"destroy_coin", 0}});
+}
+
+// A computer player agrees at once; two people become friends when each has asked the other.
+Json::Value askFriendship(const Call& call) {
+  Player& player = call.player;
+  Player& other = call.other();
+  require(other.id != player.id, Code::BadRequest);
+  require(!contains(player.friends, other.id), Code::AlreadyFriends);
+  require(std::max(player.friends.size(), other.friends.size()) < kMostFriends, Code::TooManyFriends);
+  if (other.isComputer() || std::erase(player.friendRequests, other.id) > 0) {
+    player.friends.push_back(other.id);
+    other.friends.push_back(player.id);
+  } else if (!contains(other.friendRequests, player.id)) {
+    other.friendRequests.push_back(player.id);
+  }
+  return {};
+}
+
+Json::Value endFriendship(const Call& call) {
+  const Uuid id = call.form.id("friend_id");
+  require(std::erase(call.player.friends, id) > 0, Code::NotFound);
+  std::erase(call.world.player(id).friends, call.player.id);
+  return {};
+}
+
+}  // namespace
+
+GameActions neighbourActions() {
+  return {
+      {"world_map", worldMap},
+      {"search_by_name", search},
+      {"visit_player", visit},
+      {"get_detect_general", [](const Call& call) { return heroJson(call.tables, defenderOf(call.other())); }},
+      {"get_friends",
+       [](const Call& call) {
+         return jsonObject({{"friends", neighboursJson(call, call.player.friends)}});
+       }},
+      {"send_friend_request", askFriendship},
+      {"delete_friend", endFriendship},
+      // Nothing here sends mail.
+      {"get_mail",
+       [](const Call&) {
+         return jsonObject({{"mail", jsonArray()}});
+       }},
+  };
+}
+
+}  // namespace sandbox

@@ -1,0 +1,112 @@
+// The player's record, the clock check and the day's gifts.
+#include "sandbox/actions/game_actions.h"
+#include "sandbox/rules/bag.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/rules/wealth.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kFirstArmy = 800001;
+constexpr int kLastArmy = 800005;
+constexpr int kLastPortrait = 15;
+constexpr std::size_t kMaxNickname = 16;
+constexpr std::size_t kMaxFunctionTips = 64;
+constexpr int kOnlineAwardCash = 5;
+constexpr int kGoldPerLoginDay = 10;
+constexpr int kLastRewardedDay = 5;
+
+Json::Value playerInfo(const Call& call) {
+  return jsonObject({{"time", call.world.now}, {"player", playerJson(call.world, call.player)}});
+}
+
+Json::Value clockCheck(const Call& call) {
+  Player& player = call.player;
+  if (player.army == 0 && player.tutorial >= kTutorialEnd && call.world.now >= player.nextArmy) {
+    player.army = call.world.roll(kFirstArmy, kLastArmy);
+  }
+  return jsonObject({{"time", call.world.now},
+                     {"is_occupied", int{player.occupiedBy != 0}},
+                     {"npc_state", player.army},
+                     {"new_mails", 0},
+                     {"building_level_down", jsonArray()}});
+}
+
+Json::Value makeCharacter(const Call& call) {
+  require(call.form.isShowable("nickname", kMaxNickname), Code::BadNickname);
+  const std::string& nickname = call.form.text("nickname");
+  const Uuid bearer = call.world.playerNamed(nickname);
+  require(bearer == 0 || bearer == call.player.id, Code::NicknameTaken);
+  require(call.player.nickname.empty() || bearer == call.player.id, Code::AlreadyTaken);
+  call.player.nickname = nickname;
+  call.player.photo = call.form.integer("photo", 0, kLastPortrait);
+  return {};
+}
+
+Json::Value setTutorialStep(const Call& call) {
+  call.player.tutorial = call.form.integer("process");
+  return {};
+}
+
+Json::Value setFunctionTips(const Call& call) {
+  require(call.form.isShowable("switch", kMaxFunctionTips), Code::BadRequest);
+  call.player.functionTips = call.form.text("switch");
+  return {};
+}
+
+Json::Value takeOnlineAward(const Call& call) {
+  spend(call.player.daily.onlineAwards, 1, Code::AlreadyTaken);
+  earn(call.player.cash, kOnlineAwardCash);
+  return with(totalsJson(call.player), {{"count", call.player.daily.onlineAwards}, {"award", kOnlineAwardCash}});
+}
+
+Json::Value takeSalary(const Call& call) {
+  Player& player = call.player;
+  require(salaryIsDue(player), player.daily.salaryTaken ? Code::AlreadyTaken : Code::NotEarned);
+  player.daily.salaryTaken = true;
+  earn(player.gold, salary(player) + kGoldPerLoginDay * std::min(player.loginDays, kLastRewardedDay));
+  stowAll(call.world, player, call.tables.treasuresOfType(tolvar::treasure_type::kTavernCard).at(0), vipLevel(player));
+  return totalsJson(player);
+}
+
+Json::Value salaryInfo(const Call& call) {
+  return jsonObject(
+      {{"login_days", call.player.loginDays}, {"vip_level", vipLevel(call.player)}, {"salary", salary(call.player)}});
+}
+
+Json::Value totals(const Call& call) { return totalsJson(call.player); }
+
+}  // namespace
+
+GameActions playerActions() {
+  return {
+      {"get_player_info", playerInfo},
+      {"clock_check", clockCheck},
+      {"nickname_photo", makeCharacter},
+      {"set_tutorial_process", setTutorialStep},
+      {"set_func_swicth", setFunctionTips},
+      {"get_online_award", takeOnlineAward},
+      {"gain_daily_reward", takeSalary},
+      {"get_daily_reward_info", salaryInfo},
+      {"get_money", totals},
+      {"get_player_resource", totals},
+      {"get_player_backpack", [](const Call& call) { return bagJson(call.player); }},
+      {"get_player_status",
+       [](const Call& call) {
+         return jsonObject({{"status", statusesJson(call.player)}});
+       }},
+      {"get_now_time",
+       [](const Call& call) {
+         return jsonObject({{"time", call.world.now}});
+       }},
+      // Nobody hands out invitations here.
+      {"invit_code_allowed",
+       [](const Call&) {
+         return jsonObject({{"status", 0}});
+       }},
+      {"invit_code_consume", [](const Call&) -> Json::Value { throw Refusal(Code::UnknownInvitation); }},
+      {"", [](const Call&) { return jsonObject(); }},
+  };
+}
+
+}  // namespace sandbox

@@ -1,0 +1,59 @@
+// The shop and the list of money packs.
+#include "sandbox/actions/game_actions.h"
+#include "sandbox/rules/bag.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/rules/shop.h"
+#include "sandbox/rules/wealth.h"
+
+namespace sandbox {
+namespace {
+
+enum PayType : int { kPayCash = 1, kPayGold = 2 };
+constexpr int kMostPerPurchase = 9999;
+
+Json::Value listGoods(const Call& call) {
+  const int tab = call.form.integer("classify", kHotTab, kGoldTab);
+  const auto goodJson = [&](const Good& good) {
+    return jsonObject({{"key", good.id},
+                       {"id", good.type},
+                       {"gold_price", tab == kGoldTab ? good.price : 0},
+                       {"money_price", tab == kGoldTab ? 0 : good.price},
+                       {"quantity", 1},
+                       {"special", good.mark},
+                       {"reserve", good.mark == Good::kLimitedStock ? stockLeft(call.player, good) : 0}});
+  };
+  return jsonObject({{"shop_info", jsonList(goodsOf(call.tables, tab), goodJson)}});
+}
+
+Json::Value purchase(const Call& call) {
+  Player& player = call.player;
+  const Uuid key = call.form.id("item_key");
+  const auto goods = goodsOf(call.tables, tabOfGood(key));
+  const Good& good = owned(goods, key);
+  const bool forGold = tabOfGood(key) == kGoldTab;
+  require(call.form.integer("pay_type") == (forGold ? kPayGold : kPayCash), Code::BadRequest);
+  const int quantity = call.form.integer("quantity", 1, kMostPerPurchase);
+  if (good.mark == Good::kLimitedStock) {
+    require(quantity <= stockLeft(player, good), Code::SoldOut);
+    player.daily.limitedBought[good.type] += quantity;
+  }
+  spend(forGold ? player.gold : player.cash, std::int64_t{quantity} * good.price,
+        forGold ? Code::NotEnoughGold : Code::NotEnoughCash);
+  stowAll(call.world, player, good.type, quantity);
+  return totalsJson(player);
+}
+
+Json::Value listMoneyPacks(const Call& call) {
+  const auto packJson = [](const MoneyPack& pack) {
+    return jsonObject({{"pack_id", pack.id}, {"money_num", pack.cash}, {"price", pack.price}});
+  };
+  return jsonObject({{"packs", jsonList(kMoneyPacks, packJson)}, {"is_first_pay", call.player.cashBought == 0}});
+}
+
+}  // namespace
+
+GameActions shopActions() {
+  return {{"get_shop_list", listGoods}, {"shop_purchase", purchase}, {"get_player_money_pack_info", listMoneyPacks}};
+}
+
+}  // namespace sandbox

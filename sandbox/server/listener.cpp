@@ -1,0 +1,61 @@
+#include "sandbox/server/listener.h"
+
+#include <httplib.h>
+
+#include <csignal>
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::size_t kThreads = 4;
+constexpr std::size_t kMaxBody = 8192;
+
+// The library sets SIGPIPE to be ignored. A Java VM in the same process has seen to that with a handler that it
+// wants to keep.
+std::unique_ptr<httplib::Server> makeServer() {
+  struct sigaction before {};
+  sigaction(SIGPIPE, nullptr, &before);
+  auto server = std::make_unique<httplib::Server>();
+  if (before.sa_handler != SIG_DFL) sigaction(SIGPIPE, &before, nullptr);
+  return server;
+}
+
+}  // namespace
+
+Listener::Listener(int port) : server_(makeServer()), port_(port) {
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  server_->set_keep_alive_max_count(1);
+  server_->set_keep_alive_timeout(1);
+  server_->set_tcp_nodelay(true);
+  server_->set_payload_max_length(kMaxBody);
+  // The default would let a second sandbox share the port and take every other request.
+  server_->set_socket_options([](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  });
+
+  if (port == 0) port_ = server_->bind_to_any_port(kLoopback);
+  if (port_ < 0 || (port != 0 && !server_->bind_to_port(kLoopback, port))) {
+    throw std::runtime_error("cannot listen on port " + std::to_string(port) + "; is another sandbox running?");
+  }
+}
+
+Listener::~Listener() {
+  // Only a running server can be told to give its port back.
+  if (!thread_.joinable()) serve([](const Request&) { return Response{Response::kFailed, ""}; });
+  server_->stop();
+  thread_.join();
+}
+
+void Listener::serve(Handler handler) {
+  server_->Post("/(.*)", [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
+    const Response response = handler({in.path.substr(1), {in.params.begin(), in.params.end()}});
+    out.status = response.status;
+    out.set_content(response.body, "application/octet-stream");
+  });
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  while (!server_->is_running()) std::this_thread::yield();
+}
+
+}  // namespace sandbox

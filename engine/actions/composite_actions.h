@@ -12,6 +12,7 @@ class CompositeAction : public Action {
  protected:
   explicit CompositeAction(const std::vector<Action*>& parts);
   std::vector<Action*> copyParts() const;
+  void startPart(std::size_t index);
   void onStop() override;
 
   std::vector<Retained<Action>> parts_;

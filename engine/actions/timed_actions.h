@@ -178,6 +178,7 @@ class Blink : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
+  void onStop() override;
   void update(Node& target, float progress) override;
 
   int times_;

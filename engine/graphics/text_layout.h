@@ -11,6 +11,7 @@ namespace engine {
 
 /// Malformed bytes become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
 
 struct TextLine {
   std::u32string text;

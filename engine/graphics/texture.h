@@ -17,6 +17,8 @@ struct DeviceTexture;
 struct TextureParameters {
   bool smooth = true;
   bool mipmaps = false;  ///< for pictures that are drawn much smaller than they are
+
+  bool operator==(const TextureParameters&) const = default;
 };
 
 /// What is needed to make one texture again after the drawing context was lost. Every record is in

@@ -23,7 +23,8 @@ class TouchDispatcher {
 
   /// Of each touch only `id` and `location` are read. A finger that is not down cannot move or end.
   void dispatch(TouchPhase phase, Touches touches);
-  /// A turn that no handler uses or covers reaches the all-touches handlers as a pinch.
+  /// A turn that no handler uses or covers reaches the all-touches handlers as a pinch. Whether a
+  /// handler covers the place is found with a touch that begins there and is cancelled at once.
   void dispatchWheel(Point location, float notches);
 
  private:

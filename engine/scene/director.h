@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -29,8 +30,8 @@ class Director {
   PixelSize getFrameSize() const { return frameSize_; }
   void setFrameSize(PixelSize size);
   /// Frame pixels per design point.
-  float getScaleX() const { return static_cast<float>(frameSize_.width) / kDesignSize.width; }
-  float getScaleY() const { return static_cast<float>(frameSize_.height) / kDesignSize.height; }
+  float getScaleX() const { return static_cast<float>(getFrameSize().width) / kDesignSize.width; }
+  float getScaleY() const { return static_cast<float>(getFrameSize().height) / kDesignSize.height; }
 
   /// Scene changes take effect after the updates of the current frame, or of the next one.
   void runWithScene(Scene* scene);
@@ -78,7 +79,7 @@ class Director {
   Retained<Scene> running_;
   Renderer renderer_;
   FrameHooks hooks_;
-  PixelSize frameSize_{800, 480};
+  std::atomic<PixelSize> frameSize_{PixelSize{800, 480}};
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
   double interval_ = 1.0 / 60;
   bool animating_ = true;

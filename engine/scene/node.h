@@ -173,6 +173,8 @@ class Node : public Object {
  protected:
   /// The tint with the opacity.
   Color4 drawColor() const { return {color_.r, color_.g, color_.b, opacity_}; }
+  /// Puts a child just added behind its siblings of the same z.
+  static void drawFirstAmongEquals(Node* child) { child->arrival_ = 0; }
 
  private:
   friend class ActionRunner;
@@ -196,6 +198,7 @@ class Node : public Object {
   bool ignoreAnchor_ = false;
   bool visible_ = true;
   bool running_ = false;
+  bool enterFinished_ = false;
   bool paused_ = true;
   bool childrenUnsorted_ = false;
   Color3 color_{255, 255, 255};

@@ -45,6 +45,7 @@ class Sound {
 
  private:
   Sound();
+  ~Sound();
   struct State;
   std::unique_ptr<State> state_;
 };

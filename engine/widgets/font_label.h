@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/image.h"
 #include "engine/graphics/text_layout.h"
 #include "engine/widgets/label.h"
 
@@ -48,7 +49,7 @@ class FontLabel : public Label {
   TextLayout layout_;
   Retained<Texture> texture_;
   Point lastDensity_;
-  int lastFrameArea_ = 0;
+  PixelSize lastFrameSize_;
 };
 
 }  // namespace engine

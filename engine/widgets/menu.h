@@ -31,6 +31,7 @@ class Menu : public Layer {
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch& touch) override;
+  bool onWheel(Point location, float notches) override;
   void setTouchEnabled(bool enabled) override;
   void onExit() override;
 

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "engine/base/callback.h"
-#include "engine/scene/node.h"
+#include "engine/widgets/label.h"
 
 namespace engine {
-
-class Label;
 
 /// Gets the item that was activated. Write `{this, &Screen::handler}`; the target is not retained.
 using MenuCallback = Callback<Object*>;
@@ -90,7 +88,7 @@ class TextItem : public MenuItem {
  private:
   void updateLook();
 
-  Label* label_;
+  Retained<Label> label_;
   Point labelScale_;
 };
 

@@ -31,8 +31,10 @@ class Slider : public Layer {
 
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
+  bool onWheel(Point location, float notches) override;
 
  private:
+  bool isUnder(Point location) const;
   void placeThumb();
 
   Sprite* progress_;

@@ -1,0 +1,31 @@
+#include "engine/graphics/texture_cache.h"
+
+namespace engine {
+
+TextureCache& TextureCache::shared() {
+  static auto* const instance = new TextureCache;
+  return *instance;
+}
+
+Texture* TextureCache::addImage(const std::string& fileName) {
+  if (fileName.empty()) return nullptr;
+  if (Texture* known = find(fileName)) return known;
+  const auto texture = makeRetained<Texture>();
+  if (!texture->initWithFile(fileName)) return nullptr;
+  return textures_[fileName] = texture;
+}
+
+Texture* TextureCache::find(const std::string& fileName) const {
+  const auto found = textures_.find(fileName);
+  return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::remove(const std::string& fileName) { textures_.erase(fileName); }
+
+void TextureCache::removeUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1; });
+}
+
+void TextureCache::purge() { textures_.clear(); }
+
+}  // namespace engine

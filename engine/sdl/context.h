@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/graphics/image.h"
+
+/// Shared by the files of this folder only.
+namespace engine::sdl {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+inline Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+/// A surface over the image's own pixels.
+Surface surfaceOver(const Image& image);
+
+/// Null while the window is closed.
+SDL_Renderer* renderer();
+/// The renderer is about to be destroyed, and all its textures with it.
+void abandonTextures();
+void showWaitingMessageBoxes();
+
+}  // namespace engine::sdl

@@ -1,0 +1,145 @@
+#include "engine/sdl/device.h"
+
+#include <SDL_opengl.h>
+
+#include <mutex>
+
+#include "engine/base/log.h"
+#include "engine/sdl/context.h"
+
+namespace engine {
+namespace {
+
+/// Textures die on any thread, but only the drawing thread may destroy their device side.
+struct Graveyard {
+  std::mutex mutex;
+  std::vector<SDL_Texture*> textures;
+  int rendererNumber = 0;
+};
+
+Graveyard& graveyard() {
+  static auto* const instance = new Graveyard;
+  return *instance;
+}
+
+void destroyDroppedTextures() {
+  const std::lock_guard lock(graveyard().mutex);
+  for (SDL_Texture* texture : std::exchange(graveyard().textures, {})) SDL_DestroyTexture(texture);
+}
+
+// SDL has no call for this, so it is asked of OpenGL when that is what draws.
+void addMipmaps(SDL_Texture* texture) {
+  constexpr float kSharpeningBias = -0.75F;
+  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+  const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
+  if (generate && set) {
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpeningBias);
+  }
+  SDL_GL_UnbindTexture(texture);
+}
+
+const int* quadIndices(std::size_t quads) {
+  static std::vector<int> indices;
+  for (int first = static_cast<int>(indices.size() / 6 * 4); indices.size() < quads * 6; first += 4) {
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  return indices.data();
+}
+
+SDL_Rect wholePixels(const Rect& rect) {
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  const int x = round(rect.minX());
+  const int y = round(rect.minY());
+  return {x, y, round(rect.maxX()) - x, round(rect.maxY()) - y};
+}
+
+}  // namespace
+
+struct DeviceTexture {
+  explicit DeviceTexture(SDL_Texture* texture) : texture(texture) {}
+  DeviceTexture(const DeviceTexture&) = delete;
+  DeviceTexture& operator=(const DeviceTexture&) = delete;
+  ~DeviceTexture() {
+    const std::lock_guard lock(graveyard().mutex);
+    if (rendererNumber == graveyard().rendererNumber) graveyard().textures.push_back(texture);
+  }
+
+  SDL_Texture* texture;
+  int rendererNumber = graveyard().rendererNumber;
+};
+
+void sdl::abandonTextures() {
+  Texture::loseAll();
+  const std::lock_guard lock(graveyard().mutex);
+  graveyard().textures.clear();
+  ++graveyard().rendererNumber;
+}
+
+std::shared_ptr<DeviceTexture> device::upload(const Image& image, TextureParameters parameters) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(sdl::renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!texture) {
+    logError("engine", std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  SDL_SetTextureScaleMode(texture, parameters.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (parameters.mipmaps) addMipmaps(texture);
+  return std::make_shared<DeviceTexture>(texture);
+}
+
+void device::submit(const Renderer& picture) {
+  SDL_Renderer* renderer = sdl::renderer();
+  destroyDroppedTextures();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+
+  for (const Renderer::Batch& batch : picture.batches()) {
+    const DeviceTexture* texture = batch.texture ? batch.texture->deviceTexture() : nullptr;
+    if (batch.texture && !texture) continue;
+    const SDL_Rect clip = batch.clip ? wholePixels(*batch.clip) : SDL_Rect{};
+    if (batch.clip && SDL_RectEmpty(&clip)) continue;
+    SDL_RenderSetClipRect(renderer, batch.clip ? &clip : nullptr);
+
+    const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) {
+      SDL_SetTextureBlendMode(texture->texture, blend);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, blend);
+    }
+    static_assert(sizeof(Color4) == sizeof(SDL_Color));
+    constexpr int kStride = sizeof(Vertex);
+    const Vertex& first = picture.vertices()[batch.firstVertex];
+    const std::size_t quads = batch.vertexCount / 4;
+    SDL_RenderGeometryRaw(renderer, texture ? texture->texture : nullptr, &first.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                          static_cast<int>(batch.vertexCount), quadIndices(quads), static_cast<int>(quads * 6),
+                          sizeof(int));
+  }
+}
+
+void device::present() { SDL_RenderPresent(sdl::renderer()); }
+
+Image device::capture(const Renderer& picture) {
+  SDL_Renderer* renderer = sdl::renderer();
+  const PixelSize size = picture.frameSize();
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+  if (!target) return {};
+  Image image;
+  if (SDL_SetRenderTarget(renderer, target) == 0) {
+    submit(picture);
+    image = Image::filled(size, {});
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), size.width * 4) != 0)
+      image = {};
+    SDL_SetRenderTarget(renderer, nullptr);
+  }
+  SDL_DestroyTexture(target);
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
+
+/// What the rest of the engine asks of the open window's renderer. For the thread that drives the frames.
+namespace engine::device {
+
+/// Null when it fails. The result may be dropped on any thread.
+std::shared_ptr<DeviceTexture> upload(const Image& image, TextureParameters parameters);
+
+/// Draws to the window's back buffer.
+void submit(const Renderer& picture);
+void present();
+/// Draws off screen and reads the pixels back; empty when that fails.
+Image capture(const Renderer& picture);
+
+/// Turns typing on, telling the input method where the field is (design points), or off.
+void setTextInput(std::optional<Rect> field);
+
+}  // namespace engine::device

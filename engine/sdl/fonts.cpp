@@ -1,0 +1,125 @@
+#include "engine/sdl/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/sdl/context.h"
+
+namespace engine::fonts {
+namespace {
+
+constexpr const char* kRegularFile = "/usr/share/fonts/truetype/crosextra/Caladea-Regular.ttf";
+constexpr const char* kBoldFile = "/usr/share/fonts/truetype/crosextra/Caladea-Bold.ttf";
+constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+/// One font file, open twice: very large to measure, and at whatever size is being drawn.
+class Face {
+ public:
+  explicit Face(const char* file) {
+    if (!TTF_WasInit()) TTF_Init();
+    ruler_ = TTF_OpenFont(file, kRulerSize);
+    pen_ = TTF_OpenFont(file, kRulerSize);
+    if (!ruler_ || !pen_) {
+      contentWarning(std::string("cannot open the font \"") + file + "\"");
+      ruler_ = pen_ = nullptr;
+      return;
+    }
+    TTF_SetFontHinting(ruler_, TTF_HINTING_NONE);
+    // Glyphs then sit at fractional positions, and a line is as wide as it was measured.
+    TTF_SetFontHinting(pen_, TTF_HINTING_LIGHT_SUBPIXEL);
+    TTF_SetFontKerning(pen_, 0);
+  }
+
+  bool has(char32_t character) const { return ruler_ && TTF_GlyphIsProvided32(ruler_, character); }
+  float ascent() const { return ruler_ ? ems(TTF_FontAscent(ruler_)) : 1; }
+  float height() const { return ruler_ ? ems(TTF_FontHeight(ruler_)) : 1; }
+
+  float advance(char32_t character) {
+    const auto [entry, isNew] = advances_.try_emplace(character, 0.0F);
+    int advance = 0;
+    if (isNew && ruler_ && TTF_GlyphMetrics32(ruler_, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
+      entry->second = ems(advance);
+    }
+    return entry->second;
+  }
+
+  void draw(std::u32string_view run, Point em, SDL_Surface* target, int x, int baseline) {
+    if (!pen_) return;
+    // Sizes are whole points, so the resolution carries the fraction: 1 point at 72 n dpi is n pixels.
+    constexpr float kDotsPerPoint = 72;
+    if (std::exchange(em_, em) != em)
+      TTF_SetFontSizeDPI(pen_, 1, std::lround(em.x * kDotsPerPoint), std::lround(em.y * kDotsPerPoint));
+    const auto surface = sdl::own(TTF_RenderUTF8_Blended(pen_, encodeUtf8(run).c_str(), {255, 255, 255, 255}));
+    SDL_Rect place{x, baseline - TTF_FontAscent(pen_), 0, 0};
+    if (surface) SDL_BlitSurface(surface.get(), nullptr, target, &place);
+  }
+
+ private:
+  static constexpr int kRulerSize = 1000;
+  static float ems(int pixels) { return static_cast<float>(pixels) / kRulerSize; }
+
+  TTF_Font* ruler_;
+  TTF_Font* pen_;
+  Point em_;
+  std::unordered_map<char32_t, float> advances_;
+};
+
+template <const char* const& File>
+Face& face() {
+  static auto* const instance = new Face(File);
+  return *instance;
+}
+
+Face& faceNamed(const std::string& name) { return name == kBoldFont ? face<kBoldFile>() : face<kRegularFile>(); }
+
+Face& faceFor(Face& preferred, char32_t character) {
+  return preferred.has(character) || !face<kFallbackFile>().has(character) ? preferred : face<kFallbackFile>();
+}
+
+}  // namespace
+
+float advance(const std::string& fontName, char32_t character) {
+  return faceFor(faceNamed(fontName), character).advance(character);
+}
+
+float lineHeight(const std::string& fontName) { return faceNamed(fontName).height(); }
+
+int margin(const TextStyle& style, float density) {
+  constexpr float kOverhang = 0.15F;
+  return static_cast<int>(style.fontSize * density * kOverhang) + 2;
+}
+
+Image rasterize(const TextLayout& layout, const TextStyle& style, Point density) {
+  const int left = margin(style, density.x);
+  const int top = margin(style, density.y);
+  const Size extent = layout.extent.size;
+  Image image = Image::filled(
+      {static_cast<int>(extent.width * density.x) + 2 * left, static_cast<int>(extent.height * density.y) + 2 * top},
+      {255, 255, 255, 0});
+  const auto surface = sdl::surfaceOver(image);
+  if (!surface) return image;
+
+  Face& preferred = faceNamed(style.fontName);
+  const Point em = density * style.fontSize;
+  float baseline = preferred.ascent() * em.y;
+  for (const TextLine& line : layout.lines) {
+    float x = (extent.width - line.width) * leftShare(style.hAlign) * density.x;
+    for (std::u32string_view rest = line.text; !rest.empty();) {
+      Face& face = faceFor(preferred, rest.front());
+      std::size_t length = 0;
+      float width = 0;
+      while (length < rest.size() && &faceFor(preferred, rest[length]) == &face) width += face.advance(rest[length++]);
+      face.draw(rest.substr(0, length), em, surface.get(), left + static_cast<int>(std::lround(x)),
+                top + static_cast<int>(std::lround(baseline)));
+      x += width * em.x;
+      rest.remove_prefix(length);
+    }
+    baseline += layout.lineHeight * density.y;
+  }
+  return image;
+}
+
+}  // namespace engine::fonts

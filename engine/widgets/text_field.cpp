@@ -1,0 +1,79 @@
+#include "engine/widgets/text_field.h"
+
+namespace engine {
+namespace {
+
+TextField* attachedField = nullptr;
+
+bool continuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+TextField::TextField(const std::string& placeholder, TextStyle style)
+    : FontLabel(placeholder, std::move(style)), placeholder_(placeholder) {}
+
+TextField::~TextField() {
+  if (isAttached()) attachedField = nullptr;
+}
+
+TextField* TextField::create(const std::string& placeholder, const std::string& fontName, float fontSize, Size box,
+                             HAlign align) {
+  return make<TextField>(placeholder, TextStyle{fontName, fontSize, box, align});
+}
+
+TextField* TextField::attached() { return attachedField; }
+
+bool TextField::attachWithIME() {
+  if (isAttached()) return true;
+  if (delegate_ && delegate_->onTextFieldAttach(this)) return false;
+  if (attachedField) attachedField->detachWithIME();
+  if (attachedField) return false;
+  attachedField = this;
+  return true;
+}
+
+bool TextField::detachWithIME() {
+  if (!isAttached() || (delegate_ && delegate_->onTextFieldDetach(this))) return false;
+  if (isAttached()) attachedField = nullptr;
+  return true;
+}
+
+void TextField::insertText(const std::string& text) {
+  const std::size_t lineFeed = text.find('\n');
+  const std::string typed = text.substr(0, lineFeed);
+  if (!typed.empty() && !(delegate_ && delegate_->onTextFieldInsertText(this, typed))) setString(input_ + typed);
+  if (lineFeed != std::string::npos && !(delegate_ && delegate_->onTextFieldInsertText(this, "\n"))) detachWithIME();
+}
+
+void TextField::deleteBackward() {
+  if (input_.empty()) return;
+  std::size_t last = input_.size() - 1;
+  while (last > 0 && continuesCharacter(input_[last])) --last;
+  if (!(delegate_ && delegate_->onTextFieldDeleteBackward(this, input_.substr(last))))
+    setString(input_.substr(0, last));
+}
+
+void TextField::setString(const std::string& text) {
+  input_ = text;
+  showText(input_.empty() ? placeholder_ : input_);
+}
+
+int TextField::getCharCount() const { return static_cast<int>(decodeUtf8(input_).size()); }
+
+void TextField::setPlaceHolder(const std::string& placeholder) {
+  placeholder_ = placeholder;
+  if (input_.empty()) showText(placeholder_);
+}
+
+void TextField::onExit() {
+  if (isAttached()) detachWithIME();
+  if (isAttached()) attachedField = nullptr;
+  FontLabel::onExit();
+}
+
+void TextField::draw(Renderer& renderer) {
+  const Color3 color = input_.empty() ? placeholderColor_ : getColor();
+  drawText(renderer, {color.r, color.g, color.b, getOpacity()});
+}
+
+}  // namespace engine

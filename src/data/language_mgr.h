@@ -2,6 +2,14 @@
 
 #include <string>
 
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/graphics/text_style.h"
+
+namespace engine {
+class FontLabel;
+}
+
 namespace tolvar {
 
 inline constexpr char kLanguageFile[] = "ini/languageText.ini";
@@ -17,6 +25,10 @@ class LanguageMgr {
 
   /// The first quoted text of the value; empty when there is none.
   std::string textWithSectionAndKey(const std::string& section, const std::string& key) const;
+
+  /// A new autoreleased label that shows that text.
+  engine::FontLabel* labelTTFWithSectionAndKey(const std::string& section, const std::string& key, float fontSize, engine::Color3 color) const;
+  engine::FontLabel* labelTTFWithSectionAndKey(const std::string& section, const std::string& key, engine::Size box, engine::HAlign alignment, float fontSize, engine::Color3 color) const;
 
   /// The empty name selects the default font.
   static std::string getFontName() { return {}; }

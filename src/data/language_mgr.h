@@ -27,8 +27,10 @@ class LanguageMgr {
   std::string textWithSectionAndKey(const std::string& section, const std::string& key) const;
 
   /// A new autoreleased label that shows that text.
-  engine::FontLabel* labelTTFWithSectionAndKey(const std::string& section, const std::string& key, float fontSize, engine::Color3 color) const;
-  engine::FontLabel* labelTTFWithSectionAndKey(const std::string& section, const std::string& key, engine::Size box, engine::HAlign alignment, float fontSize, engine::Color3 color) const;
+  engine::FontLabel* labelTTFWithSectionAndKey(const std::string& section, const std::string& key, float fontSize,
+                                               engine::Color3 color) const;
+  engine::FontLabel* labelTTFWithSectionAndKey(const std::string& section, const std::string& key, engine::Size box,
+                                               engine::HAlign alignment, float fontSize, engine::Color3 color) const;
 
   /// The empty name selects the default font.
   static std::string getFontName() { return {}; }

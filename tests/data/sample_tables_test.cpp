@@ -235,6 +235,8 @@ TEST_F(SampleTables, EveryIdThatTheCodeNamesHasARow) {
   expectIds(tables_->getSkillInfoList(), {513112, 513203});
   expectIds(tables_->getFightGlobalStateInfoList(), {111111, 111112, 511401, 511601});
   expectIds(tables_->getPlayerGlobalInfoList(), {600001, 600002, 600003, 600004, 600005, 600006});
+  for (const int code : {1, 31, 67, 91, 93, 252, 254}) expectTexts({tables_->getErrorTip(code)});
+  expectTexts({tables_->getServersTip("LoginServersErrorTip", 2), tables_->getServersTip("ServersListErrorTip", 254)});
   for (int step = 0; step <= 150; ++step) EXPECT_NE(tables_->getAddSpriteInfo(step), nullptr) << step;
   for (int level = 1; level <= 99; ++level) {
     ASSERT_NE(tables_->getLevelGrowUpInfo(level), nullptr) << level;

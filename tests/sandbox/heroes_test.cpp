@@ -1,0 +1,97 @@
+// Formations, training, promotion, skills and dismissal.
+#include "sandbox/rules/heroes.h"
+
+#include "tests/sandbox/fixture.h"
+
+namespace sandbox::test {
+namespace {
+
+class Heroes : public SandboxTest {
+ protected:
+  Heroes() {
+    signIn();
+    hero = text(me().heroes[0].id);
+  }
+
+  Json::Value shown() { return ok("get_player_general")["player_general"][hero]; }
+  kvo::Fields of(kvo::Fields fields = {}) {
+    fields["general_id"] = hero;
+    return fields;
+  }
+
+  std::string hero;
+};
+
+TEST_F(Heroes, FormationsMoveSoldiersWithinStockCapacityAndPhalanxLimit) {
+  const int soldiers = soldiersOf(me());
+  const auto formation = [&](const char* codes, const char* counts) {
+    return kvo::Fields{{"id", hero}, {"type", codes}, {"array", counts}};
+  };
+  expectRefused(Code::NotEnoughSoldiers, "add_battlearray", formation("14,0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0,0"));
+  expectRefused(Code::OverCapacity, "add_battlearray", formation("11,11,11,11,0,11,11,0,0", "1,1,1,1,0,1,1,0,0"));
+  expectRefused(Code::OverCapacity, "add_battlearray", formation("11,21,31,0,0,0,0,0,0", "600,400,300,0,0,0,0,0,0"));
+  expectRefused(Code::BadRequest, "add_battlearray", formation("0,0,0,0,11,0,0,0,0", "0,0,0,0,5,0,0,0,0"));
+  expectRefused(Code::BadRequest, "add_battlearray", formation("11,0,0,0,0,0,0,0,0", "-5,0,0,0,0,0,0,0,0"));
+
+  EXPECT_EQ(ok("add_battlearray", formation("11,21,0,0,0,0,0,0,31", "100,0,0,0,0,0,0,0,7"))["soldier_num"], soldiers);
+  const Json::Value stored = ok("get_player_battlearray")["player_battlearray"];
+  EXPECT_EQ(stored["battlearray_set"].size(), me().heroes.size());
+  EXPECT_EQ(stored[hero]["type"], "[11, 0, 0, 0, 0, 0, 0, 0, 31]");
+  EXPECT_EQ(stored[hero]["arraydata"], "[100, 0, 0, 0, 0, 0, 0, 0, 7]");
+  EXPECT_EQ(shown()["soldier_power"], 107);
+
+  const Player before = me();
+  const Json::Value left = ok("del_general", of());
+  EXPECT_EQ(left["soldier_num"], soldiers);
+  EXPECT_EQ(left["stone_num"], before.pureSpirit + 10);
+  EXPECT_EQ(me().pieces.size(), before.pieces.size() + before.heroes[0].worn.size());
+}
+
+TEST_F(Heroes, SpiritTrainsOnePointAtARisingPrice) {
+  const int strength = shown()["general_force"].asInt();
+  const int spirit = me().spirit;
+  const int first = ok("soul_add_attribute", of({{"type", "1"}}))["soul_cost"].asInt();
+  const int second = ok("soul_add_attribute", of({{"type", "1"}}))["soul_cost"].asInt();
+  EXPECT_GT(second, first);
+  EXPECT_EQ(shown()["general_force"], strength + 2);
+  EXPECT_EQ(ok("attr_soul_add_count", of())["force_added"], 2);
+
+  const int cash = me().cash;
+  EXPECT_EQ(ok("purchase_soul", {{"quantity", "40"}})["soul"], spirit - first - second + 40);
+  EXPECT_EQ(ok("purchase_stone", {{"num", "3"}})["money"], cash - 199 - 30);
+  edit([](Player& player) { player.spirit = 0; });
+  expectRefused(Code::NotEnoughSpirit, "soul_add_attribute", of({{"type", "2"}}));
+}
+
+TEST_F(Heroes, PromotionBringsThePreviewedGainsAndWastesNothing) {
+  edit([](Player& player) { player.heroes[0].quality = 2; });
+  const int strength = shown()["general_force"].asInt();
+  const int stones = me().pureSpirit;
+  expectRefused(Code::NotEnoughPureSpirit, "general_promote", of({{"num", "0"}}));
+  EXPECT_EQ(ok("general_promote", of({{"num", "5"}}))["is_advance"], false);
+  const Json::Value promoted = ok("general_promote", of({{"num", "100"}}));
+  EXPECT_EQ(promoted["is_advance"], true);
+  EXPECT_EQ(promoted["quality"], 3);
+  server->editWorld([&](World& world) {
+    const int rate = world.tables.hero(world.player(id).heroes[0].type).getStrRate();
+    EXPECT_EQ(promoted["general_force"], strength + rules::promotionGain(2, rate, 20));
+    EXPECT_EQ(promoted["stone_num"], stones - world.tables->getParameter("upgradeHeroGrowth", 2));
+  });
+}
+
+TEST_F(Heroes, BooksTeachOnlyTheirKindOfSlot) {
+  edit([](Player& player) { player.heroes[0].skills = {}; });
+  const Stack books = me().stacks[0];  // Two active ones.
+  const auto lesson = [&](const std::string& slot) { return slot + "," + text(books.id); };
+  expectRefused(Code::WrongSkillSlot, "learn_skill", of({{"skill_book_data", lesson("4")}}));
+  expectRefused(Code::SkillKnown, "learn_skill", of({{"skill_book_data", lesson("1") + "," + lesson("2")}}));
+  ok("learn_skill", of({{"skill_book_data", ""}}));
+  ok("learn_skill", of({{"skill_book_data", lesson("3")}}));
+  const Json::Value skills = shown()["general_skill_set"];
+  ASSERT_EQ(skills.size(), 4u);
+  EXPECT_NE(skills[2]["skill_id"], 0);
+  EXPECT_EQ(me().stacks[0].count, books.count - 1);
+}
+
+}  // namespace
+}  // namespace sandbox::test

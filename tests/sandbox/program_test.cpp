@@ -1,0 +1,92 @@
+// tolvar-sandbox as a process of its own.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "tests/sandbox/fixture.h"
+
+namespace sandbox::test {
+namespace {
+
+/// A running tolvar-sandbox and a client that is logged in to its demo account.
+class Program : public Client {
+ public:
+  explicit Program(const std::filesystem::path& home) {
+    int in[2] = {};
+    int out[2] = {};
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
+    const std::string program = tolvar::test::binDir() / "tolvar-sandbox";
+    const char* arguments[] = {program.c_str(), "--home", home.c_str(), "--free-ports", "--until-stdin-closes", "--demo", nullptr};
+    setenv("TOLVAR_SIGNING_KEY", kKey, 1);
+    const int error = posix_spawn(&pid_, program.c_str(), &files, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&files);
+    close(in[0]);
+    close(out[1]);
+    stdin_ = in[1];
+
+    FILE* output = fdopen(out[0], "r");
+    char password[32] = {};
+    const int read = fscanf(output, "Demo account: demo Password: %31s ready account=%d list=%d update=%d game=%d payment=%d",
+                            password, &ports.account, &ports.list, &ports.update, &ports.game, &ports.payment);
+    fclose(output);
+    if (error != 0 || read != 6) throw std::runtime_error("tolvar-sandbox did not start");
+    enter(tokenFor("demo", password));
+  }
+
+  void kill() const { ::kill(pid_, SIGKILL); }
+
+  /// Closes its standard input and returns how it ended.
+  int finish() {
+    close(stdin_);
+    int status = -1;
+    waitpid(pid_, &status, 0);
+    return status;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int stdin_ = -1;
+};
+
+TEST(Program, KeepsEverythingItAnsweredWhenKilledDuringWrites) {
+  const tolvar::test::TempDir home;
+  Program first(home.path());
+  const Json::Value before = first.ok("get_player_info")["player"];
+  const kvo::Fields oneSoldier{{"type", "11"}, {"num", "1"}};
+  const int price = before["coin"].asInt() - first.ok("add_soldier", oneSoldier)["coin"].asInt();
+
+  constexpr int kWriters = 3;
+  std::atomic<int> answered = 1;
+  {
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+      writers.emplace_back([&] {
+        while (first.code("add_soldier", oneSoldier) == Code::Success) {
+          if (++answered == 40) first.kill();
+        }
+      });
+    }
+  }
+  EXPECT_TRUE(WIFSIGNALED(first.finish()));
+
+  Program second(home.path());
+  const Json::Value after = second.ok("get_player_info")["player"];
+  const int bought = after["soldier_num"].asInt() - before["soldier_num"].asInt();
+  EXPECT_GE(bought, answered);
+  EXPECT_LE(bought, answered + kWriters);
+  EXPECT_EQ(after["coin"].asInt(), before["coin"].asInt() - bought * price);
+  EXPECT_EQ(second.finish(), 0);
+}
+
+}  // namespace
+}  // namespace sandbox::test

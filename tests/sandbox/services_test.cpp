@@ -1,0 +1,251 @@
+// Accounts, sessions, updates, payment and the controls that other tests rely on.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <future>
+#include <regex>
+
+#include "platform/base64.h"
+#include "platform/md5.h"
+#include "sandbox/actions/game_actions.h"
+#include "tests/sandbox/fixture.h"
+
+namespace sandbox::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Services = SandboxTest;
+
+std::string contentsOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(Services, AccountsKeepTheirPasswordsSecret) {
+  const kvo::Fields ann{{"name", "ann"}, {"pass", kPassword}, {"email", "ann@example.org"}};
+  EXPECT_EQ(account("register", ann, "wrong token"), AccountCode::BadRequest);
+  EXPECT_EQ(account("register", ann), AccountCode::Success);
+  EXPECT_EQ(account("register", {{"name", "ANN"}, {"pass", "x"}}), AccountCode::NameTaken);
+  EXPECT_EQ(account("register", {{"name", "bob"}, {"pass", ""}}), AccountCode::BadPassword);
+  EXPECT_EQ(server->findPlayer("bob"), 0);
+  EXPECT_EQ(tokenFor("ann", "guess"), "");
+  EXPECT_EQ(tokenFor("ann' OR '1'='1", kPassword), "");
+  EXPECT_EQ(account("gm_login", {{"uid", "ann"}, {"pass", ""}}), AccountCode::WrongLogin);
+
+  const std::string token = tokenFor("ann", kPassword);
+  ASSERT_NE(token, "");
+  for (const auto& file : fs::directory_iterator(options().folder)) {
+    EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file.path();
+    for (const std::string& secret : {std::string(kPassword), kvo::md5Hex(kPassword), token}) {
+      EXPECT_EQ(contentsOf(file.path()).find(secret), std::string::npos) << file.path();
+    }
+  }
+
+  ASSERT_EQ(account("reset_pass", {{"name", "ann"}}), AccountCode::Success);
+  const std::string letter = contentsOf(fs::directory_iterator(options().folder / "outbox")->path());
+  const std::string recovery = letter.substr(letter.rfind(' ') + 1, 12);
+  EXPECT_NE(tokenFor("ann", kPassword), "");
+  EXPECT_EQ(account("modify_pass", {{"name", "ann"}, {"old_pass", kvo::md5Hex(recovery)}, {"new_pass", "fresh"}}),
+            AccountCode::Success);
+  EXPECT_EQ(tokenFor("ann", kPassword) + tokenFor("ann", recovery), "");
+  EXPECT_NE(tokenFor("ann", "fresh"), "");
+}
+
+TEST_F(Services, DemoAndOperatorHaveOnlyThePasswordsTheyAreGiven) {
+  EXPECT_EQ(tokenFor("demo", ""), "");
+  const std::string first = server->resetDemoPassword();
+  const Json::Value login = enter(tokenFor("demo", server->resetDemoPassword()));
+  EXPECT_EQ(tokenFor("demo", first), "");
+  EXPECT_EQ(login["new_login"], 0);
+  EXPECT_EQ(login["tutorial_process"], kTutorialEnd);
+
+  Options withOperator = options();
+  withOperator.operatorPassword = "op";
+  server = std::make_unique<Sandbox>(withOperator);
+  ports = server->ports();
+  EXPECT_EQ(account("gm_login", {{"uid", text(id)}, {"pass", "no"}}), AccountCode::WrongLogin);
+  EXPECT_EQ(account("gm_login", {{"uid", text(id)}, {"pass", "op"}}), AccountCode::Success);
+}
+
+TEST_F(Services, OutsideIdentitiesLogInBindAndUnbind) {
+  const std::string uid = text(post(ports.account, "outside_profile", {{"platform", "1"}, {"device", "0123456789"}})["uid"]);
+  const kvo::Fields identity{{"sns_id", uid}, {"platform", "one"}, {"name", "Guest"}};
+  signIn();
+  const Uuid ann = id;
+  kvo::Fields binding = identity;
+  binding.insert({{"token", tokenFor("ann", kPassword)}, {"uid", text(me().account)}});
+  EXPECT_EQ(account("sns_bind", binding, "0"), AccountCode::StaleToken);
+  EXPECT_EQ(account("sns_bind", binding, session), AccountCode::Success);
+  EXPECT_EQ(post(ports.account, "get_sns_bind", binding)["sns"][0]["platform"], "one");
+  EXPECT_EQ(enter(text(post(ports.account, "sns_login", identity)["token"]))["user_id"].asInt64(), ann);
+  EXPECT_EQ(account("sns_unbind", binding, session), AccountCode::Success);
+
+  binding["token"] = text(post(ports.account, "sns_login", identity)["token"]);
+  binding["uid"] = text(enter(binding["token"])["account_id"]);
+  EXPECT_NE(id, ann);
+  EXPECT_EQ(account("sns_unbind", binding, session), AccountCode::LastWayIn);
+}
+
+TEST_F(Services, RefusesWrongChecksumsStaleSessionsAndOtherPlayersIds) {
+  signIn();
+  const Player demo = server->player(server->findPlayer("demo"));
+  const std::string theirHero = text(demo.heroes[0].id);
+  expectRefused(Code::NotFound, "get_player_backpack", {{"player_id", text(demo.id)}});
+  expectRefused(Code::NotFound, "get_player_general", {{"player_id", text(demo.id)}});
+  expectRefused(Code::NotFound, "del_general", {{"general_id", theirHero}});
+  expectRefused(Code::NotFound, "battle_fight_start", {{"city_id", "101"}, {"general_id", theirHero}});
+  expectRefused(Code::NotFound, "upgrade_building_level", {{"building_id", text(demo.buildings[2].id)}});
+  expectRefused(Code::NotFound, "use_card", {{"treasure_id", text(demo.stacks[0].id)}});
+  expectRefused(Code::BadSession, "get_money", {{"user_id", text(demo.id)}, {"player_id", text(demo.id)}});
+  expectRefused(Code::UnknownAction, "give_me_gold");
+
+  Client forger = *this;
+  forger.key = "forged";
+  EXPECT_EQ(forger.code("get_money"), Code::BadSession);
+
+  const std::string token = tokenFor("ann", kPassword);
+  Client elsewhere = *this;
+  elsewhere.enter(token);
+  expectRefused(Code::BadSession, "get_money");
+  elsewhere.ok("get_money");
+  server->dropSession(id);
+  elsewhere.session = "0";
+  EXPECT_EQ(elsewhere.code("get_money"), Code::BadSession);
+  server->advanceClock(2 * 86400);
+  EXPECT_EQ(enter(token)["errorcode"], 1);
+}
+
+TEST_F(Services, NoActionTripsOverMissingOrAbsurdFields) {
+  signIn();
+  const Player player = me();
+  const auto names = {"type",   "num",      "quantity",   "position",   "typeid",       "item_key",  "classify", "level",
+                      "page",   "city_id",  "battle_id",  "state_id",   "general_id",   "other_id",  "index",    "array",
+                      "id",     "result",   "pay_type",   "fight_type", "building_id",  "friend_id", "process",  "photo",
+                      "switch", "nickname", "context",    "fight_id",   "buildings_id", "treasure_id", "skill_book_data",
+                      "achievement_id", "selected_general_id", "soldier_keys", "general_keys", "search_name"};
+  GameActions actions;
+  for (auto family : {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions,
+                      shopActions, achievementActions, neighbourActions, rankingActions, chatActions, fightActions,
+                      campaignActions, challengeActions}) {
+    actions.merge(family());
+  }
+  for (const std::string& value : {std::string(), text(-1), text(1), text(2147483647), std::string("9223372036854775807"),
+                                   std::string("1,,\xff"), text(id), text(player.heroes[0].id)}) {
+    kvo::Fields fields;
+    for (const char* name : names) fields[name] = value;
+    for (const auto& [action, handler] : actions) {
+      const Code result = code(action, value.empty() ? kvo::Fields{} : fields);
+      EXPECT_TRUE(result != Code::ServerFault && result != Code{}) << action << " with " << value;
+    }
+  }
+}
+
+TEST_F(Services, EveryCodeHasATip) {
+  const std::string header = contentsOf(tolvar::test::sourceDir() / "sandbox/state/refusal.h");
+  const std::size_t accountCodes = header.find("enum class AccountCode");
+  const std::regex enumerator(R"((\w+) = (\d+),)");
+  int checked = 0;
+  for (std::sregex_iterator match(header.begin(), header.end(), enumerator), end; match != end; ++match, ++checked) {
+    if ((*match)[1] == "Success") continue;
+    const char* table = std::cmp_less(match->position(), accountCodes) ? "ErrorTip.ini" : "ErrorTipServers.ini";
+    EXPECT_THAT(contentsOf(tolvar::test::contentDir() / "ini" / table), HasSubstr("\n" + (*match)[2].str() + "=\""));
+  }
+  EXPECT_GT(checked, 50);
+}
+
+TEST_F(Services, UpdatesListAndServeOnlyTheirOwnFolder) {
+  const fs::path updates = options().folder / "updates";
+  fs::create_directories(updates / "ini");
+  std::ofstream(updates / "ini/a.ini") << "first";
+  fs::create_symlink(options().folder / "world.db", updates / "link");
+  const auto check = [&] { return post(ports.update, "update", {{"game_ver", "100"}}, "12345"); };
+  const Json::Value before = check();
+  const std::string list = updater::base64Decode_E(text(before["list"]));
+  EXPECT_TRUE(list.starts_with("KVOFLST"));
+  EXPECT_EQ(list.substr(11, 10), "\x09ini/a.ini");
+  EXPECT_THAT(list, Not(HasSubstr("link")));
+  EXPECT_EQ(before["app_ver"], 100);
+  std::ofstream(updates / "ini/a.ini") << "second";
+  EXPECT_NE(check()["list"], before["list"]);
+
+  const auto download = [&](const std::string& name) {
+    std::string unused;
+    const fs::path file = home.path() / "download";
+    const int result = kvo::KVOCurl().sendAndSave(text(before["url"]) + "/" + name, ports.update, {}, "update", unused, file);
+    return result == kvo::KVOCurl::kSuccess ? contentsOf(file) : "refused";
+  };
+  EXPECT_EQ(download("ini/a.ini"), "second");
+  for (const char* name : {"link", "%2e%2e/world.db", "ini/%2e%2e/%2e%2e/world.db", "/etc/passwd", "ini"}) {
+    EXPECT_EQ(download(name), "refused") << name;
+  }
+}
+
+TEST_F(Services, PaymentCreditsEachOrderOnceAndDoublesTheFirst) {
+  signIn(Stage::Graduate);
+  const auto pay = [&](const char* order, const char* pack, const std::string& as) {
+    return post(ports.payment, "billing_v4/complete.php",
+                {{"uid", text(id)}, {"sid", "1"}, {"product", pack}, {"order", order}, {"session", as}})["err"].asInt();
+  };
+  const int cash = me().cash;
+  EXPECT_EQ(ok("get_player_money_pack_info")["is_first_pay"], true);
+  EXPECT_NE(pay("a", "1", "1"), 0);
+  EXPECT_NE(pay("a", "99", session), 0);
+  for (const char* order : {"a", "a", "b"}) EXPECT_EQ(pay(order, "1", session), 0);
+  const Json::Value player = ok("get_player_info")["player"];
+  EXPECT_EQ(player["money"], cash + 120 + 60);
+  EXPECT_EQ(player["buy_money"], 120);
+  EXPECT_EQ(player["vip"], 1);
+  EXPECT_EQ(ok("get_player_money_pack_info")["is_first_pay"], false);
+}
+
+TEST_F(Services, FaultsApplyToTheNextRequestsOfOneAction) {
+  signIn();
+  const int awards = me().daily.onlineAwards;
+  server->clearRequests();
+  server->inject("get_online_award", Fault::refuse(14), 2);
+  server->inject("get_online_award", Fault::httpError());
+  server->inject("get_online_award", Fault::loseReply());
+  ok("get_money");
+  for (int time = 0; time < 2; ++time) expectRefused(Code::NotEnoughCoin, "get_online_award");
+  for (int time = 0; time < 2; ++time) EXPECT_TRUE(send("get_online_award").isNull());
+  EXPECT_EQ(me().daily.onlineAwards, awards - 1);
+  EXPECT_EQ(server->requests("get_online_award").size(), 4u);
+
+  server->inject(Sandbox::kAnyAction, Fault::garble());
+  EXPECT_THROW(send("get_money"), std::runtime_error);
+
+  server->inject("set_tutorial_process", Fault::hang());
+  auto reply = std::async(std::launch::async, [&] { return code("set_tutorial_process", {{"process", "4"}}); });
+  while (server->requests("set_tutorial_process").empty()) std::this_thread::yield();
+  EXPECT_EQ(me().tutorial, kTutorialEnd);
+  server->releaseHung();
+  EXPECT_EQ(reply.get(), Code::Success);
+  EXPECT_EQ(me().tutorial, 4);
+}
+
+TEST_F(Services, SaysWhyItCannotStart) {
+  const auto failure = [](const Options& bad) -> std::string {
+    try {
+      Sandbox unused(bad);
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "";
+  };
+  Options busy = options();
+  busy.ports.game = ports.game;
+  EXPECT_THAT(failure(busy), HasSubstr("port " + text(ports.game)));
+  Options empty = options();
+  empty.contentRoot = home.path();
+  EXPECT_THAT(failure(empty), HasSubstr("no game tables"));
+  Options damaged = options();
+  damaged.folder = home.path();
+  std::ofstream(home.path() / "world.db") << std::string(500, 'x');
+  EXPECT_THAT(failure(damaged), HasSubstr("world.db"));
+  EXPECT_EQ(contentsOf(home.path() / "world.db"), std::string(500, 'x'));
+}
+
+}  // namespace
+}  // namespace sandbox::test

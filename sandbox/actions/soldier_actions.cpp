@@ -36,7 +36,7 @@ Json::Value buy(const Call& call) {
   const int code = call.form.integer("type");
   const int count = call.form.integer("num", 1, rules::kMaxSoldiersPerPurchase);
   const auto& soldier = call.tables.soldier(code);
-  requireRank(call, kInfantryBarracks + 1000 * (rules::soldierTypeOf(code) - 1), soldier.getRank());
+  requireRank(call, kInfantryBarracks + 1000 * (static_cast<int>(soldier.getType()) - 1), soldier.getRank());
   require(soldiersOf(call.player) + count <= kMostSoldiers, Code::AtMaximum);
   spendCoin(call.player, std::int64_t{count} * soldier.getPurchasePrice());
   call.player.soldiers[code] += count;

@@ -23,7 +23,7 @@ bool isOverdue(const World& world, const Building& hospital, const WoundedGroup&
 void admitFallen(const World& world, Player& player, Cell fallen) {
   const Building* hospital = findBy(player.buildings, &Building::type, kHospital);
   const int saved = fallen.count * kSavedPercent / 100;
-  if (!hospital || saved == 0 || rules::soldierRankOf(fallen.code) > highestRankTreated(*hospital)) return;
+  if (!hospital || saved == 0 || tolvar::soldierRankOfCode(fallen.code) > highestRankTreated(*hospital)) return;
 
   buryOverdue(world, player, *hospital);
   WoundedGroup* group = findBy(player.wounded, &WoundedGroup::code, fallen.code);

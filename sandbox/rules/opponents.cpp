@@ -31,7 +31,9 @@ int shareOfLevel(const Tables& tables, int level, int percent) {
 std::vector<int> soldierMix(int level, int variety) {
   const int rank = std::min(1 + level / kLevelsPerSoldierRank, 4);
   std::vector<int> codes;
-  for (int offset = 0; offset < 3; ++offset) codes.push_back(rules::soldierCode(1 + (variety + offset) % 3, rank));
+  for (int offset = 0; offset < 3; ++offset) {
+    codes.push_back(tolvar::soldierCode(static_cast<tolvar::SoldierType>(1 + (variety + offset) % 3), rank));
+  }
   return codes;
 }
 
@@ -42,8 +44,8 @@ Opponent campaignOpponent(const Tables& tables, int cityId) {
   const int level = std::max(1, city.getOpenCityLevel());
   return {commander(tables, city.getNPCID(), level, 30 + 18 * step, step),
           {.coin = 300 + 120 * step,
-           .playerExp = shareOfLevel(tables, level, 80),
-           .heroExp = shareOfLevel(tables, level, 90)}};
+           .playerExp = shareOfLevel(tables, level, 110),
+           .heroExp = shareOfLevel(tables, level, 110)}};
 }
 
 Opponent armyOpponent(const Tables& tables, const Player& player) {

@@ -42,6 +42,7 @@ constexpr std::array<Site, 12> kGrownSites{{{kMarket, 703},
                                             {kTrainingGround, 1314},
                                             {kHospital, 1611}}};
 
+constexpr int kLevies = tolvar::soldierCode(tolvar::SoldierType::Infantry, 1);
 constexpr int kStartingSoldiers = 500;
 constexpr int kStartingFood = 5000;
 constexpr int kSpareCoin = 3000;
@@ -189,7 +190,7 @@ void foundCity(World& world, Player& player) {
   addBuilding(world, player, kWall, 0);
   addHero(world, player, tables.recruits().front()).duty = rules::kHeroDefending;
   stow(world, player, tables.treasuresOfType(treasure_type::kTavernCard).at(0));
-  player.soldiers[rules::soldierCode(1, 1)] = kStartingSoldiers;
+  player.soldiers[kLevies] = kStartingSoldiers;
 
   player.coin = tables.upgradePrice(kPalace, 1) + tables.hero(firstRecruit(tables)).getPrice() + kSpareCoin;
   for (const Site& site : kTutorialSites) player.coin += tables.upgradePrice(site.type, 1);
@@ -208,10 +209,9 @@ void finishTutorial(World& world, Player& player) {
   requiredBuilding(player, kPalace).level = 2;
   addHero(world, player, firstRecruit(world.tables));
   buildSites(world, player, kTutorialSites, 1);
-  const int infantry = rules::soldierCode(1, 1);
   for (Hero& hero : player.heroes) {
-    muster(world.tables, hero, 1, {infantry});
-    player.soldiers[infantry] = std::max(0, player.soldiers[infantry] - soldiersIn(hero.formation));
+    muster(world.tables, hero, 1, {kLevies});
+    player.soldiers[kLevies] = std::max(0, player.soldiers[kLevies] - soldiersIn(hero.formation));
   }
   conquerCities(world.tables, player, 1);
   claimFirstAchievement(world.tables, player);

@@ -24,8 +24,7 @@ Tables::Tables(const std::filesystem::path& contentRoot) : info_(tolvar::GameInf
 }
 
 const tolvar::SoldierInfo& Tables::soldier(int code) const {
-  const auto type = static_cast<tolvar::SoldierType>(rules::soldierTypeOf(code));
-  return known(info_->getSoldierInfo(type, rules::soldierRankOf(code)));
+  return known(info_->getSoldierInfo(tolvar::soldierTypeOfCode(code), tolvar::soldierRankOfCode(code)));
 }
 
 int Tables::upgradePrice(int buildingType, int level) const {

@@ -30,7 +30,8 @@ TEST(Rules, GroundGrowsWithThePalaceAndFootprintsReachUpFromTheirAnchor) {
                  ground.covers(test.lastColumn + 1, 2) || ground.covers(test.lastColumn, test.lastRow + 1));
   }
   const Footprint palace = Footprint::at(1004, 3);
-  for (const auto& [position, overlaps] : {std::pair{1205, true}, {1206, false}, {1304, false}, {902, true}, {803, false}}) {
+  for (const auto& [position, overlaps] :
+       {std::pair{1205, true}, {1206, false}, {1304, false}, {902, true}, {803, false}}) {
     EXPECT_EQ(palace.overlaps(Footprint::at(position, 2)), overlaps) << position;
   }
 }
@@ -44,8 +45,15 @@ TEST(Rules, GoalsMeasureCountersPlacesAndLists) {
     std::vector<int> goal;
     int progress, needed;
   };
-  for (const Case& test : {Case{{2, 5}, 5, 5}, {{2, 9, 8, 1}, 8, 9}, {{1, 5}, 4, 5}, {{30, 1, 30, 10}, 1, 1},
-                           {{30, 1, 30, 9}, 0, 1}, {{35, 10002}, 1, 1}, {{34, 10002}, 0, 1}, {{99, 3}, 0, 3}, {{0}, 0, 1}}) {
+  for (const Case& test : {Case{{2, 5}, 5, 5},
+                           {{2, 9, 8, 1}, 8, 9},
+                           {{1, 5}, 4, 5},
+                           {{30, 1, 30, 10}, 1, 1},
+                           {{30, 1, 30, 9}, 0, 1},
+                           {{35, 10002}, 1, 1},
+                           {{34, 10002}, 0, 1},
+                           {{99, 3}, 0, 3},
+                           {{0}, 0, 1}}) {
     EXPECT_EQ(goalProgress(test.goal, counters), test.progress) << testing::PrintToString(test.goal);
     EXPECT_EQ(neededProgress(test.goal), test.needed) << testing::PrintToString(test.goal);
   }

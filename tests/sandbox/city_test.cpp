@@ -33,7 +33,8 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   const Json::Value heroes = ok("get_player_general")["player_general"];
   for (const Json::Value& hero : heroes["general_set"]) {
     const int count = std::min(200, 3 * heroes[text(hero)]["general_takeslead"].asInt() + 5);
-    ok("add_battlearray", {{"id", text(hero)}, {"type", "0,0,0,0,0,11,0,0,0"}, {"array", "0,0,0,0,0," + text(count) + ",0,0,0"}});
+    ok("add_battlearray",
+       {{"id", text(hero)}, {"type", "0,0,0,0,0,11,0,0,0"}, {"array", "0,0,0,0,0," + text(count) + ",0,0,0"}});
   }
   ok("battle_fight_start", {{"city_id", "101"}, {"general_id", text(heroes["general_set"][1])}});
   const Json::Value good = ok("get_shop_list", {{"classify", "5"}})["shop_info"][0];
@@ -52,7 +53,9 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
 
 TEST_F(City, BuildingObeysPriceLevelCountAndGround) {
   signIn(Stage::Graduate);
-  const auto site = [](const char* kind, const char* position) { return kvo::Fields{{"typeid", kind}, {"position", position}}; };
+  const auto site = [](const char* kind, const char* position) {
+    return kvo::Fields{{"typeid", kind}, {"position", position}};
+  };
   expectRefused(Code::GroundTaken, "building_constract", site("2", "1205"));  // A corner of the palace.
   expectRefused(Code::GroundTaken, "building_constract", site("2", "1712"));  // Half outside.
   expectRefused(Code::TooManyBuildings, "building_constract", site("8", "1008"));
@@ -95,7 +98,8 @@ TEST_F(City, HarvestPaysWholeCyclesOnceUpToTheStoreAndLeviesRunOut) {
 
   server->advanceClock(400 * 86400);
   harvest(kMarket);
-  server->editWorld([&](World& world) { EXPECT_EQ(world.player(id).coin, world.tables->getParameter("coinLimitByPalaceLv", 2)); });
+  server->editWorld(
+      [&](World& world) { EXPECT_EQ(world.player(id).coin, world.tables->getParameter("coinLimitByPalaceLv", 2)); });
 }
 
 TEST_F(City, TavernAndAcademySellWhatTheyOffer) {

@@ -130,7 +130,8 @@ TEST_F(Fights, PlayersArePlunderedOccupiedAndFreed) {
   Client victim = *this;
   victim.enter(tokenFor("demo", server->resetDemoPassword()));
   const auto attack = [&](const char* type) {
-    return kvo::Fields{{"selected_general_id", text(fighter().id)}, {"other_id", text(victim.id)}, {"fight_type", type}};
+    return kvo::Fields{
+        {"selected_general_id", text(fighter().id)}, {"other_id", text(victim.id)}, {"fight_type", type}};
   };
   server->editPlayer(victim.id, [](Player& player) { player.truceEnd = kStart + 5; });
   expectRefused(Code::InTruce, "fight_start", attack("2"));
@@ -157,7 +158,8 @@ TEST_F(Fights, PlayersArePlunderedOccupiedAndFreed) {
   EXPECT_EQ(ok("get_occupy_info")["occupy_num"], 0);
 
   const int marched = soldiersIn(fighter().formation);
-  const Json::Value lost = ok("fight_finished", report(false, {{"fight_id", text(ok("fight_start", attack("2"))["fight_id"])}}));
+  const Json::Value lost =
+      ok("fight_finished", report(false, {{"fight_id", text(ok("fight_start", attack("2"))["fight_id"])}}));
   EXPECT_EQ(lost["soldier_die"], marched);
   EXPECT_EQ(ok("get_player_general")["player_general"][text(fighter().id)]["general_current_hp"], 1);
   expectRefused(Code::NoOpenFight, "fight_finished_confirm");
@@ -195,13 +197,15 @@ TEST_F(Fights, TowerArenaAndStatesSettleWithoutALottery) {
   EXPECT_EQ(ok("get_player_challenge_info")["player_current_level"], 2);
 
   const Json::Value rival = ok("get_rank_battle")["right"][0];
-  const Json::Value duel =
-      ok("rank_battle_start", {{"other_id", text(rival["player_id"])}, {"other_general_id", text(rival["general_id"])}});
-  for (int time = 0; time < 2; ++time) ok("rank_battle_finished", {{"fight_token", text(duel["fight_token"])}, {"win", "1"}});
+  const Json::Value duel = ok(
+      "rank_battle_start", {{"other_id", text(rival["player_id"])}, {"other_general_id", text(rival["general_id"])}});
+  for (int time = 0; time < 2; ++time)
+    ok("rank_battle_finished", {{"fight_token", text(duel["fight_token"])}, {"win", "1"}});
   EXPECT_EQ(ok("get_rank_battle")["rank"], rival["rank"]);
 
   const Json::Value siege = ok("fight_state_start", {{"state_id", "3"}, {"selected_general_id", hero}});
-  EXPECT_EQ(ok("fight_state_finished", report(true, {{"fight_state_id", text(siege["fight_id"])}}))["is_occupied"], true);
+  EXPECT_EQ(ok("fight_state_finished", report(true, {{"fight_state_id", text(siege["fight_id"])}}))["is_occupied"],
+            true);
   EXPECT_EQ(ok("get_all_state_info")["state_info"][2]["nick_name"], "ann");
 }
 

@@ -9,7 +9,8 @@ std::string text(std::int64_t number) { return std::to_string(number); }
 
 std::string text(const Json::Value& json) { return json.asString(); }
 
-Json::Value Client::post(int port, const std::string& action, const kvo::Fields& fields, const std::string& token) const {
+Json::Value Client::post(int port, const std::string& action, const kvo::Fields& fields,
+                         const std::string& token) const {
   kvo::KVOCurl curl;
   curl.setKey(key);
   curl.setToken(token);
@@ -77,7 +78,8 @@ kvo::Fields SandboxTest::at(int buildingType, kvo::Fields more) {
 }
 
 Json::Value SandboxTest::harvest(int buildingType) {
-  return ok("buildings_harvest", {{"other_id", text(id)}, {"buildings_id", text(building(buildingType).id)}})["buildings"][0];
+  return ok("buildings_harvest",
+            {{"other_id", text(id)}, {"buildings_id", text(building(buildingType).id)}})["buildings"][0];
 }
 
 void SandboxTest::expectRefused(Code expected, const std::string& action, const kvo::Fields& fields) {

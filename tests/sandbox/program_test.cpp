@@ -26,7 +26,8 @@ class Program : public Client {
     posix_spawn_file_actions_adddup2(&files, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
     const std::string program = tolvar::test::binDir() / "tolvar-sandbox";
-    const char* arguments[] = {program.c_str(), "--home", home.c_str(), "--free-ports", "--until-stdin-closes", "--demo", nullptr};
+    const char* arguments[] = {program.c_str(),        "--home", home.c_str(), "--free-ports",
+                               "--until-stdin-closes", "--demo", nullptr};
     setenv("TOLVAR_SIGNING_KEY", kKey, 1);
     const int error = posix_spawn(&pid_, program.c_str(), &files, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&files);
@@ -36,8 +37,9 @@ class Program : public Client {
 
     FILE* output = fdopen(out[0], "r");
     char password[32] = {};
-    const int read = fscanf(output, "Demo account: demo Password: %31s ready account=%d list=%d update=%d game=%d payment=%d",
-                            password, &ports.account, &ports.list, &ports.update, &ports.game, &ports.payment);
+    const int read =
+        fscanf(output, "Demo account: demo Password: %31s ready account=%d list=%d update=%d game=%d payment=%d",
+               password, &ports.account, &ports.list, &ports.update, &ports.game, &ports.payment);
     fclose(output);
     if (error != 0 || read != 6) throw std::runtime_error("tolvar-sandbox did not start");
     enter(tokenFor("demo", password));

@@ -70,7 +70,8 @@ TEST_F(Services, DemoAndOperatorHaveOnlyThePasswordsTheyAreGiven) {
 }
 
 TEST_F(Services, OutsideIdentitiesLogInBindAndUnbind) {
-  const std::string uid = text(post(ports.account, "outside_profile", {{"platform", "1"}, {"device", "0123456789"}})["uid"]);
+  const std::string uid =
+      text(post(ports.account, "outside_profile", {{"platform", "1"}, {"device", "0123456789"}})["uid"]);
   const kvo::Fields identity{{"sns_id", uid}, {"platform", "one"}, {"name", "Guest"}};
   signIn();
   const Uuid ann = id;
@@ -120,19 +121,51 @@ TEST_F(Services, RefusesWrongChecksumsStaleSessionsAndOtherPlayersIds) {
 TEST_F(Services, NoActionTripsOverMissingOrAbsurdFields) {
   signIn();
   const Player player = me();
-  const auto names = {"type",   "num",      "quantity",   "position",   "typeid",       "item_key",  "classify", "level",
-                      "page",   "city_id",  "battle_id",  "state_id",   "general_id",   "other_id",  "index",    "array",
-                      "id",     "result",   "pay_type",   "fight_type", "building_id",  "friend_id", "process",  "photo",
-                      "switch", "nickname", "context",    "fight_id",   "buildings_id", "treasure_id", "skill_book_data",
-                      "achievement_id", "selected_general_id", "soldier_keys", "general_keys", "search_name"};
+  const auto names = {"type",
+                      "num",
+                      "quantity",
+                      "position",
+                      "typeid",
+                      "item_key",
+                      "classify",
+                      "level",
+                      "page",
+                      "city_id",
+                      "battle_id",
+                      "state_id",
+                      "general_id",
+                      "other_id",
+                      "index",
+                      "array",
+                      "id",
+                      "result",
+                      "pay_type",
+                      "fight_type",
+                      "building_id",
+                      "friend_id",
+                      "process",
+                      "photo",
+                      "switch",
+                      "nickname",
+                      "context",
+                      "fight_id",
+                      "buildings_id",
+                      "treasure_id",
+                      "skill_book_data",
+                      "achievement_id",
+                      "selected_general_id",
+                      "soldier_keys",
+                      "general_keys",
+                      "search_name"};
   GameActions actions;
   for (auto family : {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions,
                       shopActions, achievementActions, neighbourActions, rankingActions, chatActions, fightActions,
                       campaignActions, challengeActions}) {
     actions.merge(family());
   }
-  for (const std::string& value : {std::string(), text(-1), text(1), text(2147483647), std::string("9223372036854775807"),
-                                   std::string("1,,\xff"), text(id), text(player.heroes[0].id)}) {
+  for (const std::string& value :
+       {std::string(), text(-1), text(1), text(2147483647), std::string("9223372036854775807"), std::string("1,,\xff"),
+        text(id), text(player.heroes[0].id)}) {
     kvo::Fields fields;
     for (const char* name : names) fields[name] = value;
     for (const auto& [action, handler] : actions) {
@@ -173,7 +206,8 @@ TEST_F(Services, UpdatesListAndServeOnlyTheirOwnFolder) {
   const auto download = [&](const std::string& name) {
     std::string unused;
     const fs::path file = home.path() / "download";
-    const int result = kvo::KVOCurl().sendAndSave(text(before["url"]) + "/" + name, ports.update, {}, "update", unused, file);
+    const int result =
+        kvo::KVOCurl().sendAndSave(text(before["url"]) + "/" + name, ports.update, {}, "update", unused, file);
     return result == kvo::KVOCurl::kSuccess ? contentsOf(file) : "refused";
   };
   EXPECT_EQ(download("ini/a.ini"), "second");
@@ -186,7 +220,8 @@ TEST_F(Services, PaymentCreditsEachOrderOnceAndDoublesTheFirst) {
   signIn(Stage::Graduate);
   const auto pay = [&](const char* order, const char* pack, const std::string& as) {
     return post(ports.payment, "billing_v4/complete.php",
-                {{"uid", text(id)}, {"sid", "1"}, {"product", pack}, {"order", order}, {"session", as}})["err"].asInt();
+                {{"uid", text(id)}, {"sid", "1"}, {"product", pack}, {"order", order}, {"session", as}})["err"]
+        .asInt();
   };
   const int cash = me().cash;
   EXPECT_EQ(ok("get_player_money_pack_info")["is_first_pay"], true);

@@ -11,10 +11,6 @@ inline constexpr int kLotteryCards = 16;
 inline constexpr int kUnlimitedFights = 99;
 inline constexpr int kPassingGrade = 2;  // A campaign city counts as conquered from this grade on.
 
-constexpr int soldierCode(int type, int rank) { return type * 10 + rank; }
-constexpr int soldierTypeOf(int code) { return code / 10; }
-constexpr int soldierRankOf(int code) { return code % 10; }
-
 /// The food that it takes to march out.
 constexpr int fightFoodCost(int soldiers, int heroLevel) { return 2 * (soldiers + 5 * heroLevel + 50); }
 

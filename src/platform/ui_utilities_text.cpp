@@ -12,14 +12,9 @@ namespace {
 
 constexpr const char* kEllipsis = "..";
 
-/// The text up to the byte at which the widths pass the limit, with an ellipsis when that is not all of it.
-std::string cutAt(std::string_view text, int limit, int (*widthOf)(char)) {
-  int width = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    width += widthOf(text[i]);
-    if (width > limit) return std::string(text.substr(0, i)) + kEllipsis;
-  }
-  return std::string(text);
+/// What was kept of the text, with two dots if that is not all of it.
+std::string markCut(std::string_view text, std::string_view kept) {
+  return std::string(kept) + (kept.size() < text.size() ? kEllipsis : "");
 }
 
 std::string timeText(const std::tm& time, const char* half, int hour) {
@@ -34,11 +29,11 @@ std::string UIUtilities::getSplitLanguage(std::string_view text) {
   return variants.size() == 2 ? variants.front() : "Error";
 }
 
-std::string UIUtilities::getProperString(std::string_view text, int n) { return cutAt(text, 2 * n, utf8_byte_width); }
+std::string UIUtilities::getProperString(std::string_view text, int n) { return markCut(text, utf8_cut_to_width(text, 2 * n)); }
 
 std::string UIUtilities::changeStringLength(std::string_view text) {
   constexpr int kKeptCharacters = 4;
-  return cutAt(text, kKeptCharacters, [](char byte) { return is_utf8_continuation(byte) ? 0 : 1; });
+  return markCut(text, utf8_cut_to_characters(text, kKeptCharacters));
 }
 
 bool UIUtilities::isLegalEmail(std::string_view text) {

@@ -49,7 +49,28 @@ void appendCharacter(std::string& text, char32_t code) {
   while (following-- > 0) text += static_cast<char>(0x80 | (code >> 6 * following & 0x3F));
 }
 
+int startsCharacter(char byte) { return is_utf8_continuation(byte) ? 0 : 1; }
+
+std::string_view cutAt(std::string_view text, int limit, int (*unitsOf)(char)) {
+  int units = 0;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    units += unitsOf(text[index]);
+    if (units > limit) return text.substr(0, index);
+  }
+  return text;
+}
+
 }  // namespace
+
+int utf8_character_count(std::string_view text) {
+  int count = 0;
+  for (const char byte : text) count += startsCharacter(byte);
+  return count;
+}
+
+std::string_view utf8_cut_to_width(std::string_view text, int units) { return cutAt(text, units, utf8_byte_width); }
+
+std::string_view utf8_cut_to_characters(std::string_view text, int count) { return cutAt(text, count, startsCharacter); }
 
 std::size_t utf8_sequence_length(char lead) {
   const int ones = std::countl_one(static_cast<unsigned char>(lead));

@@ -18,6 +18,12 @@ constexpr int utf8_display_width(std::string_view text) {
   return width;
 }
 
+/// Counting and cutting by byte class alone, which is safe on broken text. A cut keeps the longest beginning, in whole
+/// characters, that is within the limit.
+int utf8_character_count(std::string_view text);
+std::string_view utf8_cut_to_width(std::string_view text, int units);
+std::string_view utf8_cut_to_characters(std::string_view text, int count);
+
 /// The length, 1 to 8, that a lead byte announces; 0 for a continuation byte.
 std::size_t utf8_sequence_length(char lead);
 

@@ -1,0 +1,14 @@
+from baker.layout import *
+
+ui = Layout("ConfirmDialog")
+frame = ui.dialog("pBG", Box(194, 112, 412, 262))
+# Callers put a picture's lower-left corner near (230, 196).
+well = ui.inner("pBG2", Box(218, 186, 364, 156), parent=frame).box
+ui.ribbon("sprTitleRibbon", frame, parent=frame)
+ui.title("pBMFontTitle", frame, 24, parent=frame)
+ui.text("pTtfContent", well.inset(14, 4), 20, align="left")
+ui.text("pTtfContent2", well.inset(14, 4), 20)
+ui.menu("pMenu")
+ui.button("pComfirmMenuItem", (490, 156), "pBMFontConfirm")
+ui.button("pCancelMenuItem", (310, 156), "pBMFontCancel", "wood")
+ui.button("pCancelMenuItem2", (400, 156))

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+namespace tolvar {
+
+/// The scroll positions of a slide list along its axis: a range with a grid of whole cells that starts at its minimum.
+class SlideAxis {
+ public:
+  enum class Place { Minimum, Between, Maximum };
+  struct Move {
+    float position;
+    /// What the list has to tell its owner, if anything.
+    std::optional<Place> place;
+  };
+
+  SlideAxis() = default;
+  SlideAxis(float minimum, float maximum, float step) : minimum_(minimum), maximum_(maximum), step_(step) {}
+
+  /// Follows the finger, up to the end that it moves towards.
+  Move drag(float position, float distance) const;
+  /// Where the list comes to rest after the finger travelled that far: on the next grid point in the direction of
+  /// travel, unless the last one was only just passed. Nothing when it stays where it is.
+  std::optional<Move> snap(float position, float travel) const;
+
+ private:
+  /// The grid point below; a position on a grid point belongs to the interval that ends there.
+  float gridFloor(float position) const;
+
+  float minimum_ = 0;
+  float maximum_ = 0;
+  float step_ = 0;
+};
+
+}  // namespace tolvar

@@ -17,7 +17,6 @@ class BlockingLayer : public engine::ColorLayer {
   }
 
   bool onTouchBegan(const engine::Touch&) override { return true; }
-  bool onWheel(engine::Point, float) override { return true; }
 };
 
 }  // namespace tolvar

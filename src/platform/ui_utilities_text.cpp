@@ -29,7 +29,9 @@ std::string UIUtilities::getSplitLanguage(std::string_view text) {
   return variants.size() == 2 ? variants.front() : "Error";
 }
 
-std::string UIUtilities::getProperString(std::string_view text, int n) { return markCut(text, utf8_cut_to_width(text, 2 * n)); }
+std::string UIUtilities::getProperString(std::string_view text, int n) {
+  return markCut(text, utf8_cut_to_width(text, 2 * n));
+}
 
 std::string UIUtilities::changeStringLength(std::string_view text) {
   constexpr int kKeptCharacters = 4;

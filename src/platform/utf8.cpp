@@ -70,7 +70,9 @@ int utf8_character_count(std::string_view text) {
 
 std::string_view utf8_cut_to_width(std::string_view text, int units) { return cutAt(text, units, utf8_byte_width); }
 
-std::string_view utf8_cut_to_characters(std::string_view text, int count) { return cutAt(text, count, startsCharacter); }
+std::string_view utf8_cut_to_characters(std::string_view text, int count) {
+  return cutAt(text, count, startsCharacter);
+}
 
 std::size_t utf8_sequence_length(char lead) {
   const int ones = std::countl_one(static_cast<unsigned char>(lead));

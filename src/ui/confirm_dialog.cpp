@@ -75,7 +75,8 @@ void ConfirmDialog::addButtons(ConfirmDialogType type, MenuCallback confirm, Men
   if (!menu) return;
   addChild(menu, kMenuZ);
   const auto addButton = [&](const char* item, const char* label, const char* key, MenuCallback& callback, Tag tag) {
-    menu->addChild(createCaptionedButton(layout_, item, label, languageText("commonTips", key), callback), kButtonZ, tag);
+    menu->addChild(createCaptionedButton(layout_, item, label, languageText("commonTips", key), callback), kButtonZ,
+                   tag);
   };
   if (type == ConfirmDialogType::ConfirmAndCancel) {
     addButton("pComfirmMenuItem", "pBMFontConfirm", "confirm", confirm, kConfirmTag);

@@ -9,8 +9,8 @@
 
 namespace tolvar {
 
-/// A description with line breaks, colour marks and inserted values (see `layOutRichText`), one font label for each run.
-/// Its position is the top-left corner of the first line, and it has no content size.
+/// A description with line breaks, colour marks and inserted values (see `layOutRichText`), one font label for each
+/// run. Its position is the top-left corner of the first line, and it has no content size.
 class CustomLabel : public engine::Node {
  public:
   static CustomLabel* create(const std::string& text, const std::string& fontName, float fontSize, engine::Size box,

@@ -30,7 +30,9 @@ GameOverLayer::GameOverLayer(engine::Layer* owner) : BlockingLayer(kShadeColor),
   addChild(menu);
 }
 
-void GameOverLayer::setExitRequestSource(std::function<bool()> takeRequest) { takeExitRequest = std::move(takeRequest); }
+void GameOverLayer::setExitRequestSource(std::function<bool()> takeRequest) {
+  takeExitRequest = std::move(takeRequest);
+}
 
 void GameOverLayer::menuGameOverButtonCallback() {
   playButtonSound();

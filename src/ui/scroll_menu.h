@@ -24,8 +24,8 @@ struct ScrollMenuParams {
   engine::Point itemsInOnePage{1, 1};
 };
 
-/// A menu that places its items in a grid as they are added, and scrolls them along one axis inside a clipped rectangle.
-/// Its position is the scroll offset: put one made in code at (0, 0) before adding items.
+/// A menu that places its items in a grid as they are added, and scrolls them along one axis inside a clipped
+/// rectangle. Its position is the scroll offset: put one made in code at (0, 0) before adding items.
 class ScrollMenu : public engine::Menu {
  public:
   // The values of getmenuPos.

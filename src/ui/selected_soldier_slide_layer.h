@@ -9,8 +9,8 @@
 
 namespace tolvar {
 
-/// The general list: a clipped window onto a grid of equal cells that snaps to whole cells when released. The owner adds
-/// the cells to `getLayerForChild()`, anchored at (0, 0) and placed at `cellPosition`.
+/// The general list: a clipped window onto a grid of equal cells that snaps to whole cells when released. The owner
+/// adds the cells to `getLayerForChild()`, anchored at (0, 0) and placed at `cellPosition`.
 class SelectedSoldierSlideLayer : public engine::Layer {
  public:
   /// Gets the pressed cell and the finger's place.

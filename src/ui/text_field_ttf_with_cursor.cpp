@@ -20,7 +20,9 @@ bool TextFieldTTFWithCursorDelegate::onTextFieldInsertText(engine::TextField* fi
   input->addOneCount();
   input->setIsDirty(true);
   const int limit = input->getMaxLength();
-  const auto fits = [limit](std::string_view candidate) { return limit < 0 || kvo::utf8_character_count(candidate) <= limit; };
+  const auto fits = [limit](std::string_view candidate) {
+    return limit < 0 || kvo::utf8_character_count(candidate) <= limit;
+  };
   const auto replaceBy = [&](std::string_view value) {
     input->setString(std::string(fits(value) ? value : kvo::utf8_cut_to_characters(value, limit)));
     field->setVisible(false);

@@ -30,8 +30,9 @@ std::string layoutPath(std::string_view screen);
 
 /// Reads one set of a layout file and builds nodes from its named entries; see docs/layouts.md.
 ///
-/// A builder answers an autoreleased node without a parent, named after its entry. When the entry is missing, of another
-/// type or incomplete it answers null and logs a content warning. Given an `existing` node it only applies the settings.
+/// A builder answers an autoreleased node without a parent, named after its entry. When the entry is missing, of
+/// another type or incomplete it answers null and logs a content warning. Given an `existing` node it only applies the
+/// settings.
 class UIConfig {
  public:
   UIConfig();

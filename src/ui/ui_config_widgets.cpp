@@ -97,7 +97,8 @@ CommonControlSlider* UIConfig::createCommonControlSliderByXml(const std::string&
 DynamicRectBorder* UIConfig::createDynamicRectBorderByXml(const std::string& name) const {
   const LayoutEntry entry = findEntry(name, "DynamicRectBorder");
   if (!entry) return nullptr;
-  const auto pace = static_cast<BorderPace>(entry.integer("create_type").value_or(static_cast<int>(BorderPace::Stated)));
+  const auto pace =
+      static_cast<BorderPace>(entry.integer("create_type").value_or(static_cast<int>(BorderPace::Stated)));
   if (pace != BorderPace::Stated && pace != BorderPace::FromSize) return entry.refuse("has an unknown \"create_type\"");
   const bool stated = pace == BorderPace::Stated;
   const engine::Size size = entry.size("size").value_or(engine::Size{});

@@ -1,0 +1,136 @@
+#include "engine/widgets/font_label.h"
+#include "engine/widgets/nine_slice.h"
+#include "engine/widgets/progress_timer.h"
+#include "engine/widgets/scroll_view.h"
+#include "tests/engine/fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color4 kNothing{0, 0, 0, 255};
+constexpr Color4 kLeft{255, 0, 0, 255};
+constexpr Color4 kRight{0, 255, 0, 255};
+constexpr Color4 kOther{0, 0, 255, 255};
+
+struct DrawingTest : EngineTest {
+  /// A sprite of 100 x 100 points with halves of two colours.
+  static Sprite* halves() {
+    const Color4 pixels[] = {kLeft, kRight, kLeft, kRight};
+    auto* texture = make<Texture>();
+    texture->initWithData(&pixels[0].r, {2, 2}, 0.02F);
+    texture->setParameters({.smooth = false});
+    return Sprite::createWithTexture(texture);
+  }
+
+  void draw(PixelSize size = {800, 480}) { image = director.capture(size); }
+  Color4 at(float x, float y) const {
+    return image.pixelAt(static_cast<int>(x * image.width / kDesignSize.width),
+                         static_cast<int>((1 - y / kDesignSize.height) * image.height));
+  }
+
+  Image image;
+};
+
+TEST_F(DrawingTest, ChildrenDrawByZThenByArrivalAndNegativeOnesBehindTheirParent) {
+  Sprite* parent = add(halves(), {50, 50});
+  parent->addChild(ColorLayer::create(kOther, {200, 100}), -1);
+  Node* first = add(ColorLayer::create(kLeft, {50, 50}), {300, 0});
+  add(ColorLayer::create(kRight, {50, 50}), {300, 0});
+  draw();
+  EXPECT_EQ(at(25, 50), kLeft);
+  EXPECT_EQ(at(150, 50), kOther);
+  EXPECT_EQ(at(325, 25), kRight);
+
+  scene->reorderChild(first, 0);
+  draw();
+  EXPECT_EQ(at(325, 25), kLeft);
+}
+
+TEST_F(DrawingTest, ANegativeScaleMirrorsTheSubtreeAndFlipAndTintOnlyThePicture) {
+  Sprite* mirrored = add(halves(), {100, 100});
+  Sprite* flipped = add(halves(), {300, 100});
+  for (Sprite* sprite : {mirrored, flipped}) sprite->addChild(ColorLayer::create(kOther, {20, 20}));
+  mirrored->setScaleX(-1);
+  flipped->setFlipX(true);
+  flipped->setColor({255, 128, 0});
+  draw();
+  EXPECT_EQ(at(75, 120), kRight);
+  EXPECT_EQ(at(140, 60), kOther);
+  EXPECT_EQ(at(275, 120), (Color4{0, 128, 0, 255}));
+  EXPECT_EQ(at(260, 60), kOther);
+
+  flipped->setOpacity(128);
+  draw();
+  EXPECT_NEAR(at(325, 120).r, 128, 2);
+}
+
+TEST_F(DrawingTest, ARotatedFrameStandsUpright) {
+  add(Sprite::createWithTexture(halves()->getTexture(), {0, 0, 100, 100}, true), {50, 50});
+  draw();
+  EXPECT_EQ(at(50, 25), kLeft);
+  EXPECT_EQ(at(50, 75), kRight);
+}
+
+TEST_F(DrawingTest, TheClipIsInDesignPointsAtAnyFrameSize) {
+  add(ScrollView::create({200, 100}), {100, 50})->getContainer()->addChild(ColorLayer::create(kLeft));
+  add(ColorLayer::create(kOther, {50, 50}), {700, 400});
+  for (const PixelSize size : {PixelSize{800, 480}, PixelSize{1280, 600}}) {
+    draw(size);
+    EXPECT_EQ(at(298, 148), kLeft);
+    EXPECT_EQ(at(102, 52), kLeft);
+    EXPECT_EQ(at(302, 148), kNothing);
+    EXPECT_EQ(at(298, 152), kNothing);
+    EXPECT_EQ(at(725, 425), kOther);
+  }
+}
+
+TEST_F(DrawingTest, ALostTextureDrawsNothingUntilItIsRecreatedInPlace) {
+  Image::filled({100, 100}, kOther).savePng(folder.path() / "blue.png");
+  add(Sprite::create("blue.png"), {200, 50});
+  add(halves(), {50, 50});
+  draw();
+  Texture::loseAll();
+  draw();
+  EXPECT_EQ(at(25, 50), kNothing);
+
+  for (TextureRecord* record : TextureRecord::all()) record->recreate();
+  draw();
+  EXPECT_EQ(at(45, 50), kLeft);
+  EXPECT_EQ(at(200, 50), kOther);
+}
+
+TEST_F(DrawingTest, TimersAndNineSlicesShowTheRightPartsOfTheirPicture) {
+  add(ProgressTimer::create(halves()), {50, 50})->setPercentage(62.5F);
+  ProgressTimer* bar = add(ProgressTimer::create(halves()), {250, 50});
+  bar->setType(ProgressTimer::Type::Bar);
+  bar->setMidpoint({0, 0});
+  bar->setBarChangeRate({1, 0});
+  bar->setPercentage(60);
+  add(NineSlice::createWithFrame(halves()->getFrame(), {400, 100}), {200, 300})->setCenterRect({60, 10, 10, 10});
+  draw();
+  EXPECT_EQ(at(95, 95), kRight);
+  EXPECT_EQ(at(30, 10), kLeft);
+  EXPECT_EQ(at(10, 30), kNothing);
+  EXPECT_EQ(at(255, 95), kRight);
+  EXPECT_EQ(at(265, 50), kNothing);
+  EXPECT_EQ(at(45, 300), kLeft);
+  EXPECT_EQ(at(55, 300), kRight);
+}
+
+TEST_F(DrawingTest, TextIsRasterisedForTheFrameAndFillsItsMeasuredWidth) {
+  const FontLabel* label = add(FontLabel::create("Hold the northern gate 中文 H", 20), {400, 240});
+  for (const PixelSize size : {PixelSize{800, 480}, PixelSize{2000, 900}}) {
+    draw(size);
+    const auto quad = director.buildPicture(size).vertices();
+    EXPECT_NEAR(quad[1].x - quad[0].x, director.buildPicture(size).batches()[0].texture->getPixelSize().width, 0.01);
+
+    int rightmost = 0;
+    for (int y = size.height * 9 / 20; y < size.height * 11 / 20; ++y) {
+      for (int x = rightmost; x < size.width; ++x) rightmost = image.pixelAt(x, y).r > 64 ? x : rightmost;
+    }
+    EXPECT_NEAR(rightmost * kDesignSize.width / size.width, label->getBoundingBox().maxX(), 2.5);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/graphics/texture_cache.h"
+#include "engine/system/sound.h"
+#include "engine/system/user_defaults.h"
+#include "engine/widgets/bitmap_label.h"
+#include "engine/widgets/particle_emitter.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/tile_map.h"
+#include "tests/engine/fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const std::string kSheet = R"(<?xml version="1.0"?><plist><dict><key>frames</key><dict><key>a.png</key><dict>
+<key>frame</key><string>{{0,0},{16,8}}</string><key>sourceSize</key><string>{20,12}</string></dict></dict>
+<key>metadata</key><dict><key>textureFileName</key><string>page.png</string></dict></dict></plist>)";
+const std::string kFont = R"(common lineHeight=20
+page id=0 file="page.png"
+char id=97 x=0 y=0 width=8 height=8 xoffset=0 yoffset=2 xadvance=10)";
+const std::string kMap = R"(<map orientation="isometric" width="3" height="2" tilewidth="16" tileheight="8">
+<tileset firstgid="1" tilewidth="16" tileheight="8"><image source="page.png"/></tileset>
+<layer name="ground"><data encoding="csv">1,2,0,0,99,1</data></layer><layer name="top"/></map>)";
+const std::string kParticles = R"(<plist><dict><key>texture</key><string>page.png</string>
+<key>emissionRate</key><real>10</real><key>startColor</key><string>#ff8000ff</string></dict></plist>)";
+
+struct ResourcesTest : EngineTest {
+  ResourcesTest() {
+    write("pack.ini", "pixelsPerPoint=2\n");
+    files::setContentRoot(folder.path());
+    Image::filled({64, 64}, {}).savePng(folder.path() / "page.png");
+  }
+  std::size_t drawnQuads() { return director.buildPicture({800, 480}).vertices().size() / 4; }
+};
+
+TEST_F(ResourcesTest, SheetsAndFontsMeasureInPointsAndOutliveTheCaches) {
+  write("sheet.plist", kSheet);
+  write("font.fnt", kFont);
+  ASSERT_TRUE(SpriteFrameCache::shared().addSheet("sheet.plist"));
+  TextureCache::shared().removeUnused();
+  EXPECT_TRUE(TextureCache::shared().find("page.png"));
+  EXPECT_EQ(add(Sprite::createWithFrameName("a.png"))->getContentSize(), Size(10, 6));
+  EXPECT_EQ(add(BitmapLabel::create("aa?\na", "font.fnt"))->getContentSize(), Size(10, 20));
+
+  director.purgeCaches();
+  frame();
+  EXPECT_EQ(drawnQuads(), 4);
+  EXPECT_EQ(director.buildPicture({800, 480}).batches().size(), 1);
+  EXPECT_EQ(SpriteFrameCache::shared().find("a.png"), nullptr);
+  EXPECT_TRUE(SpriteFrameCache::shared().addSheet("sheet.plist") && SpriteFrameCache::shared().find("a.png"));
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(ResourcesTest, AnIsometricMapPlacesItsTilesAndDrawsOnlyVisibleOnes) {
+  write("city.tmx", kMap);
+  TileMap* map = add(TileMap::create("city.tmx"));
+  const TileLayer* ground = map->getLayer("ground");
+  EXPECT_EQ(ground->positionAt(0, 0), Point(16, 8));
+  EXPECT_EQ(ground->positionAt(2, 0), Point(32, 0));
+  EXPECT_EQ(ground->positionAt(0, 1), Point(8, 4));
+  EXPECT_EQ(ground->getTile(1, 0), 2);
+
+  map->getLayer("top")->setTile(1, 1, 3);
+  map->getLayer("top")->setTile(3, 0, 3);
+  EXPECT_EQ(drawnQuads(), 4);
+  map->setPosition(-35, 0);
+  EXPECT_EQ(drawnQuads(), 2);
+}
+
+TEST_F(ResourcesTest, ParticlesComeAtTheirRateAndNotWhileHidden) {
+  write("sparks.plist", kParticles);
+  ParticleEmitter* emitter = add(ParticleEmitter::create("sparks.plist"));
+  frame(0.5F);
+  EXPECT_EQ(drawnQuads(), 5);
+  emitter->setVisible(false);
+  frame(0.5F);
+  EXPECT_EQ(emitter->getParticleCount(), 0);
+}
+
+TEST_F(ResourcesTest, AMalformedFileGivesAWarningThatNamesIt) {
+  struct Case {
+    std::string good, part, spoiled;
+    std::function<void(const std::string&)> load;
+  };
+  const Case cases[] = {
+      {kSheet, "{16,8}", "{160,8}", [](auto& name) { SpriteFrameCache::shared().addSheet(name); }},
+      {kFont, "page.png", "gone.png", [this](auto& name) { add(BitmapLabel::create("a", name)); }},
+      {kMap, "0,0,99", "0", [](auto& name) { EXPECT_FALSE(TileMap::create(name)); }},
+      {kParticles, "#ff8000ff", "red", [](auto& name) { EXPECT_FALSE(ParticleEmitter::create(name)); }},
+      {*files::read("page.png"), "IHDR", "????", [this](auto& name) { add(Sprite::create(name)); }},
+  };
+  int number = 0;
+  for (const auto& [good, part, spoiled, load] : cases) {
+    for (const std::string& bad : {std::string(good).replace(good.find(part), part.size(), spoiled),
+                                   good.substr(0, good.size() / 3), std::string()}) {
+      const std::string name = "bad" + std::to_string(++number) + ".dat";
+      write(name, bad);
+      load(name);
+      EXPECT_THAT(warnings, Contains(HasSubstr(name)));
+    }
+  }
+  EXPECT_EQ(drawnQuads(), 0);
+}
+
+TEST_F(ResourcesTest, UserDefaultsSurviveARestart) {
+  const std::string path = folder.path() / "defaults";
+  UserDefaults store(path);
+  store.setFloat("volume", 0.25F);
+  store.setString("odd key", "two\n\"lines\"");
+  ASSERT_TRUE(store.flush());
+
+  const UserDefaults again(path);
+  EXPECT_EQ(again.getFloat("volume"), 0.25F);
+  EXPECT_EQ(again.getString("odd key"), "two\n\"lines\"");
+  EXPECT_TRUE(again.getBool("absent", true));
+}
+
+TEST_F(ResourcesTest, MusicResumesAfterAPauseButNotAfterAStop) {
+  files::setContentRoot(tolvar::test::contentDir());
+  Sound& sound = Sound::shared();
+  ASSERT_TRUE(sound.openDevice());
+  sound.playMusic("music/background_music.ogg", true);
+  sound.playEffect("music/Button.ogg");
+  sound.pauseMusic();
+  EXPECT_FALSE(sound.isMusicPlaying());
+  sound.resumeMusic();
+  EXPECT_TRUE(sound.isMusicPlaying());
+  sound.stopMusic();
+  sound.resumeMusic();
+  EXPECT_FALSE(sound.isMusicPlaying());
+  sound.closeDevice();
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine

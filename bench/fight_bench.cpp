@@ -1,0 +1,75 @@
+#include <chrono>
+#include <cstdio>
+
+#include "data/game_info.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "fight/army.h"
+#include "fight/fight_messages.h"
+#include "fight/fight_sounds.h"
+#include "fight/fight_state.h"
+#include "tests/paths.h"
+
+namespace {
+
+using namespace tolvar;
+
+constexpr int kFights = 40;
+constexpr int kTicksPerFight = 300;
+constexpr int kSkillsPerHero = 4;
+
+// The heroes are sturdy and the phalanxes large, so that nearly all still stand when the timing ends.
+Army fullArmy() {
+  const Army army{engine::make<HeroState>(), engine::Array::create()};
+  army.hero->initWithParams(1, 315001, 60, 0, 0, 2000, 300, 300, 5000, 300, 9, 0, 0, {511107, 511207, 511504, 511301},
+                            nullptr, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (int cell = 0; cell < kFormationCellCount; ++cell) {
+    auto* phalanx = engine::make<SoldierPhalanxState>();
+    if (cell != kHeroCell)
+      phalanx->initWithParams(0, cell % 3 == 0 ? SoldierType::Archer : SoldierType::Infantry, 4, 500);
+    army.phalanxes->add(phalanx);
+  }
+  return army;
+}
+
+void tick(FightState* fight) {
+  fight->tick(FightState::kTickSeconds);
+  engine::drainPool();
+}
+
+engine::Retained<FightState> fightAtFirstBlood() {
+  const engine::Retained<FightState> fight = deployFight(fullArmy(), fullArmy(), engine::make<FightParams>());
+  fight->run();
+  fight->start();
+  fight->onMessage(FMForward::create());
+  const int soldiers = fight->getDeffenceCurrentSoldierCount();
+  while (fight->getDeffenceCurrentSoldierCount() == soldiers) tick(fight);
+  return fight;
+}
+
+}  // namespace
+
+// The mean tick of two sides of a hero and eight phalanxes, over the first 15 seconds of their melee, with the player
+// casting whatever has cooled down.
+int main() {
+  engine::files::setContentRoot(test::contentDir());
+  if (GameInfo::sharedInfo()->getHeroInfoList().empty()) {
+    std::fputs("the sample tables are missing\n", stderr);
+    return 1;
+  }
+  fight_sounds::setSink([](const std::string&) {});
+  std::chrono::duration<double, std::micro> total{};
+  for (int seed = 0; seed < kFights; ++seed) {
+    engine::seedRandom(seed);
+    const engine::Retained<FightState> fight = fightAtFirstBlood();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTicksPerFight; ++i) {
+      const int slot = i % kSkillsPerHero;
+      if (fight->getSkillCountdown(slot) == 0)
+        fight->onMessage(FMUseSkill::create(Skill::create(fight->getSkillIdByMenuIndex(slot), slot)));
+      tick(fight);
+    }
+    total += std::chrono::steady_clock::now() - start;
+  }
+  std::printf("fight_tick_us: %.1f\n", total.count() / (kFights * kTicksPerFight));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace tolvar {
+
+class FightState;
+class FightUnit;
+class Skill;
+
+/// The three roads to a cast. Each answers `kHandled` when it cast or began to aim, else `kNotHandled`;
+/// the player is told the reason for a refusal through the fight's prompt.
+namespace skill_casting {
+
+/// The player pressed a button of the skill bar; a second press on an aimed skill cancels it.
+int pressButton(Skill* skill, FightState* fight);
+/// The player tapped the field, and perhaps a fighter, while a skill waits for its target.
+int aimAt(engine::Point point, FightUnit* tapped, FightState* fight);
+/// The computer's hero pays no SP and has no cooldown.
+int castForComputer(int skillId, FightState* fight);
+
+}  // namespace skill_casting
+}  // namespace tolvar

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "fight/fight_messages.h"
+#include "fight/shared_instance.h"
+
+namespace tolvar {
+
+/// What a fighter does on a tick and how it answers messages. States are shared by all fighters and
+/// hold no data; this base has the answers that most of them give.
+class FightUnitState {
+ public:
+  virtual ~FightUnitState() = default;
+
+  virtual void purgeState() = 0;
+  virtual void onEnter(FightUnit* unit) = 0;
+  virtual void onExit(FightUnit*) {}
+  /// The upkeep of skill damages, effects and SP; then, if the fighter survived that, `act`.
+  virtual void onGameTick(float dt, FightUnit* unit, FightState* fight);
+  int onMessage(FightUnitMessage* message, FightUnit* unit, FightState* fight);
+
+ protected:
+  virtual void act(float /*dt*/, FightUnit*, FightState*) {}
+  /// Messages that this refuses are ignored.
+  virtual bool accepts(FightUnitMessageType, const FightUnit*) const { return true; }
+
+  virtual void onAttackMessage(const FUMAttack* message, FightUnit* unit, FightState* fight);
+  virtual void onMoveToMessage(const FUMMoveTo* message, FightUnit* unit, FightState* fight);
+  virtual void onUnitDeathMessage(const FUMUnitDeath*, FightUnit*) {}
+  virtual void onForwardMessage(FightUnit* unit);
+  virtual void onStandByMessage(FightUnit* unit);
+  virtual void onCastSkillMessage(FightHero* hero);
+  virtual void onSetPhalanxMessage(const FUMSetPhalanx*, FightUnit*, FightState*) {}
+  virtual void onDamageMessage(const FUMDamage* message, FightUnit* unit, FightState* fight);
+  /// The reaction of a fighter that survived a hit from a known attacker; a heal is no hit.
+  virtual void answerHit(FightUnit* /*attacker*/, FightUnit*, FightState*) {}
+
+ private:
+  static void onSkillDamageTick(float dt, FightUnit* unit, FightState* fight);
+  static void onAdditionalEffectTick(float dt, FightUnit* unit, FightState* fight);
+  static void onSpTick(float dt, FightUnit* unit);
+};
+
+/// Gives a state its one instance.
+template <class State, class Base = FightUnitState>
+class SharedUnitState : public Base {
+ public:
+  static State* sharedState() { return SharedInstance<State>::get(); }
+  void purgeState() override { SharedInstance<State>::reset(); }
+};
+
+}  // namespace tolvar

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "fight/army.h"
+#include "fight/tutorial/demo_unit_states.h"
+#include "fight/tutorial/fight_tutorial_state_manager.h"
+#include "tests/fight/fight_log.h"
+#include "tests/paths.h"
+
+namespace tolvar::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Plays the shipped first fight as a newcomer would: by doing what the tips on the screen say.
+class FirstFight : public testing::Test, public FightStateListener {
+ protected:
+  FirstFight() {
+    engine::files::setContentRoot(contentDir());
+    script.setScenePresenter([this](engine::Object* scene) { presented.push_back(scene); });
+  }
+  ~FirstFight() override {
+    script.setScene(nullptr);
+    script.setScenePresenter(nullptr);
+    engine::drainPool();
+  }
+
+  void begin(int seed) {
+    engine::seedRandom(seed);
+    log.lines.clear();
+    presented.clear();
+    script.setScene(city);
+    script.reset();
+    fight = deployFight(demoFightParams());
+    log.follow(fight);
+    fight->addListener(this);
+    fight->onMessage(FMStart::create());
+  }
+
+  void tick() {
+    // At 60 frames a second, the fight's timer fires after three frames or four.
+    fight->tick(++tickCount_ % slowTickEvery == 0 ? 4.0F / 60 : FightState::kTickSeconds);
+    engine::drainPool();
+  }
+
+  template <class Condition>
+  void playUntil(Condition condition, int ticksToReact) {
+    for (int waited = 0, total = 0; !condition() && presented.empty() && total < 20000; ++total) {
+      tick();
+      if (!(tipShown || lineShown_) || ++waited <= ticksToReact) continue;
+      waited = 0;
+      fight->onMessage(whatIsAsked());
+    }
+  }
+
+  void playUntilStep(int step, int ticksToReact) {
+    playUntil([&] { return script.getCurrentStep() >= step; }, ticksToReact);
+  }
+
+  FightTutorialStateManager& script = *FightTutorialStateManager::sharedManager();
+  const engine::Retained<engine::Object> city = engine::makeRetained<engine::Object>();
+  std::vector<engine::Object*> presented;
+  FightLog log;
+  engine::Retained<FightState> fight;
+  bool tipShown = false;
+  int slowTickEvery = 1000000;
+
+ private:
+  static constexpr float kToolBarHeight = 80;
+
+  FightMessage* whatIsAsked() const {
+    if (lineShown_) return FMClick::create(engine::Point{});
+    if (dragAsked_) return DemoFightMessage::create(DemoFightMessageType::Dragged);
+    if (mark_.y > kToolBarHeight) return FMClick::create((mark_ - engine::Point{0, kToolBarHeight}) * 2);
+    if (script.getCurrentStep() == 9) return FMForward::create();
+    const int slot = script.getCurrentStep() - 10;
+    return FMUseSkill::create(Skill::create(fight->getSkillIdByMenuIndex(slot), slot));
+  }
+
+  void setMoveTipHandler(bool show) override { dragAsked_ = show; }
+  void setHeroWordHandler(bool show, engine::Point place, const std::string&, const std::string&, bool) override {
+    lineShown_ = show;
+    EXPECT_EQ(show, place != engine::Point{});
+  }
+  void setInputTipHandler(bool show, const std::string&, engine::Point place, bool, engine::Point mark) override {
+    tipShown = show;
+    mark_ = mark;
+    EXPECT_EQ(show, place != engine::Point{} && mark != engine::Point{});
+  }
+
+  int tickCount_ = 0;
+  bool lineShown_ = false;
+  bool dragAsked_ = false;
+  engine::Point mark_;
+};
+
+TEST_F(FirstFight, PlaysToItsEndAtAnyPaceAndFrameRate) {
+  int seed = 0;
+  for (const int ticksToReact : {0, 15, 40, 300}) {
+    for (const int slowTicks : {1, 2, 7, 1000000}) {
+      SCOPED_TRACE(testing::Message() << "reacting after " << ticksToReact << " ticks, one slow tick in " << slowTicks);
+      slowTickEvery = slowTicks;
+      begin(++seed);
+      playUntilStep(4, ticksToReact);
+      EXPECT_THAT(log.heard({"die"}), testing::UnorderedElementsAre("die own2", "die own5", "die own8"));
+      playUntilStep(10, ticksToReact);
+      EXPECT_EQ(fight->getAliveDeffenceUnitCount(), 6);
+      playUntilStep(13, ticksToReact);
+      ASSERT_THAT(presented, ElementsAre(city.get())) << "stuck in step " << script.getCurrentStep();
+      EXPECT_EQ(city->retainCount(), 1);
+
+      EXPECT_THAT(log.heard({"skill", "outcome", "prompt"}), ElementsAre("skill 513112 own4", "skill 513203 own4"));
+      EXPECT_EQ(fight->getAliveDeffenceUnitCount(), 0);
+      EXPECT_EQ(fight->getOffenceHero()->getHp(), fight->getOffenceHero()->getHpMax());
+    }
+  }
+}
+
+TEST_F(FirstFight, IgnoresWhatItDidNotAskFor) {
+  const auto expectIgnored = [&](std::initializer_list<FightMessage*> commands) {
+    const int step = script.getCurrentStep();
+    log.lines.clear();
+    for (FightMessage* command : commands) fight->onMessage(command);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+    EXPECT_EQ(script.getCurrentStep(), step);
+  };
+  const auto tapAt = [](float x, float y) { return FMClick::create(engine::Point{x, y}); };
+  begin(1);
+  expectIgnored({DemoFightMessage::create(DemoFightMessageType::Dragged)});
+  playUntilStep(5, 0);
+  tick();
+  const engine::Point enemy = fight->deffenceUnitByPosIndex(2)->getCenterPosition();
+  expectIgnored({FMForward::create(), FMBackward::create(), tapAt(320, 280), tapAt(enemy.x, enemy.y),
+                 FMUseSkill::create(Skill::create(513112, 0))});
+
+  playUntil([&] { return fight->getStateValue() == FightStateValue::SelectingTarget; }, 0);
+  expectIgnored({tapAt(860, 290)});
+  fight->onMessage(tapAt(830, 300));
+  EXPECT_EQ(script.getCurrentStep(), 11);
+
+  fight->getOffenceHero()->setState(DFUSStandby::sharedState());
+  fight->getOffenceHero()->onMessage(FUMAttack::create(fight->getDeffenceHero()), fight);
+  EXPECT_EQ(fight->getOffenceHero()->getState(), DFUSStandby::sharedState());
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -9,7 +9,7 @@ import java.util.concurrent.TimeUnit;
 /** The desktop program: checks the command line, starts the sandbox, opens the window and plays. */
 public final class Main {
   private static final int EXIT_FAILURE = 1;
-  private static final int EXIT_CANNOT_START = 2;
+  static final int EXIT_CANNOT_START = 2;
   private static final int ORDERLY_END_SECONDS = 10;
 
   private Main() {}

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "engine/base/files.h"
+#include "engine/graphics/image.h"
+#include "tests/paths.h"
+
+namespace tolvar::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the host as a program of its own, as ./play does.
+class HostProgram : public testing::Test {
+ protected:
+  /// Answers the exit code. The output is read to its end, which a sandbox left behind would hold open.
+  int run(const std::string& flags) {
+    const std::string command = "cd '" + home_.path().string() + "' && " + sanitizerSetup() + "java -jar '" +
+                                (binDir() / "tolvar-host.jar").string() + "' --home . --headless " + flags + " 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    output_.clear();
+    for (int byte = std::fgetc(pipe); byte != EOF; byte = std::fgetc(pipe)) output_ += static_cast<char>(byte);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  /// A sanitized library can only be loaded by a program that began with the sanitizer's runtime.
+  static std::string sanitizerSetup() {
+#if defined(__SANITIZE_ADDRESS__)
+    return "LD_PRELOAD=libasan.so.8 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 ";
+#elif defined(__SANITIZE_THREAD__)
+    return "LD_PRELOAD=libtsan.so.2 TSAN_OPTIONS=handle_segv=0:report_bugs=0 ";
+#else
+    return "";
+#endif
+  }
+
+  TempDir home_;
+  std::string output_;
+};
+
+TEST_F(HostProgram, BadInputGivesOneClearLineAndExitCode2) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"--colour", "unknown flag \"--colour\""},
+      {"--size", "--size needs a value"},
+      {"--size 0x5", "not \"0x5\""},
+      {"--quit-after soon", "a number of seconds"},
+      {"--server http://a", "without scheme"},
+      {"--server a --demo", "does not go with --server"},
+      {"--content nowhere", "no baked content in"},
+      {"--home /dev/null/home", "cannot keep your files"},
+  };
+  for (const auto& [flags, message] : kCases) {
+    EXPECT_EQ(run(flags), 2) << flags;
+    EXPECT_THAT(output_, HasSubstr(message));
+    EXPECT_EQ(std::ranges::count(output_, '\n'), 1) << output_;
+  }
+  EXPECT_EQ(run("--help"), 0);
+  EXPECT_THAT(output_, HasSubstr("--quit-after SECONDS"));
+}
+
+TEST_F(HostProgram, PlaysWithItsSandboxSavesTheLastFrameAndLeavesNothingRunning) {
+  EXPECT_EQ(run("--demo --size 400x240 --quit-after 0.2 --screenshot last.png"), 0) << output_;
+  EXPECT_THAT(output_, HasSubstr("Password: "));
+  const auto picture = engine::Image::decode(engine::files::readPath(home_.path() / "last.png").value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 400);
+  EXPECT_EQ(picture->height, 240);
+
+  EXPECT_EQ(run("--server 127.0.0.1 --quit-after 0 --screenshot /dev/null/last.png"), 1);
+  EXPECT_THAT(output_, HasSubstr("cannot write the screenshot"));
+}
+
+}  // namespace
+}  // namespace tolvar::test

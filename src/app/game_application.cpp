@@ -1,14 +1,29 @@
 #include "app/game_application.h"
 
+#include "data/uuid_mapping_table.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/director.h"
+#include "net/game_state.h"
 #include "platform/audio_manager.h"
+#include "platform/java/alipay_helper.h"
 
 namespace tolvar {
 
 using engine::Director;
 
+namespace {
+
+void connectPaymentModule() {
+  kvo::AlipayHelper::setGame({
+      .playerUuid = [] { return UuidMappingTable::sharedMappingTable()->toUuid64(GameState::shareState()->getPlayerId()); },
+      .selectedServerId = [] { return GameState::shareState()->getSelectedServerId(); },
+  });
+}
+
+}  // namespace
+
 bool GameApplication::onLaunch() {
+  connectPaymentModule();
   Director::shared().setAnimationInterval(1.0 / 60);
   Director::shared().runWithScene(engine::Scene::create());
   return true;

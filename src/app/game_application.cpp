@@ -15,7 +15,8 @@ namespace {
 
 void connectPaymentModule() {
   kvo::AlipayHelper::setGame({
-      .playerUuid = [] { return UuidMappingTable::sharedMappingTable()->toUuid64(GameState::shareState()->getPlayerId()); },
+      .playerUuid =
+          [] { return UuidMappingTable::sharedMappingTable()->toUuid64(GameState::shareState()->getPlayerId()); },
       .selectedServerId = [] { return GameState::shareState()->getSelectedServerId(); },
   });
 }

@@ -36,7 +36,11 @@ extern "C" {
 
 JNIEXPORT jstring JNICALL Java_tolvar_host_Renderer_openWindow(JNIEnv* env, jclass, jint width, jint height) {
   const kvo::Settings& settings = kvo::Settings::current();
-  const engine::WindowOptions options{.title = "Tolvar", .size = {width, height}, .fullscreen = settings.fullscreen, .headless = settings.headless, .mute = settings.mute};
+  const engine::WindowOptions options{.title = "Tolvar",
+                                      .size = {width, height},
+                                      .fullscreen = settings.fullscreen,
+                                      .headless = settings.headless,
+                                      .mute = settings.mute};
   std::string problem;
   return engine::window::open(options, &problem) ? nullptr : kvo::toJava(env, problem);
 }
@@ -99,7 +103,8 @@ JNIEXPORT void JNICALL Java_tolvar_host_Renderer_shutDown(JNIEnv*, jclass) {
   engine::window::close();
 }
 
-JNIEXPORT jint JNICALL Java_tolvar_host_Renderer_ask(JNIEnv* env, jclass, jstring title, jstring text, jobjectArray buttons) {
+JNIEXPORT jint JNICALL Java_tolvar_host_Renderer_ask(JNIEnv* env, jclass, jstring title, jstring text,
+                                                     jobjectArray buttons) {
   return engine::window::ask(kvo::fromJava(env, title), kvo::fromJava(env, text), kvo::fromJava(env, buttons));
 }
 

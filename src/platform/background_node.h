@@ -8,7 +8,8 @@
 
 namespace kvo {
 
-/// Lays a row of pictures side by side in a content node and scales that to the frame. The content node is held but is not a child.
+/// Lays a row of pictures side by side in a content node and scales that to the frame. The content node is held but is
+/// not a child.
 class BackgroundNode : public engine::Node {
  public:
   static BackgroundNode* create(engine::Size designSize, const std::vector<std::string>& fileNames);

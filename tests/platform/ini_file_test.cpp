@@ -18,9 +18,10 @@ using testing::ElementsAre;
 
 const std::string kMark = "\xEF\xBB\xBF";
 
-const std::string kTyped = kMark +
-                           "; comment\r\n[t]\r\nints=3, 4,,5x\r\nreal= 2.5e1f\r\ntexts=\"a\",\"b c\",\"open\r\n"
-                           "points=x{1,2}y,{3,4}\r\nrects={{1,2},{3,4}}}\r\nimage=\"a.png,{5,6}\"\r\nbare=a.png,{5,6}\r\n";
+const std::string kTyped =
+    kMark +
+    "; comment\r\n[t]\r\nints=3, 4,,5x\r\nreal= 2.5e1f\r\ntexts=\"a\",\"b c\",\"open\r\n"
+    "points=x{1,2}y,{3,4}\r\nrects={{1,2},{3,4}}}\r\nimage=\"a.png,{5,6}\"\r\nbare=a.png,{5,6}\r\n";
 
 KVOIniFile parsed(const std::string& bytes) {
   KVOIniFile file;
@@ -32,7 +33,8 @@ std::string contentsOf(const KVOIniFile& file) {
   std::string text;
   for (const std::string& section : file.getSectionList()) {
     text += "[" + section + "]";
-    for (const std::string& key : file.getKeyList(section)) text += "<" + key + "|" + file.getString(section, key) + ">";
+    for (const std::string& key : file.getKeyList(section))
+      text += "<" + key + "|" + file.getString(section, key) + ">";
   }
   return text;
 }

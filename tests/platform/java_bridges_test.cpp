@@ -66,7 +66,8 @@ TEST_F(JavaBridges, APurchaseIsCompletedAndReportedOnAJavaThread) {
   EXPECT_EQ(JavaVm::call(kPayment, "getVersion", "()I").value.i, 1);
 
   std::vector<std::thread::id> paidOn;
-  kvo::AlipayHelper::setGame({[] { return 1LL << 40; }, [] { return 2; }, [&] { paidOn.push_back(std::this_thread::get_id()); }});
+  kvo::AlipayHelper::setGame(
+      {[] { return 1LL << 40; }, [] { return 2; }, [&] { paidOn.push_back(std::this_thread::get_id()); }});
   const auto buy = [] {
     EXPECT_TRUE(kvo::AlipayHelper::purchase("3", "60 cash", "A purse", "6"));
     JavaVm::awaitHostTasks();
@@ -75,7 +76,8 @@ TEST_F(JavaBridges, APurchaseIsCompletedAndReportedOnAJavaThread) {
   EXPECT_THAT(paidOn, testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
   const LocalServer::Request request = server_.requests().at(0);
   EXPECT_EQ(request.path, "/billing_v4/complete.php");
-  EXPECT_THAT(request.body, AllOf(HasSubstr("uid=1099511627776"), HasSubstr("sid=2"), HasSubstr("product=3"), HasSubstr("session=-5")));
+  EXPECT_THAT(request.body, AllOf(HasSubstr("uid=1099511627776"), HasSubstr("sid=2"), HasSubstr("product=3"),
+                                  HasSubstr("session=-5")));
 
   server_.answerWith({R"({"err":10})"});
   buy();
@@ -137,9 +139,12 @@ TEST_F(JavaBridges, TheHostAnswersTheRemainingRequests) {
   ASSERT_TRUE(kvo::JniUtilities::getActivity(activity));
   EXPECT_EQ(kvo::JniHelper::attachedEnv()->GetObjectRefType(activity), JNILocalRefType);
   EXPECT_TRUE(kvo::JniUtilities::viewMarketByApp("tolvar.host"));
-  const auto viewFact = [](const char* name) { return JavaVm::call("com/quellmarrow/ui/KVOWebViewHelperImpl", name, "()F").value.f; };
+  const auto viewFact = [](const char* name) {
+    return JavaVm::call("com/quellmarrow/ui/KVOWebViewHelperImpl", name, "()F").value.f;
+  };
   EXPECT_EQ(viewFact("getVisibleWidth") * viewFact("getOpenGLScaleX"), engine::Director::shared().getFrameSize().width);
-  EXPECT_EQ(viewFact("getVisibleHeight") * viewFact("getOpenGLScaleY"), engine::Director::shared().getFrameSize().height);
+  EXPECT_EQ(viewFact("getVisibleHeight") * viewFact("getOpenGLScaleY"),
+            engine::Director::shared().getFrameSize().height);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ TEST(Settings, EachLayerWinsOverTheOneBefore) {
   const tolvar::test::TempDir folder;
   const std::string home = folder.path();
   writeAtomically(home + "/pack/digests.ini", "\xEF\xBB\xBF[digests]\r\nSkillInfo=aa\r\nAdditionalEffectInfo=bb\r\n");
-  writeAtomically(home + "/settings.ini", "; mine\ncontent_root = " + home + "/pack\nskill_info_digest=cc\n"
-                                          "account_port=1\nupdate_port=1\npayment_port=1\n");
+  writeAtomically(home + "/settings.ini", "; mine\ncontent_root = " + home +
+                                              "/pack\nskill_info_digest=cc\n"
+                                              "account_port=1\nupdate_port=1\npayment_port=1\n");
   setenv("TOLVAR_UPDATE_PORT", "2", 1);
   setenv("TOLVAR_PAYMENT_PORT", "2", 1);
   const Settings settings = Settings::load({{"home", home}, {"payment_port", "3"}});
@@ -45,10 +46,11 @@ TEST(Settings, WithoutAHomeTheFilesFollowTheXdgFolders) {
 
 TEST(Settings, AMistakeIsNamedWithItsFile) {
   const tolvar::test::TempDir home;
-  const std::pair<const char*, const char*> kCases[] = {{"account_port=70000", "settings.ini: account_port must be a port"},
-                                                        {"mute=maybe", "mute must be true or false"},
-                                                        {"colour=red", "no setting \"colour\""},
-                                                        {"\nmute", "settings.ini:2: expected name=value"}};
+  const std::pair<const char*, const char*> kCases[] = {
+      {"account_port=70000", "settings.ini: account_port must be a port"},
+      {"mute=maybe", "mute must be true or false"},
+      {"colour=red", "no setting \"colour\""},
+      {"\nmute", "settings.ini:2: expected name=value"}};
   for (const auto& [text, message] : kCases) {
     writeAtomically(home.path() / "settings.ini", text);
     const auto load = [&] { Settings::load({{"home", home.path()}}); };

@@ -116,8 +116,11 @@ TEST_F(Social, FriendsAreSortedByTheResolutionService) {
     const char* reply;
     int friendType;
     const char* expected;
-  } kCases[] = {{"[1,0,1]", kAllFriends, "a b&x=1 3 "}, {"[1,0,1,1]", kGameFriends, "a 3 "}, {"[1,0]", kInvitableFriends, "b&x=1 "},
-                {R"([1,"x",{}])", kGameFriends, ""}, {R"({"a":1})", kGameFriends, ""}};
+  } kCases[] = {{"[1,0,1]", kAllFriends, "a b&x=1 3 "},
+                {"[1,0,1,1]", kGameFriends, "a 3 "},
+                {"[1,0]", kInvitableFriends, "b&x=1 "},
+                {R"([1,"x",{}])", kGameFriends, ""},
+                {R"({"a":1})", kGameFriends, ""}};
   for (const auto& [reply, friendType, expected] : kCases) {
     server_.answerWith({reply});
     EXPECT_EQ(resolve(friendType, server_.address("/resolve")), expected) << reply;
@@ -152,7 +155,8 @@ TEST_F(Social, TheModelStaysLoggedInAndPagesFriendsFromInsideItsCallbacks) {
   EXPECT_EQ(nextFrame(), "failed ");
   for (int i = 0; i < 25; ++i) bridge().kvoGetFriends(1, "{\"uid\":" + std::to_string(i) + "}", 25);
   EXPECT_EQ(model.getFriendPageCount(1), 3);
-  model.getFriends(1, 0, 1, kAllFriends, false, {[&] { model.getFriends(1, 2, 10, kAllFriends, false, record, {}); }}, {});
+  model.getFriends(1, 0, 1, kAllFriends, false, {[&] { model.getFriends(1, 2, 10, kAllFriends, false, record, {}); }},
+                   {});
   EXPECT_EQ(nextFrame(), "");
   EXPECT_EQ(nextFrame(), "20 21 22 23 24 ");
 

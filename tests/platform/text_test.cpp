@@ -12,7 +12,9 @@ namespace kvo {
 namespace {
 
 TEST(NumberText, ReadsTheLeadingNumberAndClampsIt) {
-  const std::pair<const char*, int> kCases[] = {{" 42abc", 42}, {"abc", 0}, {"", 0}, {nullptr, 0}, {"3.75", 3}, {"+7", 7}, {"4294967296", INT_MAX}, {"-4294967296", INT_MIN}};
+  const std::pair<const char*, int> kCases[] = {
+      {" 42abc", 42},          {"abc", 0}, {"", 0}, {nullptr, 0}, {"3.75", 3}, {"+7", 7}, {"4294967296", INT_MAX},
+      {"-4294967296", INT_MIN}};
   for (const auto& [text, expected] : kCases) EXPECT_EQ(from_cstring<int>(text), expected);
   EXPECT_EQ(from_string<long long>(to_string(LLONG_MIN)), LLONG_MIN);
   EXPECT_EQ(from_string<float>(".5e1"), 5);
@@ -45,9 +47,9 @@ TEST(TextChecks, TheTwoEmailRulesDiffer) {
     bool valid;
     bool legal;
   } kCases[] = {
-      {"a.b-c_d@e.fg", true, true}, {"a@b.c1", false, true},      {"a@b_c.de", false, true}, {"a__b@c.de", false, true},
-      {"a@b.c.d.e.f", true, false}, {"a.b@cd", false, false},     {"a@b@c.de", false, false}, {"a.@b.cd", false, false},
-      {"_a@b.cd", false, false},    {"a@b.cd-", false, false},    {"é@b.cd", false, false},  {"", false, false},
+      {"a.b-c_d@e.fg", true, true}, {"a@b.c1", false, true},   {"a@b_c.de", false, true},  {"a__b@c.de", false, true},
+      {"a@b.c.d.e.f", true, false}, {"a.b@cd", false, false},  {"a@b@c.de", false, false}, {"a.@b.cd", false, false},
+      {"_a@b.cd", false, false},    {"a@b.cd-", false, false}, {"é@b.cd", false, false},   {"", false, false},
   };
   for (const auto& [text, valid, legal] : kCases) {
     EXPECT_EQ(is_valid_email(text), valid) << text;

@@ -25,7 +25,8 @@ std::string actionsOf(const std::string& bytes, const Entries& local = {}) {
   if (!updater.run(stream, local)) return "refused";
   std::string text;
   for (const ActionEntry& entry : updater.getActions()) {
-    text += std::to_string(static_cast<int>(entry.action)) + " " + entry.name + " " + std::to_string(entry.value1) + ";";
+    text +=
+        std::to_string(static_cast<int>(entry.action)) + " " + entry.name + " " + std::to_string(entry.value1) + ";";
   }
   return text;
 }

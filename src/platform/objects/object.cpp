@@ -28,7 +28,8 @@ class ObjectPool {
   }
 
   ~ObjectPool() {
-    if (!allocations_.empty()) engine::logError(kTag, "(anonymous namespace)::ObjectPool::~ObjectPool(): Memory leak detected!");
+    if (!allocations_.empty())
+      engine::logError(kTag, "(anonymous namespace)::ObjectPool::~ObjectPool(): Memory leak detected!");
   }
 
   void add(const void* start, std::size_t size) { allocations_[addressOf(start)] = {size}; }
@@ -125,7 +126,8 @@ AutoreleasePool::~AutoreleasePool() {
 }
 
 void AutoreleasePool::addObject(const Object* object) {
-  if (!innermost_) throw std::logic_error("An AutoreleasePool must be declared before using kvo::Object::autorelease()");
+  if (!innermost_)
+    throw std::logic_error("An AutoreleasePool must be declared before using kvo::Object::autorelease()");
   innermost_->objects_.push_back(object);
 }
 

@@ -7,7 +7,8 @@
 
 namespace kvo {
 
-/// A reference-counted base, independent of the engine's, that checks how it is used: it must be made with `new` and ended with `release`. For one thread.
+/// A reference-counted base, independent of the engine's, that checks how it is used: it must be made with `new` and
+/// ended with `release`. For one thread.
 class Object {
  public:
   static void* operator new(std::size_t size);

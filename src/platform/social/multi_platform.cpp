@@ -54,7 +54,8 @@ void MultiPlatform::loginPlatform(int platform, const PlatformCbStruct& callback
   CPlatfromsJNI::loginPlatforms(platform, this);
 }
 
-bool MultiPlatform::getFriends(int platform, int page, int pageSize, int friendType, bool resolve, const PlatformCbStruct& callbacks, const engine::Callback<>& faceCallback) {
+bool MultiPlatform::getFriends(int platform, int page, int pageSize, int friendType, bool resolve,
+                               const PlatformCbStruct& callbacks, const engine::Callback<>& faceCallback) {
   {
     const std::lock_guard lock(mutex_);
     Account& account = accounts_[platform];
@@ -96,7 +97,8 @@ void MultiPlatform::publish() {
   const std::string mentions = mentionText(std::exchange(message_.mentions, {}));
   const PublistMsgStruct message = message_;
   lock.unlock();
-  CPlatfromsJNI::publish(platform, mentions.c_str(), message.title.c_str(), message.text.c_str(), message.link.c_str(), message.picture.c_str(), this);
+  CPlatfromsJNI::publish(platform, mentions.c_str(), message.title.c_str(), message.text.c_str(), message.link.c_str(),
+                         message.picture.c_str(), this);
 }
 
 void MultiPlatform::loadFace(const PlatformUser& user) {
@@ -120,7 +122,8 @@ void MultiPlatform::removeFriendCb(const engine::Object* target) {
   const std::lock_guard lock(mutex_);
   for (auto& [platform, account] : accounts_) {
     auto& callbacks = account.friendFetch.callbacks;
-    if (callbacks && (callbacks->success.target() == target || callbacks->failure.target() == target)) callbacks.reset();
+    if (callbacks && (callbacks->success.target() == target || callbacks->failure.target() == target))
+      callbacks.reset();
   }
   if (faceCallback_.target() == target) faceCallback_ = nullptr;
 }

@@ -16,7 +16,8 @@ namespace tolvar {
 /// A user of one outside platform, as the callbacks of `MultiPlatform` receive it.
 class PlatformUser : public engine::Object, public Person {
  public:
-  explicit PlatformUser(int platformId = kNoPlatform, Person person = {}) : Person(std::move(person)), platform(platformId) {}
+  explicit PlatformUser(int platformId = kNoPlatform, Person person = {})
+      : Person(std::move(person)), platform(platformId) {}
   static PlatformUser* platformUser() { return engine::make<PlatformUser>(); }
 
   int platform;
@@ -44,7 +45,8 @@ struct PublistMsgStruct {
   std::string picture;
 };
 
-/// Logins, pages of friends and publishing for screens. It files the bridge's results as they arrive on other threads and calls the screens from its update on the main thread, never with its lock held.
+/// Logins, pages of friends and publishing for screens. It files the bridge's results as they arrive on other threads
+/// and calls the screens from its update on the main thread, never with its lock held.
 class MultiPlatform : public engine::Object, public IIPlatformsCallback {
  public:
   static MultiPlatform* sharedPlatform();
@@ -59,7 +61,8 @@ class MultiPlatform : public engine::Object, public IIPlatformsCallback {
 
   void loginPlatform(int platform, const PlatformCbStruct& callbacks);
   /// Success is called once for each friend of the page. False when the platform is not logged in.
-  bool getFriends(int platform, int page, int pageSize, int friendType, bool resolve, const PlatformCbStruct& callbacks, const engine::Callback<>& faceCallback);
+  bool getFriends(int platform, int page, int pageSize, int friendType, bool resolve, const PlatformCbStruct& callbacks,
+                  const engine::Callback<>& faceCallback);
   /// False when the platform is not logged in.
   bool publishMsg(int platform, const PublistMsgStruct& message, const PlatformCbStruct& callbacks);
   void publish();

@@ -18,7 +18,8 @@ void MultiPlatformModel3::purgeSharedPlatformModel3() {
   if (instance) std::exchange(instance, nullptr)->release();
 }
 
-void MultiPlatformModel3::loginPlatform(int platform, const engine::Callback<engine::Object*>& /*success*/, const engine::Callback<>& /*failure*/) {
+void MultiPlatformModel3::loginPlatform(int platform, const engine::Callback<engine::Object*>& /*success*/,
+                                        const engine::Callback<>& /*failure*/) {
   CPlatfromsJNI::loginPlatforms(platform, this);
 }
 

@@ -70,8 +70,6 @@ public final class Main {
 
   private static int play(Options options, FrameLoop loop) {
     loop.run(options.quitAfterSeconds);
-    // A message that the game left as it ended is still to be shown.
-    Renderer.pumpEvents();
     if (options.has(Flag.SCREENSHOT) && !Renderer.saveScreenshot(options.get(Flag.SCREENSHOT))) {
       Host.warn("cannot write the screenshot " + options.get(Flag.SCREENSHOT));
       return EXIT_FAILURE;

@@ -1,0 +1,39 @@
+// The mailboxes that are posted to from outside their own feature.
+#pragma once
+
+#include <atomic>
+
+#include "screens/common/kit/reply_slot.h"
+
+namespace tolvar {
+
+class TavernDialogViewState : public ViewState<TavernDialogViewState> {
+ public:
+  static constexpr int kCardUsed = 21;
+  static constexpr int kHeroesChanged = 998;
+};
+
+class AcademyDialogViewState : public ViewState<AcademyDialogViewState> {
+ public:
+  static constexpr int kBagChanged = 997;
+};
+
+class FriendLayerViewState : public ViewState<FriendLayerViewState> {
+ public:
+  static constexpr int kFriendsChanged = 998;
+};
+
+/// The payment's outcome arrives here from a Java thread.
+class RechargeDialogViewState : public ViewState<RechargeDialogViewState> {
+ public:
+  static constexpr int kPaid = 1;
+
+  int getRechargeState() const { return rechargeState_; }
+  void setRechargeState(int state) { rechargeState_ = state; }
+  int takeRechargeState() { return rechargeState_.exchange(0); }
+
+ private:
+  std::atomic<int> rechargeState_ = 0;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace tolvar::test {
+
+/// Plays the game as a person would, on a fixed-step clock: finds what is on screen by its layout name, touches it
+/// through the real dispatch, and waits on conditions. It holds the gate except while it runs frames, so a test may
+/// look at any node or cache. What cannot be done throws, with the texts on screen, and so ends the test.
+class Driver {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60;
+
+  Driver();
+  ~Driver();
+
+  void runFrames(int count = 1, float seconds = kFrameSeconds);
+  /// Game time. It stands still while a request is answered, unless that takes long.
+  void runFor(float seconds);
+  void waitUntil(const std::function<bool()>& condition, const std::string& what, float limitSeconds = 30);
+  /// Until no request is in flight and the replies have been handled.
+  void settle();
+  /// For waiting on another thread that needs the gate.
+  void withoutGate(const std::function<void()>& work);
+
+  /// The visible nodes of the running scene, in drawing order.
+  std::vector<engine::Node*> visibleNodes() const;
+  std::vector<engine::Node*> findAll(const std::string& name) const;
+  /// The topmost visible node of that name (and tag), or null.
+  engine::Node* find(const std::string& name, std::optional<int> tag = {}) const;
+  /// The topmost visible node of a class, or null.
+  template <class T>
+  T* find() const {
+    T* found = nullptr;
+    for (engine::Node* node : visibleNodes()) {
+      if (T* typed = dynamic_cast<T*>(node)) found = typed;
+    }
+    return found;
+  }
+  engine::Node* waitFor(const std::string& name, std::optional<int> tag = {});
+  template <class T>
+  T* waitFor(float limitSeconds = 30) {
+    waitUntil([this] { return find<T>() != nullptr; }, typeid(T).name(), limitSeconds);
+    return find<T>();
+  }
+  /// The text of the topmost visible label of that name.
+  std::string textOf(const std::string& name);
+  /// Whether a visible label, a toast's too, holds this text.
+  bool shows(const std::string& text) const;
+  bool showsText(const std::string& section, const std::string& key) const;
+  bool showsErrorTip(int result) const;
+  bool isBusy() const;
+
+  /// A tap waits for its node, touches the middle of it, and settles.
+  void tap(const std::string& name, std::optional<int> tag = {}) { tap(waitFor(name, tag)); }
+  void tap(engine::Node* node) { tapAt(middleOf(node)); }
+  void tapAt(engine::Point point);
+  /// Taps the topmost label that shows exactly this text.
+  void tapText(const std::string& text);
+  /// A tap that does not settle: for looking at the screen while a request hangs.
+  void press(const std::string& name, std::optional<int> tag = {}) { pressAt(middleOf(waitFor(name, tag))); }
+  void pressAt(engine::Point point);
+  void drag(engine::Point from, engine::Point to, int frames = 10);
+  /// Types into the field that has the keyboard.
+  void type(const std::string& text);
+  void erase(int characters);
+  void pressBack();
+
+  /// Fails the test for a label that outgrows its box or button. With TOLVAR_GALLERY set, draws the frame into
+  /// build/gallery/<name>.png.
+  void snapshot(const std::string& name);
+
+  static engine::Point middleOf(engine::Node* node);
+
+ private:
+  /// One frame; answers the game time that it took.
+  float step();
+  [[noreturn]] void giveUp(const std::string& what) const;
+
+  int framesInFlight_ = 0;
+};
+
+}  // namespace tolvar::test

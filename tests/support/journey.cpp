@@ -1,0 +1,114 @@
+#include "tests/support/journey.h"
+
+#include "engine/base/dictionary.h"
+#include "net/game_state.h"
+#include "platform/user_preferences.h"
+#include "screens/common/routes.h"
+#include "screens/common/tutorial/new_player_layer.h"
+#include "screens/common/tutorial/new_player_model.h"
+#include "tests/support/java_vm.h"
+
+namespace tolvar::test {
+namespace {
+
+constexpr const char* kSigningKey = "tester";
+
+NewPlayerModel3Object& tutorialModel() { return *NewPlayerModel3Object::sharedNewPlayerModel3Object(); }
+
+const auto kExpectSuccess = [](int result, auto&&...) -> void { EXPECT_EQ(result, result::kGameOk); };
+
+}  // namespace
+
+void Journey::SetUp() {
+  server = std::make_unique<sandbox::Sandbox>(sandbox::Options{
+      .contentRoot = contentDir(), .folder = home.path() / "sandbox", .signingKey = kSigningKey, .seed = 1});
+  const sandbox::Ports ports = server->ports();
+  JavaVm::start(home.path(), {{"signing_key", kSigningKey},
+                              {"account_port", std::to_string(ports.account)},
+                              {"server_list_port", std::to_string(ports.list)},
+                              {"update_port", std::to_string(ports.update)},
+                              {"payment_port", std::to_string(ports.payment)},
+                              {"statistics_port", std::to_string(ports.payment)}});
+}
+
+void Journey::TearDown() {
+  if (!server) return;
+  server->clearFaults();
+  withoutGate(JavaVm::awaitHostTasks);
+  ScreenTest::TearDown();
+  settle();
+  EXPECT_EQ(JavaVm::jniWarnings(), "");
+}
+
+void Journey::launch() {
+  JavaVm::initRenderer();
+  runFrames();
+}
+
+void Journey::signIn(sandbox::Stage stage, const std::function<void(sandbox::Player&)>& edit) {
+  loadGame();
+  playerId = server->createPlayer(kName, kPassword, stage);
+  if (edit) editPlayer(edit);
+  show(engine::Layer::create());
+  signInAgain();
+}
+
+void Journey::signInAgain() {
+  GameState* state = GameState::shareState();
+  std::string token;
+  state->doLogin(kName, kPassword, nullptr, [&](int, const std::string& given) { token = given; });
+  settle();
+
+  kvo::UserPreferences::putString("url", "127.0.0.1");
+  kvo::UserPreferences::putInt32("port", server->ports().game);
+  int savedStep = 0;
+  state->doLogin_t(token, nullptr, [&](int result, int, int, int, int, int step, const std::string&) {
+    kExpectSuccess(result);
+    savedStep = step;
+  });
+  settle();
+
+  tutorialModel().setLoginNewPlayerStep(savedStep);
+  waitUntil([] { return !tutorialModel().isResuming(); }, "the tutorial's checks");
+  loadPlayer();
+}
+
+void Journey::loadPlayer() {
+  GameState* state = GameState::shareState();
+  state->doLoadInfoPlayer(nullptr, kExpectSuccess);
+  state->doLoadInfoPlayerBuilding(nullptr, kExpectSuccess);
+  state->doLoadInfoPlayerSoldierList(nullptr, kExpectSuccess);
+  state->doLoadInfoPlayerHeroList(nullptr, kExpectSuccess);
+  state->doClockCheck(nullptr, kExpectSuccess);
+  settle();
+}
+
+void Journey::enterCity() {
+  show(routes().cityScene());
+  settle();
+}
+
+std::string Journey::lastField(const std::string& action, const std::string& field) const {
+  auto requests = server->requests(action);
+  if (requests.empty()) throw std::runtime_error(action + " was never sent");
+  return requests.back().fields[field];
+}
+
+int Journey::tutorialStep() const { return find<NewPlayerLayer>() ? tutorialModel().getCurInfoId() : 0; }
+
+void Journey::followTutorial(int step) {
+  waitUntil([&] { return tutorialStep() == step; }, "tutorial step " + std::to_string(step));
+  settle();
+  const NewPlayerInfo* info = tutorialModel().getNewPlayerInfo(step);
+  if (info->getType() != TutorialStepType::TextOnly) {
+    const auto* overlay = find<NewPlayerLayer>();
+    return tapAt(overlay->convertToWorldSpace(overlay->getFocusRect().center()));
+  }
+  for (int line = 0; line < std::max(info->getSize(), 1); ++line) tapAt(engine::kDesignSize.center());
+}
+
+void Journey::followTutorial(std::initializer_list<int> steps) {
+  for (const int step : steps) followTutorial(step);
+}
+
+}  // namespace tolvar::test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "sandbox/sandbox.h"
+#include "tests/support/screen_test.h"
+
+namespace tolvar::test {
+
+/// The real library in a real Java VM, with a temporary home and the sandbox on free ports.
+/// Begin with `launch`, to start at the logo, or with `signIn` and then `enterCity` or `show`.
+class Journey : public ScreenTest {
+ public:
+  static constexpr const char* kName = "Aldren";
+  static constexpr const char* kPassword = "secret-1";
+
+  /// Starts the application as the host does.
+  void launch();
+
+  /// Makes the player `kName`, lets `edit` change them, and logs in and loads without any screen.
+  void signIn(sandbox::Stage stage = sandbox::Stage::Veteran, const std::function<void(sandbox::Player&)>& edit = {});
+  /// Logs the same player in again.
+  void signInAgain();
+  /// Shows the city of the player who is signed in.
+  void enterCity();
+
+  /// The server's record of the player.
+  sandbox::Player player() { return server->player(playerId); }
+  void editPlayer(const std::function<void(sandbox::Player&)>& edit) { server->editPlayer(playerId, edit); }
+  /// How many requests for an action the server has had, and a field of the latest.
+  std::size_t sent(const std::string& action) const { return server->requests(action).size(); }
+  std::string lastField(const std::string& action, const std::string& field) const;
+
+  /// The step of the topmost tutorial overlay; 0 when there is none.
+  int tutorialStep() const;
+  /// Waits for the overlay of this step and does what it asks: taps its focus, or taps its text to the end.
+  void followTutorial(int step);
+  void followTutorial(std::initializer_list<int> steps);
+
+  std::unique_ptr<sandbox::Sandbox> server;
+  sandbox::Uuid playerId = 0;
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  void loadPlayer();
+};
+
+}  // namespace tolvar::test

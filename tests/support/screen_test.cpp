@@ -1,0 +1,49 @@
+#include "tests/support/screen_test.h"
+
+#include "app/wiring.h"
+#include "data/game_info.h"
+#include "data/language_mgr.h"
+#include "engine/base/random.h"
+#include "engine/graphics/sprite_frame.h"
+#include "engine/scene/director.h"
+#include "platform/settings.h"
+
+namespace tolvar::test {
+
+using engine::Director;
+
+void ScreenTest::SetUp() {
+  kvo::Settings::load({{"home", home.path()}, {"content_root", contentDir()}}).install();
+  loadGame();
+}
+
+void ScreenTest::loadGame() {
+  wireLayers();
+  engine::seedRandom(1);
+  LanguageMgr::sharedLanguageMgr()->init(kLanguageFile);
+  GameInfo::sharedInfo();
+  for (const auto& file : std::filesystem::directory_iterator(contentDir() / "plist")) {
+    std::filesystem::path path = file.path();
+    if (path.extension() != ".png") continue;
+    engine::SpriteFrameCache::shared().addSheet("plist/" + path.stem().string() + ".plist");
+  }
+}
+
+void ScreenTest::showAlone(engine::Node* node) {
+  auto* scene = dynamic_cast<engine::Scene*>(node);
+  if (!scene) {
+    scene = engine::Scene::create();
+    scene->addChild(node);
+  }
+  Director& director = Director::shared();
+  director.getRunningScene() ? director.replaceScene(scene) : director.runWithScene(scene);
+  runFrames();
+}
+
+void ScreenTest::TearDown() {
+  Director::shared().end();
+  runFrames();
+  EXPECT_THAT(log.faults(), testing::IsEmpty());
+}
+
+}  // namespace tolvar::test

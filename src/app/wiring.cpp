@@ -4,6 +4,7 @@
 #include "net/gate.h"
 #include "net/gateway_hooks.h"
 #include "screens/common/mailboxes/city_mailbox.h"
+#include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
@@ -11,6 +12,10 @@ namespace tolvar {
 void wireLayers() {
   installGate();
   GatewayHooks::shared().postToCity = postToCity;
+  GatewayHooks::shared().deviceFacts = [] {
+    using Model = BeforeGameModel3Object;
+    return DeviceFacts{Model::GetChannelId(), Model::GetPackageName(), Model::GetMacAddress(), Model::GetGameVersion()};
+  };
 
   fillEntryRoutes(routes());
   fillCityRoutes(routes());

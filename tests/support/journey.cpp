@@ -3,6 +3,7 @@
 #include "engine/base/dictionary.h"
 #include "net/game_state.h"
 #include "platform/user_preferences.h"
+#include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_layer.h"
 #include "screens/common/tutorial/new_player_model.h"
@@ -58,13 +59,18 @@ void Journey::signInAgain() {
   std::string token;
   state->doLogin(kName, kPassword, nullptr, [&](int, const std::string& given) { token = given; });
   settle();
+  beforeGameModel().setTokenStr(token);
 
   kvo::UserPreferences::putString("url", "127.0.0.1");
   kvo::UserPreferences::putInt32("port", server->ports().game);
   int savedStep = 0;
-  state->doLogin_t(token, nullptr, [&](int result, int, int, int, int, int step, const std::string&) {
+  state->doLogin_t(token, nullptr, [&](int result, int, int reward, int days, int salary, int step, const auto& tips) {
     kExpectSuccess(result);
     savedStep = step;
+    beforeGameModel().setDailyReward(reward);
+    beforeGameModel().setLoginDays(days);
+    beforeGameModel().setSalary(salary);
+    beforeGameModel().setFunctionTipShow(tips);
   });
   settle();
 
@@ -75,11 +81,16 @@ void Journey::signInAgain() {
 
 void Journey::loadPlayer() {
   GameState* state = GameState::shareState();
-  state->doLoadInfoPlayer(nullptr, kExpectSuccess);
-  state->doLoadInfoPlayerBuilding(nullptr, kExpectSuccess);
-  state->doLoadInfoPlayerSoldierList(nullptr, kExpectSuccess);
+  BeforeGameModel3Object& model = beforeGameModel();
+  state->doLoadInfoPlayer(nullptr, [&](int, PlayerState* player) { model.setPlayerState(player); });
+  state->doLoadInfoPlayerBuilding(nullptr, [&](int, auto* buildings) { model.setMapPlayerBuildingList(buildings); });
+  state->doLoadInfoPlayerSoldierList(nullptr, [&](int, SoldierCounts* counts) { model.settMapSoldierCount(counts); });
   state->doLoadInfoPlayerHeroList(nullptr, kExpectSuccess);
-  state->doClockCheck(nullptr, kExpectSuccess);
+  state->doClockCheck(nullptr, [&](int, bool occupied, int npcState, bool newMail) {
+    model.setIsOccupied(occupied);
+    model.setNpcState(npcState);
+    model.setIsNewMail(newMail);
+  });
   settle();
 }
 

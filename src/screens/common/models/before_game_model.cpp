@@ -1,0 +1,65 @@
+#include "screens/common/models/before_game_model.h"
+
+#include "data/language_mgr.h"
+#include "data/occupy_state.h"
+#include "data/player_state.h"
+#include "engine/base/array.h"
+#include "engine/base/dictionary.h"
+#include "engine/base/numbers.h"
+#include "engine/scene/scene.h"
+#include "platform/java/jni_utilities.h"
+#include "platform/java/play_video.h"
+#include "platform/settings.h"
+
+namespace tolvar {
+namespace {
+
+constexpr int kGameId = 21;
+
+struct ServerMark {
+  const char* key;
+  engine::Color3 color;
+};
+
+ServerMark serverMark(int state) {
+  static constexpr ServerMark kMarks[] = {{"NoState", engine::kWhite},
+                                          {"Fix", engine::kGray},
+                                          {"NewServer", engine::kGreen},
+                                          {"Flash", engine::kBlue},
+                                          {"Hot", engine::kRed}};
+  return state >= 0 && state < std::ssize(kMarks) ? kMarks[state] : ServerMark{"NoState", engine::kGray};
+}
+
+}  // namespace
+
+BeforeGameModel3Object* BeforeGameModel3Object::sharedBeforeGameModel3Object() {
+  static auto* const instance = new BeforeGameModel3Object;
+  return instance;
+}
+
+void BeforeGameModel3Object::setMapPlayerBuildingList(engine::Dictionary* buildings) { buildings_ = buildings; }
+void BeforeGameModel3Object::setPlayerState(PlayerState* player) { player_ = player; }
+void BeforeGameModel3Object::setOccupyState(OccupyState* occupation) { occupation_ = occupation; }
+void BeforeGameModel3Object::setArrayZones(engine::Array* zones) { zones_ = zones; }
+void BeforeGameModel3Object::SaveMainGameLayerScene(engine::Scene* scene) { cityScene_ = scene; }
+
+std::string BeforeGameModel3Object::GetServerState(int state, int, int) {
+  return "[" + languageText("BeforeGameModel3Object", serverMark(state).key) + "]";
+}
+
+engine::Color3 BeforeGameModel3Object::GetServerStateColor(int state, int, int) { return serverMark(state).color; }
+
+std::string BeforeGameModel3Object::GetChannelId() { return kvo::PlayVideo::getChannelId(); }
+std::string BeforeGameModel3Object::GetGameVersion() { return kvo::PlayVideo::getGameVersion(); }
+std::string BeforeGameModel3Object::GetEvent() { return kvo::PlayVideo::getEvent(); }
+std::string BeforeGameModel3Object::GetPackageName() { return kvo::PlayVideo::getPackageName(); }
+std::string BeforeGameModel3Object::GetMacAddress() { return kvo::PlayVideo::getMacAddress(); }
+void BeforeGameModel3Object::startPlayVideo(int index) { kvo::PlayVideo::playVideoByIndex(index); }
+void BeforeGameModel3Object::LoginUC() { kvo::PlayVideo::loginUC(); }
+
+void BeforeGameModel3Object::CountRegister() {
+  kvo::JniUtilities::sendRegister(kvo::Settings::current().statisticsAddress(), kGameId,
+                                  engine::parseInt(GetGameVersion()), GetEvent());
+}
+
+}  // namespace tolvar

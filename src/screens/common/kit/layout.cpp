@@ -1,12 +1,11 @@
 #include "screens/common/kit/layout.h"
 
 #include "data/language_mgr.h"
-#include "engine/base/numbers.h"
 #include "engine/widgets/bitmap_label.h"
 #include "engine/widgets/font_label.h"
 #include "engine/widgets/nine_slice.h"
 #include "engine/widgets/progress_timer.h"
-#include "ui/button_sound.h"
+#include "ui/buttons.h"
 #include "ui/common_bar_node.h"
 #include "ui/dynamic_rect_border.h"
 #include "ui/scroll_menu.h"
@@ -53,13 +52,13 @@ Layout::~Layout() = default;
 
 std::string Layout::text(const std::string& key) const { return languageText(section_, key); }
 std::string Layout::string(const std::string& key) const { return config_->getString(key); }
-float Layout::number(const std::string& key) const { return engine::parseFloat(string(key)); }
-engine::Point Layout::point(const std::string& key) const { return engine::pointFromString(string(key)); }
-engine::Rect Layout::rect(const std::string& key) const { return engine::rectFromString(string(key)); }
+float Layout::number(const std::string& key) const { return config_->getNumber(key); }
+engine::Point Layout::point(const std::string& key) const { return config_->getPoint(key); }
+engine::Rect Layout::rect(const std::string& key) const { return config_->getRect(key); }
 int Layout::constant(const std::string& key) const { return config_->getConstant(key); }
 
 Node* Layout::build(const std::string& name) const {
-  const std::string type = config_->typeOf(name);
+  const std::string type = config_->entryType(name);
   if (type == "nine_slice") return config_->createScale9SpriteByXml(name);
   if (type == "font_label") return config_->createLabelTTFByXml(name);
   if (type == "bitmap_label") return config_->createLabelBMFontByXml(name);
@@ -93,14 +92,8 @@ engine::Sprite* Layout::icon(Node* parent, const std::string& name, const std::s
 }
 
 engine::Label* Layout::label(Node* parent, const std::string& name, const std::string& text, Place place) const {
-  engine::Label* label = nullptr;
-  if (config_->typeOf(name) == "bitmap_label") {
-    label = config_->createLabelBMFontByXml(name);
-  } else {
-    label = config_->createLabelTTFByXml(name);
-  }
+  engine::Label* label = config_->createLabelByXml(name, text);
   if (!label) label = engine::make<engine::FontLabel>();
-  label->setString(text);
   return addTo(parent, label, place);
 }
 
@@ -119,7 +112,7 @@ ScrollMenu* Layout::scrollMenu(Node* parent, const std::string& name, Place plac
 
 CommonBarNode* Layout::bar(Node* parent, const std::string& name, Place place) const {
   CommonBarNode* bar = config_->createCommonBarNodeByXml(name);
-  return addTo(parent, bar ? bar : CommonBarNode::create({}, {}, 0, {}, {}), place);
+  return addTo(parent, bar ? bar : engine::make<CommonBarNode>(), place);
 }
 
 engine::SpriteItem* Layout::item(Node* menu, const std::string& name, engine::MenuCallback callback,

@@ -4,7 +4,7 @@
 #include "engine/scene/director.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
-#include "ui/button_sound.h"
+#include "ui/buttons.h"
 #include "ui/confirm_dialog.h"
 #include "ui/lite_loading_bar.h"
 #include "ui/shade_layer.h"
@@ -18,8 +18,6 @@ constexpr int kToastZ = 1000;
 constexpr int kBusyZ = 1001;
 constexpr int kSceneToastZ = 500000;
 constexpr int kSceneToastTag = 500000;
-
-SimpleTipDialog* makeToast() { return SimpleTipDialog::dialogWithFontSize(18, {0, 0, 0, 127}, engine::kWhite, 300); }
 
 }  // namespace
 
@@ -58,10 +56,10 @@ void Screen::makeModal() {
 
 void Screen::addShade() { addTo(this, ShadeLayer::create(), {-1})->setContentSize(engine::kDesignSize); }
 
-void Screen::addToast(Place place) { toast_ = addTo(this, makeToast(), place); }
+void Screen::addToast(Place place) { toast_ = addTo(this, SimpleTipDialog::dialogWithFontSize(), place); }
 
 void Screen::addBusyIndicator(Place place) {
-  busyIndicator_ = addTo(this, LiteLoadingBar::loadingBarWithType(LiteLoadingBarType::Spinner, {0, 0, 0, 128}), place);
+  busyIndicator_ = addTo(this, LiteLoadingBar::loadingBarWithType(), place);
   busyIndicator_->hide();
 }
 
@@ -139,7 +137,7 @@ void showTipOnScene(const std::string& text) {
   engine::Scene* scene = engine::Director::shared().getRunningScene();
   if (!scene) return;
   auto* toast = scene->getChildByTag<SimpleTipDialog>(kSceneToastTag);
-  if (!toast) toast = addTo(scene, makeToast(), {kSceneToastZ, kSceneToastTag});
+  if (!toast) toast = addTo(scene, SimpleTipDialog::dialogWithFontSize(), {kSceneToastZ, kSceneToastTag});
   toast->showWithTips(text);
 }
 

@@ -24,6 +24,7 @@ class Screen : public engine::Layer {
 
   void update(float dt) override;
   bool onTouchBegan(const engine::Touch& touch) override { return modal_; }
+  bool onWheel(engine::Point location, float notches) override { return modal_; }
   void onEnter() override;
   void cleanup() override;
 

@@ -3,12 +3,6 @@
 #include "ui/scroll_menu.h"
 
 namespace tolvar {
-namespace {
-
-constexpr int kAtStart = -1;
-constexpr int kAtEnd = 1;
-
-}  // namespace
 
 ScrollArrows::ScrollArrows(ScrollMenu* menu, engine::Node* towardsStart, engine::Node* towardsEnd)
     : menu_(menu), towardsStart_(towardsStart), towardsEnd_(towardsEnd) {}
@@ -25,9 +19,9 @@ void ScrollArrows::onEnter() {
 
 void ScrollArrows::update(float) {
   const bool scrolls = menu_->isMoveMenu() && menu_->isVisible();
-  const int place = static_cast<int>(menu_->getmenuPos());
-  towardsStart_->setVisible(scrolls && place != kAtStart);
-  towardsEnd_->setVisible(scrolls && place != kAtEnd);
+  const int place = menu_->getmenuPos();
+  towardsStart_->setVisible(scrolls && place != ScrollMenu::kAtStart);
+  towardsEnd_->setVisible(scrolls && place != ScrollMenu::kAtEnd);
 }
 
 }  // namespace tolvar

@@ -58,8 +58,8 @@ void BeforeGameModel3Object::startPlayVideo(int index) { kvo::PlayVideo::playVid
 void BeforeGameModel3Object::LoginUC() { kvo::PlayVideo::loginUC(); }
 
 void BeforeGameModel3Object::CountRegister() {
-  kvo::JniUtilities::sendRegister(kvo::Settings::current().statisticsAddress(), kGameId,
-                                  engine::parseInt(GetGameVersion()), GetEvent());
+  kvo::JniUtilities::sendRegister(kvo::Settings::current().statisticsAddress().c_str(), kGameId,
+                                  engine::parseInt(GetGameVersion()), GetEvent().c_str());
 }
 
 }  // namespace tolvar

@@ -3,10 +3,10 @@
 #include "app/routes/fill_routes.h"
 #include "net/gate.h"
 #include "net/gateway_hooks.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
-#include "screens/common/kit/screen.h"
 #include "ui/game_over_layer.h"
 #include "ui/timeout_dialog.h"
 

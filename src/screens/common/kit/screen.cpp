@@ -104,9 +104,7 @@ void Screen::enqueue(ReplySlot::Posting reply) {
   if (removed_ && reply.endsWait) setBusy(false);
 }
 
-void Screen::joinReplies(ReplyJoin& join, int replyCount, int code) {
-  join.begin(replyCount, replyWith(code));
-}
+void Screen::joinReplies(ReplyJoin& join, int replyCount, int code) { join.begin(replyCount, replyWith(code)); }
 
 void Screen::confirm(const std::string& text, int code, Place place) {
   const auto confirmed = [this, code](engine::Object* sender) {

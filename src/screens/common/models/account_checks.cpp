@@ -36,7 +36,9 @@ bool AccountChecks::checkLengthIsAllow(Bytes text, std::size_t min, std::size_t 
   return text.size() >= min && text.size() <= max;
 }
 
-bool AccountChecks::checkUserNameFirstCharacter(Bytes text) { return !text.empty() && isMadeOf(text.substr(0, 1), "_"); }
+bool AccountChecks::checkUserNameFirstCharacter(Bytes text) {
+  return !text.empty() && isMadeOf(text.substr(0, 1), "_");
+}
 bool AccountChecks::checkUserNameOtherCharacter(Bytes text) { return text.empty() || isMadeOf(text.substr(1), "_@."); }
 bool AccountChecks::checkPasswordAllCharacter(Bytes text) { return isMadeOf(text, "_!#$%&*.~"); }
 

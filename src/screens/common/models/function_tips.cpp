@@ -31,8 +31,12 @@ bool isFunction(int index) { return index >= 0 && index < kFunctionCount; }
 
 }  // namespace
 
-int FunctionTips::GetFunctionOpenLevel(int function) { return isFunction(function) ? kFunctions[function].openLevel : 0; }
-std::string FunctionTips::GetFunctionPicName(int function) { return isFunction(function) ? kFunctions[function].picture : ""; }
+int FunctionTips::GetFunctionOpenLevel(int function) {
+  return isFunction(function) ? kFunctions[function].openLevel : 0;
+}
+std::string FunctionTips::GetFunctionPicName(int function) {
+  return isFunction(function) ? kFunctions[function].picture : "";
+}
 
 std::string FunctionTips::GetFunctionNameStr(int function) {
   return isFunction(function) ? languageText("BeforeGameModel3Object", kFunctions[function].textKey) : "";

@@ -26,11 +26,12 @@ auto judging(Verdict verdict, Test test) {
 
 template <int kBuilding, int kLevel = 0>
 int hasBuilding(Verdict verdict) {
-  return GameState::shareState()->doLoadInfoPlayerBuilding(nullptr, judging(verdict, [](const Dictionary& buildings) {
-    return std::ranges::any_of(buildings.all<BuildingState>(), [](const BuildingState* building) {
-      return building->getId() == kBuilding && building->getLv() >= kLevel;
-    });
-  }));
+  return GameState::shareState()->doLoadInfoPlayerBuilding(
+      nullptr, judging(verdict, [](const Dictionary& buildings) {
+        return std::ranges::any_of(buildings.all<BuildingState>(), [](const BuildingState* building) {
+          return building->getId() == kBuilding && building->getLv() >= kLevel;
+        });
+      }));
 }
 
 int hasTwoHeroes(Verdict verdict) {
@@ -39,14 +40,15 @@ int hasTwoHeroes(Verdict verdict) {
 }
 
 int hasTwoArmies(Verdict verdict) {
-  return GameState::shareState()->doLoadInfoPlayerPhalanx(nullptr, judging(verdict, [](const PhalanxMap& formations) {
-    return std::ranges::count_if(formations, [](const auto& formation) {
-      return std::ranges::any_of(formation.second, [](const auto& cell) {
-        const auto& [code, count] = cell;
-        return code != 0 && count != 0;
-      });
-    }) > 1;
-  }));
+  return GameState::shareState()->doLoadInfoPlayerPhalanx(
+      nullptr, judging(verdict, [](const PhalanxMap& formations) {
+        return std::ranges::count_if(formations, [](const auto& formation) {
+                 return std::ranges::any_of(formation.second, [](const auto& cell) {
+                   const auto& [code, count] = cell;
+                   return code != 0 && count != 0;
+                 });
+               }) > 1;
+      }));
 }
 
 int hasFought(Verdict verdict) {

@@ -11,6 +11,10 @@ const char* __lsan_default_suppressions() {
   return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:libnio.so\nleak:_dri.so\n"
          "leak:libEGL\n";
 }
+#ifdef __SANITIZE_ADDRESS__
+// Closing the window unloads the graphics driver, and a suppression cannot name a library that is gone.
+int dlclose(void*) noexcept { return 0; }
+#endif
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __tsan_default_options() { return "handle_segv=0:report_signal_unsafe=0:report_thread_leaks=0"; }
 const char* __tsan_default_suppressions() {

@@ -28,7 +28,7 @@ class Face {
       return;
     }
     TTF_SetFontHinting(ruler_, TTF_HINTING_NONE);
-    // Glyphs then sit at fractional positions, and a line is as wide as it was measured.
+    // Glyphs then sit at fractional positions, so only shaping makes a line a little narrower than it was measured.
     TTF_SetFontHinting(pen_, TTF_HINTING_LIGHT_SUBPIXEL);
     TTF_SetFontKerning(pen_, 0);
   }

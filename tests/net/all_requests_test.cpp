@@ -1,0 +1,258 @@
+// Every request against the one table of what it must send and hand over.
+
+#include <regex>
+#include <sstream>
+
+#include "data/player_state.h"
+#include "data/uuid_mapping_table.h"
+#include "net/json.h"
+#include "platform/md5.h"
+#include "tests/net/gateway_fixture.h"
+#include "tests/net/request_table.h"
+
+namespace tolvar::test {
+namespace {
+
+struct Wire {
+  explicit Wire(const std::string& description) {
+    std::istringstream words(withUuids(description));
+    words >> listener >> action;
+    if (action == "/") action.clear();
+    for (std::string word; words >> word;) read(word);
+    const bool accountStyle = fields.contains("dev_ver");
+    atGameServer = listener == "game" && !accountStyle;
+    if (atGameServer && action != "login_t") fields["user_id"] = kUserId;
+  }
+
+  void read(const std::string& word) {
+    const std::string name = word.substr(0, word.find('='));
+    const std::string value = word.substr(word.find('=') + 1);
+    if (word == "A")
+      return fields.insert(
+          {{"ver", "1.0"}, {"game", "21"}, {"channel", "chan"}, {"dev", "android"}, {"dev_ver", "17"}});
+    if (word == "P") return read(withUuids("player_id=#9"));
+    if (word == "nosession") return token.clear();
+    if (name == "http" || name == "down") {
+      (name == "http" ? httpErrorCode : downCode) = std::stoi(value);
+    } else {
+      fields[name] = value;
+    }
+  }
+
+  std::map<std::string, std::string> signedFields() const {
+    std::string text = action;
+    for (const auto& [name, value] : fields) text += name + value;
+    auto all = fields;
+    if (!all.empty()) all["cs"] = kvo::md5Hex(text + token + kSigningKey);
+    return all;
+  }
+
+  std::string listener, action, token = kSessionNumber;
+  std::map<std::string, std::string> fields;
+  bool atGameServer = false;
+  int httpErrorCode = -1, downCode = 254;
+};
+
+/// The reply that a row's `success` describes: each member that it names gets a number of its own.
+struct NamedReply {
+  explicit NamedReply(const std::string& success)
+      : expected(std::regex_replace(success, std::regex(R"( ?\+\w+)"), "")) {
+    static const std::regex kMember(R"((^|[ :=+\[])([a-z]\w+)\b(?!:))");
+    for (std::sregex_iterator it(success.begin(), success.end(), kMember), end; it != end; ++it) {
+      const std::string name = (*it)[2];
+      if (name == "record" || name == "null" || name == "true" || name == "false" || numbers.contains(name)) continue;
+      const std::string number = std::to_string(5001 + numbers.size());
+      numbers[name] = number;
+      members += ",\"" + name + "\":" + number;
+    }
+  }
+
+  std::string withNames(std::string data) const {
+    for (const auto& [name, number] : numbers) data = std::regex_replace(data, std::regex("'?" + number + "'?"), name);
+    return data;
+  }
+
+  std::string expected, members;
+  std::map<std::string, std::string> numbers;
+};
+
+struct Figure {
+  const char* name;
+  int (PlayerState::*get)() const;
+  void (PlayerState::*set)(int);
+};
+constexpr int kUntouched = 100;
+constexpr Figure kFigures[] = {
+    {"Coin", &PlayerState::getCoin, &PlayerState::setCoin},
+    {"Gold", &PlayerState::getGold, &PlayerState::setGold},
+    {"Food", &PlayerState::getProvisions, &PlayerState::setProvisions},
+    {"Cash", &PlayerState::getCash, &PlayerState::setCash},
+    {"Prestige", &PlayerState::getPrestige, &PlayerState::setPrestige},
+    {"Spirit", &PlayerState::getSpirit, &PlayerState::setSpirit},
+    {"Stones", &PlayerState::getPureSpirit, &PlayerState::setPureSpirit},
+    {"Soldiers", &PlayerState::getSoldierCount, &PlayerState::setSoldierCount},
+    {"Heroes", &PlayerState::getHeroCount, &PlayerState::setHeroCount},
+    {"Bag", &PlayerState::getPackageCount, &PlayerState::setPackageCount},
+    {"Free", &PlayerState::getPackageRemainCount, &PlayerState::setPackageRemainCount},
+    {"Tavern", &PlayerState::getRefreshHeroCount, &PlayerState::setRefreshHeroCount},
+    {"Academy", &PlayerState::getRefreshBookCount, &PlayerState::setRefreshBookCount},
+};
+
+class AllRequests : public GatewayTest {
+ protected:
+  using Outcome = std::pair<int, std::string>;
+
+  /// The code and data of the one callback, followed by the player's figures that changed.
+  Outcome play(const RequestRow& row) {
+    PlayerState* player = state().getPlayerState();
+    for (const Figure& figure : kFigures) {
+      if (player) (player->*figure.set)(kUntouched);
+    }
+    std::vector<Outcome> calls;
+    EXPECT_EQ(row.start([&](int code, std::string data) { calls.emplace_back(code, data); }), 1);
+    settle();
+    EXPECT_EQ(calls.size(), 1u) << row.wire;
+    calls.resize(1);
+    std::string& data = calls[0].second;
+    for (const Figure& figure : kFigures) {
+      if (!player || (player->*figure.get)() == kUntouched) continue;
+      data += (data.empty() ? "" : " ") + std::string(figure.name) + "=" + std::to_string((player->*figure.get)());
+    }
+    posts_ = takePosts();
+    if (Wire(row.wire).action == "login_t") logIn();
+    return calls[0];
+  }
+
+  /// Starts with empty caches, in which the first new uuid gets the client id 10.
+  void forgetServerState() {
+    UuidMappingTable::purge();
+    for (int id = 1; id <= kLocalPlayer; ++id) UuidMappingTable::sharedMappingTable()->toUuid32(kUuidBase + id);
+    state().getMapPlayerBuildingList()->clear();
+  }
+
+  std::vector<std::pair<std::string, Post>> posts_;
+};
+
+TEST_F(AllRequests, SendTheirFieldsAndHandOverWhatTheServerGrants) {
+  ASSERT_EQ(requestTable().size(), 158u);
+  loadPlayer(R"("id":#9)");
+  for (const RequestRow& row : requestTable()) {
+    SCOPED_TRACE(row.wire);
+    const Wire wire(row.wire);
+    const NamedReply reply(row.success);
+    forgetServerState();
+    answerWith((wire.atGameServer ? R"({"errorcode":2)" : R"({"err":0)") + reply.members + "}");
+    const auto [code, data] = play(row);
+
+    ASSERT_EQ(posts_.size(), 1u);
+    EXPECT_EQ(posts_[0].first, wire.listener);
+    EXPECT_EQ(posts_[0].second.action, wire.action);
+    EXPECT_EQ(posts_[0].second.fields, wire.signedFields());
+    EXPECT_EQ(code, wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0);
+    EXPECT_EQ(reply.withNames(data), reply.expected);
+  }
+}
+
+TEST_F(AllRequests, PassARefusalOnAndIgnoreItsMembers) {
+  loadPlayer();
+  const std::map<std::string, Outcome> exceptions = {
+      {"", {-1, ""}},
+      {"complete_refinement", {77, "{errorcode:'77'}"}},
+      {"fight_with_npc", {77, "record {} record record [] [] 5001 5002"}},
+  };
+  for (const RequestRow& row : requestTable()) {
+    const Wire wire(row.wire);
+    if (wire.listener == "update") continue;  // It has no way to refuse.
+    answerWith((wire.atGameServer ? R"({"errorcode":77)" : R"({"err":77)") + NamedReply(row.success).members + "}");
+    EXPECT_EQ(play(row), exceptions.contains(wire.action) ? exceptions.at(wire.action) : Outcome(77, row.failure))
+        << row.wire;
+  }
+}
+
+TEST_F(AllRequests, ReportUnreadableRepliesHttpErrorsAndARefusedConnection) {
+  loadPlayer();
+  for (const char* body : {"", R"({"errorcode":2,"err":0,"coin":)", "[2]", "2", "<html>"}) {
+    for (const RequestRow& row : requestTable()) {
+      answerWith(body);
+      EXPECT_EQ(play(row), Outcome(Wire(row.wire).listener == "update" ? 0 : -1, row.failure)) << row.wire << body;
+    }
+  }
+  for (const RequestRow& row : requestTable()) {
+    answerWith(R"({"errorcode":2,"err":0})", 500);
+    EXPECT_EQ(play(row), Outcome(Wire(row.wire).httpErrorCode, row.failure)) << row.wire;
+  }
+  stopListening();
+  for (const RequestRow& row : requestTable())
+    EXPECT_EQ(play(row), Outcome(Wire(row.wire).downCode, row.failure)) << row.wire;
+}
+
+// Every list and object that some request reads, with ids that the tables lack among them.
+std::string everyContainer() {
+  const std::string hero = R"({"general_id":#1,"general_type":800003,"general_level":3,"general_phy":4,"equip_phy":1,
+      "equip_hp":2,"rank":1,"general_skill_set":[{"skill_id":1}],"equip_list":[{"equip_id":#2,"equip_type":421001},
+      {"equip_id":#3,"equip_type":429999}]})";
+  const std::string army =
+      R"({"type":[11,99],"arraydata":[5],"battlearray_set":[#1,#2],"#1":{"type":"[11,","arraydata":""}})";
+  const std::string entries =
+      R"([{"id":#1,"key":#1,"other_id":#1,"player_id":#1,"rank":1,"type":5,"status_id":1,"count":1,
+      "time":1,"item_id":1,"equip_id":1,"treasure_id":1,"s":[{"server_id":1}],"addition":{"result":1,"level_down_building":3}}])";
+  const std::string wounded =
+      R"("soldier_set":[{"type":11,"num":1}],"general_set":[{"general_id":#1,"phy":1,"level":1}])";
+  std::string members = R"(,"player":{"id":#9,"level":1,"coin":1,"vip_info":{"tavern_refresh":1}},"soul_cost":1,
+      "coin_free":1,"food_free":1,"vip_food_free":1,"effect":1,"building_id":#7,"generals":[1],"add_equip":[[421001,1],[1]],
+      "building_level_down":[[#1,1],[#2]],"award_list":[1],"player_soldier":{"soldier_set":[12],"12":1},
+      "#1":{"type":8,"level":1,"general_set":[1],"1":1},
+      "player_building":{"building_set":[#1,#2,#3,#4,#5,#6],"#1":{"type":1,"level":1},"#2":{"type":11,"soldier_set":[11],
+      "11":{"num":1}},"#3":{"type":10,"battlearray_set":[{"general_id":#1}]},"#4":{"type":9,"skill_list":[1]},"#5":{"type":77}},
+      "buildings":[{"building_id":#1},{"building_id":#4},{"building_id":#2,)" +
+                        wounded + "}]";
+  members +=
+      R"(,"player_general":{"general_set":[#1,#2],"#1":)" + hero + R"(},"battle_city":{"defend_general":)" + hero + "}";
+  const auto add = [&](const std::string& names, const std::string& value) {
+    std::istringstream words(names);
+    for (std::string name; words >> name;) members += ",\"" + name + "\":" + value;
+  };
+  add("general other_general npc_general my_general", hero);
+  add("general_rank", "[" + hero + "]");
+  add("player_battlearray other_battlearray npc_battlearray", army);
+  add("sns server status complete_list info photo skillbooks detail players list items equips treasures friends mail "
+      "announcements msgs shop_info packs player_status battles cities left right top_five_list state_info "
+      "battle_array",
+      entries);
+  return members;
+}
+
+/// The value as text, with `bad` in place of whatever lies at `depth` or, for depth 0, of every number and text.
+std::string spoil(Json value, int depth, const std::string& bad, int level = 0) {
+  if (level > 0 && level == depth) return bad;
+  if (!value.isObject() && !value.isArray()) return depth == 0 ? bad : '"' + value.text() + '"';
+  std::string inside;
+  for (const Json item : value.items()) inside += "," + spoil(item, depth, bad, level + 1);
+  for (const auto& [name, member] : value.members())
+    inside += ",\"" + name + "\":" + spoil(member, depth, bad, level + 1);
+  inside.erase(0, 1);
+  return value.isObject() ? "{" + inside + "}" : "[" + inside + "]";
+}
+
+// Half of this is the sanitizers' to see.
+TEST_F(AllRequests, SurviveMembersOfAnyKindAndSize) {
+  std::vector<std::pair<int, std::string>> spoilers = {
+      {-1, ""}, {0, "2147483647"}, {0, "-99999999999999999999"}, {0, "1e300"}};
+  for (int depth = 1; depth <= 4; ++depth) {
+    for (const char* bad : {"null", "2147483647", "\"x\"", "[[],{}]", "{\"a\":[]}"}) spoilers.emplace_back(depth, bad);
+  }
+  const JsonDocument sound(withUuids(R"({"type":3)" + everyContainer() + "}"));
+  ASSERT_TRUE(sound.root());
+  for (const auto& [depth, bad] : spoilers) {
+    std::string members = spoil(sound.root(), depth, bad);
+    members = members.substr(1, members.size() - 2);
+    for (const RequestRow& row : requestTable()) {
+      const Wire wire(row.wire);
+      accept(members);
+      EXPECT_EQ(play(row).first, wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0) << row.wire << " with " << bad;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -1,0 +1,175 @@
+// Accounts, the session, updates, the player's record and the clock.
+
+#include <fstream>
+
+#include "data/player_state.h"
+#include "data/uuid_mapping_table.h"
+#include "engine/base/log.h"
+#include "engine/base/scheduler.h"
+#include "net/schedule.h"
+#include "platform/stored_password.h"
+#include "platform/user_preferences.h"
+#include "tests/net/gateway_fixture.h"
+
+namespace tolvar::test {
+namespace {
+
+using kvo::UserPreferences;
+using SessionRequests = GatewayTest;
+
+TEST_F(SessionRequests, TheAccountIsStoredOnlyOnSuccessAndNoSecretIsLogged) {
+  std::string log;
+  engine::setLogSink([&](engine::LogPriority, std::string_view, std::string_view line) { (log += line) += "\n"; });
+  UserPreferences::putString("email", "old@example.org");
+  run("", &GameState::doRegistration, "ann", "", "secret1", false);
+  EXPECT_FALSE(takePosts().at(0).second.fields.contains("email"));
+  EXPECT_EQ(UserPreferences::getString("email", "absent"), "");
+  EXPECT_EQ(kvo::loadPassword(), "secret1");
+  EXPECT_THAT(UserPreferences::getString("password"), Not(testing::HasSubstr("secret1")));
+
+  run(R"("err":3)", &GameState::doModifyPass, "ann", "secret1", "secret2");
+  run(R"("err":3)", &GameState::doLogin, "bob", "secret3");
+  EXPECT_EQ(kvo::loadPassword(), "secret1");
+  EXPECT_EQ(UserPreferences::getString("name"), "ann");
+  run("", &GameState::doModifyPass, "ann", "secret1", "secret2");
+  EXPECT_EQ(kvo::loadPassword(), "secret2");
+  run(R"("token":"secret4")", &GameState::doLogin, "bob", "secret3");
+  EXPECT_EQ(kvo::loadPassword(), "secret3");
+  EXPECT_EQ(UserPreferences::getString("name"), "bob");
+  EXPECT_EQ(UserPreferences::getString("LoginType"), "NormalLogin");
+
+  engine::setLogSink({});
+  EXPECT_THAT(log, testing::HasSubstr("doLoginImpl begin\n"));
+  EXPECT_THAT(log, testing::HasSubstr("doLoginImpl end\n"));
+  EXPECT_THAT(log, Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(SessionRequests, AGameLoginStoresTheSessionAndUsesUpTheAddress) {
+  UserPreferences::putInt32("server_id", 12);
+  run(R"("token":77,"user_id":#2,"account_id":#3)", &GameState::doLogin_t, "t");
+  EXPECT_EQ(UserPreferences::getInt64("uuid"), kUuidBase + 2);
+  EXPECT_EQ(UserPreferences::getInt32("hash"), 77);
+  EXPECT_EQ(UserPreferences::getInt32("account_id"), 3);
+  EXPECT_EQ(state().getPlayerId(), 2);
+  EXPECT_EQ(state().getSelectedServerId(), 12);
+  EXPECT_EQ(UserPreferences::getInt32("port", -1), -1);
+
+  run(R"("token":78)", &GameState::doLogin_t, "t");
+  EXPECT_EQ(lastCode_, result::kUnreachable);
+  EXPECT_EQ(UserPreferences::getInt32("hash"), 77);
+}
+
+TEST_F(SessionRequests, UnbindingUnderstandsTheGameServersOwnCodes) {
+  for (const auto& [reply, code] : std::map<std::string, int>{{R"({"errorcode":252})", 252},
+                                                              {R"({"errorcode":2})", 0},
+                                                              {R"({"errorcode":0})", -1},
+                                                              {R"({"errorcode":2,"err":5})", 5},
+                                                              {"{}", 0}}) {
+    answerWith(reply);
+    state().doCancelBinding("p", "t", nullptr, [&](int handed) { lastCode_ = handed; });
+    settle();
+    EXPECT_EQ(lastCode_, code) << reply;
+  }
+}
+
+TEST_F(SessionRequests, BindingsAndServersArriveInReplyOrder) {
+  const auto [bound] = ask<DomainMap*>(R"("sns":[{"platform":"a","name":"Old"},{"platform":"a","name":"Ann"}])",
+                                       &GameState::doGetBindingDomainList, "t");
+  EXPECT_EQ(*bound, (DomainMap{{"a", {"a", "", "", "Ann"}}}));
+  run(R"("sns":[])", &GameState::doGetBindingDomainList, "t");
+  EXPECT_TRUE(bound->empty());
+
+  const auto [zones] = ask<KeptArray>(
+      R"("server":[{"zone":"West","s":[{"server_id":#4,"server_name":"One","url":"h","port":80,"mark":2}]},{"s":[]}])",
+      &GameState::doGetServersList);
+  EXPECT_EQ(
+      dump(zones),
+      "[{s:[{lang:'' mark:2 port:80 server_id:4 server_name:'One' sort_order:0 url:'h'}] zone:'West'} {s:[] zone:''}]");
+}
+
+TEST_F(SessionRequests, AnUpdateListMayBeLongAndADownloadLandsInItsFile) {
+  const std::string list(100'000, 'A');
+  const auto [version, url, handed, required] = ask<int, std::string, std::string, bool>(
+      R"("app_require_up":"true","list":")" + list + '"', &GameState::doLoadResources, "0");
+  EXPECT_TRUE(handed == list);
+  EXPECT_TRUE(required);
+
+  answerWith("bytes");
+  state().doDownload("127.0.0.1", "a.ini", home_.path() / "a.ini", nullptr, nullptr);
+  settle();
+  std::string stored;
+  std::ifstream(home_.path() / "a.ini") >> stored;
+  EXPECT_EQ(stored, "bytes");
+}
+
+TEST_F(SessionRequests, ThePlayerIsAbsentAtFirstAndThenRefilledInPlace) {
+  run(R"("coin":5)", &GameState::doSellEquipment, 1);
+  EXPECT_EQ(lastCode_, result::kGameOk);
+  EXPECT_EQ(state().getPlayerState(), nullptr);
+  EXPECT_EQ(state().getNickName(), "");
+  EXPECT_EQ(state().getPlayerPackageRemainCount(), 0);
+
+  PlayerState& p = loadPlayer(R"("id":#2,"nick_name":"Ann","photo":2,"level":3,"exp":4,"grade":5,"prestige":6,"coin":7,
+      "gold":8,"money":9,"food":10,"soul":11,"killed":12,"x":13,"y":14,"general_num":15,"soldier_num":16,"city_level":17,
+      "vip":18,"forced":19,"lattice_num":20,"backpack_lattice":21,"no_war_remain":22,"max_general_num":23,
+      "fight_victory":24,"fight_lose":25,"buy_money":26,"online_award_count":27,"stone_num":28,
+      "vip_info":{"tavern_refresh":29,"college_refresh":30})");
+  const auto figures = [&] {
+    return std::vector{p.getPhoto(),
+                       p.getLv(),
+                       p.getExp(),
+                       p.getIntRank(),
+                       p.getPrestige(),
+                       p.getCoin(),
+                       p.getGold(),
+                       p.getCash(),
+                       p.getProvisions(),
+                       p.getSpirit(),
+                       p.getSpiritFraction(),
+                       p.getCityRow(),
+                       p.getCityColumn(),
+                       p.getHeroCount(),
+                       p.getSoldierCount(),
+                       p.getPalaceLevel(),
+                       p.getVipLv(),
+                       p.getLevyCount(),
+                       p.getPackageCount(),
+                       p.getPackageRemainCount(),
+                       static_cast<int>(p.getTruceTime()),
+                       p.getHeroCountMax(),
+                       p.getFightVictory(),
+                       p.getFightLose(),
+                       p.getBuyMoney(),
+                       p.getOnlineAwardCount(),
+                       p.getPureSpirit(),
+                       p.getRefreshHeroCount(),
+                       p.getRefreshBookCount()};
+  };
+  EXPECT_EQ(state().getNickName(), "Ann");
+  EXPECT_EQ(p.getUuid(), 2);
+  EXPECT_EQ(figures(), (std::vector{2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                    17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}));
+
+  EXPECT_EQ(&loadPlayer(), &p);
+  EXPECT_EQ(UuidMappingTable::sharedMappingTable()->toUuid64(p.getUuid()), std::stoll(kUserId));
+  EXPECT_EQ(figures(),
+            (std::vector{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 5, 0, 0, 0, 0, 0, 29, 30}));
+}
+
+TEST_F(SessionRequests, RepliesSetTheClockAndTheTimerCarriesItOn) {
+  const Schedule& clock = *Schedule::shareSchedule();
+  run(R"("time":4294968296,"player":{"no_war_remain":2})", &GameState::doLoadInfoPlayer);
+  engine::Scheduler::shared().tick(1.5f);
+  EXPECT_EQ(clock.getServerTime(), 1001.5);
+  EXPECT_EQ(clock.getTruceTime(), 0.5f);
+  run("", &GameState::doClockCheck);
+  engine::Scheduler::shared().tick(1);
+  EXPECT_EQ(clock.getServerTime(), 1002.5);
+  EXPECT_EQ(clock.getTruceTime(), 0);
+  run(R"("time":2000)", &GameState::doClockCheck);
+  EXPECT_EQ(clock.getServerTime(), 2000);
+  EXPECT_EQ(ask<int>(R"("time":1234567890123)", &GameState::doGetNowTime), std::tuple(7890123));
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -17,7 +17,10 @@ inline constexpr int kMaxPhalanxLimit = 6;
 /// The values of `HeroState::getState`.
 enum HeroDuty : int { kHeroFree = 0, kHeroDefending = 1, kHeroAtArmyFlag = 2, kHeroHoldingState = 4 };
 
-constexpr int heroHpMax(int totalVit, int level, int equipmentHp) { return totalVit * 16 + level * 28 + equipmentHp; }
+/// Worked out wide, because the reply parser asks for it with whatever numbers a server sent.
+constexpr int heroHpMax(long long totalVit, long long level, int equipmentHp) {
+  return static_cast<int>(totalVit * 16 + level * 28 + equipmentHp);
+}
 
 constexpr int heroSoldierCapacity(int totalLead, int level) { return totalLead * 3 + level * 5; }
 

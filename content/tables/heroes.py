@@ -49,6 +49,12 @@ HEROES = [
     Hero(800005, "Khazan", "the Horse Thief", "?", 4, MARSHAL, 511207, "raider", "Every horse in his army is somebody else's."),
 ]
 
+# They fight only the scripted first fight, and wear the portraits that they speak with there.
+LEGENDS = {
+    Hero(800101, "Tarnwick", "the Old Marshal", "?", 9, SOLDIER, 513112, "lord", "The last marshal of the old realm."): "u_04_32.png",
+    Hero(800102, "Vellory", "the Turncoat", "?", 9, DUELLIST, 513203, "raider", "Tarnwick's teacher, until the Regent made her a better offer."): "u_04_27.png",
+}
+
 
 def portrait_of(hero_id):
     return f"hero_{hero_id}.png"
@@ -59,7 +65,7 @@ table("HeroInfo", {
         "name": shown(hero.name),
         "nickName": shown(hero.nickname),
         "bornAndDie": shown(hero.life),
-        "picture": portrait_of(hero.id),
+        "picture": LEGENDS.get(hero) or portrait_of(hero.id),
         "price": PRICE_BY_QUALITY[hero.quality],
         "baseSkillId": hero.skill,
         "Biography": shown(hero.biography),
@@ -67,7 +73,7 @@ table("HeroInfo", {
         **dict(zip(("force_rate", "intelligence_rate", "psy_rate", "takeslead_rate"), hero.rates)),
         "quality": hero.quality,
     }
-    for hero in HEROES
+    for hero in [*HEROES, *LEGENDS]
 })
 
 table("AddSpriteInfo", {step: {"NeedSprite": 2 + step + step * step // 25} for step in range(151)})

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/sdl/device.h"
 #include "engine/sdl/fonts.h"
+#include "engine/system/window.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,22 @@ Image loadPicture(const std::string& fileName) {
   auto image = Image::decode(*bytes);
   if (!image) contentWarning("\"" + fileName + "\" is not a picture");
   return image ? std::move(*image) : Image{};
+}
+
+// Nothing for any other file, also for a PNG that is cut off.
+std::optional<PixelSize> sizeOfWholePng(const std::string& fileName) {
+  constexpr std::size_t kHeaderAt = 12, kWidthAt = 16, kHeightAt = 20, kSmallestFile = 45;
+  const std::string bytes = files::readPath(files::find(fileName).value_or("")).value_or("");
+  if (bytes.size() < kSmallestFile || bytes.compare(kHeaderAt, 4, "IHDR") != 0 ||
+      !bytes.ends_with("IEND\xAE\x42\x60\x82"))
+    return {};
+  const auto bigEndianAt = [&](std::size_t place) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(place, 4)) value = value << 8 | byte;
+    return static_cast<int>(value);
+  };
+  const PixelSize size{bigEndianAt(kWidthAt), bigEndianAt(kHeightAt)};
+  return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
 }
 
 }  // namespace
@@ -57,6 +74,12 @@ bool Texture::initWithFile(const std::string& fileName) {
   record_.kind = TextureRecord::Kind::File;
   record_.fileName = fileName;
   record_.density = {files::pixelsPerPoint(), files::pixelsPerPoint()};
+  // Without a window the picture may never be drawn, and decoding is most of what loading costs.
+  if (const auto size = window::isOpen() ? std::nullopt : sizeOfWholePng(fileName)) {
+    setPixelSize(*size);
+    decodeLater_ = true;
+    return true;
+  }
   return record_.recreate();
 }
 
@@ -89,11 +112,16 @@ void Texture::setParameters(TextureParameters parameters) {
   if (changed && device_) record_.recreate();
 }
 
+void Texture::setPixelSize(PixelSize size) {
+  pixelSize_ = size;
+  contentSize_ = {static_cast<float>(size.width) / record_.density.x,
+                  static_cast<float>(size.height) / record_.density.y};
+}
+
 bool Texture::adopt(Image image) {
+  decodeLater_ = false;
   if (image.empty()) return false;
-  pixelSize_ = {image.width, image.height};
-  contentSize_ = {static_cast<float>(image.width) / record_.density.x,
-                  static_cast<float>(image.height) / record_.density.y};
+  setPixelSize({image.width, image.height});
   pending_ = std::move(image);
   device_.reset();
   return true;
@@ -104,10 +132,12 @@ void Texture::loseAll() {
     if (!record->texture) continue;
     record->texture->device_.reset();
     record->texture->pending_ = {};
+    record->texture->decodeLater_ = false;
   }
 }
 
 DeviceTexture* Texture::deviceTexture() {
+  if (decodeLater_) record_.recreate();
   if (!pending_.empty()) device_ = device::upload(std::exchange(pending_, {}), record_.parameters);
   return device_.get();
 }

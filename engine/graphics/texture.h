@@ -76,18 +76,20 @@ class Texture : public Object {
 
   /// Forgets the pixels of every texture. Each draws nothing until its record re-creates it.
   static void loseAll();
-  bool isLost() const { return !device_ && pending_.empty(); }
+  bool isLost() const { return !device_ && pending_.empty() && !decodeLater_; }
   /// Uploads waiting pixels. Null while lost. For the device only.
   DeviceTexture* deviceTexture();
 
  private:
   friend class TextureRecord;
   bool adopt(Image image);
+  void setPixelSize(PixelSize size);
 
   TextureRecord record_;
   Size contentSize_;
   PixelSize pixelSize_;
   Image pending_;
+  bool decodeLater_ = false;
   std::shared_ptr<DeviceTexture> device_;
 };
 

@@ -1,0 +1,119 @@
+#include "skeleton/skeleton_managers.h"
+
+#include <tinyxml.h>
+
+#include <vector>
+
+#include "engine/base/array.h"
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+#include "engine/widgets/sprite.h"
+#include "skeleton/frame.h"
+#include "ui/xml_config_cache.h"
+
+namespace tolvar {
+namespace {
+
+using Element = const TiXmlElement*;
+
+Element rootOf(const std::string& skeletonName) {
+  const std::string path = "xml/skeleton/" + skeletonName + ".xml";
+  const TiXmlDocument* document = XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile(path);
+  Element root = document ? document->FirstChildElement("skeleton") : nullptr;
+  if (document && !root) engine::contentWarning(path + " holds no skeleton");
+  return root;
+}
+
+Element child(Element parent, const char* name) { return parent ? parent->FirstChildElement(name) : nullptr; }
+
+std::vector<Element> children(Element parent, const char* name) {
+  std::vector<Element> found;
+  for (Element each = child(parent, name); each; each = each->NextSiblingElement(name)) found.push_back(each);
+  return found;
+}
+
+std::string attribute(Element element, const char* name) {
+  const char* value = element->Attribute(name);
+  return value ? value : "";
+}
+
+const char* textOf(Element parent, const char* name) {
+  Element element = child(parent, name);
+  return element ? element->GetText() : nullptr;
+}
+
+int readInt(Element parent, const char* name, int absent) {
+  const char* text = textOf(parent, name);
+  return text ? engine::parseInt(text) : absent;
+}
+
+float readFloat(Element parent, const char* name, float absent) {
+  const char* text = textOf(parent, name);
+  return text ? engine::parseFloat(text) : absent;
+}
+
+void addBones(Element parent, engine::Sprite* parentBone, engine::Dictionary& bones) {
+  for (Element element : children(parent, "bone")) {
+    engine::Sprite* bone = engine::Sprite::create();
+    bones.set(attribute(element, "name"), bone);
+    if (parentBone) parentBone->addChild(bone);
+    addBones(element, bone, bones);
+  }
+}
+
+Frame* readFrame(Element element) {
+  const Frame absent;
+  const char* imageId = textOf(element, "image_id");
+  return Frame::create(
+      readInt(element, "no", absent.getNo()),
+      {readFloat(element, "pos_x", absent.getPosition().x), readFloat(element, "pos_y", absent.getPosition().y)},
+      {readFloat(element, "anchor_x", absent.getAnchorPoint().x),
+       readFloat(element, "anchor_y", absent.getAnchorPoint().y)},
+      readFloat(element, "scale_x", absent.getScaleX()), readFloat(element, "scale_y", absent.getScaleY()),
+      readFloat(element, "rotation", absent.getRotation()), readInt(element, "zorder", absent.getZOrder()),
+      imageId ? imageId : "");
+}
+
+engine::Dictionary* readFramesByBone(Element animation) {
+  engine::Dictionary* framesByBone = engine::Dictionary::create();
+  for (Element bone : children(child(animation, "bone_list"), "bone")) {
+    engine::Array* frames = engine::Array::create();
+    // After the first frame every element counts as one, whatever its name.
+    for (Element frame = child(bone, "frame"); frame; frame = frame->NextSiblingElement())
+      frames->add(readFrame(frame));
+    framesByBone->set(attribute(bone, "name"), frames);
+  }
+  return framesByBone;
+}
+
+}  // namespace
+
+Skeleton* SkeletonManager::skeletonWithName(const std::string& skeletonName) const {
+  Element root = rootOf(skeletonName);
+  if (!root) return nullptr;
+  engine::Dictionary* bones = engine::Dictionary::create();
+  addBones(child(root, "bone_tree"), nullptr, *bones);
+  return Skeleton::create(skeletonName, bones);
+}
+
+Skin* SkinManager::skinWithName(const std::string& skinName, const std::string& skeletonName) const {
+  Element root = rootOf(skeletonName);
+  if (!root) return nullptr;
+  Skin::Images images;
+  for (Element item : children(child(root, "skin"), "skin_item"))
+    images[attribute(item, "id")] = attribute(item, "image");
+  return Skin::create(skinName, skeletonName, images);
+}
+
+Animation* AnimationManager::animationWithName(const std::string& animationName,
+                                               const std::string& skeletonName) const {
+  for (Element animation : children(child(rootOf(skeletonName), "animation_list"), "animation")) {
+    if (attribute(animation, "name") != animationName) continue;
+    return Animation::create(animationName, skeletonName,
+                             readFloat(animation, "frequency", Animation::kDefaultFrequency),
+                             readFramesByBone(animation));
+  }
+  return nullptr;
+}
+
+}  // namespace tolvar

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "platform/ini_file_cache.h"
 
 namespace tolvar {
@@ -24,7 +25,13 @@ void LanguageMgr::init(std::string path) { path_ = std::move(path); }
 std::string LanguageMgr::textWithSectionAndKey(const std::string& section, const std::string& key) const {
   if (path_.empty()) return {};
   std::vector<std::string> texts = kvo::KVOIniFileCache::sharedKVOIniFileCache()->getStringList(path_, section, key);
-  return texts.empty() ? std::string() : std::move(texts.front());
+  if (!texts.empty()) return std::move(texts.front());
+  engine::contentWarning("the text " + section + '/' + key + " is missing");
+  return {};
+}
+
+bool LanguageMgr::hasText(const std::string& section, const std::string& key) const {
+  return !path_.empty() && !kvo::KVOIniFileCache::sharedKVOIniFileCache()->getStringList(path_, section, key).empty();
 }
 
 std::string languageText(const std::string& section, const std::string& key) {

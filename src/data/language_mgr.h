@@ -23,8 +23,10 @@ class LanguageMgr {
   /// Until this is called, every text is empty.
   void init(std::string path);
 
-  /// The first quoted text of the value; empty when there is none.
+  /// The first quoted text of the value; empty, with a content warning, when there is none.
   std::string textWithSectionAndKey(const std::string& section, const std::string& key) const;
+  /// Silent, for callers that probe.
+  bool hasText(const std::string& section, const std::string& key) const;
 
   /// A new autoreleased label that shows that text.
   engine::FontLabel* labelTTFWithSectionAndKey(const std::string& section, const std::string& key, float fontSize,

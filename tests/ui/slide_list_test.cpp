@@ -1,0 +1,150 @@
+#include "engine/input/input.h"
+#include "engine/widgets/nine_slice.h"
+#include "tests/ui/stage.h"
+#include "ui/scroll_message_show_controller.h"
+#include "ui/selected_soldier_slide_layer.h"
+
+namespace tolvar::test {
+namespace {
+
+using engine::Object;
+using testing::ElementsAre;
+using Place = SlideAxis::Place;
+
+TEST(SlideAxisTest, SnapsOnInTheDirectionOfTravelUnlessAGridPointWasOnlyJustPassed) {
+  struct Case {
+    float position, travel, rest;
+    Place place;
+  };
+  const Case cases[] = {
+      {119, 9, 110, Place::Between},  {120, 10, 220, Place::Between}, {211, -9, 220, Place::Between},
+      {210, -10, 110, Place::Between}, {9, 9, 0, Place::Minimum},      {50, -60, 0, Place::Minimum},
+      {300, 80, 330, Place::Maximum},
+  };
+  for (const float minimum : {0.0f, -330.0f}) {
+    const SlideAxis axis(minimum, minimum + 330, 110);
+    for (const Case& each : cases) {
+      const auto move = axis.snap(minimum + each.position, each.travel);
+      ASSERT_TRUE(move) << each.position;
+      EXPECT_EQ(move->position, minimum + each.rest) << each.position;
+      EXPECT_EQ(move->place, each.place) << each.position;
+    }
+    for (const float onGrid : {0, 110, 330}) {
+      EXPECT_FALSE(axis.snap(minimum + onGrid, 20));
+      EXPECT_FALSE(axis.snap(minimum + onGrid, -20));
+    }
+    EXPECT_FALSE(axis.snap(minimum + 50, 0));
+  }
+}
+
+class SlideListTest : public StageTest, public SelectedDelegate {
+ protected:
+  SelectedSoldierSlideLayer* addList(const engine::Rect& rect, int rows, int columns, int count, bool vertical) {
+    auto* list = add(SelectedSoldierSlideLayer::create(rect, {100, 100}, rows, columns, count, vertical));
+    list->setDelegate(this);
+    for (int index = 0; index < count; ++index) {
+      auto* cell = engine::NineSlice::createWithFrameName("cell.png", {100, 100});
+      auto* face = engine::Sprite::createWithFrameName("u_05_0" + std::to_string(index) + "_01.png");
+      face->setPosition({50, 50});
+      cell->addChild(face);
+      cell->setAnchorPoint({0, 0});
+      cell->setPosition(list->cellPosition(index));
+      list->getLayerForChild()->addChild(cell, 0, index);
+    }
+    return list;
+  }
+
+  void note(const std::string& event, Object* cell) {
+    events.push_back(event + ' ' + (cell ? std::to_string(static_cast<engine::Node*>(cell)->getTag()) : "none"));
+  }
+  std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+
+  void selected(Object* cell) override { note("press", cell); }
+  void unselected(Object* cell) override { note("unpress", cell); }
+  void selected2(Object* cell) override { note("tap", cell); }
+  void unselected2(Object* cell) override { note("untap", cell); }
+  void hasMoveTop() override { place = "top"; }
+  void hasMoveBottom() override { place = "bottom"; }
+  void hasMoveLeft() override { place = "left"; }
+  void hasMoveRight() override { place = "right"; }
+  void inMiddles() override { place = "middle"; }
+
+  std::vector<std::string> events;
+  std::string place;
+};
+
+TEST_F(SlideListTest, ReportsPressesAndTapsButNeverACellThatIsGone) {
+  auto* list = addList({100, 400, 230, 230}, 2, 2, 7, true);
+  drag({205, 340}, {215, 340});
+  EXPECT_THAT(takeEvents(), ElementsAre("press 0")) << "a tap that ends in a gap, before any cell was tapped";
+  pressAt({150, 340});
+  pressAt({270, 230});
+  EXPECT_THAT(takeEvents(), ElementsAre("press 0", "tap 0", "unpress 0", "press 3", "untap 0", "tap 3"));
+
+  list->getLayerForChild()->removeChildByTag(3);
+  pressAt({150, 230});
+  EXPECT_THAT(takeEvents(), ElementsAre("press 2", "tap 2"));
+  list->setTappedCell(list->getLayerForChild()->getChildByTag(1));
+  pressAt({150, 230});
+  pressAt({150, 120});
+  EXPECT_THAT(takeEvents(), ElementsAre("press 2", "untap 1", "tap 2"));
+}
+
+TEST_F(SlideListTest, ADraggedListSnapsToWholeRowsAndTellsWhereItIs) {
+  auto* container = addList({285, 355, 230, 230}, 2, 2, 7, true)->getLayerForChild();
+  drag({340, 150}, {340, 190});
+  snapshot("ui_slide_list");
+  runFor(0.2f);
+  EXPECT_EQ(container->getPositionY(), 110);
+  EXPECT_EQ(place, "middle");
+  drag({340, 150}, {340, 450});
+  EXPECT_EQ(container->getPositionY(), 450 - 230);
+  EXPECT_EQ(place, "bottom");
+  EXPECT_THAT(events, testing::Not(testing::Contains(testing::StartsWith("tap"))));
+
+  for (int notch = 0; notch < 2; ++notch) {
+    engine::input::postWheel({340, 200}, 1);
+    runFor(0.2f);
+  }
+  EXPECT_EQ(container->getPositionY(), 0);
+  EXPECT_EQ(place, "top");
+}
+
+TEST_F(SlideListTest, ACellIsPulledOutOfARowAndDropped) {
+  auto* list = addList({100, 150, 340, 120}, 1, 3, 5, false);
+  engine::Point pulledTo;
+  list->setAllowPull(
+      true, {{0, 300, 100, 100}, {200, 300, 100, 100}}, [&](Object*, engine::Point point) { pulledTo = point; },
+      [&](Object* cell, int index) { note("drop on " + std::to_string(index), cell); });
+  drag({160, 90}, {250, 350});
+  EXPECT_THAT(takeEvents(), ElementsAre("press 0", "drop on 1 0", "drop on -1 none"));
+  EXPECT_EQ(pulledTo, engine::Point(250, 350));
+  EXPECT_EQ(list->getLayerForChild()->getPositionX(), 0);
+
+  drag({400, 90}, {110, 90});
+  EXPECT_EQ(list->getLayerForChild()->getPositionX(), -220);
+  EXPECT_EQ(place, "right");
+}
+
+TEST_F(SlideListTest, MessageRowsAreTappedDeletedAndSpringBack) {
+  auto* list = add(ScrollMessageShowController::create("png/juhua.png", "button/leftButton1.png", 54, 6, 294, 380,
+                                                       [this](Object* row) { note("open", row); }));
+  snapshot("ui_message_list");
+  engine::Node* third = list->getChildByTag(2);
+  engine::Node* last = list->getChildByTag(14);
+  pressAt({650, 290});
+  runFor(0.4f);
+  EXPECT_EQ(list->getTotalCellNum(), 14);
+  EXPECT_EQ(std::pair(third->getTag(), third->getPositionY()), std::pair(1, 266.0f));
+  EXPECT_EQ(std::pair(last->getTag(), last->getPositionY()), std::pair(13, 326.0f - 13 * 60));
+
+  pressAt({300, 290});
+  drag({300, 350}, {300, 200});
+  EXPECT_LT(list->getPositionY(), -100);
+  runFor(0.5f);
+  EXPECT_EQ(list->getPositionY(), 0);
+  EXPECT_THAT(events, ElementsAre("open 1"));
+}
+
+}  // namespace
+}  // namespace tolvar::test

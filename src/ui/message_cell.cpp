@@ -24,7 +24,7 @@ MessageCell::MessageCell(const std::string& normalIcon, std::string selectedIcon
     node->setPosition(corner);
     return node;
   };
-  auto* label = engine::FontLabel::create(text, "", 25, {500, 40}, engine::HAlign::Center);
+  auto* label = engine::FontLabel::create(text, "", 25, {500, 40}, engine::HAlign::Center, engine::VAlign::Center);
   label->setColor(engine::kBlack);
   auto* remove =
       engine::SpriteItem::createWithFrameNames("u_02_21.png", "u_02_21.png", {this, &MessageCell::menuDeleteCallback});

@@ -6,6 +6,8 @@
 #include "engine/base/files.h"
 #include "platform/md5.h"
 #include "tests/paths.h"
+#include "ui/scroll_menu.h"
+#include "ui/ui_config.h"
 
 namespace tolvar::test {
 namespace {
@@ -14,6 +16,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 const std::string kPrelude = "from baker.api import *\nfrom baker.draw import *\n";
+const std::string kLayout = "from baker.layout import *\nui = Layout('Shop')\n";
 
 /// Runs the baker on a small tree of sources of its own.
 class Baker : public testing::Test {
@@ -71,6 +74,38 @@ TEST_F(Baker, RewritesOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_EQ(baked("edited.txt"), "two");
 }
 
+TEST_F(Baker, PutsLayoutEntriesWhereTheSourceSaysOnTheScreen) {
+  write("art.py", kPrelude + "for name in 'panel', 'button_jade': Sheet('things')[name] = Picture(120, 40)");
+  write("shop.py", kPrelude + kLayout + R"(
+frame = ui.dialog('frame', Box(100, 50, 600, 400))
+sign = ui.sprite('sign', 'panel', (300, 200), size=60, anchor=(0, 1), parent=frame)
+ui.node('nail', (310, 190), parent=sign)
+ui.button('buy', (500, 100), 'caption')
+ui.strings(padded=' a  <b>\n', area=Box(1, 2, 3, 4))
+Layout('Shop', 1).scroll_menu('goods', Box(100, 100, 400, 300), columns=2, rows=3)
+emit('focus.txt', lambda: '%g %g %g %g' % place('Shop', 'sign')))");
+  ASSERT_TRUE(bake()) << errors();
+  EXPECT_EQ(baked("focus.txt"), "300 180 60 20");
+
+  engine::files::setContentRoot(out());
+  engine::SpriteFrameCache::shared().addSheet("plist/things.plist");
+  const UIConfig layout(layoutPath("Shop"));
+  engine::Node* frame = layout.createScale9SpriteByXml("frame");
+  engine::Node* sign = layout.createSpriteByXml("sign");
+  engine::Node* nail = layout.createNodeByXml("nail");
+  frame->addChild(sign);
+  sign->addChild(nail);
+  EXPECT_EQ(sign->getWorldBoundingBox(), engine::Rect(300, 180, 60, 20));
+  EXPECT_EQ(nail->convertToWorldSpace({0, 0}), engine::Point(310, 190));
+  EXPECT_EQ(layout.createLabelByXml("caption", "")->getPosition(), engine::Point(60, 20));
+  EXPECT_EQ(layout.getString("padded"), " a  <b>\n");
+  EXPECT_EQ(layout.getRect("area"), engine::Rect(1, 2, 3, 4));
+
+  ScrollMenu* goods = UIConfig(layoutPath("Shop"), 1).createScrollMenuByXml("goods");
+  for (int count = 0; count < 4; ++count) goods->addChild(engine::MenuItem::create());
+  EXPECT_EQ(goods->getMenuItemByIndex(3)->getPosition(), engine::Point(400, 250));
+}
+
 TEST_F(Baker, ABadSourceStopsItWithFileAndName) {
   const struct {
     std::string file, text, place, name;
@@ -81,6 +116,9 @@ TEST_F(Baker, ABadSourceStopsItWithFileAndName) {
       {"b.py", kPrelude + "Sheet('nowhere')", "content/b.py:3", "'nowhere'"},
       {"b.py", kPrelude + "emit('../escape', '')", "content/b.py:3", "'../escape'"},
       {"b.py", kPrelude + "emit('late.txt', lambda: 1 / 0)", "content/b.py:3", "'late.txt'"},
+      {"b.py", kLayout + "ui.sprite('sign', 'undrawn')", "content/b.py:3", "'undrawn'"},
+      {"b.py", kLayout + "ui.node('twice'); ui.menu('twice')", "content/b.py:3", "'twice' is already"},
+      {"b.py", kLayout + "ui.node('dim', opacity=9)", "content/b.py:3", "reads no opacity"},
       {"b.py", "\nnot python", "content/b.py:2", "'python'"},
       {"sheets/things/b.ini", "u_01_1=undrawn", "content/sheets/things/b.ini:1", "'undrawn'"},
       {"texts/tips.more.ini", "\nhello=Again", "content/texts/tips.more.ini:2", "'tips/hello' is already"},

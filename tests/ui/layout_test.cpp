@@ -173,7 +173,8 @@ TEST_F(LayoutTest, BrokenEntriesBuildNothingAndSayWhy) {
 
   const UIConfig cutShort = file("<config><a name='e' type='node'><pos>1,2</pos></a><a name='f' type=");
   EXPECT_EQ(cutShort.createNodeByXml("e")->getPosition(), Point(0, 0));
-  for (const char* color : {"", "{", "{}", "{1,2}", "pink"}) EXPECT_EQ(UIConfig::colorFromString(color), engine::kWhite);
+  for (const char* color : {"", "{", "{}", "{1,2}", "pink"})
+    EXPECT_EQ(UIConfig::colorFromString(color), engine::kWhite);
 
   log.allow("absent.xml");
   UIConfig absent;

@@ -17,7 +17,7 @@ TEST(SlideAxisTest, SnapsOnInTheDirectionOfTravelUnlessAGridPointWasOnlyJustPass
     Place place;
   };
   const Case cases[] = {
-      {119, 9, 110, Place::Between},  {120, 10, 220, Place::Between}, {211, -9, 220, Place::Between},
+      {119, 9, 110, Place::Between},   {120, 10, 220, Place::Between}, {211, -9, 220, Place::Between},
       {210, -10, 110, Place::Between}, {9, 9, 0, Place::Minimum},      {50, -60, 0, Place::Minimum},
       {300, 80, 330, Place::Maximum},
   };
@@ -127,8 +127,8 @@ TEST_F(SlideListTest, ACellIsPulledOutOfARowAndDropped) {
 }
 
 TEST_F(SlideListTest, MessageRowsAreTappedDeletedAndSpringBack) {
-  auto* list = add(ScrollMessageShowController::create("png/juhua.png", "button/leftButton1.png", 54, 6, 294, 380,
-                                                       [this](Object* row) { note("open", row); }));
+  auto* list = add(ScrollMessageShowController::create("button/rightButton1.png", "button/rightButton2.png", 54, 6, 294,
+                                                       380, [this](Object* row) { note("open", row); }));
   snapshot("ui_message_list");
   engine::Node* third = list->getChildByTag(2);
   engine::Node* last = list->getChildByTag(14);

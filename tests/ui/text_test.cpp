@@ -42,7 +42,9 @@ class TextInputTest : public StageTest {
     engine::input::postText(text);
     runFrames();
   }
-  static std::string drawn(TextFieldTTFWithCursor* input) { return input->getChildByTag<engine::Label>(1)->getString(); }
+  static std::string drawn(TextFieldTTFWithCursor* input) {
+    return input->getChildByTag<engine::Label>(1)->getString();
+  }
 };
 
 TEST_F(TextInputTest, TypesAndDeletesWholeCharactersUpToTheWidthLimit) {
@@ -117,8 +119,8 @@ TEST_F(TextInputTest, Gallery) {
   input->setFontColor(engine::kBlack);
   input->attachWithIME();
   type("Héloïse 火");
-  add(CustomLabel::create({"3"}, "Tavern card&RGB{255,220,120}\\nBrings new heroes to the tavern.\\nUses left: @\\n", "",
-                          16, {250, 0}),
+  add(CustomLabel::create({"3"}, "Tavern card&RGB{255,220,120}\\nBrings new heroes to the tavern.\\nUses left: @\\n",
+                          "", 16, {250, 0}),
       {420, 326});
   snapshot("ui_text_inputs");
   EXPECT_TRUE(shows("Uses left: 3"));

@@ -15,7 +15,9 @@ using engine::Point;
 using engine::Sprite;
 using WidgetsTest = StageTest;
 
-engine::SpriteFrame* frame(const std::string& name) { return engine::SpriteFrameCache::shared().require(name + ".png"); }
+engine::SpriteFrame* frame(const std::string& name) {
+  return engine::SpriteFrameCache::shared().require(name + ".png");
+}
 
 TEST_F(WidgetsTest, ABarsPiecesJoinUpAndEndAtItsPercentage) {
   struct Case {
@@ -109,6 +111,7 @@ TEST_F(WidgetsTest, GalleryOfBarsAndBorders) {
   add(sprite("u_05_03_01"), {480, 350});
   add(DynamicRectBorder::rectBorder({90, 90}), {480, 350});
   add(SlideCellLayer::node(), {570, 305})->selected();
+  add(engine::NineSlice::createWithFrameName("panel_parchment.png", {420, 84}), {400, 176});
   add(ScrollLayer::create());
   runFor(0.5f);
   snapshot("ui_bars_and_borders");

@@ -5,7 +5,6 @@ from baker.draw import *
 from baker.sheets import property_list
 from content.art.shared.bars import trough
 from content.art.shared.buttons import COLOURS, button, round_button
-from content.art.shared.cards import hollow_frame
 from content.art.shared.panels import sunken, trimmed
 
 SPOKES = 12
@@ -27,8 +26,8 @@ for side, turn in (("left", 270), ("right", 90)):
 picture("button/gundongkuang2.png", trough(334, 14))
 picture("button/gundonganniu.png", button(200, 36, JADE).resized(100))
 picture("button/guanka.png", sunken(90, NIGHT, r=8))
-picture("button/selected3.png", hollow_frame(90, 7.5))
-picture("button/wenben2.png", trimmed((550, 40), SLATE, trim="#62768f"))
+picture("button/selected3.png", Picture(90, 90, rect(2, 2, 86, 86, None, r=7, stroke=GOLD.light, width=4)))
+picture("button/wenben2.png", trimmed((550, 54), PARCHMENT))
 
 picture("png/spark.png", Picture(24, 24, glow(12, 12, 12, WHITE, 0.9), sparkle(12, 12, 11)))
 SPARKS = {
@@ -38,12 +37,12 @@ SPARKS = {
     "life": 0.35,
     "lifeVariance": 0.08,
     "angleVariance": 180,
-    "speed": 5,
-    "speedVariance": 4,
-    "startSize": 15,
-    "sizeVariance": 4,
-    "endSize": 3,
-    "startColor": "#ffe9a0ff",
+    "speed": 3,
+    "speedVariance": 2,
+    "startSize": 10,
+    "sizeVariance": 2,
+    "endSize": 4,
+    "startColor": "#ffc850e0",
     "endColor": "#ff9a2000",
     "additive": True,
 }

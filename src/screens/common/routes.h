@@ -89,6 +89,8 @@ struct Routes {
   ToLayer<HeroState* /*enemy*/, FriendState*, Dictionary* /*heroes*/, FightType, OccupyState*, int /*towerLevel*/>
       heroSelection;
   ToLayer<> tower;
+  /// The hero selection for a tower level, opened over the last fight, whose scene the next one replaces.
+  ToLayer<Dictionary* /*heroes*/, int /*level*/, bool /*fightAgain*/> nextTowerFight;
   ToLayer<PlayerState*, SoldierCounts*, CityDefence> king;
   ToLayer<std::shared_ptr<RankingPage>, const PlayerRanks&> ranking;
   ToLayer<Dictionary* /*ranked*/, Dictionary* /*own*/, Dictionary* /*owners*/> famousHeroes;

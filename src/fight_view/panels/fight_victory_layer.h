@@ -1,0 +1,122 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "fight_view/panels/card_lottery.h"
+#include "fight_view/panels/result_panel.h"
+
+namespace tolvar {
+
+class LotterySettlementState;
+struct LevelUps;
+
+/// The panel that closes a won fight. Each `create` gives null for a null fight.
+class FightVictoryLayer : public ResultPanel {
+ public:
+  // With the card lottery; the gains are paid when the player confirms.
+  static FightVictoryLayer* create(FightState* fight);
+  static FightVictoryLayer* create(FightState* fight, FightSettlementState* settlement);
+  static FightVictoryLayer* create(FightState* fight, BattleSettlementState* settlement);
+  // These only show what has been paid.
+  static FightVictoryLayer* create(FightState* fight, NpcFightSettlementState* settlement);
+  static FightVictoryLayer* create(FightState* fight, AskTripodSettlementState* settlement);
+  static FightVictoryLayer* create(FightState* fight, SkyLevelSettlementState* settlement);
+
+  void update(float dt) override;
+
+ private:
+  enum LayoutSet { kCommonSet, kPlayerSet, kCampaignSet, kNpcSet, kConquestSet, kTowerSet };
+  enum Tag {
+    kTagLeave = 2,
+    kTagContinue = 3,
+    kTagLottery = 15,
+    kTagLotteryAgain = 16,
+    kTagSure = 19,
+    kTagPlayerLevelUp = 20,
+    kTagHeroLevelUp = 21,
+    kTagRecharge = 27,
+    kTagRechargeDialog = 28,
+    kTagSelection = 30,
+    kTagBusy = 31,
+    kTagToast = 32,
+  };
+  enum Update {
+    kFightConfirmed = 1,
+    kBattleConfirmed = 2,
+    kRunBought = 3,
+    kLeave = 4,
+    kPlayerLevelUpClosed = 5,
+    kHeroLevelUpClosed = 6,
+    kMarkerStepped = 7,
+    kRunEnded = 8,
+    kPacksLoaded = 9,
+    kCashLoaded = 10,
+    kHeroesLoaded = 11,
+  };
+  /// A number on the panel that the prize multiplies.
+  struct Gain {
+    engine::Label* label;
+    int value;
+  };
+  struct MoneyPacks {
+    std::vector<int> ids;
+    std::vector<int> amounts;
+    std::vector<double> prices;
+    bool firstPay = false;
+  };
+
+  static Layout layoutOf(LayoutSet set);
+  static FightVictoryLayer* createEmpty(FightState* fight);
+  void addFeedback();
+  void menuItemCallback(engine::Object* item);
+  void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  /// A callback that queues a code, so that the marker's and the workers' codes are all handled.
+  engine::Callback<> poster(Update code);
+
+  // victory_lottery.cpp
+  void initWithParams();
+  void initWithFightSettlementState(FightSettlementState* settlement);
+  void initWithBattleSettlementState(BattleSettlementState* settlement);
+  engine::Label* addPortrait(const std::string& side, const HeroState& hero, const std::string& name);
+  void addPrizedGain(const Layout& layout, const char* name, const char* key, int value, int z);
+  void showCash();
+  void pressLottery();
+  void startRun();
+  void endRun();
+  void buyRun();
+  void confirmPrize();
+  void showLevelUps(const LevelUps& panels);
+  void closeLevelUp(Tag tag);
+  void loadPacks();
+  void loadCash();
+
+  // victory_summaries.cpp
+  void initWithNpcFightSettlementState(const NpcFightSettlementState& settlement);
+  void initWithAskTripodSettlementState(const AskTripodSettlementState& settlement);
+  void initWithSkyLevelSettlementState(const SkyLevelSettlementState& settlement);
+  void addLeaveButton(const Layout& layout, const char* key);
+  void addTowerExtra(const Layout& layout, int id, int number);
+  void addTowerGains(const Layout& layout, const SkyLevelSettlementState& settlement);
+
+  Layout layout_ = layoutOf(kCommonSet);
+  std::optional<CardLottery> lottery_;
+  engine::Retained<LotterySettlementState> drawn_;
+  engine::Retained<FightSettlementState> fightSettlement_;
+  engine::Retained<BattleSettlementState> battleSettlement_;
+  std::vector<Gain> gains_;
+  MoneyPacks packs_;
+  engine::MenuItem* lotteryButton_ = nullptr;
+  engine::MenuItem* sureButton_ = nullptr;
+  engine::Label* lotteryCaption_ = nullptr;
+  engine::Label* enemyName_ = nullptr;
+  engine::Label* cashLine_ = nullptr;
+  engine::Label* runPrice_ = nullptr;
+  int cash_ = 0;
+  int openLevelUpPanels_ = 0;
+  bool buyingRun_ = false;
+  bool rechargeOpen_ = false;
+};
+
+}  // namespace tolvar

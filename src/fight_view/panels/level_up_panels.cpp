@@ -1,0 +1,113 @@
+#include "fight_view/panels/level_up_panels.h"
+
+#include "data/hero_state.h"
+#include "data/language_mgr.h"
+#include "data/player_state.h"
+#include "data/settlement_state.h"
+#include "engine/actions/actions.h"
+#include "fight/fight_params.h"
+#include "screens/common/kit/format_text.h"
+#include "ui/ui_config.h"
+
+namespace tolvar {
+namespace {
+
+using std::to_string;
+
+std::string rankName(int rank) { return languageText("playerRank", "rank_" + to_string(rank)); }
+
+std::string newContentText(const Layout& layout, int reachedLevel, int salary, int buildLevelMax) {
+  std::string list;
+  const auto append = [&](const std::string& entry) {
+    if (!entry.empty()) list += (list.empty() ? "" : layout.text("comma")) + entry;
+  };
+  if (salary != 0) append(formatText(layout.text("salary"), {salary}));
+  if (buildLevelMax != 0) append(formatText(layout.text("buildLevelMax"), {buildLevelMax}));
+  const std::string opened = "level_" + to_string(reachedLevel);
+  if (reachedLevel != 0 && LanguageMgr::sharedLanguageMgr()->hasText("FightPlayerUpgradeLayer", opened))
+    append(layout.text(opened));
+  return layout.text("newContent") + list + layout.text(list.empty() ? "null" : "period");
+}
+
+template <class Settlement>
+LevelUps panelsFor(const FightParams& params, const Settlement& settlement, int newRank,
+                   engine::Callback<> playerClosed, engine::Callback<> heroClosed) {
+  LevelUps panels;
+  const PlayerState* player = params.getPlayerState();
+  if (player && (player->getLv() < settlement.getPlayerLevel() || player->getIntRank() < newRank)) {
+    panels.player = FightPlayerUpgradeLayer::create(
+        player->getSquarePicture(), player->getLv(), settlement.getPlayerLevel(), player->getIntRank(), newRank,
+        settlement.getSalary(), settlement.getBuildLevelMax(), playerClosed);
+  }
+  HeroState* hero = params.getMyHeroState();
+  if (hero->getLv() < settlement.getHeroLevel()) {
+    panels.hero =
+        FightHeroUpgradeLayer::create(hero, settlement.getHeroLevel(), settlement.getHeroStr(), settlement.getHeroInt(),
+                                      settlement.getHeroVit(), settlement.getHeroLead(), heroClosed);
+  }
+  return panels;
+}
+
+}  // namespace
+
+bool LevelUpPanel::addFrame(const Layout& layout, engine::Callback<> closed) {
+  if (layout.config().entryType("item").empty()) return false;
+  layout.addAll(this, {"sprShadow", "csBg1", "csBg2", "sprTitleBG"});
+  layout.caption(this, "lbTitle", "title");
+  layout.button(layout.menu(this, "menu"), "item", [closed] { closed(); });
+  layout.caption(this, "lbItemText", "button");
+  return true;
+}
+
+FightPlayerUpgradeLayer* FightPlayerUpgradeLayer::create(const std::string& portraitFrameName, int oldLevel,
+                                                         int newLevel, int oldRank, int newRank, int salary,
+                                                         int buildLevelMax, engine::Callback<> closed) {
+  const Layout layout("FightPlayerUpgradeLayer.xml", "FightPlayerUpgradeLayer");
+  auto* panel = engine::make<FightPlayerUpgradeLayer>();
+  if (!panel->addFrame(layout, closed)) return nullptr;
+  layout.sprite(panel, "sprPortraitBg");
+  layout.icon(panel, "sprPortrait", portraitFrameName);
+
+  const std::string arrow = layout.text("arrow");
+  const std::string none = layout.text("null");
+  const bool levelRose = oldLevel < newLevel;
+  layout.label(panel, "lbLevel",
+               layout.text("level") + (levelRose ? to_string(oldLevel) + arrow + to_string(newLevel) : none));
+  layout.label(panel, "lbGrade",
+               layout.text("grade") + (oldRank < newRank ? rankName(oldRank) + arrow + rankName(newRank) : none));
+  layout.label(panel, "lbNewContent", newContentText(layout, levelRose ? newLevel : 0, salary, buildLevelMax));
+  return panel;
+}
+
+FightHeroUpgradeLayer* FightHeroUpgradeLayer::create(HeroState* hero, int newLevel, int newStr, int newInt, int newVit,
+                                                     int newLead, engine::Callback<> closed) {
+  const Layout layout("FightHeroUpgradeLayer.xml", "FightHeroUpgradeLayer");
+  auto* panel = engine::make<FightHeroUpgradeLayer>();
+  if (!panel->addFrame(layout, closed)) return nullptr;
+  layout.label(panel, "lbMessage", formatText(layout.text("message"), {hero->getName(), newLevel}));
+
+  const auto rise = [&](const char* key, int from, int to) {
+    return layout.text(key) + to_string(from) + layout.text("arrow") + to_string(to);
+  };
+  layout.label(panel, "lbStr", rise("str", hero->getStr(), newStr) + " ");
+  layout.label(panel, "lbVit", rise("vit", hero->getVit(), newVit));
+  layout.label(panel, "lbInt", rise("int", hero->getInt(), newInt));
+  layout.label(panel, "lbLead", rise("lead", hero->getLead(), newLead));
+  panel->addFigure(hero);
+  return panel;
+}
+
+void FightHeroUpgradeLayer::addFigure(HeroState* hero) {}
+
+LevelUps levelUpPanels(const FightParams& params, const FightSettlementState& settlement,
+                       engine::Callback<> playerClosed, engine::Callback<> heroClosed) {
+  return panelsFor(params, settlement, settlement.getPlayerGrade(), playerClosed, heroClosed);
+}
+
+// A campaign battle earns no prestige, so its reply has no rank.
+LevelUps levelUpPanels(const FightParams& params, const BattleSettlementState& settlement,
+                       engine::Callback<> playerClosed, engine::Callback<> heroClosed) {
+  return panelsFor(params, settlement, 0, playerClosed, heroClosed);
+}
+
+}  // namespace tolvar

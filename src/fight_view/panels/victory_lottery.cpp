@@ -1,0 +1,183 @@
+// The victory panel after a fight against a player or a campaign battle: cards, confirmation and level-ups.
+#include "data/hero_state.h"
+#include "data/player_state.h"
+#include "data/rules/army_rules.h"
+#include "data/settlement_state.h"
+#include "fight/fight_params.h"
+#include "fight_view/panels/fight_victory_layer.h"
+#include "fight_view/panels/level_up_panels.h"
+#include "net/game_state.h"
+
+namespace tolvar {
+namespace {
+
+constexpr int kLevelUpZ = 26;
+constexpr int kPlayerLottery = 1;
+constexpr int kCampaignLottery = 2;
+constexpr int kWorstGrade = 1;
+// Room for the cash icon, which lies over the line.
+constexpr std::size_t kCashGap = 10;
+
+}  // namespace
+
+void FightVictoryLayer::initWithParams() {
+  addShade();
+  addFrame(layout_, "pBG", 3);
+  layout_.addAll(this, {"sprHeroWordBG", "sprPrizeRays"});
+  const FightType type = params().getFightType();
+  addWords(layout_, type == FightType::Battle ? params().getWinWords()
+                    : type == FightType::Npc  ? randomWords(layout_, "npc_word_", 5)
+                                              : randomWords(layout_, "word_", 8));
+  enemyName_ = addPortrait("Deffence", *params().getEnemyHeroState(), params().getEnemyHeroName());
+  addPortrait("Offence", *params().getMyHeroState(), params().getMyHeroState()->getName());
+  for (const std::string number : {"1", "2", "3", "4"}) {
+    layout_.caption(this, "lbRewardTitle" + number, "RewardTip" + number, {1});
+  }
+  lottery_.emplace(*this, layout_);
+
+  addMenu(layout_);
+  const engine::MenuCallback pressed{this, &FightVictoryLayer::menuItemCallback};
+  sureButton_ = layout_.button(menu_, "itmSure", pressed, {.tag = kTagSure});
+  lotteryButton_ = layout_.button(menu_, "itmLottery", pressed, {.tag = kTagLottery});
+  layout_.button(menu_, "itmRecharge", pressed, {.tag = kTagRecharge});
+  lotteryCaption_ = layout_.caption(this, "lbLottery", "lotteryButton1", {3});
+  addFeedback();
+
+  layout_.sprite(this, "sprPlayerCashIcon");
+  if (const PlayerState* player = params().getPlayerState()) cash_ = player->getCash();
+  cashLine_ = layout_.label(this, "pTtfPlayerCash", "", {1});
+  showCash();
+}
+
+engine::Label* FightVictoryLayer::addPortrait(const std::string& side, const HeroState& hero, const std::string& name) {
+  engine::Node* group = layout_.sprite(this, "spr" + side + "PortraitBg", {1});
+  layout_.icon(group, "spr" + side + "HeroHead", hero.getPicture(), {-2});
+  centered(layout_.icon(group, "spr" + side + "HereShade", hero.getShade(), {-1}));
+  layout_.label(group, "lb" + side + "HeroLevel", "Lv" + std::to_string(hero.getLv()), {2});
+  layout_.sprite(group, "spr" + side + "HeroNameBg", {1});
+  engine::Label* label = layout_.label(group, "lb" + side + "HeroName", name, {2});
+  label->setColor(hero.getColor());
+  return label;
+}
+
+void FightVictoryLayer::addPrizedGain(const Layout& layout, const char* name, const char* key, int value, int z) {
+  gains_.push_back({addGain(layout, name, key, value, z), value});
+}
+
+void FightVictoryLayer::initWithFightSettlementState(FightSettlementState* settlement) {
+  drawn_ = fightSettlement_ = settlement;
+  const Layout layout = layoutOf(kPlayerSet);
+  lottery_->layOutCards(layout, settlement->getVecItemsId());
+  enemyName_->setString(params().getEnemyHeroState()->getName());
+  layout.add(this, "sprEmblem");
+  addPrizedGain(layout, "lbPrestige", "Pretige", settlement->getPrestige(), 2);
+  addPrizedGain(layout, "lbHeroExp", "HeroExp", settlement->getGeneralExp(), 2);
+  if (params().getFightType() != FightType::PlayerOther) return;
+  addPrizedGain(layout, "lbFoodGained", "Food", settlement->getFood(), 1);
+  addPrizedGain(layout, "lbMoney", "Money", settlement->getMoney(), 1);
+}
+
+void FightVictoryLayer::initWithBattleSettlementState(BattleSettlementState* settlement) {
+  drawn_ = battleSettlement_ = settlement;
+  const Layout layout = layoutOf(kCampaignSet);
+  lottery_->layOutCards(layout, settlement->getVecItemsId());
+  addPrizedGain(layout, "lbMoney", "Money", settlement->getMoney(), 1);
+  addPrizedGain(layout, "lbPlayerExp", "PlayerExp", settlement->getMasterExp(), 1);
+  addPrizedGain(layout, "lbHeroExp", "HeroExp", settlement->getGeneralExp(), 1);
+  addAppraisal(layout, settlement->getFightAppraise());
+  if (settlement->getFightAppraise() == kWorstGrade) showTip(layout.text("BattleText"));
+}
+
+void FightVictoryLayer::showCash() {
+  cashLine_->setString(layout_.text("tip") + std::string(kCashGap, ' ') + std::to_string(cash_));
+}
+
+void FightVictoryLayer::pressLottery() {
+  sureButton_->setVisible(true);
+  layout_.caption(this, "lbSure", "SureButton", {3});
+  if (params().getIsShowTutorial() || !drawn_) {
+    lotteryButton_->setVisible(false);
+    lotteryButton_->setEnabled(false);
+    std::exchange(lotteryCaption_, nullptr)->removeFromParent();
+  } else {
+    lotteryButton_->setTag(kTagLotteryAgain);
+    lotteryCaption_->setString(layout_.text("lotteryButton2"));
+    layout_.sprite(this, "sprCashIcon");
+    runPrice_ = layout_.label(this, "pTtfCash", "", {1});
+  }
+  if (drawn_) startRun();
+}
+
+void FightVictoryLayer::startRun() {
+  if (runPrice_) runPrice_->setString(std::to_string(drawn_->getRefreshCost()));
+  enableLayer(false);
+  lottery_->lotteryAction(drawn_->getRewardItemId(), poster(kMarkerStepped), poster(kRunEnded));
+}
+
+void FightVictoryLayer::endRun() {
+  enableLayer(true);
+  const int prize = drawn_->getRewardItemId();
+  lottery_->finish(prize);
+  if (prize <= 0) return;
+  const long long multiplier = rules::cardMultiplier(prize);
+  for (const Gain& gain : gains_) gain.label->setString(std::to_string(gain.value * multiplier));
+}
+
+// No busy indicator shows, so the menu is off from the press on: a second tap would pay twice.
+void FightVictoryLayer::buyRun() {
+  enableLayer(false);
+  buyingRun_ = true;
+  const auto bought = [this](int result, int prize, int nextPrice, int cash) {
+    if (result == result::kGameOk) {
+      drawn_->setRewardItemId(prize);
+      drawn_->setRefreshCost(nextPrice);
+      cash_ = cash;
+    }
+    postBackgroundReply(result, kRunBought);
+  };
+  const int kind = fightSettlement_ ? kPlayerLottery : kCampaignLottery;
+  if (!GameState::shareState()->doRefreshFightLottery(kind, this, bought)) postBackgroundReply(result::kFailed, 0);
+}
+
+void FightVictoryLayer::confirmPrize() {
+  if (params().getIsShowTutorial() || !drawn_) return leave();
+  const auto keepIn = [this](auto& record, Update code) {
+    return [this, &record, code](int result, auto* reply) -> void {
+      if (result == result::kGameOk && reply) record = reply;
+      postReply(result, code);
+    };
+  };
+  GameState* state = GameState::shareState();
+  awaitReply(fightSettlement_ ? state->doFightFinishedConfirm(this, keepIn(fightSettlement_, kFightConfirmed))
+                              : state->doBattleFinishedConfirm(this, keepIn(battleSettlement_, kBattleConfirmed)));
+}
+
+void FightVictoryLayer::showLevelUps(const LevelUps& panels) {
+  enableLayer(false);
+  if (addTo(this, panels.player, {kLevelUpZ, kTagPlayerLevelUp})) ++openLevelUpPanels_;
+  if (addTo(this, panels.hero, {kLevelUpZ, kTagHeroLevelUp})) ++openLevelUpPanels_;
+  if (openLevelUpPanels_ == 0) postUpdate(kLeave);
+}
+
+void FightVictoryLayer::closeLevelUp(Tag tag) {
+  if (!getChildByTag(tag)) return;
+  removeChildByTag(tag);
+  if (--openLevelUpPanels_ == 0) postUpdate(kLeave);
+}
+
+void FightVictoryLayer::loadPacks() {
+  awaitReply(GameState::shareState()->doGetMoneyPackInfo(
+      this, [this](int result, const auto& ids, const auto& amounts, const auto& prices, bool firstPay) -> void {
+        packs_ = {ids, amounts, prices, firstPay};
+        postReply(result, kPacksLoaded);
+      }));
+}
+
+void FightVictoryLayer::loadCash() {
+  GameState::shareState()->doGetMoney(this, [this](int result, int cash) {
+    if (result == result::kGameOk) cash_ = cash;
+    postBackgroundReply(result, kCashLoaded);
+  });
+}
+
+}  // namespace tolvar

@@ -23,18 +23,6 @@ class FriendLayerViewState : public ViewState<FriendLayerViewState> {
   static constexpr int kFriendsChanged = 998;
 };
 
-/// The hero selection before a fight, and the client id of its chosen hero: 0 for none.
-class SelectHeroLayerViewState : public ViewState<SelectHeroLayerViewState> {
- public:
-  static constexpr int kHeroChanged = 998;
-
-  int getHeroUuid() const { return heroUuid_; }
-  void setHeroUuid(int heroId) { heroUuid_ = heroId; }
-
- private:
-  int heroUuid_ = 0;
-};
-
 /// The payment's outcome arrives here from a Java thread.
 class RechargeDialogViewState : public ViewState<RechargeDialogViewState> {
  public:

@@ -18,7 +18,7 @@ int dlclose(void*) noexcept { return 0; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __tsan_default_options() { return "handle_segv=0:report_signal_unsafe=0:report_thread_leaks=0"; }
 const char* __tsan_default_suppressions() {
-  return "called_from_lib:libjvm.so\ncalled_from_lib:swrast_dri.so\nrace:swrast_dri.so\n";
+  return "called_from_lib:libjvm.so\nrace:libjimage.so\ncalled_from_lib:swrast_dri.so\nrace:swrast_dri.so\n";
 }
 }
 

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/system/java_vm.h"
 #include "platform/java/jni_helper.h"
 
@@ -7,4 +9,10 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   engine::java::setVm(vm);
   kvo::JniHelper::setJavaVM(vm);
   return kvo::JniHelper::kVersion;
+}
+
+/// What a thread wrote before calling this is seen by every thread that calls it later.
+extern "C" JNIEXPORT void JNICALL Java_tolvar_host_Background_handOver(JNIEnv*, jclass) {
+  static std::atomic<unsigned> handOvers;
+  handOvers.fetch_add(1, std::memory_order_acq_rel);
 }

@@ -15,11 +15,20 @@ public final class Background {
   private Background() {}
 
   public static void run(Runnable task) {
-    THREAD.execute(task);
+    handOver();
+    THREAD.execute(() -> {
+      handOver();
+      task.run();
+      handOver();
+    });
   }
 
   /** Returns when every task that was started before has ended. */
   static void awaitIdle() throws InterruptedException, ExecutionException {
     THREAD.submit(() -> {}).get();
+    handOver();
   }
+
+  /** Repeats in the library the order that the executor gives, because the thread sanitizer cannot see Java's locks. */
+  private static native void handOver();
 }

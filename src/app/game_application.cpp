@@ -6,6 +6,7 @@
 #include "net/game_state.h"
 #include "platform/audio_manager.h"
 #include "platform/java/alipay_helper.h"
+#include "screens/common/mailboxes/view_states.h"
 
 namespace tolvar {
 
@@ -18,6 +19,7 @@ void connectPaymentModule() {
       .playerUuid =
           [] { return UuidMappingTable::sharedMappingTable()->toUuid64(GameState::shareState()->getPlayerId()); },
       .selectedServerId = [] { return GameState::shareState()->getSelectedServerId(); },
+      .onPaid = [] { RechargeDialogViewState::shareViewState()->setRechargeState(RechargeDialogViewState::kPaid); },
   });
 }
 

@@ -2,13 +2,16 @@
 
 #include <thread>
 
+#include "data/uuid_mapping_table.h"
 #include "engine/scene/director.h"
 #include "engine/system/message_box.h"
+#include "net/game_state.h"
 #include "platform/java/alipay_helper.h"
 #include "platform/java/jni_utilities.h"
 #include "platform/java/kvo_ui_helper.h"
 #include "platform/java/play_video.h"
 #include "platform/user_preferences.h"
+#include "screens/common/mailboxes/view_states.h"
 #include "tests/paths.h"
 #include "tests/platform/local_server.h"
 #include "tests/support/java_vm.h"
@@ -86,6 +89,19 @@ TEST_F(JavaBridges, APurchaseIsCompletedAndReportedOnAJavaThread) {
   EXPECT_EQ(paidOn.size(), 1u);
   EXPECT_EQ(server_.requests().size(), 2u);
   EXPECT_THAT(boxes_, ElementsAre(HasSubstr("refused"), HasSubstr("sandbox")));
+}
+
+TEST_F(JavaBridges, TheLaunchedGameNamesItsPlayerAndHearsOfAPayment) {
+  JavaVm::initRenderer();
+  GameState::shareState()->setPlayerId(UuidMappingTable::sharedMappingTable()->toUuid32(1LL << 40));
+  GameState::shareState()->setSelectedServerId(2);
+  EXPECT_EQ(paymentFact("getUid"), "1099511627776");
+  EXPECT_EQ(paymentFact("getSid"), "2");
+
+  kvo::AlipayHelper::purchase("3", "60 cash", "A purse", "6");
+  JavaVm::awaitHostTasks();
+  EXPECT_EQ(RechargeDialogViewState::shareViewState()->getRechargeState(), 1);
+  JavaVm::call("tolvar/host/Renderer", "shutDown", "()V");
 }
 
 TEST_F(JavaBridges, OnlyWebAddressesReachTheBrowser) {

@@ -27,7 +27,7 @@ def vacancy(*shapes):
 frames["card_frame"] = hollow_frame(90, 7.5)
 frames["item_frame"] = hollow_frame(60, 6.5)
 frames["item_name_plate"] = trimmed((64, 22), WOOD, trim="#a87a42", r=5)
-frames["hero_name_plate"] = trimmed((104, 24), WOOD, trim="#a87a42", r=6)
+frames["hero_name_plate"] = trimmed((94, 24), WOOD, trim="#a87a42", r=6)
 frames["list_row"] = trimmed((325, 58), Tone("#43556c", "#2b384a"), trim="#62768f")
 frames["no_hero"] = vacancy(path(SHADOW_FIGURE, "#0e1218", stroke="#4d5d72", width=2), text(70, 80, "?", 44, "#5f7188", stroke=None))
 frames["no_soldier"] = vacancy(icon("spartan-helmet", 70, 70, 92, "#0e1218", stroke="#4d5d72"))

@@ -1,11 +1,10 @@
-// What the gateway adds to a bare HTTP POST, and how long a starter holds up its caller.
+// What the gateway adds to a bare HTTP POST, from starter to callback, and how long a starter holds up its caller.
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <future>
 #include <mutex>
 #include <vector>
 
@@ -62,16 +61,18 @@ int main() {
   RequestWorkers::shared().waitUntilIdle();
 
   const std::string url = "127.0.0.1:" + std::to_string(listener.port()) + "/training_soldier";
-  std::vector<double> starter, whole, bare;
+  std::vector<double> starter, whole, worker, bare;
   for (int round = 0; round < kRounds; ++round) {
-    std::promise<int> code;
+    bool accepted = false;
     const auto begin = Clock::now();
-    state->doTrainingSoldier(11, 50, nullptr, [&](int result, int) { code.set_value(result); });
+    state->doTrainingSoldier(11, 50, nullptr, [&](int code, int) {
+      whole.push_back(microseconds(Clock::now() - begin));
+      accepted = code == result::kGameOk;
+    });
     starter.push_back(microseconds(Clock::now() - begin));
-    const bool accepted = code.get_future().get() == result::kGameOk;
     RequestWorkers::shared().waitUntilIdle();
     engine::drainPool();
-    whole.push_back(microseconds(Clock::now() - begin));
+    worker.push_back(microseconds(Clock::now() - begin));
 
     std::unique_lock lock(mutex);
     const std::string body = lastBody;
@@ -85,7 +86,9 @@ int main() {
   }
   GameState::purgeSharedState();
 
+  std::printf("bare_post_us: %.0f\n", median(bare));
   std::printf("request_us: %.0f\n", median(whole));
+  std::printf("request_with_teardown_us: %.0f\n", median(worker));
   std::printf("request_overhead_ratio: %.2f\n", median(whole) / median(bare));
   std::printf("starter_block_us: %.0f\n", median(starter));
 }

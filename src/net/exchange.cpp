@@ -7,6 +7,7 @@
 #include "net/gate.h"
 #include "net/parsers/player_parsers.h"
 #include "net/request_workers.h"
+#include "platform/java/jni_helper.h"
 #include "platform/kvo_curl.h"
 #include "platform/settings.h"
 #include "platform/user_preferences.h"
@@ -35,6 +36,7 @@ ExchangeBase::ExchangeBase(ApiParams* params, ServerAction action)
   params_->retain();
   params_->notify();
   turn_ = std::unique_lock(GameState::s_mutex);
+  javaAttachment_ = std::make_unique<kvo::ScopedJniEnv>();
   dismissed_ = RequestWorkers::shared().isDismissing();
   trace("begin");
 }

@@ -14,7 +14,8 @@
 
 namespace kvo {
 class KVOCurl;
-}
+class ScopedJniEnv;
+}  // namespace kvo
 
 namespace tolvar {
 
@@ -85,6 +86,8 @@ class ExchangeBase {
   ApiParams* params_;
   const ServerAction action_;
   std::unique_lock<std::mutex> turn_;
+  /// The preferences live in Java, and attaching a thread costs more than reading them: it is attached once.
+  std::unique_ptr<kvo::ScopedJniEnv> javaAttachment_;
   bool dismissed_ = false;
   JsonDocument document_;
   int code_ = result::kFailed;

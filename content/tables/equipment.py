@@ -38,7 +38,8 @@ LINES = {
         ("Pack Pony", "donkey", 1), ("Dun Mare", "horse-head", 1), ("Courser", "cloaked-figure-on-horseback", 2),
         ("Destrier", "mounted-knight", 3), ("Moonmane", "unicorn", 5), ("Windborne", "pegasus", 5)]),
 }
-RANGED_LOOKS = ("bow", "greatbow", "staff", "sceptre")
+MELEE_SLOT, TRAIL_SLOT, BOW_SLOT, STAFF_SLOT = "r_wuqi_s_0", "r_wuqitou_0", "r_wuqi_l_0", "r_wuqi_f_0"
+RANGED_LOOKS = {"bow": BOW_SLOT, "greatbow": BOW_SLOT, "staff": STAFF_SLOT, "sceptre": STAFF_SLOT}
 
 # The leaders of the roaming armies carry these.
 TROPHIES = {
@@ -61,7 +62,8 @@ HORSE_PARTS = {
 def _skin(line, look):
     if line.type == WEAPON:
         ranged = look in RANGED_LOOKS
-        return {"r_wuqi_s_0": f"weapon_{look}.png", "r_wuqitou_0": "", "r_wuqi_l_0": "", "r_wuqi_f_0": "",
+        return {MELEE_SLOT: "", TRAIL_SLOT: "" if ranged else "weapon_trail.png", BOW_SLOT: "", STAFF_SLOT: "",
+                RANGED_LOOKS.get(look, MELEE_SLOT): f"weapon_{look}.png",
                 "isRanged": RANGED if ranged else MELEE, "atkd": 260 if ranged else 40}
     if line.type == MOUNT:
         return {part: f"h_{look:02}_{ending}.png" for part, ending in HORSE_PARTS.items()}

@@ -4,7 +4,7 @@ from collections import namedtuple
 
 from baker.api import shown, table
 
-Hero = namedtuple("Hero", "id name nickname life quality rates skill skeleton biography")
+Hero = namedtuple("Hero", "id name nickname life quality rates skill calling biography")
 
 # Shares of strength, intelligence, vitality and leadership, per mille.
 SOLDIER = (323, 178, 237, 264)
@@ -60,6 +60,10 @@ def portrait_of(hero_id):
     return f"hero_{hero_id}.png"
 
 
+def skeleton_of(hero_id):
+    return f"hero_{hero_id}"
+
+
 table("HeroInfo", {
     hero.id: {
         "name": shown(hero.name),
@@ -69,7 +73,7 @@ table("HeroInfo", {
         "price": PRICE_BY_QUALITY[hero.quality],
         "baseSkillId": hero.skill,
         "Biography": shown(hero.biography),
-        "skeleton": f"hero_{hero.skeleton}",
+        "skeleton": skeleton_of(hero.id),
         **dict(zip(("force_rate", "intelligence_rate", "psy_rate", "takeslead_rate"), hero.rates)),
         "quality": hero.quality,
     }

@@ -1,0 +1,51 @@
+"""Every hero rides out looking like their portrait."""
+
+from baker.draw import *
+from baker.portrait import SKINS
+from content.art.tables.portraits import COLUMNS, MEN, WOMEN
+from content.tables.heroes import HEROES, skeleton_of
+
+from . import bodies, horses, motions, weapons
+from .heads import ball, head, shape
+from .rig import bone, skeleton
+
+SHEET = "hero_00"
+SCALE = 1.08
+MOTIONS = {
+    "stand_by": motions.stand(mounted=True),
+    "move": motions.gallop(),
+    "attack": motions.slash(),
+    "martial_art": motions.martial_art(),
+    "charm": motions.charm(),
+}
+
+
+def _off_hand(calling, colour, skin):
+    bare = [rod("M0 -9L1 1L10 3", colour, 8.5, 2.2), ball(11, 3, 5.4, skin)]
+    return {
+        "knight": bodies.heater_shield(colour, "tower-flag"),
+        "lord": bodies.heater_shield(colour, "lion"),
+        "raider": bodies.round_shield(colour),
+        "ranger": bare,
+        "sage": [bare[0], shape("M1 -7L15 -9L16 9L2 11Z", RED), star(8.5, 0, 4.4, GOLD, width=0.8), ball(6, 10, 4.6, skin)],
+    }[calling]
+
+
+def _rider(hero):
+    row, colour = (MEN | WOMEN)[hero.name]
+    traits = dict(zip(COLUMNS, row.split()))
+    name, outfit, skin = skeleton_of(hero.id), traits.pop("outfit"), SKINS[traits["skin"]]
+    behind = [hero.calling == "ranger" and bodies.quiver(), horses.saddle_cloth(tone(colour.dark))]
+    weapon = bone("weapon", weapons.MELEE, bodies.HAND, -1)
+    arm = bone("arm", bodies.arm(SHEET, f"{name}_arm", STEEL if outfit == "plate" else colour, skin), bodies.SHOULDER, -1,
+               weapon._replace(children=[bone("trail", {"shown": weapons.TRAIL}, z=-1)]),
+               bone("staff", weapons.STAFF, bodies.HAND, -2), bone("bow", weapons.BOW, bodies.HAND, -3))
+    return bone("trunk", bodies.trunk(SHEET, name, colour, outfit, behind, bodies.riding_leg(STEEL if outfit == "plate" else PARCHMENT)), horses.SADDLE, 5,
+                bone("cloak", bodies.cloak(SHEET, name, RED if hero.calling == "lord" else tone(mix(*colour))), (-6, -27), -2), arm,
+                bone("head", head(SHEET, f"{name}_head", colour, **traits), bodies.NECK, 1),
+                bone("shield", bodies.shield(SHEET, name, _off_hand(hero.calling, colour, skin)), (-9, -11), 2),
+                bone("gleam", {"shown": weapons.GLEAM}, (38, -92), 3), scale=1.08)
+
+
+for hero in HEROES:
+    skeleton(skeleton_of(hero.id), [(horses.hero_horse(_rider(hero), SCALE), MOTIONS)])

@@ -17,8 +17,8 @@ class Gallery : public ScreenTest {
  protected:
   void newPage() { page_ = show(engine::ColorLayer::create({128, 163, 92, 255})); }
 
-  Skeleton* addFighter(const std::string& name, const std::string& animationName, float seconds, engine::Point at, float scale,
-                       const Outfit& outfit = {}, bool flipped = false) {
+  Skeleton* addFighter(const std::string& name, const std::string& animationName, float seconds, engine::Point at,
+                       float scale, const Outfit& outfit = {}, bool flipped = false) {
     Skeleton* skeleton = SkeletonManager::sharedManager()->skeletonWithName(name);
     Skin* skin = SkinManager::sharedManager()->skinWithName(name + "_default", name);
     const Animation* animation = AnimationManager::sharedManager()->animationWithName(animationName, name);
@@ -41,7 +41,8 @@ class Gallery : public ScreenTest {
     Outfit outfit{};
   };
 
-  void filmStrips(const std::string& picture, const std::string& name, const std::vector<Strip>& strips, int shots, float scale) {
+  void filmStrips(const std::string& picture, const std::string& name, const std::vector<Strip>& strips, int shots,
+                  float scale) {
     newPage();
     const float height = 480.0F / strips.size();
     float y = 480;
@@ -82,9 +83,13 @@ TEST_F(Gallery, Soldiers) {
 
 TEST_F(Gallery, Heroes) {
   const Outfit sword = weapon("r_wuqi_s_0", "sword");
-  filmStrips("fighters_hero_moves", "hero_311001", {{"stand_by", 2}, {"move", 0.5F, sword}, {"attack", 0.7F, sword}}, 6, 0.66F);
+  filmStrips("fighters_hero_moves", "hero_311001", {{"stand_by", 2}, {"move", 0.5F, sword}, {"attack", 0.7F, sword}}, 6,
+             0.66F);
   filmStrips("fighters_hero_skills", "hero_314002",
-             {{"martial_art", 1, weapon("r_wuqi_s_0", "runeblade")}, {"charm", 1, weapon("r_wuqi_f_0", "sceptre")}, {"attack", 0.7F, weapon("r_wuqi_l_0", "bow")}}, 6, 0.6F);
+             {{"martial_art", 1, weapon("r_wuqi_s_0", "runeblade")},
+              {"charm", 1, weapon("r_wuqi_f_0", "sceptre")},
+              {"attack", 0.7F, weapon("r_wuqi_l_0", "bow")}},
+             6, 0.6F);
 
   std::vector<Outfit> weapons;
   std::vector<Outfit> mounts;
@@ -100,7 +105,8 @@ TEST_F(Gallery, Heroes) {
   for (const auto& [id, hero] : GameInfo::sharedInfo()->getHeroInfoList()) {
     Outfit outfit = weapons[index % weapons.size()];
     outfit.merge(Outfit(mounts[index % mounts.size()]));
-    addFighter(hero->getSkeleton(), "stand_by", 0, {50 + 100.0F * (index % 8), 364 - 120.0F * (index / 8)}, 0.54F, outfit, index / 8 == 2);
+    addFighter(hero->getSkeleton(), "stand_by", 0, {50 + 100.0F * (index % 8), 364 - 120.0F * (index / 8)}, 0.54F,
+               outfit, index / 8 == 2);
     ++index;
   }
   snapshot("fighters_heroes");

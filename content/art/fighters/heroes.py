@@ -2,15 +2,16 @@
 
 from baker.draw import *
 from baker.portrait import SKINS
+from content.art.shared.avatars import SPEAKERS
 from content.art.tables.portraits import COLUMNS, MEN, WOMEN
-from content.tables.heroes import HEROES, skeleton_of
+from content.tables.heroes import HEROES, LEGENDS, skeleton_of
 
 from . import bodies, horses, motions, weapons
 from .heads import ball, head, shape
 from .rig import bone, skeleton
 
 SHEET = "hero_00"
-SCALE = 1.08
+SCALE = 1.04
 MOTIONS = {
     "stand_by": motions.stand(mounted=True),
     "move": motions.gallop(),
@@ -32,14 +33,14 @@ def _off_hand(calling, colour, skin):
 
 
 def _rider(hero):
-    row, colour = (MEN | WOMEN)[hero.name]
+    row, colour = (MEN | WOMEN | SPEAKERS)[hero.name]
     traits = dict(zip(COLUMNS, row.split()))
     name, outfit, skin = skeleton_of(hero.id), traits.pop("outfit"), SKINS[traits["skin"]]
     behind = [hero.calling == "ranger" and bodies.quiver(), horses.saddle_cloth(tone(colour.dark))]
     weapon = bone("weapon", weapons.MELEE, bodies.HAND, -1)
     arm = bone("arm", bodies.arm(SHEET, f"{name}_arm", STEEL if outfit == "plate" else colour, skin), bodies.SHOULDER, -1,
                weapon._replace(children=[bone("trail", {"shown": weapons.TRAIL}, z=-1)]),
-               bone("staff", weapons.STAFF, bodies.HAND, -2), bone("bow", weapons.BOW, bodies.HAND, -3))
+               bone("staff", weapons.STAFF, bodies.HAND, -2), bone("bow", weapons.BOW, (24, 0), -3, scale=1.15))
     return bone("trunk", bodies.trunk(SHEET, name, colour, outfit, behind, bodies.riding_leg(STEEL if outfit == "plate" else PARCHMENT)), horses.SADDLE, 5,
                 bone("cloak", bodies.cloak(SHEET, name, RED if hero.calling == "lord" else tone(mix(*colour))), (-6, -27), -2), arm,
                 bone("head", head(SHEET, f"{name}_head", colour, **traits), bodies.NECK, 1),
@@ -47,5 +48,5 @@ def _rider(hero):
                 bone("gleam", {"shown": weapons.GLEAM}, (38, -92), 3), scale=1.08)
 
 
-for hero in HEROES:
+for hero in [*HEROES, *LEGENDS]:
     skeleton(skeleton_of(hero.id), [(horses.hero_horse(_rider(hero), SCALE), MOTIONS)])

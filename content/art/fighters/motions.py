@@ -22,7 +22,7 @@ def _with(*poses):
 
 def _held(turn, aim, reach=0):
     """The weapon arm at an angle, with whatever it holds `aim` degrees from upright. A bow stays upright."""
-    return {"arm": Pose(turn, reach), "weapon": Pose(aim - turn), "staff": Pose(aim * 0.45 - turn), "bow": Pose(min(turn, 0) * 0.4 - turn)}
+    return {"arm": Pose(turn, reach), "weapon": Pose(aim - turn), "staff": Pose(aim * 0.45 - turn), "bow": Pose(min(turn, 0) * 0.5 - turn, dy=-max(turn, 0) * 0.4)}
 
 
 def _blinking(motion, phase):
@@ -110,15 +110,15 @@ def charge(lag=0):
 
 
 def _raised(rear):
-    return _with(_rearing(rear, -3), _held(-72, -38, 8), {"trunk": Pose(rear * 0.3 - 6), "head": Pose(3), "shield": Pose(-10, 4)})
+    return _with(_rearing(rear, -3), _held(-58, -8, 11), {"trunk": Pose(rear * 0.3 - 6), "head": Pose(3), "shield": Pose(-10, 4)})
 
 
 def _sweeping(rear):
-    return _with(_rearing(rear, 6), _held(-40, 40, 9), _shout(), {"trunk": Pose(8), "trail": Pose(look="shown")})
+    return _with(_rearing(rear, 6), _held(-42, 26, 10), _shout(), {"trunk": Pose(8), "trail": Pose(look="shown")})
 
 
 def _struck(dx, trail="plain"):
-    return _with(_rearing(-5, dx), _held(4, 88, 9), _shout(-9), {"trunk": Pose(16), "trail": Pose(look=trail), "shield": Pose(10, -4)})
+    return _with(_rearing(-5, dx), _held(-26, 60, 10), _shout(-9), {"trunk": Pose(16), "trail": Pose(look=trail), "shield": Pose(10, -4)})
 
 
 def slash():

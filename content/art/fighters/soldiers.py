@@ -13,10 +13,10 @@ FACES = [
     {"skin": "pale", "hair_colour": "red", "hair": "short", "beard": "moustache", "mood": "stern"},
     {"skin": "tan", "hair_colour": "blond", "hair": "braids", "mood": "smile"},
 ]
-# Where the figures stand; the last are the first to fall. The weakest phalanx has all but three.
-FOOT_PLACES = [(40, -6), (-14, 2), (12, -40), (-58, -8), (-40, -44)]
-HORSE_PLACES = [(20, 2), (-22, -26), (-52, 6), (26, -44)]
-FOOT_SCALE, HORSE_SCALE, HIP_HEIGHT = 0.92, 0.66, 24
+# Where the figures stand; the last are the first to fall. Each step of strength is one figure.
+FOOT_PLACES = [(46, -4), (-10, 4), (22, -48), (-62, -2), (-36, -50)]
+HORSE_PLACES = [(28, 2), (-34, -34), (-52, 6), (38, -40)]
+FOOT_SCALE, HORSE_SCALE, HIP_HEIGHT = 0.88, 0.66, 24
 GLOVE = TIMBER
 _WEAPON_BOX = (-28, -84, 26, 38)
 
@@ -58,10 +58,10 @@ def _infantry(sheet, name, colour):
 
 
 def _archers(sheet, name, colour):
-    bows = {look: part(sheet, f"{name}_bow_{look}", (-28, -38, 26, 38), weapons.bow(drawn=look == "drawn")) for look in ("plain", "drawn")}
+    bows = {look: part(sheet, f"{name}_bow_{look}", (-28, -38, 26, 38), weapons.bow(SAND, drawn=look == "drawn")) for look in ("plain", "drawn")}
     drawing_arm = part(sheet, f"{name}_drawing_arm", (-12, -14, 16, 14), rod("M-4 -6L-3 3L5 4", colour, 8, 2.2), ball(8, 4, 5.4, GLOVE))
     trunk = bodies.trunk(sheet, name, colour, "tunic", behind=bodies.quiver())
-    _on_foot(sheet, name, colour, "feathered", trunk, bone("bow", bows, bodies.HAND, -1), bone("shield", drawing_arm, (-6, -17), 2), motions.shoot)
+    _on_foot(sheet, name, colour, "feathered", trunk, bone("bow", bows, (23, 0), -1), bone("shield", drawing_arm, (-6, -17), 2), motions.shoot)
 
 
 def _cavalry(sheet, name, colour):

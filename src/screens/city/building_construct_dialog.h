@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/building_state.h"
+#include "data/player_state.h"
+#include "engine/base/dictionary.h"
+#include "screens/common/kit/screen.h"
+#include "screens/common/kit/selection_border.h"
+
+namespace tolvar {
+
+/// The picker of a building to put up. A tap on a card shows it, and a second one hands it to the city for placing.
+class BuildingConstructDialog : public Screen {
+ public:
+  BuildingConstructDialog();
+  static BuildingConstructDialog* create(PlayerState* player, engine::Dictionary* buildings) {
+    return engine::makeWithInit<BuildingConstructDialog>(player, buildings);
+  }
+  bool init(PlayerState* player, engine::Dictionary* buildings);
+
+ private:
+  void addCard(ScrollMenu* list, const BuildingBaseInfo& kind);
+  bool isLocked(const BuildingBaseInfo& kind) const;
+  bool isFull(const BuildingBaseInfo& kind) const;
+  void buildingCallback(engine::Node* card, const BuildingBaseInfo& kind);
+  void changeBuildingInfo(const BuildingBaseInfo& kind);
+
+  Layout layout_;
+  SelectionBorder border_;
+  engine::Retained<engine::Dictionary> buildings_;
+  int level_ = 0;
+  int coin_ = 0;
+  engine::Label* name_ = nullptr;
+  engine::Label* price_ = nullptr;
+};
+
+}  // namespace tolvar

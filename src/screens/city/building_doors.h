@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/building_state.h"
+#include "data/city_defence.h"
+#include "engine/base/dictionary.h"
+
+namespace tolvar {
+
+class MainGameLayer;
+
+/// What the function button of the selected building does: the requests on the way to its dialog, a levy, or buying the
+/// city free.
+class BuildingDoors {
+ public:
+  explicit BuildingDoors(MainGameLayer& city) : city_(city) {}
+
+  void enter();
+  void harvestSelected();
+  void handle(int code);
+
+ private:
+  using Held = engine::Retained<engine::Dictionary>;
+
+  BuildingState* selected() const;
+  void loadPlayer();
+  void loadHeroes();
+  void loadItems();
+  void afterHeroes();
+  void afterHarvest();
+  void openTavern();
+  void openBarracks();
+  void quoteLevy();
+  void askToLevy();
+  void levy();
+  void askToLiberate();
+  void showLiberated();
+
+  MainGameLayer& city_;
+  // What the replies bring, until the next frame opens their dialog.
+  Held heroes_, items_, equipment_, treasures_;
+  engine::Retained<BuildingState> flag_;
+  CityDefence defence_;
+  int freeLevies_ = 0;
+  int levyPrice_ = 0;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/building_state.h"
+#include "net/request_types.h"
+#include "screens/common/city/city_map.h"
+#include "screens/common/kit/layout.h"
+#include "screens/common/mailboxes/city_mailbox.h"
+
+namespace tolvar {
+
+class MainGameLayer;
+
+/// Placing a new building and moving the existing ones, with the buttons of those two modes.
+class CityPlacement {
+ public:
+  explicit CityPlacement(MainGameLayer& city);
+
+  void handle(int code);
+  /// A tap on the map in each of the modes.
+  void buildingConstract(CityTile tile);
+  void buildingEditor(CityTile tile);
+  /// Whether the building in hand may stand there.
+  bool isSafeBuilding(int size, CityTile tile) const;
+
+ private:
+  CityTouchMode mode() const;
+  int sizeInHand() const;
+  CityTile currentTile(const BuildingState& building) const;
+  void addButtons();
+  void changeMode();
+  void begin(CityTouchMode mode);
+  void finish();
+  void pickUp(CityTile tile);
+  void moveBuilding(CityTile tile);
+  void putBack();
+  void letGo();
+  void confirm();
+  void cancel();
+  void saveMoves();
+  void undoMoves();
+  void showBuilt();
+  void askToDemolish();
+  void showDemolished();
+
+  MainGameLayer& city_;
+  engine::Node* buttons_ = nullptr;
+  engine::MenuItem* exit_ = nullptr;
+  /// The building in hand: its sprite, where that stands, and its record unless it is a new one.
+  engine::Retained<engine::Sprite> sprite_;
+  CityTile marker_;
+  engine::Retained<BuildingState> picked_;
+  int builtId_ = 0;
+  /// Moves that the player has confirmed and the server does not know yet.
+  BuildingPositions moved_;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "data/building_state.h"
+#include "data/player_state.h"
+#include "engine/base/dictionary.h"
+#include "net/request_types.h"
+
+namespace tolvar {
+
+/// What the city knows of its player.
+struct CityState {
+  engine::Retained<engine::Dictionary> buildings;
+  engine::Retained<PlayerState> player;
+  SoldierCounts* soldierCounts = nullptr;
+  bool occupied = false;
+  /// The army before the gate; 0 for none.
+  int npcState = 0;
+  bool dailyReward = false;
+  int loginDays = 1;
+  int salary = 0;
+
+  std::vector<BuildingState*> allBuildings() const { return buildings->all<BuildingState>(); }
+  /// Null when the city has none of the kind.
+  BuildingState* firstOfKind(int id) const;
+  std::vector<int> clientIdsOfKind(int id) const;
+  int summedProfit(int id) const;
+};
+
+}  // namespace tolvar

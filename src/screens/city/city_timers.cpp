@@ -1,0 +1,152 @@
+#include "screens/city/city_timers.h"
+
+#include <climits>
+
+#include "data/ids.h"
+#include "data/language_mgr.h"
+#include "data/uuid_mapping_table.h"
+#include "net/game_state.h"
+#include "net/schedule.h"
+#include "platform/number_text.h"
+#include "platform/user_preferences.h"
+#include "screens/city/building_menu.h"
+#include "screens/city/city_commands.h"
+#include "screens/city/city_panel.h"
+#include "screens/city/city_texts.h"
+#include "screens/city/function_announcement.h"
+#include "screens/city/main_game_layer.h"
+#include "screens/city/npc_army.h"
+#include "screens/common/city/city_map.h"
+#include "screens/common/models/before_game_model.h"
+#include "screens/common/tutorial/tutorial.h"
+
+namespace tolvar {
+namespace {
+
+using kvo::UserPreferences;
+
+constexpr float kHarvestSeconds = 20;
+constexpr float kHelpSeconds = 5;
+constexpr int kSecondsPerAward = 300;
+constexpr int kSaveEverySeconds = 60;
+constexpr const char* kSavedCountdown = "freeCashTime";
+constexpr const char* kSavedPlayer = "freeCashTime_uuid";
+constexpr Place kAwardPlace{11000, 70};
+constexpr Place kAwardTimePlace{11002, 71};
+
+bool isReady(const BuildingState& building) {
+  if (building.getId() != building_id::kMarket && building.getId() != building_id::kFarm) return false;
+  return Schedule::shareSchedule()->getServerTime() - building.get(building_property::kBeginTime) >
+         building.get(building_property::kCd);
+}
+
+}  // namespace
+
+CityTimers::CityTimers(MainGameLayer& city) : city_(city) {
+  const int awardsLeft = city.state().player->getOnlineAwardCount();
+  if (awardsLeft > 0 && !tutorial::isRunning()) addAwardButton(awardsLeft);
+}
+
+void CityTimers::tick(float dt) {
+  sinceHarvest_ += dt;
+  if (sinceHarvest_ >= kHarvestSeconds) {
+    sinceHarvest_ = 0;
+    harvestReadyBuildings();
+    if (!tutorial::isRunning()) city_.commands().checkClockInBackground();
+  }
+  city_.buildingMenu().countDown();
+  city_.panel().showTruce(static_cast<int>(Schedule::shareSchedule()->getTruceTime()));
+  city_.army().followState();
+  rotateHelp(dt);
+
+  BeforeGameModel3Object& model = beforeGameModel();
+  if (!model.getIsInBattle() && !model.getAfterBattleHaveUpdateOnceOK()) {
+    model.setAfterBattleHaveUpdateOnceOK(true);
+    announceNewFunctions(city_, city_.state().player->getLv());
+  }
+  countDownAward();
+}
+
+void CityTimers::handle(int code) {
+  if (code == city_code::kAllHarvested) city_.refreshPlayerInfo();
+  if (code == city_code::kAwardTaken) showAward();
+}
+
+void CityTimers::harvestReadyBuildings() {
+  std::vector<int> ready;
+  for (const BuildingState* building : city_.state().allBuildings()) {
+    if (isReady(*building)) ready.push_back(building->getUuid());
+  }
+  if (ready.empty()) return;
+  GameState* server = GameState::shareState();
+  server->doBuildingHarvest(ready, server->getPlayerId(), &city_,
+                            [this](int result) { city_.postBackgroundReply(result, city_code::kAllHarvested); });
+}
+
+void CityTimers::rotateHelp(float dt) {
+  if (!city_.panel().showsHelp()) return;
+  sinceHelp_ += dt;
+  if (sinceHelp_ < kHelpSeconds) return;
+  sinceHelp_ = 0;
+  const int count = kvo::from_string<int>(languageText("helpInfo", "count"));
+  if (count <= 0) return;
+  helpIndex_ = (helpIndex_ + 1) % count;
+  city_.panel().setHelpLine(helpIndex_);
+}
+
+void CityTimers::addAwardButton(int awardsLeft) {
+  awardButton_ = city_.panel().addButton("mitDailyCash", kAwardPlace, [this] { takeAward(); });
+  awardButton_->setEnabled(false);
+  loopFrames(awardButton_->getNormalImage(), {"u_01_429.png", "u_01_430.png"}, 0.7f);
+  awardTime_ = city_.layout().label(awardButton_, "pTtfFreeCashTime", "", kAwardTimePlace);
+  awardTime_->setPositionX(awardButton_->getContentSize().width / 2);
+
+  const int full = kSecondsPerAward * std::min(awardsLeft, INT_MAX / kSecondsPerAward);
+  const int saved = UserPreferences::getInt64(kSavedPlayer) == serverId() ? UserPreferences::getInt32(kSavedCountdown, -1) : -1;
+  awardCountdown_ = saved < 0 || saved > full ? full : saved;
+}
+
+void CityTimers::countDownAward() {
+  if (!awardButton_ || awardCountdown_ < 0) return;
+  if (awardCountdown_ > 0) {
+    awardTime_->setString(awardCountdownText(awardCountdown_--));
+    if (awardCountdown_ % kSaveEverySeconds == 0) saveAwardCountdown(awardCountdown_);
+    return;
+  }
+  awardCountdown_ = -1;
+  awardTime_->setString("");
+  awardButton_->setEnabled(true);
+  saveAwardCountdown(0);
+}
+
+void CityTimers::takeAward() {
+  const auto keep = [this](int awardsLeft, int award) {
+    awardsLeft_ = awardsLeft;
+    award_ = award;
+  };
+  city_.awaitReply(GameState::shareState()->doGetOnlineAward(&city_, city_.keeping(keep, city_code::kAwardTaken)));
+}
+
+void CityTimers::showAward() {
+  if (!awardButton_) return;
+  city_.showTip(cityText("tip5") + std::to_string(award_) + cityText("tip6"));
+  if (awardsLeft_ > 0) {
+    awardCountdown_ = kSecondsPerAward * std::min(awardsLeft_, INT_MAX / kSecondsPerAward);
+    awardButton_->setEnabled(false);
+  } else {
+    std::exchange(awardButton_, nullptr)->removeFromParent();
+  }
+  saveAwardCountdown(-1);
+  city_.refreshPlayerInfo();
+}
+
+void CityTimers::saveAwardCountdown(int seconds) const {
+  UserPreferences::putInt32(kSavedCountdown, seconds);
+  UserPreferences::putInt64(kSavedPlayer, serverId());
+}
+
+long long CityTimers::serverId() const {
+  return UuidMappingTable::sharedMappingTable()->toUuid64(city_.state().player->getUuid());
+}
+
+}  // namespace tolvar

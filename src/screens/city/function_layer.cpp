@@ -1,0 +1,262 @@
+#include "screens/city/function_layer.h"
+
+#include <algorithm>
+
+#include "data/game_info.h"
+#include "data/hero_state.h"
+#include "data/language_mgr.h"
+#include "data/player_state.h"
+#include "engine/actions/actions.h"
+#include "engine/scene/director.h"
+#include "net/game_state.h"
+#include "platform/stored_password.h"
+#include "platform/user_preferences.h"
+#include "screens/common/kit/format_text.h"
+#include "screens/common/mailboxes/city_mailbox.h"
+#include "screens/common/models/before_game_model.h"
+#include "screens/common/routes.h"
+#include "screens/common/tutorial/tutorial.h"
+
+namespace tolvar {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kSection = "FunctionLayer";
+enum Tag { kTagClose = 10, kTagMenu, kTagToast, kTagBusy, kTagCampaign = 499 };
+enum ZOrder { kToastZ = 100, kBusyZ = 300000 };
+enum Update {
+  kHeroesLoaded = 1,
+  kCampaignLoaded = 2,
+  kArenaLoaded = 3,
+  kBagLoaded = 5,
+  kMapLoaded = 6,
+  kBindingsLoaded = 9,
+  kAchievementsLoaded = 10,
+  kLoggedIn = 11,
+  kConquestLoaded = 12,
+  kLoginFailed = 14,
+};
+
+/// Each is followed by the step that points at one of the panel's buttons.
+constexpr int kOpeningSteps[] = {step::kMarketOpenPanel,   step::kFarmOpenPanel,   step::kTavernOpenPanel,
+                                 step::kBarracksOpenPanel, step::kHeroesOpenPanel, step::kCampaignOpenPanel,
+                                 step::kHospitalOpenPanel, step::kMapOpenPanel,    step::kAchievementsOpenPanel};
+constexpr float kFoldedScale = 0.01f;
+constexpr int kCampaignBattles = 1;
+
+GameState& server() { return *GameState::shareState(); }
+int playerLevel() { return server().getPlayerState() ? server().getPlayerState()->getLv() : 0; }
+
+/// Keeps a reply's data in these members, in order.
+template <class... Members>
+auto into(Members&... members) {
+  return [&members...](auto... data) { ((members = data), ...); };
+}
+
+void addRewardHint(const Layout& layout, Node* button) {
+  Node* hint = layout.caption(button, "haveNotRewardAchievement", "Num");
+  hint->setRotation(30);
+  std::vector<Action*> pulse;
+  for (const float scale : {0.5f, 1.0f, 2.0f, 1.0f, 0.5f, 1.0f}) pulse.push_back(ScaleTo::create(0.15f, scale));
+  pulse.push_back(Delay::create(0.8f));
+  hint->runAction(RepeatForever::create(Sequence::create(pulse)));
+}
+
+}  // namespace
+
+const std::vector<FunctionLayer::Button>& FunctionLayer::buttons() {
+  using namespace step;
+  static const std::vector<Button> buttons{
+      {"mitHero", kFunctionHeroes, {kOpenHeroes}, 0, &FunctionLayer::loadHeroes},
+      {"mitBattle", kFunctionCampaign, {kOpenCampaign}, 0, &FunctionLayer::loadCampaign},
+      {"mitRankingBattle", kFunctionArena, {}, 0, &FunctionLayer::loadArena},
+      {"mitBag", kFunctionBag, {}, 0, &FunctionLayer::loadBag},
+      {"mitMap", kFunctionMap, {kOpenMap}, 0, &FunctionLayer::loadMap},
+      {"mitInformation", kFunctionMessages, {}, city_code::kOpenMail},
+      {"mitEditing", {}, {}, city_code::kEditBuildings},
+      {"mitSetting", {}, {}, 0, &FunctionLayer::logInForSettings},
+      {"mitBuild",
+       kFunctionBuild,
+       {kMarketOpenPicker, kFarmOpenPicker, kTavernOpenPicker, kBarracksOpenPicker, kHospitalOpenPicker},
+       city_code::kOpenConstruction},
+      {"mitFriend", kFunctionFriends, {}, city_code::kOpenFriends},
+      {"mitRanking", kFunctionRanking, {}, city_code::kOpenRanking},
+      {"mitEquipment", kFunctionEquipment, {}, city_code::kOpenEquipment},
+      {"mitAchievement", kFunctionAchievements, {kOpenAchievements}, 0, &FunctionLayer::loadAchievements},
+      {"mitAskTripodMap", kFunctionConquest, {}, 0, &FunctionLayer::loadConquest},
+      {"mitFamousHers", kFunctionFamousHeroes, {}, city_code::kOpenFamousHeroes},
+  };
+  return buttons;
+}
+
+int FunctionLayer::openLevelOf(const Button& button) {
+  return button.function ? beforeGameModel().GetFunctionOpenLevel(*button.function) : 0;
+}
+
+bool FunctionLayer::init() {
+  const Layout layout("FunctionLayerUIConfig.xml", kSection);
+  layout.addAll(this, {"scale9SpriteBg", "sprTitle", "sprLine1", "sprLine2", "sprLine3"});
+  layout.caption(this, "pBMFontTitle", "title");
+  Menu* menu = layout.menu(this, "menu", {.tag = kTagMenu});
+  for (const Button& button : buttons()) addButton(layout, menu, button);
+  layout.button(menu, "mitClose", {this, &FunctionLayer::menuCloseCallback}, {.tag = kTagClose});
+
+  setAnchorPoint({0, 0});
+  setPosition(695, 73);
+  setScale(kFoldedScale);
+  runAction(Spawn::create(ScaleTo::create(0.3f, 1), MoveTo::create(0.3f, {0, 0})));
+  addToast({kToastZ, kTagToast});
+  addBusyIndicator({kBusyZ, kTagBusy});
+  stayOnLostSession();
+  makeModal();
+  for (const int opening : kOpeningSteps) tutorial::advance(opening, opening + 1, this);
+  return true;
+}
+
+void FunctionLayer::addButton(const Layout& layout, Menu* menu, const Button& button) {
+  const auto pressed = [this, &button](Object* sender) { press(button, static_cast<MenuItem*>(sender)); };
+  MenuItem* item = layout.button(menu, button.entry, pressed);
+  layout.caption(item, "pBMFontCaption", button.entry);
+  if (playerLevel() < openLevelOf(button)) {
+    item->selected();
+    layout.add(item, "sprLock");
+  }
+  if (button.function == kFunctionAchievements && beforeGameModel().getIsNeedToShowTipOnFunctionLayer()) {
+    addRewardHint(layout, item);
+  }
+}
+
+void FunctionLayer::press(const Button& button, MenuItem* item) {
+  const bool locked = playerLevel() < openLevelOf(button);
+  if (locked) item->selected();
+  if (tutorial::isRunning() && std::ranges::none_of(button.tutorialSteps, tutorial::isAt)) return;
+  if (locked) return showTip(formatText(languageText(kSection, "OpenLvLimit"), {openLevelOf(button)}));
+  if (button.load) return (this->*button.load)();
+  postToCity(button.cityCode);
+  close();
+}
+
+void FunctionLayer::menuCloseCallback(Object* sender) {
+  static_cast<Node*>(sender)->setVisible(false);
+  stopAllActions();
+  runAction(Sequence::create(Spawn::create(MoveTo::create(0.2f, {750, 20}), ScaleTo::create(0.2f, kFoldedScale)),
+                             RemoveSelf::create()));
+}
+
+void FunctionLayer::loadHeroes() {
+  if (!routes().heroScreen.available()) return;
+  joinReplies(replies_, 4, kHeroesLoaded);
+  awaitReply(server().doLoadInfoPlayerHeroList(this, replies_.part(into(heroes_))) &&
+             server().doLoadInfoPlayerSoldierList(this, replies_.part(into(soldierCounts_))) &&
+             server().doLoadInfoPlayer(this, replies_.part(into(player_))) &&
+             server().doLoadInfoPlayerPhalanx(this, replies_.part(into(phalanxes_))));
+}
+
+void FunctionLayer::loadCampaign() {
+  if (!routes().campaign.available()) return;
+  joinReplies(replies_, 3, kCampaignLoaded);
+  awaitReply(server().doLoadInfoPlayerHeroList(this, replies_.part(into(heroes_))) &&
+             server().doLoadInfoPlayer(this, replies_.part(into(player_))) &&
+             server().doGetBattleInfo(server().getPlayerId(), kCampaignBattles, this, replies_.part(into(battles_))));
+}
+
+void FunctionLayer::loadArena() {
+  if (!routes().arena.available()) return;
+  joinReplies(replies_, 1, kArenaLoaded);
+  awaitReply(server().doGetRankBattle(server().getPlayerId(), this,
+                                      replies_.part(into(standing_, leftRivals_, rightRivals_, arenaHero_))));
+}
+
+void FunctionLayer::loadBag() {
+  if (!routes().bag.available()) return;
+  joinReplies(replies_, 2, kBagLoaded);
+  awaitReply(server().doLoadInfoPlayerItemList(this, replies_.part(into(items_, equipment_, treasures_))) &&
+             server().doLoadInfoPlayer(this, replies_.part(into(player_))));
+}
+
+void FunctionLayer::loadMap() {
+  if (!routes().worldMapScene.available()) return;
+  joinReplies(replies_, 1, kMapLoaded);
+  awaitReply(server().doLoadWorldMap(this, replies_.part(into(world_))));
+}
+
+void FunctionLayer::loadAchievements() {
+  if (!routes().achievements.available()) return;
+  const int playerId = server().getPlayerId();
+  joinReplies(replies_, 2, kAchievementsLoaded);
+  awaitReply(server().doGetAchievementCompleteList(playerId, this, replies_.part(into(achievements_))) &&
+             server().doGetAchievementCountList(playerId, this, replies_.part(into(counters_))));
+}
+
+void FunctionLayer::loadConquest() {
+  if (!routes().conquestScene.available()) return;
+  joinReplies(replies_, 2, kConquestLoaded);
+  awaitReply(server().doGetAllStateInfo(server().getPlayerId(), this, replies_.part(into(states_))) &&
+             server().doLoadInfoPlayerHeroList(this, replies_.part(into(heroes_))));
+}
+
+// The list of bound platforms needs a fresh token of the account service.
+void FunctionLayer::logInForSettings() {
+  if (!routes().settings.available()) return;
+  const auto preference = [](const char* key) { return kvo::UserPreferences::getString(key); };
+  const auto loggedIn = [this](int result, const std::string& token) {
+    token_ = token;
+    postServiceReply(result, kLoggedIn);
+  };
+  const std::string loginType = preference("LoginType");
+  if (loginType == "NormalLogin") {
+    awaitReply(server().doLogin(preference("name"), kvo::loadPassword(), this, loggedIn));
+  } else if (loginType == "MultiLogin") {
+    awaitReply(server().doDomainLogin(preference("domain_user_id"), preference("domain_type"),
+                                      preference("domain_user_name"), this, loggedIn));
+  }
+}
+
+void FunctionLayer::loadBindings() {
+  awaitReply(server().doGetBindingDomainList(token_, this, [this](int result, DomainMap* bindings) {
+    bindings_ = bindings;
+    postServiceReply(result, kBindingsLoaded);
+  }));
+}
+
+void FunctionLayer::postServiceReply(int result, int code) {
+  postReply(result, result == result::kServiceOk ? code : kLoginFailed, true);
+}
+
+void FunctionLayer::handleUpdate(int code) {
+  switch (code) {
+    case kHeroesLoaded:
+      return open(routes().heroScreen(heroes_, soldierCounts_, player_, phalanxes_, nullptr));
+    case kCampaignLoaded:
+      return open(routes().campaign(heroes_, player_, battles_), {.tag = kTagCampaign});
+    case kArenaLoaded:
+      return open(routes().arena(standing_, leftRivals_, rightRivals_, arenaHero_));
+    case kBagLoaded:
+      return open(routes().bag(items_, equipment_, treasures_, player_, false));
+    case kMapLoaded:
+      return push(routes().worldMapScene(world_));
+    case kBindingsLoaded:
+      return open(routes().settings(bindings_));
+    case kAchievementsLoaded:
+      return open(routes().achievements(achievements_, counters_));
+    case kLoggedIn:
+      return loadBindings();
+    case kConquestLoaded:
+      return push(routes().conquestScene(states_, heroes_));
+    case kLoginFailed:
+      return showTip(GameInfo::sharedInfo()->getServersTip("LoginServersErrorTip", lastResult()));
+  }
+}
+
+void FunctionLayer::open(Node* screen, tolvar::Place place) {
+  addTo(Director::shared().getRunningScene(), screen, place);
+  close();
+}
+
+void FunctionLayer::push(Scene* scene) {
+  if (scene) Director::shared().pushScene(scene);
+  close();
+}
+
+}  // namespace tolvar

@@ -1,0 +1,33 @@
+#include "screens/city/main_game_announcement_layer.h"
+
+#include "platform/java/kvo_ui_helper.h"
+
+namespace tolvar {
+
+bool MainGameAnnouncementLayer::init(const std::string& address) {
+  const Layout layout("MainGameAnnouncementLayerUIConfig.xml", "MainGameAnnouncementLayer");
+  addShade();
+  layout.addAll(this, {"pBG", "pBG2", "sprTitleRibbon"});
+  layout.caption(this, "pBMFontTitle", "title");
+  // Shows wherever the host hands the page to a browser instead of covering this.
+  layout.caption(this, "pTtfNote", "note");
+  layout.button(layout.menu(this, "pMenu"), "pCancelMenuItem", [this] { close(); }, "pBMFontClose", "closeButton");
+
+  kvo::KVOUIHelper::initWebView(180, 125, 440, 215);
+  kvo::KVOUIHelper::showWebView(address.c_str());
+  hasWebView_ = true;
+  setBackKeyEnabled(true);
+  makeModal();
+  return true;
+}
+
+void MainGameAnnouncementLayer::cleanup() {
+  releaseWebView();
+  Screen::cleanup();
+}
+
+void MainGameAnnouncementLayer::releaseWebView() {
+  if (std::exchange(hasWebView_, false)) kvo::KVOUIHelper::releaseWebView();
+}
+
+}  // namespace tolvar

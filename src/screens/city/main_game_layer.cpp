@@ -1,0 +1,201 @@
+#include "screens/city/main_game_layer.h"
+
+#include "data/language_mgr.h"
+#include "engine/scene/director.h"
+#include "platform/user_preferences.h"
+#include "screens/city/building_doors.h"
+#include "screens/city/building_menu.h"
+#include "screens/city/city_commands.h"
+#include "screens/city/city_panel.h"
+#include "screens/city/city_placement.h"
+#include "screens/city/city_timers.h"
+#include "screens/city/city_tutorial.h"
+#include "screens/city/city_view.h"
+#include "screens/city/function_announcement.h"
+#include "screens/city/main_game_announcement_layer.h"
+#include "screens/city/npc_army.h"
+#include "screens/common/models/achievement_model.h"
+#include "screens/common/models/before_game_model.h"
+#include "screens/common/tutorial/tutorial.h"
+#include "ui/buttons.h"
+#include "ui/confirm_dialog.h"
+#include "ui/custom_dialog.h"
+#include "ui/game_over_layer.h"
+
+namespace tolvar {
+namespace {
+
+constexpr int kOverlayZ = 11011;
+constexpr Place kToastPlace{11013, 22};
+constexpr Place kBusyPlace{11014, 38};
+constexpr Place kReminderPlace{20000, 101};
+constexpr Place kNewsPlace{31018, 72};
+constexpr Place kExitPlace{400000, 60};
+
+}  // namespace
+
+engine::Scene* MainGameScene::scene(MainGameParams* params) {
+  MainGameLayer* city = MainGameLayer::create(params);
+  if (!city) return nullptr;
+  auto* scene = engine::make<MainGameScene>();
+  scene->addChild(city);
+  return scene;
+}
+
+MainGameLayer::MainGameLayer() : layout_("MainGameLayerUIConfig.xml", "bigMap") { CityMap::loadSheets(); }
+
+MainGameLayer::~MainGameLayer() {
+  // A request or the first fight may have kept this city alive beyond the next login, whose city has its own mailbox.
+  if (MainGameLayerViewState::shareViewState() == mailbox_) MainGameLayerViewState::deleteMainGameLayerViewState();
+}
+
+bool MainGameLayer::init(MainGameParams* params) {
+  if (!params || !params->getPlayerState() || !params->getMapPlayerBuildingList()) return false;
+  takeParams(*params);
+
+  view_ = std::make_unique<CityView>(*this);
+  panel_ = std::make_unique<CityPanel>(*this);
+  army_ = std::make_unique<NpcArmy>(*this);
+  buildingMenu_ = std::make_unique<BuildingMenu>(*this);
+  doors_ = std::make_unique<BuildingDoors>(*this);
+  placement_ = std::make_unique<CityPlacement>(*this);
+  commands_ = std::make_unique<CityCommands>(*this);
+  timers_ = std::make_unique<CityTimers>(*this);
+  view_->initWithTileGround(state_.player->getPalaceLevel());
+  view_->initWithTileBuliding();
+  addToast(kToastPlace);
+  addBusyIndicator(kBusyPlace);
+  refreshPlayerInfo();
+  setTouchEnabled(true);
+
+  if (tutorial::isRunning()) {
+    city_tutorial::begin(this);
+  } else {
+    remindOfAchievements();
+    showNews();
+  }
+  return true;
+}
+
+void MainGameLayer::takeParams(const MainGameParams& params) {
+  state_ = {.buildings = params.getMapPlayerBuildingList(),
+            .player = params.getPlayerState(),
+            .soldierCounts = params.getMapSoldierCount(),
+            .occupied = params.getIsOccupied(),
+            .npcState = params.getNpcState(),
+            .dailyReward = params.getIsDailyReward(),
+            .loginDays = params.getLoginDays(),
+            .salary = params.getSalary()};
+  MainGameLayerViewState::deleteMainGameLayerViewState();
+  MainGameLayerViewState::initMainGameLayerViewState();
+  mailbox_ = MainGameLayerViewState::shareViewState();
+  mailbox_->setIsNewMail(params.getIsNewMail());
+  useViewState(mailbox_);
+}
+
+void MainGameLayer::remindOfAchievements() {
+  AchievementModel3Object& achievements = *AchievementModel3Object::sharedAchievementModel3Object();
+  if (!achievements.getIsNeedToShowTipDialog()) return;
+  achievements.setIsNeedToShowTipDialog(false);
+  const std::string names = achievements.GetNotReceiveAchievementNameStr();
+  if (names.empty()) return;
+
+  beforeGameModel().setIsNeedToShowTipOnFunctionLayer(true);
+  Node* title = layout_.label(nullptr, "useLabel", languageText("AchievementRoadLayer", "TipTitle"));
+  addTo(this,
+        CustomDialog::create(title, names, {this, &MainGameLayer::menuCancelToCallBack}, nullptr,
+                             CustomDialogVariant::OkOnly),
+        kReminderPlace);
+}
+
+void MainGameLayer::menuCancelToCallBack() {
+  playButtonSound();
+  removeChildByTag(*kReminderPlace.tag);
+}
+
+void MainGameLayer::showNews() {
+  const std::string address = kvo::UserPreferences::getString("announcementUrl");
+  if (!address.empty()) addTo(this, MainGameAnnouncementLayer::create(address), kNewsPlace);
+}
+
+void MainGameLayer::onEnter() {
+  setBackKeyEnabled(true);
+  schedule(&MainGameLayer::updateOneSecond, 1);
+  postUpdate(tutorial::isAt(step::kLeaveMap) ? city_code::kContinueTutorial : city_code::kRefreshAll);
+  CityMap::loadSheets();
+  Screen::onEnter();
+  if (!beforeGameModel().getIsInBattle()) announceNewFunctions(*this, state_.player->getLv());
+}
+
+void MainGameLayer::onBackKey() {
+  if (tutorial::isRunning()) return;
+  setBackKeyEnabled(false);
+  addTo(engine::Director::shared().getRunningScene(), GameOverLayer::create(this), kExitPlace);
+}
+
+void MainGameLayer::update(float dt) {
+  Screen::update(dt);
+  const LoadingBarState bar = mailbox_->getLoadingBarState();
+  if (bar != LoadingBarState::Unchanged) changeLoadingBarState(bar == LoadingBarState::Show);
+  panel_->updateBadgeButtons();
+}
+
+// Each collaborator ignores the codes of the others.
+void MainGameLayer::handleUpdate(int code) {
+  placement_->handle(code);
+  buildingMenu_->handle(code);
+  doors_->handle(code);
+  army_->handle(code);
+  commands_->handle(code);
+  timers_->handle(code);
+}
+
+void MainGameLayer::updateOneSecond(float dt) { timers_->tick(dt); }
+void MainGameLayer::refreshPlayerInfo() { panel_->refreshPlayerInfo(); }
+
+void MainGameLayer::setBusy(bool busy) {
+  mailbox_->setLoadingBarState(busy ? LoadingBarState::Show : LoadingBarState::Hide);
+}
+
+void MainGameLayer::onTouchesBegan(const engine::Touches& touches) { touchStart_ = touches.front().location; }
+
+void MainGameLayer::onTouchesMoved(const engine::Touches& touches) {
+  if (!tutorial::isRunning()) view_->map().follow(touches);
+}
+
+void MainGameLayer::onTouchesEnded(const engine::Touches& touches) {
+  engine::Point end = touches.front().location;
+  if (!city_tutorial::steerTap(touchStart_, end) || !CityMap::isTap(touchStart_, end)) return;
+  const CityTile tile = view_->map().tileAt(end);
+  switch (mailbox_->getLayerState()) {
+    case CityTouchMode::Placing:
+      return placement_->buildingConstract(tile);
+    case CityTouchMode::Editing:
+      return placement_->buildingEditor(tile);
+    case CityTouchMode::Normal:
+      return buildingMenu_->buildingNormal(tile);
+  }
+}
+
+void MainGameLayer::openOverlay(Node* screen, int tag) { addChild(screen, kOverlayZ, tag); }
+
+void MainGameLayer::openCentred(Node* dialog, int tag) {
+  if (!dialog) return;
+  dialog->setPosition(engine::kDesignSize.center() - dialog->getContentSize().center());
+  openOverlay(dialog, tag);
+}
+
+void MainGameLayer::ask(const std::string& text, const std::string& title, int code) {
+  openOverlay(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, text, posting(code), engine::HAlign::Left, title),
+              kTagQuestion);
+}
+
+engine::MenuCallback MainGameLayer::posting(int code) {
+  return withButtonSound([this, code] { postUpdate(code); });
+}
+
+void MainGameLayer::addCaption(Node* button, const std::string& key, const char* entry) const {
+  layout_.label(button, entry, languageText("MainGameLayer", key))->setPositionX(button->getContentSize().width / 2);
+}
+
+}  // namespace tolvar

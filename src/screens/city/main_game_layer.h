@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+
+#include "screens/city/city_codes.h"
+#include "screens/city/city_state.h"
+#include "screens/city/main_game_params.h"
+#include "screens/common/kit/screen.h"
+
+namespace tolvar {
+
+class BuildingDoors;
+class BuildingMenu;
+class CityCommands;
+class CityPanel;
+class CityPlacement;
+class CityTimers;
+class CityView;
+class NpcArmy;
+
+/// The home city, which stays under every other screen. It owns the mailbox and hands each update code, touch and tick
+/// to the collaborator that it concerns.
+class MainGameLayer : public Screen {
+ public:
+  MainGameLayer();
+  ~MainGameLayer() override;
+  /// Null without a player or a building list.
+  static MainGameLayer* create(MainGameParams* params) { return engine::makeWithInit<MainGameLayer>(params); }
+  bool init(MainGameParams* params);
+
+  void onEnter() override;
+  void onBackKey() override;
+  void update(float dt) override;
+  void updateOneSecond(float dt);
+  void onTouchesBegan(const engine::Touches& touches) override;
+  void onTouchesMoved(const engine::Touches& touches) override;
+  void onTouchesEnded(const engine::Touches& touches) override;
+
+  /// Goes through the mailbox, as the building dialogs do.
+  void setBusy(bool busy) override;
+  void changeLoadingBarState(bool shown) { Screen::setBusy(shown); }
+  void refreshPlayerInfo();
+  /// For a code that stands for a failure: does what a failed request does.
+  void reportFailure() { handleFailure(lastResult()); }
+
+  /// Lays a screen over the city; null is ignored.
+  void openOverlay(engine::Node* screen, int tag);
+  /// The same for one of the dialogs that go in the middle of the window.
+  void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog);
+  /// Asks a question whose confirm button posts `code` and leaves the dialog open until `closeQuestion`.
+  void ask(const std::string& text, const std::string& title, int code);
+  void closeQuestion() { removeChildByTag(kTagQuestion); }
+  /// A button's callback that plays the sound and posts a code.
+  engine::MenuCallback posting(int code);
+  /// A request's callback that keeps the fresh player record.
+  auto keepPlayer() {
+    return [this](PlayerState* player) { state_.player = player; };
+  }
+  /// A request's callback that hands the reply's data to `keep` and posts `code`, or posts the failure.
+  template <class Keep>
+  auto keeping(Keep keep, int code) {
+    return [this, keep, code](int result, auto&&... data) -> void {
+      if (result == result::kGameOk) keep(data...);
+      postReply(result, code);
+    };
+  }
+  /// Writes a language text of the city under one of its round buttons.
+  void addCaption(engine::Node* button, const std::string& key, const char* entry = "pBMFontCaption") const;
+
+  CityState& state() { return state_; }
+  MainGameLayerViewState& mailbox() const { return *mailbox_; }
+  const Layout& layout() const { return layout_; }
+  CityView& view() const { return *view_; }
+  CityPanel& panel() const { return *panel_; }
+  NpcArmy& army() const { return *army_; }
+  BuildingMenu& buildingMenu() const { return *buildingMenu_; }
+  BuildingDoors& doors() const { return *doors_; }
+  CityCommands& commands() const { return *commands_; }
+  CityTimers& timers() const { return *timers_; }
+
+  static constexpr int kTagQuestion = 21;
+  static constexpr int kTagBuildingDialog = 100;
+
+ private:
+  void handleUpdate(int code) override;
+  void takeParams(const MainGameParams& params);
+  void remindOfAchievements();
+  void menuCancelToCallBack();
+  void showNews();
+
+  CityState state_;
+  engine::Retained<MainGameLayerViewState> mailbox_;
+  Layout layout_;
+  std::unique_ptr<CityView> view_;
+  std::unique_ptr<CityPanel> panel_;
+  std::unique_ptr<NpcArmy> army_;
+  std::unique_ptr<BuildingMenu> buildingMenu_;
+  std::unique_ptr<BuildingDoors> doors_;
+  std::unique_ptr<CityPlacement> placement_;
+  std::unique_ptr<CityCommands> commands_;
+  std::unique_ptr<CityTimers> timers_;
+  engine::Point touchStart_;
+};
+
+/// The scene that holds the city.
+class MainGameScene : public engine::Scene {
+ public:
+  static engine::Scene* scene(MainGameParams* params);
+};
+
+}  // namespace tolvar

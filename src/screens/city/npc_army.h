@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/hero_state.h"
+#include "engine/base/dictionary.h"
+#include "engine/widgets/menu.h"
+#include "screens/common/kit/reply_join.h"
+
+namespace tolvar {
+
+class MainGameLayer;
+
+/// The roaming army before the gate: its button, its coming and going, and fighting it or winning it over.
+class NpcArmy {
+ public:
+  explicit NpcArmy(MainGameLayer& city);
+
+  /// After the wall has been built, which moves the gate.
+  void pitchCamp();
+  /// Once a second: lets the army arrive or leave as the last clock check said.
+  void followState();
+  void setEnabled(bool enabled) { menu_->setEnabled(enabled); }
+  void handle(int code);
+
+ private:
+  void showButton(int picture);
+  void removeButton();
+  void cityNpcCallback();
+  void loadFight();
+  void showReward();
+  void showNotice(engine::Node* picture, engine::Point point);
+
+  MainGameLayer& city_;
+  engine::Menu* menu_;
+  engine::SpriteItem* button_ = nullptr;
+  ReplyJoin fightReplies_;
+  engine::Retained<HeroState> leader_;
+  engine::Retained<engine::Dictionary> heroes_;
+  struct {
+    int coin = 0, provisions = 0, stones = 0;
+  } reward_;
+};
+
+}  // namespace tolvar

@@ -13,6 +13,7 @@ namespace tolvar::test {
 namespace {
 
 constexpr const char* kSigningKey = "tester";
+constexpr float kUnfoldSeconds = 0.35f;
 
 NewPlayerModel3Object& tutorialModel() { return *NewPlayerModel3Object::sharedNewPlayerModel3Object(); }
 
@@ -99,6 +100,12 @@ void Journey::enterCity() {
   settle();
 }
 
+void Journey::openFunction(const std::string& button) {
+  tap("mitFunction");
+  runFor(kUnfoldSeconds);
+  tap(button);
+}
+
 std::string Journey::lastField(const std::string& action, const std::string& field) const {
   auto requests = server->requests(action);
   if (requests.empty()) throw std::runtime_error(action + " was never sent");
@@ -113,6 +120,8 @@ void Journey::followTutorial(int step) {
   const NewPlayerInfo* info = tutorialModel().getNewPlayerInfo(step);
   if (info->getType() != TutorialStepType::TextOnly) {
     const auto* overlay = find<NewPlayerLayer>();
+    // The function panel unfolds with the overlay on it.
+    if (overlay->getParent()->getScale() < 1) runFor(kUnfoldSeconds);
     return tapAt(overlay->convertToWorldSpace(overlay->getFocusRect().center()));
   }
   for (int line = 0; line < std::max(info->getSize(), 1); ++line) tapAt(engine::kDesignSize.center());

@@ -25,6 +25,9 @@ class Journey : public ScreenTest {
   /// Shows the city of the player who is signed in.
   void enterCity();
 
+  /// Opens the city's function panel and taps one of its buttons, such as "mitHero".
+  void openFunction(const std::string& button);
+
   /// The server's record of the player.
   sandbox::Player player() { return server->player(playerId); }
   void editPlayer(const std::function<void(sandbox::Player&)>& edit) { server->editPlayer(playerId, edit); }

@@ -9,11 +9,10 @@
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "net/game_state.h"
-#include "platform/stored_password.h"
-#include "platform/user_preferences.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/models/before_game_model.h"
+#include "screens/common/models/relogin.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
 
@@ -198,19 +197,11 @@ void FunctionLayer::loadConquest() {
 
 // The list of bound platforms needs a fresh token of the account service.
 void FunctionLayer::logInForSettings() {
-  if (!routes().settings.available()) return;
-  const auto preference = [](const char* key) { return kvo::UserPreferences::getString(key); };
-  const auto loggedIn = [this](int result, const std::string& token) {
+  if (!routes().settings.available() || !canRelogin()) return;
+  awaitReply(relogin(this, [this](int result, const std::string& token) {
     token_ = token;
     postServiceReply(result, kLoggedIn);
-  };
-  const std::string loginType = preference("LoginType");
-  if (loginType == "NormalLogin") {
-    awaitReply(server().doLogin(preference("name"), kvo::loadPassword(), this, loggedIn));
-  } else if (loginType == "MultiLogin") {
-    awaitReply(server().doDomainLogin(preference("domain_user_id"), preference("domain_type"),
-                                      preference("domain_user_name"), this, loggedIn));
-  }
+  }));
 }
 
 void FunctionLayer::loadBindings() {

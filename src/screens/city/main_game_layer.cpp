@@ -94,7 +94,7 @@ void MainGameLayer::takeParams(const MainGameParams& params) {
 }
 
 void MainGameLayer::remindOfAchievements() {
-  AchievementModel3Object& achievements = *AchievementModel3Object::sharedAchievementModel3Object();
+  AchievementModel3Object& achievements = achievementModel();
   if (!achievements.getIsNeedToShowTipDialog()) return;
   achievements.setIsNeedToShowTipDialog(false);
   const std::string names = achievements.GetNotReceiveAchievementNameStr();
@@ -164,6 +164,8 @@ void MainGameLayer::onTouchesMoved(const engine::Touches& touches) {
 }
 
 void MainGameLayer::onTouchesEnded(const engine::Touches& touches) {
+  // The end of a pinch, or of the wheel that stands in for one, is no tap.
+  if (touches.size() > 1) return;
   engine::Point end = touches.front().location;
   if (!city_tutorial::steerTap(touchStart_, end) || !CityMap::isTap(touchStart_, end)) return;
   const CityTile tile = view_->map().tileAt(end);

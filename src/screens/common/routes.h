@@ -69,6 +69,13 @@ struct Routes {
   ToScene<> cityScene;
 
   // Building dialogs.
+  ToLayer<PlayerState*, BuildingState*, Dictionary* /*heroes*/> tavern;
+  ToLayer<BuildingState*, PlayerState*, Dictionary* /*items*/, Dictionary* /*equipment*/, Dictionary* /*treasures*/>
+      academy;
+  ToLayer<int /*level*/, SoldierType, int /*coin*/, SoldierCounts*> soldiers;
+  ToLayer<int /*palaceId*/, Dictionary* /*heroes*/, PlayerState*, CityDefence, int /*level*/> garrison;
+  ToLayer<SoldierCounts*, int /*coin*/, int /*level*/> trainingGround;
+  ToLayer<BuildingState*, PlayerState*> hospital;
   ToLayer<int /*playerId*/, BuildingState*> armyFlag;
 
   // Fights; each gives the fight's loading scene.

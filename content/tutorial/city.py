@@ -1,0 +1,62 @@
+"""The tutorial's steps in the city, its function panel and its picker."""
+
+from baker.layout import place
+from content.layouts.BuildingConstructDialog import CARDS
+from content.layouts.MainGameLayer import FUNCTION_ITEM, UPGRADE_ITEM
+from content.tutorial.steps import step
+
+MENU = ("MainGameLayer", "mitFunction")
+ZOOM = 1.3
+SCALE = 480 / 966
+
+
+def in_building_menu(column, row, item):
+    """Where an item over a building of three tiles is on the screen, with the map as the tutorial frames it."""
+    x, y = (22 + column - row) * 42 + 57 + item[0], (44 - column - row) * 21 + 57 + item[1]
+    return ZOOM * (180 + SCALE * (x - 966)), ZOOM * (130 + SCALE * (y - 525))
+
+
+def confirm_button():
+    back, button = (place("MainGameLayer", name) for name in ("sprBuildingModeButtonBG", "pConfirmMenuItem"))
+    return button.at(0.5, 0.5, back.left, back.bottom + 5)
+
+
+def function(name):
+    return "FunctionLayer", name
+
+
+def build(steps, card, spot, reason, name):
+    """`spot` is the tap that the game makes for the player."""
+    step(steps[0], reason + " Open the menu.", at=MENU)
+    step(steps[1], "Choose Build.", at=function("mitBuild"), guide=(-4, -6))
+    step(steps[2], f"Tap the {name} once to look at it, and again to take it." if card else f"Tap the {name}.", at=CARDS.columns(5)[card],
+         guide=(410 if card < 3 else 20, 200))
+    step(steps[3], f"Here is good ground for the {name}. Tap it.", at=spot)
+    step(steps[4], "Green ground means that it fits. Tap Place.", at=confirm_button, guide=(20, 0) if spot[0] > 400 else (320, 0))
+
+
+step(1, "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all that we have left.",
+     "But every realm began as a small town. Let me show you how to make it great.")
+step(2, "No building can rise above your palace, so we begin there. Tap it.", at=(451, 256), size=64)
+step(3, "Tap Upgrade.", at=in_building_menu(10, 4, UPGRADE_ITEM), size=84)
+step(4, "We can afford it. Confirm!", at=("ConfirmDialog", "pComfirmMenuItem"), size=72, guide=(0, -20))
+build((10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market")
+build((30, 31, 32, 34, 35), 1, (552, 200), "The coin will flow by itself now. An army needs food as well, so we need a farm.", "farm")
+build((50, 51, 52, 54, 55), 2, (461, 144), "No war is won without heroes, and heroes are found in taverns.", "tavern")
+step(70, "Guests already! Tap the tavern.", at=(537, 150))
+step(71, "Let us see who is looking for work.", at=in_building_menu(15, 7, FUNCTION_ITEM), size=84)
+build((90, 91, 92, 94, 95), 3, (183, 225), "Heroes need soldiers to lead, and soldiers come from barracks.", "barracks")
+step(110, "Some spearmen have already volunteered. Let us give them to your heroes. Open the menu.", at=MENU)
+step(111, "Choose Heroes.", at=function("mitHero"), guide=(-4, -6))
+step(140, "Riders bring bad news: the Regent's men are at the river crossing.", "Your army is ready. It is time to strike back!")
+step(141, "Open the menu.", at=MENU)
+step(142, "Choose Campaign.", at=function("mitBattle"), guide=(410, -6))
+step(160, "The people have heard of your battle, and have sent you a purse of gold. Let us spend it well.")
+step(161, "Open the shop.", at=("MainGameLayer", "pShopMenuItemSprite"), guide=(330, 60))
+build((170, 171, 172, 174, 175), 4, (295, 106), "Battles leave wounded behind, and a hospital brings them back.", "hospital")
+step(180, "Other lords rule the lands around us. Some will be friends, and some have more than they can guard.")
+step(181, "Open the menu.", at=MENU)
+step(182, "Choose World.", at=function("mitMap"), guide=(410, -6))
+step(200, "Your deeds have not gone unnoticed. The chroniclers reward each one.")
+step(201, "Open the menu one last time.", at=MENU)
+step(202, "Choose Deeds.", at=function("mitAchievement"))

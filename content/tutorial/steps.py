@@ -1,0 +1,110 @@
+"""Writes the tutorial's step table, ini/NewPlayerInfo.ini.
+
+A feature describes the steps on its screens in a file beside this one:
+
+    from content.tutorial.steps import step
+    step(118, "All done. Close the roster.", at=("HeroLayer", "mitClose"))
+
+`at` is what to tap: a layout's entry as (screen, name) or (screen, name, set), a Box, a point, or a function that gives
+one of these. `size` is the side of the focus square, `guide` the lower-left corner of the guide and her bubble, and `arrow`
+"above", "left", "below" or "none". All follow from `at` when left out. `square=True` draws no ring. A step without words
+has no guide; a text step may have several lines, each of about 120 characters at most.
+"""
+
+from baker import ini
+from baker.api import emit, shown
+from baker.errors import BakeError
+from baker.layout import SCREEN, Box, place
+
+# The steps that advance by a tap anywhere, and where to.
+TEXT_STEPS = {1: 2, 112: 113, 140: 141, 151: 152, 153: 154, 160: 161, 180: 181, 200: 201, 207: -1}
+BUILD_STEPS = [10, 11, 13, 14, 15, *(first + n for first in (30, 50, 90, 170) for n in (0, 1, 2, 4, 5))]
+
+# What the guide says unless a step's description has words of its own.
+WORDS = {
+    72: ["This card calls a hero to the tavern. Tap it."],
+    73: ["Use the card, and see who answers."],
+    74: ["A fine recruit! Hire this hero."],
+    75: ["Two heroes follow you now. Leave the tavern."],
+    112: ["A hero leads soldiers into battle, one troop in each cell of a formation."],
+    113: ["Tap an empty cell."],
+    114: ["Add the soldiers to it."],
+    115: ["Your other hero needs troops too."],
+    116: ["Tap an empty cell again."],
+    117: ["And add the soldiers."],
+    118: ["Your army is ready. Back to the city."],
+    143: ["Your road begins with this battle."],
+    145: [],
+    147: ["Tap the city to march on it."],
+    151: ["Here you choose the hero who leads the attack, and see the enemy's strength."],
+    152: ["Sound the advance!"],
+    153: ["Your first battle is behind you. More cities wait on this road."],
+    154: ["For now, return to your city."],
+    162: ["These wares are sold for gold."],
+    163: ["Buy this one."],
+    164: ["Confirm the purchase."],
+    165: ["It is in your bag. Leave the shop."],
+    183: ["This lord has grown rich and careless. Tap the city."],
+    184: ["Attack!"],
+    186: ["Choose to plunder, and carry off the stores."],
+    188: ["Time to go home."],
+    203: ["Rewards are waiting. Close this note."],
+    204: ["Your deeds in battle are listed here."],
+    206: ["Tap a deed to claim its reward."],
+    207: ["I have taught you all I know. Build, gather heroes, and take back the throne of Tolvar!"],
+}
+STEPS = sorted({1, 2, 3, 4, 70, 71, 110, 111, 140, 141, 142, 160, 161, 180, 181, 182, 200, 201, 202, *BUILD_STEPS, *WORDS})
+
+CIRCLE, TEXT, SQUARE = 1, 2, 3
+ARROWS = {"above": 0, "left": 1, "below": 2, "none": 4}
+RING = 80  # the side of the square that the ring's picture encloses
+ARROW_ROOM = 90
+GUIDE_PLACES = [(20, 0), (410, 0), (20, 160), (410, 160), (20, 236), (410, 236)]
+
+_described = {}
+
+
+def step(number, *words, at=None, size=None, guide=None, arrow=None, square=False):
+    if number not in STEPS or number in _described:
+        raise BakeError(f"tutorial step {number} is unknown or already described")
+    _described[number] = words, at, size, guide, arrow, square
+
+
+def _focus(at, size):
+    at = at() if callable(at) else at
+    if isinstance(at[0], str):
+        at = place(*at)
+    if isinstance(at, Box):
+        size, at = size or min(max(min(at.size), 56), 110), at.centre
+    return Box.around(at, size or RING, size or RING)
+
+
+def _overlap(a, b):
+    return max(0, min(a.right, b.right) - max(a.left, b.left)) * max(0, min(a.top, b.top) - max(a.bottom, b.bottom))
+
+
+def _clear_of(focus, arrow):
+    """The place where the guide and her bubble hide least of the focus and its arrow."""
+    busy = focus.inset(-12, -ARROW_ROOM if arrow == "above" else -12, -ARROW_ROOM if arrow == "below" else -12)
+    return min(GUIDE_PLACES, key=lambda at: _overlap(busy, Box(*at, 112, 202)) + _overlap(busy, Box(at[0] + 95, at[1] + 130, 285, 112)))
+
+
+def _section(number):
+    words, at, size, guide, arrow, square = _described.get(number, ((), None, None, None, None, False))
+    words = words or WORDS[number]
+    if number in TEXT_STEPS:
+        kind, focus, arrow, guide = TEXT, Box(0, 0, 0, 0), "none", guide or (190, 40)
+    elif at is None:
+        kind, focus, arrow, guide = SQUARE, _focus(SCREEN, SCREEN.width), "none", guide or GUIDE_PLACES[0]
+    else:
+        kind, focus = SQUARE if square else CIRCLE, _focus(at, size)
+        arrow = arrow or ("none" if square else "above" if focus.top + ARROW_ROOM <= SCREEN.top else "below")
+        guide = guide or _clear_of(focus, arrow)
+    return {
+        "Type": kind, "Radius": RING, "Focus": (round(focus.left), round(focus.bottom)), "FocusPicScale": round(focus.width / RING, 3),
+        "PicPos": tuple(guide), "NeedToSaveScene": 0, "NeedToGetScene": 0, "ArrowDir": ARROWS[arrow], "Size": len(words),
+        "Next": TEXT_STEPS.get(number, -1), **{str(line): shown(text) for line, text in enumerate(words)},
+    }
+
+
+emit("ini/NewPlayerInfo.ini", lambda: ini.encode({number: _section(number) for number in STEPS}))

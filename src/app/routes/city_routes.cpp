@@ -9,10 +9,9 @@ namespace {
 engine::Scene* cityOfLogin() {
   const BeforeGameModel3Object& model = beforeGameModel();
   auto* params = engine::make<MainGameParams>();
-  params->initWithParams(
-      model.getMapPlayerBuildingList(), model.getPlayerState(), model.getMapSoldierCount(), model.getIsOccupied(),
-      model.getNpcState(), model.getDailyReward() != 0, model.getLoginDays(), model.getSalary(), model.getIsNewMail(),
-      model.getInvitCodeStatus());
+  params->initWithParams(model.getMapPlayerBuildingList(), model.getPlayerState(), model.getMapSoldierCount(),
+                         model.getIsOccupied(), model.getNpcState(), model.getDailyReward() != 0, model.getLoginDays(),
+                         model.getSalary(), model.getIsNewMail(), model.getInvitCodeStatus());
   return MainGameScene::scene(params);
 }
 

@@ -77,7 +77,8 @@ std::map<int, const BuildingBaseInfo*> listedKindsInOrder() {
 }  // namespace
 
 BuildingConstructDialog::BuildingConstructDialog()
-    : layout_("BuildingConstructDialogUIConfig.xml", "buildingConstruct"), border_(layout_, "pBorder", {4, kTagBorder}) {}
+    : layout_("BuildingConstructDialogUIConfig.xml", "buildingConstruct"),
+      border_(layout_, "pBorder", {4, kTagBorder}) {}
 
 bool BuildingConstructDialog::init(PlayerState* player, engine::Dictionary* buildings) {
   buildings_ = buildings;
@@ -109,7 +110,8 @@ void BuildingConstructDialog::addCard(ScrollMenu* list, const BuildingBaseInfo& 
   Sprite* pressed = Sprite::createWithFrameName(backdrop);
   pressed->setColor(engine::kGray);
   const auto tapped = [this, &kind](Object* card) { buildingCallback(static_cast<Node*>(card), kind); };
-  Node* card = layout_.cell(list, "pMenuItemSprite", Sprite::createWithFrameName(backdrop), pressed, tapped, {2, kind.getId()});
+  Node* card =
+      layout_.cell(list, "pMenuItemSprite", Sprite::createWithFrameName(backdrop), pressed, tapped, {2, kind.getId()});
   const Point middle = card->getContentSize().center();
 
   Sprite* picture = layout_.icon(card, "sprBuildingIcon", kind.getBuildingIcon1(), {1});
@@ -137,7 +139,8 @@ void BuildingConstructDialog::addCard(ScrollMenu* list, const BuildingBaseInfo& 
 bool BuildingConstructDialog::isLocked(const BuildingBaseInfo& kind) const { return level_ < kind.getConstructLv(); }
 
 bool BuildingConstructDialog::isFull(const BuildingBaseInfo& kind) const {
-  return std::ranges::count(buildings_->all<BuildingState>(), kind.getId(), &BuildingState::getId) >= kind.getBuildingCount();
+  return std::ranges::count(buildings_->all<BuildingState>(), kind.getId(), &BuildingState::getId) >=
+         kind.getBuildingCount();
 }
 
 void BuildingConstructDialog::buildingCallback(Node* card, const BuildingBaseInfo& kind) {
@@ -165,7 +168,8 @@ void BuildingConstructDialog::changeBuildingInfo(const BuildingBaseInfo& kind) {
     removeChildByTag(kTagFirstStage + stage);
     Sprite* picture = layout_.icon(this, "sprBuildingIcon1", frames[stage], {.tag = kTagFirstStage + stage});
     picture->setScale(fit.stageScale);
-    picture->setPosition(layout_.point("buildingPosition" + std::to_string(stage + 1)) + Point(fit.stageShift[stage], 0));
+    picture->setPosition(layout_.point("buildingPosition" + std::to_string(stage + 1)) +
+                         Point(fit.stageShift[stage], 0));
     CityMap::setBuildingAnimation(picture, kind.getId(), kStageLevels[stage]);
   }
 }

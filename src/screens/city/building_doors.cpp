@@ -62,7 +62,8 @@ void BuildingDoors::enter() {
       return loadItems();
     case kArmyFlag: {
       const auto keep = [this](BuildingState* flag) { flag_ = flag; };
-      return city_.awaitReply(server().doLoadInfoBuilding(selected()->getUuid(), &city_, city_.keeping(keep, kBuildingLoaded)));
+      return city_.awaitReply(
+          server().doLoadInfoBuilding(selected()->getUuid(), &city_, city_.keeping(keep, kBuildingLoaded)));
     }
     case kHospital:
       return harvestSelected();
@@ -175,7 +176,8 @@ void BuildingDoors::quoteLevy() {
     freeLevies_ = freeLevies;
     levyPrice_ = price;
   };
-  city_.awaitReply(server().doGetBuildingForceInfo(levyOf(*selected()).quoteType, &city_, city_.keeping(keep, kLevyQuoted)));
+  city_.awaitReply(
+      server().doGetBuildingForceInfo(levyOf(*selected()).quoteType, &city_, city_.keeping(keep, kLevyQuoted)));
 }
 
 void BuildingDoors::askToLevy() {
@@ -197,8 +199,9 @@ void BuildingDoors::askToLevy() {
 
 void BuildingDoors::levy() {
   city_.closeQuestion();
-  city_.awaitReply(server().doBuildingForced(levyOf(*selected()).levyType, city_.state().clientIdsOfKind(selected()->getId()),
-                                             &city_, city_.replyWith(kLevied)));
+  city_.awaitReply(server().doBuildingForced(levyOf(*selected()).levyType,
+                                             city_.state().clientIdsOfKind(selected()->getId()), &city_,
+                                             city_.replyWith(kLevied)));
 }
 
 void BuildingDoors::askToLiberate() {

@@ -26,7 +26,14 @@ using namespace building_id;
 using engine::Point;
 using engine::Sprite;
 
-enum ZOrder { kItemZ = 10, kTutorialOverQuestionZ = 1000, kLabelZ = 11002, kShadeZ = 11005, kBackgroundZ = 11009, kMenuZ };
+enum ZOrder {
+  kItemZ = 10,
+  kTutorialOverQuestionZ = 1000,
+  kLabelZ = 11002,
+  kShadeZ = 11005,
+  kBackgroundZ = 11009,
+  kMenuZ
+};
 enum Tag {
   kTagMenu = 11,
   kTagBackground,
@@ -143,8 +150,8 @@ void BuildingMenu::select(BuildingState* building, Point position) {
 void BuildingMenu::addItems() {
   menu_->removeAllChildren();
   const char* caption = "pBMFontFunctionCaption";
-  city_.addCaption(layout_.button(menu_, "pUpgradeMenuItem", [this] { askToUpgrade(); }, {kItemZ, kTagUpgrade}), "upgrade",
-                   caption);
+  city_.addCaption(layout_.button(menu_, "pUpgradeMenuItem", [this] { askToUpgrade(); }, {kItemZ, kTagUpgrade}),
+                   "upgrade", caption);
 
   const BuildingFunction* function = functionOf(selected_->getId());
   if (!function || (function->id == kPalace && !city_.state().occupied)) return;

@@ -44,14 +44,17 @@ bool ChooseDialog::init(PlayerState* player, int npcState) {
   layout.add(frame, "sprTitleRibbon");
   Node* title = layout.label(frame, "pBMFontTitle", languageText("tipDialogTitle", "title3"));
   title->setPosition(size.width / 2, title->getPositionY() + size.height);
-  layout.label(layout.icon(frame, "sprIcon", pictureOf(npcState)), "pTtfContent", languageText("refreshNPC", "tip1"), {kTextZ});
+  layout.label(layout.icon(frame, "sprIcon", pictureOf(npcState)), "pTtfContent", languageText("refreshNPC", "tip1"),
+               {kTextZ});
 
   engine::Menu* menu = layout.menu(frame, "pMenu", {kMenuZ});
   const engine::MenuCallback callback{this, &ChooseDialog::menuCallback};
   layout.button(menu, "menuItem2", callback, {kButtonZ, kTagClose});
   layout.button(menu, "sprBattleMenuItemSprite", callback, "pBMFontBattle", "buttonTip1", {kButtonZ, kTagFight});
-  Node* winOver = layout.button(menu, "sprLassoMenuItemSprite", callback, "pBMFontLasso", "buttonTip2", {kButtonZ, kTagWinOver});
-  layout.label(layout.sprite(winOver, "sprCashIcon"), "pTtfLassoPrice", std::to_string(rules::embracePrice(player->getLv())));
+  Node* winOver =
+      layout.button(menu, "sprLassoMenuItemSprite", callback, "pBMFontLasso", "buttonTip2", {kButtonZ, kTagWinOver});
+  layout.label(layout.sprite(winOver, "sprCashIcon"), "pTtfLassoPrice",
+               std::to_string(rules::embracePrice(player->getLv())));
   makeModal();
   return true;
 }

@@ -178,7 +178,8 @@ void CityCommands::open(int code) {
     case kStatesLoaded:
       return city_.openOverlay(GlobalStateLayer::create(states_, state.player), kTagStates);
     case kFamousHeroesLoaded:
-      return city_.openOverlay(routes().famousHeroes(famousHeroes_, ownFamousHeroes_, famousHeroOwners_), kTagFamousHeroes);
+      return city_.openOverlay(routes().famousHeroes(famousHeroes_, ownFamousHeroes_, famousHeroOwners_),
+                               kTagFamousHeroes);
   }
 }
 

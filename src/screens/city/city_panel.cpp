@@ -141,22 +141,33 @@ void CityPanel::addMenu() {
   Sprite* pressed = Sprite::createWithFrameName(portrait);
   pressed->setColor(engine::kGray);
   hiddenWhilePlacing_.emplace_back(layout_.cell(menu_, "mitPlayer", Sprite::createWithFrameName(portrait), pressed,
-                                                menuCallback([this] { city_.commands().loadKing(); }), {.tag = kTagPlayer}));
+                                                menuCallback([this] { city_.commands().loadKing(); }),
+                                                {.tag = kTagPlayer}));
 
-  addButton("pShopMenuItemSprite", {.tag = kTagShop}, [this] { city_.postUpdate(city_code::kOpenShop); }, "shop");
-  addButton("mitRecharge", {.tag = kTagRecharge}, [this] { city_.commands().loadMoneyPacks(); }, "recharge");
-  addButton("pPlayerStateMenuItemSprite", {.tag = kTagStates}, [this] { city_.commands().loadStates(); }, "states");
-  addButton("mitChat", {.tag = kTagChatButton}, [this] { toggleChat(); }, "chat");
-  addButton("mitFunction", {.tag = kTagFunctionButton}, [this] { openFunctions(); }, "functions");
-  buildingInfo_ = addButton("mitBuildingInfo", {.tag = kTagBuildingInfo}, [this] { toggleBuildingInfo(); }, "names");
+  addButton(
+      "pShopMenuItemSprite", {.tag = kTagShop}, [this] { city_.postUpdate(city_code::kOpenShop); }, "shop");
+  addButton(
+      "mitRecharge", {.tag = kTagRecharge}, [this] { city_.commands().loadMoneyPacks(); }, "recharge");
+  addButton(
+      "pPlayerStateMenuItemSprite", {.tag = kTagStates}, [this] { city_.commands().loadStates(); }, "states");
+  addButton(
+      "mitChat", {.tag = kTagChatButton}, [this] { toggleChat(); }, "chat");
+  addButton(
+      "mitFunction", {.tag = kTagFunctionButton}, [this] { openFunctions(); }, "functions");
+  buildingInfo_ = addButton(
+      "mitBuildingInfo", {.tag = kTagBuildingInfo}, [this] { toggleBuildingInfo(); }, "names");
   const auto invite = [this] { city_.openOverlay(routes().invitation(), kTagInvitationScreen); };
   addButton("mitInvitation", {kMenuZ, kTagInvitation}, invite, "invitation");
 
-  slideAway_ = addItem("mitArrowIn", {.tag = kTagSlideAway}, [this] { slidePanel(true); }, nullptr);
-  addItem("mitArrowOut", {.tag = kTagSlideBack}, [this] { slidePanel(false); }, nullptr);
-  salary_ = addItem("pDailyRewardMenuItem", {.tag = kTagSalary}, [this] { openSalary(); }, "salary");
+  slideAway_ = addItem(
+      "mitArrowIn", {.tag = kTagSlideAway}, [this] { slidePanel(true); }, nullptr);
+  addItem(
+      "mitArrowOut", {.tag = kTagSlideBack}, [this] { slidePanel(false); }, nullptr);
+  salary_ = addItem(
+      "pDailyRewardMenuItem", {.tag = kTagSalary}, [this] { openSalary(); }, "salary");
   addBadge(salary_, {"u_01_258.png", "u_01_259.png"});
-  mail_ = addItem("pMailMenuItem", {.tag = kTagMail}, [this] { city_.postUpdate(city_code::kOpenMail); }, "mail");
+  mail_ = addItem(
+      "pMailMenuItem", {.tag = kTagMail}, [this] { city_.postUpdate(city_code::kOpenMail); }, "mail");
   addBadge(mail_, {"u_01_365.png", "u_01_366.png"});
   updateBadgeButtons();
 }

@@ -102,7 +102,8 @@ void CityTimers::addAwardButton(int awardsLeft) {
   awardTime_->setPositionX(awardButton_->getContentSize().width / 2);
 
   const int full = kSecondsPerAward * std::min(awardsLeft, INT_MAX / kSecondsPerAward);
-  const int saved = UserPreferences::getInt64(kSavedPlayer) == serverId() ? UserPreferences::getInt32(kSavedCountdown, -1) : -1;
+  const int saved =
+      UserPreferences::getInt64(kSavedPlayer) == serverId() ? UserPreferences::getInt32(kSavedCountdown, -1) : -1;
   awardCountdown_ = saved < 0 || saved > full ? full : saved;
 }
 

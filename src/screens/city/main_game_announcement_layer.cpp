@@ -11,7 +11,8 @@ bool MainGameAnnouncementLayer::init(const std::string& address) {
   layout.caption(this, "pBMFontTitle", "title");
   // Shows wherever the host hands the page to a browser instead of covering this.
   layout.caption(this, "pTtfNote", "note");
-  layout.button(layout.menu(this, "pMenu"), "pCancelMenuItem", [this] { close(); }, "pBMFontClose", "closeButton");
+  layout.button(
+      layout.menu(this, "pMenu"), "pCancelMenuItem", [this] { close(); }, "pBMFontClose", "closeButton");
 
   kvo::KVOUIHelper::initWebView(180, 125, 440, 215);
   kvo::KVOUIHelper::showWebView(address.c_str());

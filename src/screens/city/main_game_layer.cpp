@@ -188,8 +188,9 @@ void MainGameLayer::openCentred(Node* dialog, int tag) {
 }
 
 void MainGameLayer::ask(const std::string& text, const std::string& title, int code) {
-  openOverlay(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, text, posting(code), engine::HAlign::Left, title),
-              kTagQuestion);
+  openOverlay(
+      ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, text, posting(code), engine::HAlign::Left, title),
+      kTagQuestion);
 }
 
 engine::MenuCallback MainGameLayer::posting(int code) {

@@ -19,7 +19,8 @@ void MainGameLayerGrid::draw(engine::Renderer& renderer) {
   const rules::Footprint square = rules::buildableGround(palaceLevel_);
   const int topRow = square.row - square.size + 1;
   const auto corner = [&](int column, int row) {
-    return ground_->positionAt(square.column + column, topRow + row) + engine::Point(tileSize_.width / 2, tileSize_.height);
+    return ground_->positionAt(square.column + column, topRow + row) +
+           engine::Point(tileSize_.width / 2, tileSize_.height);
   };
   const float width = kLineWidth * getParent()->getScale();
   for (int line = 0; line <= square.size; ++line) {

@@ -105,7 +105,8 @@ void NpcArmy::showButton(int picture) {
   pressed->setColor(engine::kGray);
 
   const Layout& layout = city_.layout();
-  button_ = layout.cell(menu_, "pNpcMenuItemSprite", normal, pressed, [this] { cityNpcCallback(); }, {.tag = kTagButton});
+  button_ =
+      layout.cell(menu_, "pNpcMenuItemSprite", normal, pressed, [this] { cityNpcCallback(); }, {.tag = kTagButton});
   button_->setPosition(city_.mailbox().getCityGate() -
                        Point(layout.constant("npcMenuItemPosX"), layout.constant("npcMenuItemPosY")));
 }

@@ -33,9 +33,9 @@ struct Surrounding {
 };
 
 constexpr Surrounding kSurroundings[] = {
-    {"png/map_3.png", {481, 770}}, {"png/map_3.png", {1448, 195}}, {"png/map_3.png", {486, 13}},
-    {"png/map_3.png", {1450, 949}}, {"png/map_2.png", {482, 721}}, {"png/map_2.png", {1447, 245}},
-    {"png/map_1.png", {487, 247}}, {"png/map_1.png", {1447, 721}},
+    {"png/map_3.png", {481, 770}},  {"png/map_3.png", {1448, 195}}, {"png/map_3.png", {486, 13}},
+    {"png/map_3.png", {1450, 949}}, {"png/map_2.png", {482, 721}},  {"png/map_2.png", {1447, 245}},
+    {"png/map_1.png", {487, 247}},  {"png/map_1.png", {1447, 721}},
 };
 
 bool isGate(int tileId) { return tileId == 21 || tileId == 54 || tileId == 92; }

@@ -22,7 +22,8 @@ struct CityTile {
 /// The tiles on which buildings may stand.
 enum class CityGround { Paved = 2, Lawn = 3, Garden = 4 };
 
-/// The tile map of a city, the player's own or a visited one: its ground and wall, its buildings' sprites, and the view.
+/// The tile map of a city, the player's own or a visited one: its ground and wall, its buildings' sprites, and the
+/// view.
 class CityMap {
  public:
   static constexpr int kTiles = 23;

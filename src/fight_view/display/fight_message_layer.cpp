@@ -1,0 +1,132 @@
+#include "fight_view/display/fight_message_layer.h"
+
+#include "engine/widgets/bitmap_label.h"
+#include "fight_view/view_helpers.h"
+#include "screens/common/kit/format_text.h"
+#include "ui/common_bar_node.h"
+#include "ui/simple_tip_dialog.h"
+#include "ui/ui_config.h"
+
+namespace tolvar {
+namespace {
+
+using namespace engine;
+
+constexpr int kTouchPriority = -10;
+constexpr float kPromptSize = 24;
+constexpr Color4 kPromptBackground{255, 255, 255, 0};
+
+constexpr float kOutcomeScale = 1.5F;
+constexpr float kOutcomeSeconds = 2;
+constexpr float kBurstScale = 5;
+constexpr float kBurstSeconds = 0.1F;
+constexpr float kPauseBeforeSettling = 0.5F;
+
+}  // namespace
+
+FightMessageLayer* FightMessageLayer::create(FightState* fight, FightHero* hero) {
+  auto* display = make<FightMessageLayer>();
+  return display->initWithParams(fight, hero) ? display : nullptr;
+}
+
+bool FightMessageLayer::initWithParams(FightState* fight, FightHero* hero) {
+  if (!fight || !hero || layout_.config().entryType("mnuToolBar").empty()) return false;
+  fightState_.follow(fight);
+  hero_.follow(hero);
+
+  toolBar_ = layout_.add(this, "barTool", {.tag = kTagToolBar});
+  layout_.addAll(this, {"barSkillBg", "barCommandBg"});
+  menu_ = layout_.menu(this, "mnuToolBar", {.tag = kTagMenu});
+  addHero();
+  addArmies();
+  skillBar_.emplace(layout_, this, menu_, fight);
+  commandBar_.emplace(layout_, this, menu_, fight);
+  globalStates_.emplace(layout_, this, *fight);
+  layout_.add(this, "lbPromptMessage", {.tag = kTagPrompt});
+
+  addBusyIndicator({kFeedbackZ, kTagBusy});
+  prompts_ =
+      addTo(this, SimpleTipDialog::dialogWithFontSize(kPromptSize, kPromptBackground, kRed), {kFeedbackZ, kTagToast});
+  return true;
+}
+
+void FightMessageLayer::addHero() {
+  layout_.sprite(this, "sprPortraitBg", {kPortraitFrameZ});
+  layout_.sprite(this, "sprHeroNameBg");
+  layout_.cell(menu_, "itmPortrait", layout_.icon(nullptr, "sprPortraitNormal", hero_->getPicture()),
+               layout_.icon(nullptr, "sprPortraitSelected", hero_->getPicture()),
+               [this] { fightState_->setIsSceneFollowHero(true); });
+  layout_.label(this, "lbHeroName", hero_->getName(), {.tag = kTagHeroName});
+  hp_ = {layout_.bar(this, "barHp", {.tag = kTagHpBar}), layout_.label(this, "lbHp", "", {.tag = kTagHp})};
+  sp_ = {layout_.bar(this, "barSp", {.tag = kTagSpBar}), layout_.label(this, "lbSp", "", {.tag = kTagSp})};
+  showHeroBars();
+}
+
+void FightMessageLayer::addArmies() {
+  const FightParams& params = *fightState_->fightParams();
+  layout_.addAll(this, {"barOffenceNameBg", "barDeffenceNameBg", "sprTwoBlade"});
+  layout_.label(this, "lbOffenceName", params.getPlayerState() ? params.getPlayerState()->getNickname() : "");
+  layout_.label(this, "lbDeffenceName", params.getEnemyName());
+  layout_.caption(this, "lbOffenceSoldierCountTitle", "OffenceSoldierCountTitle");
+  layout_.caption(this, "lbDeffenceSoldierCountTitle", "DeffenceSoldierCountTitle");
+  offenceCount_ = layout_.label(this, "lbOffenceSoldierCount", "", {.tag = kTagOffenceCount});
+  defenceCount_ = layout_.label(this, "lbDeffenceSoldierCount", "", {.tag = kTagDefenceCount});
+  changeSoldierCountHandler();
+}
+
+void FightMessageLayer::update(float dt) {
+  Screen::update(dt);
+  stepPanels();
+  skillBar_->updateSkillMenu();
+}
+
+void FightMessageLayer::Gauge::show(int value, int maximum) const {
+  bar->setPercentage(barPercent(value, maximum));
+  label->setString(ratioText(value, maximum));
+}
+
+void FightMessageLayer::showHeroBars() {
+  hp_.show(hero_->getHp(), hero_->getHpMax());
+  sp_.show(hero_->getSp(), hero_->getSpMax());
+}
+
+void FightMessageLayer::changeSoldierCountHandler() {
+  offenceCount_->setString(std::to_string(fightState_->getOffenceCurrentSoldierCount()));
+  defenceCount_->setString(std::to_string(fightState_->getDeffenceCurrentSoldierCount()));
+}
+
+void FightMessageLayer::setPromptMessageHandler(const std::string& text) { prompts_->showWithTips(text); }
+
+void FightMessageLayer::setFightDefianceStageHandler(FightDefianceStage stage) {
+  if (!isTouchEnabled()) enableTargetedTouches(kTouchPriority);
+  if (stage != defiance_stage::kLast) return;
+  menu_->setEnabled(true);
+  if (fightState_->fightParams()->getIsShowTutorial()) commandBar_->blinkHint();
+}
+
+void FightMessageLayer::addFightGlobalStateHandler(FightUnitSideType side, int id) {
+  if (side == FightUnitSideType::Offence) globalStates_->add(FightGlobalStateViewState::create(id, false, 0));
+}
+
+void FightMessageLayer::removeFightGlobalStateHandler(FightUnitSideType side, int id) {
+  if (side == FightUnitSideType::Offence) globalStates_->remove(id);
+}
+
+void FightMessageLayer::announceOutcome(int outcome) {
+  if (outcome_ != FightParams::kUndecided) return;
+  outcome_ = outcome;
+  menu_->setEnabled(false);
+  globalStates_->disable();
+  setTouchEnabled(false);
+
+  auto* words = BitmapLabel::create(layout_.text(outcome == FightParams::kWon ? "WinText" : "LoseText"),
+                                    "font/NewWord1.fnt");
+  words->setScale(kOutcomeScale);
+  words->setPosition(kDesignSize.center());
+  addChild(words, kOutcomeZ);
+  words->runAction(Sequence::create(Delay::create(kOutcomeSeconds), ScaleTo::create(kBurstSeconds, kBurstScale),
+                                    Hide::create(), Delay::create(kPauseBeforeSettling),
+                                    Call::create(this, &FightMessageLayer::settle)));
+}
+
+}  // namespace tolvar

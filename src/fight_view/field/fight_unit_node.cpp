@@ -1,0 +1,177 @@
+#include "fight_view/field/fight_unit_node.h"
+
+#include <array>
+
+#include "engine/widgets/sprite.h"
+#include "fight/fight_state.h"
+#include "fight_view/field/effect_icons.h"
+#include "fight_view/field/field_depth.h"
+#include "fight_view/field/rising_numbers.h"
+#include "fight_view/view_helpers.h"
+#include "fight_view/hero_dressing.h"
+#include "skeleton/skeleton_managers.h"
+#include "ui/common_bar_node.h"
+
+namespace tolvar {
+namespace {
+
+using namespace engine;
+
+enum ZOrder { kShadowZ = -1, kBodyZ = 0, kBarZ = 1, kNumbersZ = 1, kIconsZ = 5 };
+
+constexpr Size kBarSize{106, 22};
+constexpr int kBarSide = 5;
+constexpr float kPhalanxHeight = 150;
+constexpr float kHeroHeight = 180;
+constexpr float kIconsOverBar = 30;
+constexpr float kIconScale = 1.5F;
+constexpr Point kShadowAnchor{0.5F, 0.3F};
+constexpr Point kSummonMarkPlace{10, 150};
+constexpr float kSummonMarkScale = 1.3F;
+constexpr float kDyingSeconds = 1;
+constexpr int kDyingBlinks = 3;
+
+/// A phalanx shows one more variant for each of these percentages that its strength is above.
+constexpr std::array<unsigned, 3> kVariantSteps{30, 50, 70};
+constexpr int kVariantCount = kVariantSteps.size() + 1;
+
+bool isDefenceHero(FightUnit* unit) { return unit->asHero() && unit->getSideType() == FightUnitSideType::Defence; }
+
+SpriteFrame* frameNamed(const char* name) { return SpriteFrameCache::shared().require(name); }
+
+}  // namespace
+
+FightUnitNode::FightUnitNode(FightUnit* unit)
+    : unit_(this, unit), effectIcons_(make<EffectIcons>()), numbers_(make<RisingNumbers>()) {
+  addHealthBar();
+  effectIcons_->setScale(kIconScale);
+  effectIcons_->setPosition(atHeight((isDefenceHero(unit) ? kHeroHeight : kPhalanxHeight) + kIconsOverBar));
+  addChild(effectIcons_, kIconsZ);
+  numbers_->setPosition(atHeight(kPhalanxHeight));
+  addChild(numbers_, kNumbersZ);
+
+  if (unit->isSummonSlot()) {
+    Sprite* mark = Sprite::createWithFrameName("u_01_279.png");
+    mark->setPosition(kSummonMarkPlace);
+    mark->setScale(kSummonMarkScale);
+    addChild(mark);
+  }
+  Sprite* shadow = Sprite::createWithFrameName("u_01_359.png");
+  shadow->setAnchorPoint(kShadowAnchor);
+  shadow->setPosition(atHeight(0));
+  addChild(shadow, kShadowZ);
+
+  setVisible(unit->isAlive());
+  if (unit->isAlive()) updateFightUnit();
+}
+
+FightUnitNode::~FightUnitNode() = default;
+
+void FightUnitNode::addHealthBar() {
+  if (unit_->asPhalanx()) {
+    healthBar_ = CommonBarNode::create(kBarSize, frameNamed("u_01_449.png"), kBarSide);
+  } else if (isDefenceHero(unit_)) {
+    healthBar_ = CommonBarNode::create(kBarSize, frameNamed("u_01_450.png"), kBarSide, frameNamed("u_01_69.png"));
+  }
+  if (!healthBar_) return;
+  healthBar_->setPosition(atHeight(unit_->asHero() ? kHeroHeight : kPhalanxHeight));
+  addChild(healthBar_, kBarZ);
+}
+
+void FightUnitNode::updateFightUnit() {
+  setPosition(unit_->getPosition());
+  for (const Body& body : std::exchange(bodies_, {})) removeChild(body.skeleton);
+  const std::string name = unit_->getSkeleton();
+  if (unit_->asPhalanx()) {
+    for (int variant = 0; variant < kVariantCount; ++variant) addBody(name + "_" + std::to_string(variant), variant);
+  } else {
+    addBody(name, 0);
+  }
+  updatePhalanxCountLevel();
+  updateHealthBar();
+  updateSkeleton();
+}
+
+void FightUnitNode::addBody(const std::string& skeletonName, int variant) {
+  Skeleton* skeleton = SkeletonManager::sharedManager()->skeletonWithName(skeletonName);
+  if (!skeleton) return;
+  skeleton->setPosition(atHeight(0));
+  skeleton->flip(unit_->isFlipped());
+  skeleton->setSkin(SkinManager::sharedManager()->skinWithName(skeletonName + "_default", skeletonName));
+  addChild(skeleton, kBodyZ, variant);
+  bodies_.push_back(
+      {skeleton, AnimationManager::sharedManager()->animationWithName(unit_animation::kStandBy, skeletonName)});
+  bodies_.back().replay();
+}
+
+void FightUnitNode::Body::replay() const {
+  skeleton->stopAnimation();
+  skeleton->runAnimation(animation, true);
+}
+
+void FightUnitNode::updateSkeleton() {
+  const FightHero* hero = unit_->asHero();
+  if (!hero || bodies_.empty()) return;
+  dressHero(bodies_.front().skeleton->getSkin(), hero->getHeroState());
+  bodies_.front().replay();
+}
+
+void FightUnitNode::updateHealthBar() {
+  if (healthBar_) healthBar_->setPercentage(barPercent(unit_->getHp(), unit_->getHpMax()));
+}
+
+void FightUnitNode::updatePhalanxCountLevel() {
+  if (!unit_->asPhalanx()) return;
+  const unsigned strength = barPercent(unit_->getHp(), unit_->getHpMax());
+  const auto variant = std::ranges::count_if(kVariantSteps, [strength](unsigned step) { return strength > step; });
+  for (const Body& body : bodies_) body.skeleton->setVisible(body.skeleton->getTag() == variant);
+}
+
+void FightUnitNode::moveFightUnitHandler(FightUnit* unit, Point position) {
+  if (position == getPosition() || !unit->isAlive()) return;
+  glideTo(this, FightState::kTickSeconds, position);
+  setDepth(this, field_depth::ofFighter(position.y));
+}
+
+void FightUnitNode::flipFightUnitHandler(FightUnit*, bool flipped) {
+  for (const Body& body : bodies_) {
+    body.skeleton->flip(flipped);
+    body.replay();
+  }
+}
+
+void FightUnitNode::addHpFightUnitHandler(FightUnit*, int change, bool isSkill, bool showNumber) {
+  if (showNumber) numbers_->show(change, isSkill);
+  updateHealthBar();
+  updatePhalanxCountLevel();
+}
+
+void FightUnitNode::dieFightUnitHandler(FightUnit*) {
+  runAction(Sequence::create(Blink::create(kDyingSeconds, kDyingBlinks), Hide::create()));
+}
+
+void FightUnitNode::changeAnimationHandler(FightUnit*, const std::string& name) {
+  if (bodies_.empty()) return;
+  if (const Animation* current = bodies_.front().animation; current && current->getName() == name) return;
+  for (Body& body : bodies_) {
+    Animation* animation = AnimationManager::sharedManager()->animationWithName(name, body.skeleton->getName());
+    if (!animation) continue;
+    body.animation = animation;
+    body.replay();
+  }
+}
+
+void FightUnitNode::setPhalanxFightPhalanxHandler(FightUnit* phalanx) {
+  if (!phalanx->isAlive()) return;
+  effectIcons_->clear();
+  stopAllActions();
+  updateFightUnit();
+  setDepth(this, field_depth::ofFighter(getPositionY()));
+  setVisible(true);
+}
+
+void FightUnitNode::addAdditionalEffectHandler(FightUnit* unit, int effectId) { effectIcons_->add(unit, effectId); }
+
+void FightUnitNode::removeAdditionalEffectHandler(FightUnit*, int effectId) { effectIcons_->remove(effectId); }
+
+}  // namespace tolvar

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "fight/units/fight_unit.h"
+#include "fight_view/subscription.h"
+
+namespace tolvar {
+
+class Animation;
+class CommonBarNode;
+class EffectIcons;
+class RisingNumbers;
+class Skeleton;
+
+/// The body of one fighter, with its health bar, numbers and effect icons. It stands at the lower-left corner of the
+/// fighter's box. For a hero outside a fight, show the view of `FightHero::create(record)`.
+class FightUnitNode : public engine::Node, public FightUnitListener {
+ public:
+  explicit FightUnitNode(FightUnit* unit);
+  ~FightUnitNode() override;
+  /// Null without a fighter.
+  static FightUnitNode* create(FightUnit* unit) { return unit ? engine::make<FightUnitNode>(unit) : nullptr; }
+
+  FightUnit* getFightUnit() const { return unit_; }
+  /// Builds the body anew, for the fighter's present soldier type or hero.
+  void updateFightUnit();
+  /// Puts the weapon and the horse that a hero has now on its body.
+  void updateSkeleton();
+
+  void moveFightUnitHandler(FightUnit* unit, engine::Point position) override;
+  void flipFightUnitHandler(FightUnit* unit, bool flipped) override;
+  void addHpFightUnitHandler(FightUnit* unit, int change, bool isSkill, bool showNumber) override;
+  void dieFightUnitHandler(FightUnit* unit) override;
+  void changeAnimationHandler(FightUnit* unit, const std::string& name) override;
+  void setPhalanxFightPhalanxHandler(FightUnit* phalanx) override;
+  void addAdditionalEffectHandler(FightUnit* unit, int effectId) override;
+  void removeAdditionalEffectHandler(FightUnit* unit, int effectId) override;
+
+ private:
+  /// A hero has one; a phalanx has four, from a few soldiers to all, of which one is shown.
+  struct Body {
+    Skeleton* skeleton;
+    engine::Retained<Animation> animation;
+
+    void replay() const;
+  };
+
+  /// A point over the middle of the fighter's box.
+  engine::Point atHeight(float y) const { return {unit_->getSize().width / 2, y}; }
+  void addHealthBar();
+  void addBody(const std::string& skeletonName, int variant);
+  void updateHealthBar();
+  /// Shows the variant that fits the phalanx's remaining strength.
+  void updatePhalanxCountLevel();
+
+  Subscription<FightUnit, FightUnitListener> unit_;
+  std::vector<Body> bodies_;
+  CommonBarNode* healthBar_ = nullptr;
+  EffectIcons* effectIcons_;
+  RisingNumbers* numbers_;
+};
+
+}  // namespace tolvar

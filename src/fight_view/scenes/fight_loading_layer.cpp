@@ -1,0 +1,96 @@
+#include "fight_view/scenes/fight_loading_layer.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "fight/army.h"
+#include "fight/fight_params.h"
+#include "fight_view/scenes/fight_scene.h"
+#include "fight_view/view_helpers.h"
+#include "screens/common/kit/layout.h"
+#include "ui/common_bar_node.h"
+#include "ui/ui_config.h"
+#include "ui/xml_config_cache.h"
+
+namespace tolvar {
+namespace {
+
+using namespace engine;
+
+enum Tag { kTagBar = 1, kTagMarker, kTagWord, kTagFirstDot };
+
+constexpr Color4 kShade{0, 0, 0, 200};
+constexpr int kDotCount = 6;
+constexpr float kSecondsPerMarkerFrame = 0.3F;
+constexpr float kBarLeft = 91;
+constexpr float kPointsPerPercent = 5;
+
+std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
+
+}  // namespace
+
+Scene* FightLoadingLayer::demoFightScene() { return fightScene(demoFightParams()); }
+
+bool FightLoadingLayer::init(FightParams* params) {
+  const Layout layout("FightLoadingLayer.xml");
+  if (!params || layout.config().entryType("commonBarNode").empty()) return false;
+  params_ = params;
+  layout.sprite(this, "sprBg");
+  addChild(ColorLayer::create(kShade), 1);
+  layout.addAll(this, {"sprLeft", "sprMiddle"});
+  layout.sprite(this, "sprRight")->setFlipX(true);
+  bar_ = layout.bar(this, "commonBarNode", {.tag = kTagBar});
+  marker_ = layout.sprite(this, "sprAnimate", {.tag = kTagMarker});
+  marker_->runAction(loopOf(Animate::createWithFrameNames({"u_01_129.png", "u_01_130.png"}, kSecondsPerMarkerFrame)));
+  layout.sprite(this, "sprLoading", {.tag = kTagWord});
+  for (int dot = 0; dot < kDotCount; ++dot) {
+    dots_.push_back(layout.sprite(this, "sprLoading" + std::to_string(dot + 1), {.tag = kTagFirstDot + dot}));
+  }
+  return true;
+}
+
+void FightLoadingLayer::onEnter() {
+  scheduleUpdate();
+  Layer::onEnter();
+}
+
+void FightLoadingLayer::onExit() {
+  unscheduleUpdate();
+  Layer::onExit();
+}
+
+void FightLoadingLayer::updatePercentage(unsigned percent) {
+  bar_->setPercentage(percent);
+  dotsShown_ = (dotsShown_ + 1) % dots_.size();
+  for (std::size_t dot = 0; dot < dots_.size(); ++dot) dots_[dot]->setVisible(dot < dotsShown_);
+  markerX_ = kBarLeft + kPointsPerPercent * static_cast<float>(percent);
+}
+
+void FightLoadingLayer::update(float) {
+  if (const auto x = std::exchange(markerX_, std::nullopt)) marker_->setPositionX(*x);
+  XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
+  switch (step_++) {
+    case kBegin:
+      return updatePercentage(10);
+    case kOwnHero:
+      // The player will fight with this hero again, so its file is pinned.
+      if (const HeroState* hero = params_->getMyHeroState()) documents.loadXmlConfig(skeletonFileOf(*hero));
+      return updatePercentage(60);
+    case kEnemyHero:
+      if (const HeroState* hero = params_->getEnemyHeroState()) documents.xmlConfigWithFile(skeletonFileOf(*hero));
+      return updatePercentage(100);
+    default:
+      unscheduleUpdate();
+      return openFight();
+  }
+}
+
+void FightLoadingLayer::openFight() {
+  Director& director = Director::shared();
+  const bool scripted = params_->getFightType() == FightType::Demo;
+  Scene* scene = scripted ? static_cast<Scene*>(DemoFightScene::create(params_)) : FightScene::create(params_);
+  if (scene) return director.replaceScene(scene);
+  logError("fight", "The fight could not be set up");
+  if (director.getSceneCount() > 1) director.popScene();
+}
+
+}  // namespace tolvar

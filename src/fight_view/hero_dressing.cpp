@@ -1,14 +1,12 @@
 #include "fight_view/hero_dressing.h"
 
 #include "data/hero_state.h"
+#include "data/ids.h"
 #include "data/item_state.h"
 #include "skeleton/skin.h"
 
 namespace tolvar {
 namespace {
-
-constexpr int kWeaponSlot = 1;
-constexpr int kHorseSlot = 4;
 
 const SkinMap kBareHands{{"r_wuqi_s_0", "w_00_01.png"}, {"r_wuqitou_0", ""}, {"r_wuqi_f_0", ""}, {"r_wuqi_l_0", ""}};
 
@@ -27,8 +25,8 @@ void wear(Skin& skin, const EquipmentState* piece, const SkinMap& otherwise) {
 
 void dressHero(Skin* skin, const HeroState* hero) {
   if (!skin || !hero || !hero->getMapEquipmentState()) return;
-  wear(*skin, hero->getWornEquipment(kWeaponSlot), kBareHands);
-  wear(*skin, hero->getWornEquipment(kHorseSlot), kPlainHorse);
+  wear(*skin, hero->getWornEquipment(equipment_type::kWeapon), kBareHands);
+  wear(*skin, hero->getWornEquipment(equipment_type::kMount), kPlainHorse);
 }
 
 }  // namespace tolvar

@@ -15,10 +15,6 @@ class References : public BakedContent {
   References() { loadEverySheet(); }
 
   static void expectExists(const std::string& name, const std::string& namedBy) {
-    // Art that the tables already name, of screens that the game does not have yet.
-    for (const char* undrawn : {"tmx/"}) {
-      if (name.starts_with(undrawn)) return;
-    }
     EXPECT_TRUE(exists(name)) << namedBy << " names " << name;
   }
 

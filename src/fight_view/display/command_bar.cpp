@@ -39,8 +39,8 @@ constexpr std::array<Command, 4> kCommands{{
 void rest(MenuItem* button, ProgressTimer* sweep) {
   button->setEnabled(false);
   sweep->setPercentage(100);
-  sweep->runAction(
-      Sequence::create(ProgressFromTo::create(kRestSeconds, 100, 0), Call::create(button, &MenuItem::setEnabled, true)));
+  sweep->runAction(Sequence::create(ProgressFromTo::create(kRestSeconds, 100, 0),
+                                    Call::create(button, &MenuItem::setEnabled, true)));
 }
 
 }  // namespace

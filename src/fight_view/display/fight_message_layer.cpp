@@ -119,8 +119,8 @@ void FightMessageLayer::announceOutcome(int outcome) {
   globalStates_->disable();
   setTouchEnabled(false);
 
-  auto* words = BitmapLabel::create(layout_.text(outcome == FightParams::kWon ? "WinText" : "LoseText"),
-                                    "font/NewWord1.fnt");
+  auto* words =
+      BitmapLabel::create(layout_.text(outcome == FightParams::kWon ? "WinText" : "LoseText"), "font/NewWord1.fnt");
   words->setScale(kOutcomeScale);
   words->setPosition(kDesignSize.center());
   addChild(words, kOutcomeZ);

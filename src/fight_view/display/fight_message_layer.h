@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 
-
 #include "fight/fight_state.h"
 #include "fight_view/display/command_bar.h"
 #include "fight_view/display/global_state_row.h"

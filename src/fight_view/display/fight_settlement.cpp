@@ -66,7 +66,8 @@ void FightMessageLayer::settle() {
   const FightType type = params.getFightType();
   if (type == FightType::Test || type == FightType::Demo) return;
   if ((type == FightType::Player || type == FightType::PlayerOther) && params.getIsShowTutorial()) {
-    return settlementCallback<FightSettlementState>()(result::kGameOk, practiceSettlement(outcome_ == FightParams::kWon));
+    return settlementCallback<FightSettlementState>()(result::kGameOk,
+                                                      practiceSettlement(outcome_ == FightParams::kWon));
   }
   awaitReply(sendSettlement());
 }

@@ -81,11 +81,13 @@ void GlobalStateRow::fightGlobalStateMenuCallback(Node* icon) {
   const FightGlobalStateViewState& state = stateOf(icon);
   selectedGlobalStateId_ = state.getId();
   std::string name = state.getName();
-  if (state.isPlayerState()) name += " " + std::to_string(state.getUseCount()) + layout_.text("PlayerGlobalStateUseCount");
+  if (state.isPlayerState())
+    name += " " + std::to_string(state.getUseCount()) + layout_.text("PlayerGlobalStateUseCount");
   name_->setString(name);
   description_->setString(state.getDescribe());
   border_->setPosition(icon->getPosition());
-  for (Node* part : std::initializer_list<Node*>{background_, name_, description_, border_}) showFor(part, kDetailSeconds);
+  for (Node* part : std::initializer_list<Node*>{background_, name_, description_, border_})
+    showFor(part, kDetailSeconds);
 }
 
 }  // namespace tolvar

@@ -8,7 +8,8 @@ namespace tolvar {
 
 enum class SoldierString { Survivors, Losses, Types };
 
-/// What a settlement tells of one side: nine numbers joined by ",", one per formation cell. Summoned troops do not count.
+/// What a settlement tells of one side: nine numbers joined by ",", one per formation cell. Summoned troops do not
+/// count.
 std::string soldierString(const FightUnits& side, SoldierString kind);
 
 }  // namespace tolvar

@@ -41,7 +41,8 @@ void EffectIcons::clear() {
 
 void EffectIcons::dyingAdditionalEffectHandler(AdditionalEffect* effect) {
   if (Node* icon = getChildByTag(effect->getId())) {
-    icon->runAction(loopOf(engine::FadeTo::create(kFadeSeconds, kFaded), engine::FadeTo::create(kFadeSeconds, kOpaque)));
+    icon->runAction(
+        loopOf(engine::FadeTo::create(kFadeSeconds, kFaded), engine::FadeTo::create(kFadeSeconds, kOpaque)));
   }
 }
 

@@ -23,7 +23,8 @@ class EffectIcons : public engine::Node, public AdditionalEffectListener {
     Node* sprite;
     Subscription<AdditionalEffect, AdditionalEffectListener> effect;
 
-    Icon(Node* picture, EffectIcons* listener, AdditionalEffect* subject) : sprite(picture), effect(listener, subject) {}
+    Icon(Node* picture, EffectIcons* listener, AdditionalEffect* subject)
+        : sprite(picture), effect(listener, subject) {}
   };
 
   void updateEffects();

@@ -80,8 +80,9 @@ void FightOpening::showStage(FightDefianceStage stage) {
       break;
     case kFightBanner:
       centreBanner("u_01_109.png", 2);
-      banner_->runAction(Sequence::create(
-          Delay::create(kBannerSeconds), Spawn::create(FadeOut::create(kPopSeconds), ScaleTo::create(kPopSeconds, 10))));
+      banner_->runAction(
+          Sequence::create(Delay::create(kBannerSeconds),
+                           Spawn::create(FadeOut::create(kPopSeconds), ScaleTo::create(kPopSeconds, 10))));
       break;
     case kOver:
       field_->setTouchEnabled(true);

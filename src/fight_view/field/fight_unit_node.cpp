@@ -7,8 +7,8 @@
 #include "fight_view/field/effect_icons.h"
 #include "fight_view/field/field_depth.h"
 #include "fight_view/field/rising_numbers.h"
-#include "fight_view/view_helpers.h"
 #include "fight_view/hero_dressing.h"
+#include "fight_view/view_helpers.h"
 #include "skeleton/skeleton_managers.h"
 #include "ui/common_bar_node.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/support/journey.h"
+
+namespace tolvar::test {
+
+/// Where the middle of a tile of the home city is on the screen.
+engine::Point cityTilePoint(Journey& journey, int column, int row);
+
+/// Taps the player's first building of a kind; for the wall, the gate.
+void selectBuilding(Journey& journey, int id);
+/// Selects it and taps its function button.
+void openBuilding(Journey& journey, int id);
+
+}  // namespace tolvar::test

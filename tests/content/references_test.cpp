@@ -1,6 +1,7 @@
 #include <tinyxml.h>
 
 #include "data/game_info.h"
+#include "effects/special_effect_manager.h"
 #include "engine/base/files.h"
 #include "platform/quoted_text.h"
 #include "tests/content/baked_content.h"
@@ -25,6 +26,7 @@ class References : public BakedContent {
       for (const char* extension : {".png", ".jpg", ".fnt", ".plist"}) {
         if (text.ends_with(extension)) expectExists(text, file);
       }
+      if (const char* image = element->Attribute("image"); image && *image) expectExists(image, file);
       expectNamedFilesExist(element->FirstChildElement(), file);
     }
   }
@@ -58,6 +60,20 @@ TEST_F(References, EveryPictureAndMapThatATableNamesExists) {
     }
   }
   EXPECT_GT(pictures, 0);
+}
+
+TEST_F(References, EveryEffectThatASkillNamesCanBeBuilt) {
+  const auto info = GameInfo::fromContentFolder(contentDir());
+  int effects = 0;
+  for (const auto& [id, skill] : info->getSkillInfoList()) {
+    for (const auto& effect : {skill->getSkillAnimation(), skill->getCastAnimation(), skill->getAttackedAnimation()}) {
+      if (effect.empty() || effect == "0") continue;
+      EXPECT_NE(SpecialEffectManager::sharedManager()->specialEffectNodeById(effect, 255), nullptr)
+          << id << " names " << effect;
+      ++effects;
+    }
+  }
+  EXPECT_GT(effects, 0);
 }
 
 TEST_F(References, EveryHeroAndSoldierHasItsSkeletons) {

@@ -1,10 +1,9 @@
 #include "data/game_info.h"
 #include "effects/special_effect_manager.h"
-#include "engine/actions/actions.h"
 #include "engine/scene/layer.h"
 #include "engine/widgets/font_label.h"
-#include "engine/widgets/sprite.h"
 #include "skeleton/skeleton_managers.h"
+#include "tests/effects/effect_table.h"
 #include "tests/support/screen_test.h"
 
 namespace tolvar::test {
@@ -17,12 +16,12 @@ class Gallery : public ScreenTest {
  protected:
   void newPage() { page_ = show(engine::ColorLayer::create({128, 163, 92, 255})); }
 
-  Skeleton* addFighter(const std::string& name, const std::string& animationName, float seconds, engine::Point at,
-                       float scale, const Outfit& outfit = {}, bool flipped = false) {
+  void addFighter(const std::string& name, const std::string& animationName, float seconds, engine::Point at,
+                  float scale, const Outfit& outfit = {}, bool flipped = false) {
     Skeleton* skeleton = SkeletonManager::sharedManager()->skeletonWithName(name);
     Skin* skin = SkinManager::sharedManager()->skinWithName(name + "_default", name);
     const Animation* animation = AnimationManager::sharedManager()->animationWithName(animationName, name);
-    EXPECT_NE(animation, nullptr) << name << " " << animationName;
+    ASSERT_NE(animation, nullptr) << name << " " << animationName;
     for (const auto& [slot, image] : outfit) skin->setImage(slot, image);
     skeleton->setSkin(skin);
     skeleton->flip(flipped);
@@ -32,7 +31,6 @@ class Gallery : public ScreenTest {
     skeleton->runAnimation(animation, true);
     runFrames(1, seconds);
     skeleton->stopAnimation();
-    return skeleton;
   }
 
   struct Strip {
@@ -49,7 +47,7 @@ class Gallery : public ScreenTest {
     for (const auto& [animation, seconds, outfit] : strips) {
       y -= height;
       for (int shot = 0; shot < shots; ++shot) {
-        addFighter(name, animation, seconds * shot / shots, {800 * (shot + 0.45F) / shots, y + 8}, scale, outfit);
+        addFighter(name, animation, seconds * shot / shots, {760 * (shot + 0.45F) / shots, y + 8}, scale, outfit);
       }
     }
     snapshot(picture);
@@ -110,6 +108,33 @@ TEST_F(Gallery, Heroes) {
     ++index;
   }
   snapshot("fighters_heroes");
+}
+
+TEST_F(Gallery, EffectsInMidPlay) {
+  constexpr int kColumns = 5;
+  constexpr int kPerPage = 25;
+  constexpr float kScale = 0.27F;
+  int index = 0;
+  for (const EffectFacts& facts : kEffects) {
+    const int cell = index++ % kPerPage;
+    if (cell == 0) newPage();
+    const engine::Point at{80 + 160.0F * (cell % kColumns), 416 - 96.0F * (cell / kColumns)};
+    addFighter("infantry_red_0", "stand_by", 0, at - engine::Point{0, 40 * kScale}, kScale, {}, true);
+    SpecialEffectNode* effect =
+        SpecialEffectManager::sharedManager()->specialEffectNodeById(std::to_string(facts.id), 230);
+    auto* holder = engine::Node::create();
+    holder->setPosition(at);
+    holder->setScale(kScale);
+    holder->addChild(effect);
+    page_->addChild(holder);
+    effect->play(false, false);
+    runFrames(1, std::min(facts.pass * 0.52F, 0.78F));
+    effect->stop();
+    auto* label = engine::FontLabel::create(std::to_string(facts.id), 10);
+    label->setPosition(at + engine::Point{-58, -22});
+    page_->addChild(label);
+    if (cell == kPerPage - 1) snapshot("effects_" + std::to_string(index / kPerPage));
+  }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ _LOOKS = {
     "glaive": [_shaft(-46, 34), shape("M-4 -44V-64Q-5 -75 -9 -81Q15 -72 10 -50L4 -44Z", STEEL), ball(0, -42, 4.4, RED)],
     "staff": [_shaft(-48, 34), rod("M0 -46Q-14 -54 -8 -67M0 -46Q13 -52 10 -63", TIMBER, 3, 1.9), _orb(-60, 7, JADE)],
     "sceptre": [_shaft(-46, 32, GOLD), star(0, -61, 19, GOLD, points=8, inner=0.6, width=1.8), _orb(-61, 8.5, PURPLE)],
-    "bow": bow(SAND),
+    "bow": bow(RED),
     "greatbow": [bow(GOLD, 36), ball(-3, -19, 3, JADE), ball(-3, 19, 3, JADE)],
 }
 for look, shapes in _LOOKS.items():

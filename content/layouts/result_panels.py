@@ -26,7 +26,7 @@ def hero(ui, at, owner=""):
     ui.sprite(f"spr{owner}HeroHead", "no_hero", at, 86)
     ui.sprite(f"spr{owner}HeroHeadShade", "quality_1", at, 86)
     ui.sprite(f"spr{owner}PortraitBg", "card_frame", at)
-    ui.bitmap(f"lb{owner}HeroLevel", (x + 39, y - 30), 16, WHITE_FONT, "right")
+    ui.bitmap(f"lb{owner}HeroLevel", (x + 35, y - 28), 16, WHITE_FONT, "right")
     ui.sprite(f"spr{owner}HeroNameBg", "name_plate", (x, y - 60), (118, 24))
     ui.text(f"lb{owner}HeroName", (x, y - 60), 15)
 
@@ -87,7 +87,7 @@ for side, x in (("Offence", 468), ("Deffence", 684)):
     ui.sprite(f"spr{side}PortraitBg", "card_frame", (x, 366))
     ui.sprite(f"spr{side}HeroHead", "no_hero", (45, 45), 86)
     ui.sprite(f"spr{side}HereShade", "quality_1", size=86)
-    ui.bitmap(f"lb{side}HeroLevel", (84, 15), 16, WHITE_FONT, "right")
+    ui.bitmap(f"lb{side}HeroLevel", (80, 17), 16, WHITE_FONT, "right")
     ui.sprite(f"spr{side}HeroNameBg", "name_plate", (45, -13), (140, 24))
     ui.text(f"lb{side}HeroName", (45, -13), 15)
 x, y = RING.centre

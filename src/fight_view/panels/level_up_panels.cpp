@@ -7,12 +7,18 @@
 #include "engine/actions/actions.h"
 #include "fight/fight_params.h"
 #include "screens/common/kit/format_text.h"
+#include "skeleton/hero_dressing.h"
+#include "skeleton/skeleton_managers.h"
 #include "ui/ui_config.h"
 
 namespace tolvar {
 namespace {
 
 using std::to_string;
+
+constexpr engine::Point kFigureFeet{295, 194};
+constexpr float kFigureScale = 0.5f;
+constexpr float kCheerSeconds = 1.6f;
 
 std::string rankName(int rank) { return languageText("playerRank", "rank_" + to_string(rank)); }
 
@@ -97,7 +103,24 @@ FightHeroUpgradeLayer* FightHeroUpgradeLayer::create(HeroState* hero, int newLev
   return panel;
 }
 
-void FightHeroUpgradeLayer::addFigure(HeroState* hero) {}
+void FightHeroUpgradeLayer::addFigure(HeroState* hero) {
+  const std::string name = hero->getSkeleton();
+  Skeleton* figure = addTo(this, SkeletonManager::sharedManager()->skeletonWithName(name), {2});
+  if (!figure) return;
+  figure->setPosition(kFigureFeet);
+  figure->setScale(kFigureScale);
+  Skin* skin = SkinManager::sharedManager()->skinWithName(name + "_default", name);
+  dressHero(skin, hero);
+  figure->setSkin(skin);
+
+  const auto play = [figure, name](const char* animation, bool loop) {
+    figure->stopAnimation();
+    figure->runAnimation(AnimationManager::sharedManager()->animationWithName(animation, name), loop);
+  };
+  play("charm", false);
+  runAction(engine::Sequence::create(engine::Delay::create(kCheerSeconds),
+                                     engine::Call::create([play] { play("stand_by", true); })));
+}
 
 LevelUps levelUpPanels(const FightParams& params, const FightSettlementState& settlement,
                        engine::Callback<> playerClosed, engine::Callback<> heroClosed) {

@@ -1,0 +1,219 @@
+#include "data/player_state.h"
+#include "data/settlement_state.h"
+#include "engine/scene/director.h"
+#include "fight/army.h"
+#include "fight/fight_params.h"
+#include "fight/fight_state.h"
+#include "fight_view/panels/fight_fail_layer.h"
+#include "fight_view/panels/fight_victory_layer.h"
+#include "fight_view/panels/level_up_panels.h"
+#include "net/game_state.h"
+#include "screens/common/routes.h"
+#include "tests/support/journey.h"
+
+namespace tolvar {
+namespace {
+
+using engine::Director;
+using engine::make;
+using sandbox::Fault;
+
+const std::vector<int> kCards{1, 410002, 2, 1, 410003, 5, 1, 412001, 2, 412002, 1, 10, 412003, 2, 412004, 412005};
+
+class ResultPanels : public test::Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    signIn(sandbox::Stage::Graduate, [](sandbox::Player& player) { player.cash = 100; });
+  }
+
+  FightState* fight(FightType type) {
+    params = demoFightParams();
+    params->setFightType(type);
+    params->setPlayerState(GameState::shareState()->getPlayerState());
+    params->setEnemyName("Thornwick Ford");
+    params->setEnemyHeroName("Vellory");
+    params->setWinWords("The ford is ours. Let the baggage train cross before the river rises.");
+    params->setFailWords("Turn back, or the river will have the rest of you.");
+    params->setSkyLevel(10);
+    return deployFight(params);
+  }
+
+  /// Two scenes deep, so that one pop too many shows.
+  void open(const std::function<engine::Node*()>& build) {
+    show(engine::Layer::create());
+    Director::shared().pushScene(sceneWith(engine::Layer::create()));
+    Director::shared().pushScene(sceneWith(build()));
+    depth = Director::shared().getSceneCount();
+    runFrames();
+  }
+  int pops() const { return static_cast<int>(depth - Director::shared().getSceneCount()); }
+
+  void openCampaignWin(int prize, const std::vector<int>& cards = kCards) {
+    open([&] { return FightVictoryLayer::create(fight(FightType::Battle), battle(4, prize, cards)); });
+  }
+  void awaitRun() {
+    waitUntil([&] { return find<FightVictoryLayer>()->isLayerEnabled(); }, "the end of the run");
+  }
+  std::string gains() { return textOf("lbMoney") + " " + textOf("lbHeroExp") + " " + textOf("lbPlayerExp"); }
+
+  static BattleSettlementState* battle(int grade, int prize = 0, const std::vector<int>& cards = {}) {
+    auto* settlement = make<BattleSettlementState>();
+    settlement->initWithParams(0, 0, 30, 20, 100, 0, grade, 0, 0, 0, 0, 0, 0, 0, 0, 0, cards, prize, 5);
+    return settlement;
+  }
+  static FightSettlementState* plunder() {
+    auto* settlement = make<FightSettlementState>();
+    settlement->initWithParams(0, 0, 0, 30, 1200, 800, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, kCards, 410002, 5);
+    return settlement;
+  }
+  static NpcFightSettlementState* army() {
+    auto* settlement = make<NpcFightSettlementState>();
+    settlement->initWithParams(0, 0, 900, 450, 1);
+    return settlement;
+  }
+  static AskTripodSettlementState* conquest() {
+    auto* settlement = make<AskTripodSettlementState>();
+    settlement->initWithParams(0, 0, 80, 0, 2400, 2, 0, 0, 0, 0, 0, 0, 0, 0, 640, 1280, 900, 25, true);
+    return settlement;
+  }
+  static SkyLevelSettlementState* tower() {
+    auto* settlement = make<SkyLevelSettlementState>();
+    settlement->addCoin = 1500;
+    settlement->generalExp = 120;
+    settlement->masterExp = 60;
+    settlement->addPrestige = 12;
+    return settlement;
+  }
+
+  engine::Retained<FightParams> params;
+  std::size_t depth = 0;
+};
+
+TEST_F(ResultPanels, TheLotteryMultipliesTheGainsAndASecondRunIsPaidOnce) {
+  openCampaignWin(2);
+  EXPECT_EQ(findAll("sprFrame").size(), 16u);
+  EXPECT_FALSE(find("itmSure"));
+  tap("itmLottery");
+  awaitRun();
+  EXPECT_EQ(gains(), "200 60 40");
+  snapshot("victory_campaign");
+
+  server->inject("refresh_fight_lottery", Fault::refuse(44));
+  tap("itmLottery");
+  EXPECT_TRUE(showsErrorTip(44));
+
+  server->inject("refresh_fight_lottery",
+                 Fault::answer(R"({"errorcode":2,"final_award":5,"lottery_need_money":10,"money":95})"));
+  press("itmLottery");
+  tap("itmLottery");
+  awaitRun();
+  EXPECT_EQ(sent("refresh_fight_lottery"), 2u);
+  EXPECT_EQ(lastField("refresh_fight_lottery", "fight_type"), "2");
+  EXPECT_EQ(gains(), "500 150 100");
+  EXPECT_EQ(textOf("pTtfCash"), "10");
+  EXPECT_THAT(textOf("pTtfPlayerCash"), testing::EndsWith(" 95"));
+  EXPECT_EQ(find<FightVictoryLayer>()->getChildByTag(14)->getPosition(), findAll("sprFrame")[5]->getPosition());
+}
+
+TEST_F(ResultPanels, ClosingBothLevelUpsPopsExactlyOneScene) {
+  openCampaignWin(1);
+  tap("itmLottery");
+  awaitRun();
+  server->inject("battle_finished_confirm", Fault::refuse(result::kSessionLost));
+  tap("itmSure");
+  EXPECT_TRUE(showsErrorTip(result::kSessionLost));
+  runFor(3);
+
+  server->inject("battle_finished_confirm", Fault::answer(R"({"errorcode":2,"player_level":8,"player_salary":300,
+      "max_master_building_level":9,"general_level":61,"general_force":712,"general_intelligence":1820,
+      "general_phy":509,"general_takeslead":506})"));
+  tap("itmSure");
+  runFor(2);
+  snapshot("level_up_hero");
+  tap("item");
+  EXPECT_EQ(pops(), 0);
+  EXPECT_TRUE(shows("a daily salary of 300, buildings up to level 9, the arena."));
+  snapshot("level_up_player");
+  tap("item");
+  runFrames(10);
+  EXPECT_EQ(pops(), 1);
+}
+
+TEST_F(ResultPanels, AShortCardListAndAPrizeOnNoCardAreShownAtOnce) {
+  openCampaignWin(10, {1, 499999});
+  tap("itmLottery");
+  EXPECT_EQ(gains(), "1000 300 200");
+}
+
+TEST_F(ResultPanels, ATutorialWinHasOneRunAndSendsNothing) {
+  open([&] { return FightVictoryLayer::create(fight(FightType::PlayerOther), plunder()); });
+  params->setIsShowTutorial(true);
+  tap("itmLottery");
+  awaitRun();
+  EXPECT_FALSE(find("itmLottery"));
+  EXPECT_EQ(textOf("lbMoney"), "1200");
+  snapshot("victory_plunder");
+  tap("itmSure");
+  EXPECT_EQ(pops(), 1);
+  EXPECT_EQ(sent("fight_finished_confirm"), 0u);
+}
+
+TEST_F(ResultPanels, TheCashIsReloadedWhenTheRechargeDialogCloses) {
+  engine::Node* dialog = nullptr;
+  routes().recharge = [&](auto&&...) { return dialog = engine::Layer::create(); };
+  openCampaignWin(1);
+  tap("itmRecharge");
+  editPlayer([](sandbox::Player& player) { player.cash = 160; });
+  EXPECT_EQ(sent("get_money"), 0u);
+  dialog->removeFromParent();
+  settle();
+  EXPECT_THAT(textOf("pTtfPlayerCash"), testing::EndsWith(" 160"));
+}
+
+TEST_F(ResultPanels, TheTowerOffersTheNextLevelAfterAWinAndTheSameAfterALoss) {
+  std::pair<int, bool> offered;
+  routes().nextTowerFight = [&](auto*, int level, bool again) {
+    offered = {level, again};
+    return engine::Layer::create();
+  };
+  open([&] { return FightVictoryLayer::create(fight(FightType::SkyLevel), tower()); });
+  EXPECT_FALSE(find("lbFood"));
+  snapshot("victory_tower");
+  tap("itmContinue");
+  EXPECT_EQ(offered, std::pair(11, false));
+
+  open([&] { return FightFailLayer::create(fight(FightType::SkyLevel), tower()); });
+  EXPECT_EQ(textOf("pTtfCash"), "10");
+  snapshot("defeat_tower");
+  tap("itmFightAgain");
+  EXPECT_EQ(offered, std::pair(10, true));
+
+  open([&] {
+    FightState* top = fight(FightType::SkyLevel);
+    params->setSkyLevel(100);
+    return FightVictoryLayer::create(top, tower());
+  });
+  EXPECT_FALSE(find("itmContinue"));
+  snapshot("victory_tower_top");
+}
+
+TEST_F(ResultPanels, EverySummaryLeavesByItsButton) {
+  const std::pair<const char*, std::function<engine::Node*()>> panels[] = {
+      {"victory_army", [&] { return FightVictoryLayer::create(fight(FightType::Npc), army()); }},
+      {"victory_conquest", [&] { return FightVictoryLayer::create(fight(FightType::Conquest), conquest()); }},
+      {"defeat_player", [&] { return FightFailLayer::create(fight(FightType::Player), plunder()); }},
+      {"defeat_campaign", [&] { return FightFailLayer::create(fight(FightType::Battle), battle(1)); }},
+      {"defeat_army", [&] { return FightFailLayer::create(fight(FightType::Npc), army()); }},
+      {"defeat_conquest", [&] { return FightFailLayer::create(fight(FightType::Conquest), conquest()); }},
+  };
+  for (const auto& [name, build] : panels) {
+    open(build);
+    snapshot(name);
+    tap("itmSure");
+    EXPECT_EQ(pops(), 1) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tolvar

@@ -6,8 +6,8 @@
 #include "data/settlement_state.h"
 #include "engine/actions/actions.h"
 #include "fight/fight_params.h"
+#include "fight_view/hero_dressing.h"
 #include "screens/common/kit/format_text.h"
-#include "skeleton/hero_dressing.h"
 #include "skeleton/skeleton_managers.h"
 #include "ui/ui_config.h"
 

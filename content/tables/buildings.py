@@ -25,6 +25,9 @@ KINDS = {
     WALL: Kind("wall", "City Wall", 1, 1, 1, 800, 0, "Rings the city and shelters its garrison."),
 }
 
+# What moves over a kind's picture: the stem of its frames, their number, and where their lower-left corner goes.
+OVERLAYS = {FARM: ("building_sails_", 8, (38, 72)), TAVERN: ("building_smoke_", 8, (103, 198))}
+
 
 def picture_of(kind, level):
     """A kind has three looks: from level 1, from level 10 and from level 20."""
@@ -69,7 +72,7 @@ table("BuildingInfo", {
     f"{building}_{level}": {
         "picture": picture_of(kind, level),
         "upgradeGoldRequired": upgrade_price(kind, level),
-        "count": 0,  # frames of an animation over the picture, named by iconName and placed by pos
+        **(dict(zip(("iconName", "count", "pos"), OVERLAYS[building])) if building in OVERLAYS else {"count": 0}),
         **_extras(building, level),
     }
     for building, kind in KINDS.items()

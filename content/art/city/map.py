@@ -166,6 +166,6 @@ emit("tmx/TMXcity.tmx", tile_map())
 table("NewCity", {f"{layer}_{number}": section(tiles) for number in range(1, 11) for layer, tiles in city_of_size(number).items()})
 picture("png/map_1.png", woods(1, [(487, 247), (1447, 721)]))
 picture("png/map_2.png", woods(2, [(482, 721), (1447, 245)]))
-picture("png/map_3.png", Picture(984, 730, rect(0, 0, 984, 730, MEADOW, stroke=None),
-                                 tufts(random.Random(3), 240, lambda dice: (dice.uniform(10, 974), dice.uniform(10, 720)))))
+picture("png/map_3.png", Picture(984, 770, rect(0, 0, 984, 770, MEADOW, stroke=None),
+                                 tufts(random.Random(3), 240, lambda dice: (dice.uniform(10, 974), dice.uniform(10, 760)))))
 Sheet("building01")["building_shadow"] = Picture(84, 42, polygon(DIAMOND, WHITE, stroke=None))

@@ -128,7 +128,8 @@ void MainGameLayer::onEnter() {
 }
 
 void MainGameLayer::onBackKey() {
-  if (tutorial::isRunning()) return;
+  // The news page takes the same key press to close.
+  if (tutorial::isRunning() || getChildByTag(*kNewsPlace.tag)) return;
   setBackKeyEnabled(false);
   addTo(engine::Director::shared().getRunningScene(), GameOverLayer::create(this), kExitPlace);
 }

@@ -36,6 +36,17 @@ void Skeleton::runAnimation(const Animation* animation, bool loop) {
   }
 }
 
+void Skeleton::pose(const Animation* animation) {
+  if (!animation || animation->getSkeletonName() != skeletonName_) return;
+  for (const auto& [name, bone] : bones_->entries<Sprite, std::string>()) {
+    engine::Action* action = animation->getActionOfBone(name, skin_, false, flipped_);
+    if (!action) continue;
+    action->start(bone);
+    action->advance(0);
+    action->stop();
+  }
+}
+
 void Skeleton::stopAnimation() {
   for (Sprite* bone : bones_->all<Sprite>()) bone->stopAllActions();
 }

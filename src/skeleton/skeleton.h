@@ -30,6 +30,8 @@ class Skeleton : public engine::Node {
 
   /// Ignores a null animation and one of another skeleton. It does not stop the running one: call `stopAnimation`.
   void runAnimation(const Animation* animation, bool loop);
+  /// Takes the animation's first pose at once, for a skeleton that is drawn before its actions have run.
+  void pose(const Animation* animation);
   void stopAnimation();
   bool isRunningAnimation() const;
 

@@ -35,8 +35,8 @@ def guide():
 
 
 def bubble():
-    outline = "M40 3H364Q377 3 377 16V95Q377 108 364 108H40Q27 108 27 95V78L3 82L27 56V16Q27 3 40 3Z"
-    return Picture(380, 112, path(outline, Tone("#fffaea", "#f1dfb4"), width=2.2), rect(31, 7, 342, 97, r=9.5, stroke="#cfa65c", width=1))
+    outline = "M25 3H364Q377 3 377 16V95Q377 108 364 108H25Q12 108 12 95V78L2 80L12 60V16Q12 3 25 3Z"
+    return Picture(380, 112, path(outline, Tone("#fffaea", "#f1dfb4"), width=2.2), rect(16, 7, 357, 97, r=9.5, stroke="#cfa65c", width=1))
 
 
 def runner(stride):

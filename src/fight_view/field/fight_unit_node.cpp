@@ -90,6 +90,7 @@ void FightUnitNode::updateFightUnit() {
   updatePhalanxCountLevel();
   updateHealthBar();
   updateSkeleton();
+  for (const Body& body : bodies_) body.skeleton->pose(body.animation);
 }
 
 void FightUnitNode::addBody(const std::string& skeletonName, int variant) {
@@ -99,9 +100,16 @@ void FightUnitNode::addBody(const std::string& skeletonName, int variant) {
   skeleton->flip(unit_->isFlipped());
   skeleton->setSkin(SkinManager::sharedManager()->skinWithName(skeletonName + "_default", skeletonName));
   addChild(skeleton, kBodyZ, variant);
-  bodies_.push_back(
-      {skeleton, AnimationManager::sharedManager()->animationWithName(unit_animation::kStandBy, skeletonName)});
-  bodies_.back().replay();
+  bodies_.push_back({.skeleton = skeleton});
+  bodies_.back().play(unit_animation::kStandBy);
+}
+
+void FightUnitNode::Body::play(const std::string& name) {
+  const auto [entry, isNew] = known.try_emplace(name);
+  if (isNew) entry->second = AnimationManager::sharedManager()->animationWithName(name, skeleton->getName());
+  if (!entry->second) return;
+  animation = entry->second;
+  replay();
 }
 
 void FightUnitNode::Body::replay() const {
@@ -153,12 +161,7 @@ void FightUnitNode::dieFightUnitHandler(FightUnit*) {
 void FightUnitNode::changeAnimationHandler(FightUnit*, const std::string& name) {
   if (bodies_.empty()) return;
   if (const Animation* current = bodies_.front().animation; current && current->getName() == name) return;
-  for (Body& body : bodies_) {
-    Animation* animation = AnimationManager::sharedManager()->animationWithName(name, body.skeleton->getName());
-    if (!animation) continue;
-    body.animation = animation;
-    body.replay();
-  }
+  for (Body& body : bodies_) body.play(name);
 }
 
 void FightUnitNode::setPhalanxFightPhalanxHandler(FightUnit* phalanx) {

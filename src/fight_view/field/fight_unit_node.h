@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,12 @@ class FightUnitNode : public engine::Node, public FightUnitListener {
   /// A hero has one; a phalanx has four, from a few soldiers to all, of which one is shown.
   struct Body {
     Skeleton* skeleton;
-    engine::Retained<Animation> animation;
+    Animation* animation = nullptr;
+    /// Each is read from the skeleton's file only once; null for a name that it lacks.
+    std::map<std::string, engine::Retained<Animation>> known;
 
+    /// Keeps the present animation when there is none of that name.
+    void play(const std::string& name);
     void replay() const;
   };
 

@@ -102,6 +102,7 @@ void FightTipLayer::setHeroWordHandler(bool show, Point position, const std::str
   portrait_->setFrameName(picture);
   portrait_->setPosition(layout.portrait);
   portraitFrame_->setPosition(layout.portrait);
+  bubble_->setFlipX(bubbleLeft);
   bubble_->setAnchorPoint(layout.bubbleAnchor);
   continueMark_->setPosition(layout.continueMark);
   speech_->setString(text);

@@ -33,7 +33,7 @@ class FightTipLayer : public engine::Layer, public FightStateListener {
   Node* heroWord_ = nullptr;
   engine::Sprite* portrait_ = nullptr;
   Node* portraitFrame_ = nullptr;
-  Node* bubble_ = nullptr;
+  engine::Sprite* bubble_ = nullptr;
   engine::Label* speech_ = nullptr;
   Node* continueMark_ = nullptr;
 

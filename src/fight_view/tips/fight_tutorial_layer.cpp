@@ -36,6 +36,7 @@ FightTutorialLayer::FightTutorialLayer()
 void FightTutorialLayer::setTipText(Point point, const std::string& text, bool flipped) {
   tip_->setPosition(point);
   guide_->setFlipX(flipped);
+  bubble_->setFlipX(flipped);
   bubble_->setAnchorPoint({flipped ? 1 : 0, 0});
   text_->setPosition(flipped ? kTextOnLeft : kTextOnRight);
   text_->setString(text);

@@ -1,0 +1,64 @@
+#include "engine/base/random.h"
+#include "engine/scene/director.h"
+#include "fight/tutorial/fight_tutorial_state_manager.h"
+#include "fight_view/field/fight_layer.h"
+#include "fight_view/scenes/fight_scene.h"
+#include "screens/common/routes.h"
+#include "tests/support/fight_steps.h"
+#include "tests/support/screen_test.h"
+#include "ui/common_bar_node.h"
+
+namespace tolvar::test {
+namespace {
+
+class FirstFightOnScreen : public ScreenTest {
+ protected:
+  void begin() {
+    script.setScene(city);
+    script.reset();
+    show(routes().demoFightScene());
+  }
+
+  FightTutorialStateManager& script = *FightTutorialStateManager::sharedManager();
+  const engine::Retained<engine::Scene> city = engine::Scene::create();
+};
+
+TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
+  begin();
+  for (const unsigned percent : {10, 60, 100}) {
+    runFrames();
+    EXPECT_EQ(find<CommonBarNode>()->getPercentage(), percent);
+    if (percent == 100) snapshot("fight_loading");
+  }
+  runFrames();
+  ASSERT_TRUE(dynamic_cast<DemoFightScene*>(engine::Director::shared().getRunningScene()));
+
+  startedFight(*this);
+  const auto* field = find<FightLayer>();
+  drag({700, 238}, {400, 238});
+  EXPECT_EQ(field->getPosition(), FightLayer::kHome);
+
+  waitFor("swipeHint");
+  drag({700, 238}, {400, 238});
+  EXPECT_LT(field->getPositionX(), -250);
+  EXPECT_FALSE(find("swipeHint"));
+}
+
+TEST_F(FirstFightOnScreen, EndsInTheStoredSceneWhenItsTipsAreFollowed) {
+  for (const int seed : {1, 2, 3}) {
+    engine::seedRandom(seed);
+    begin();
+    const engine::Retained<FightState> fight = runningFight(*this);
+    int moves = 0;
+    playFirstFight(*this, [&] {
+      if (++moves, seed == 1) snapshot("first_fight_" + std::to_string(100 + moves).substr(1));
+    });
+    EXPECT_EQ(moves, 21);
+    EXPECT_EQ(engine::Director::shared().getRunningScene(), city);
+    EXPECT_FALSE(fight->isDecided());
+    EXPECT_FALSE(fight->fightParams()->getIsFinished());
+  }
+}
+
+}  // namespace
+}  // namespace tolvar::test

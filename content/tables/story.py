@@ -34,7 +34,7 @@ BATTLES = {
              "Fill your ranks before you go. This is a real garrison.",
              "We have not been paid since spring, to be honest. Do you need a drummer?"),
     ]),
-    10002: Battle("The Greenwood", 4, 1, 2, [
+    10002: Battle("The Greenwood", 4, 1, 5, [
         (STEWARD, "The Greenwood supplies the Regent with timber for his engines, and with gallows."),
         (REGENT, "A river lord with a borrowed seal? Let the forest have them."),
     ], [
@@ -59,7 +59,7 @@ BATTLES = {
              "He will charge ahead of his men. Surround him.",
              "Torvek has thought it over. Torvek will parley."),
     ]),
-    10003: Battle("The Salt Road", 9, 2, 3, [
+    10003: Battle("The Salt Road", 9, 2, 2, [
         (STEWARD, "Salt pays the Regent's soldiers. Cut this road and half of them will go home."),
         (STEWARD, "Bring plenty of food, my liege. Nothing grows here but tempers."),
     ], [
@@ -134,7 +134,7 @@ BATTLES = {
              "He goes straight for the enemy's hero. Keep yours behind the line.",
              "Well struck, my liege. I believe that I may soon have a haircut."),
     ]),
-    10006: Battle("The Ash Throne", 30, 4, 2, [
+    10006: Battle("The Ash Throne", 30, 4, 3, [
         (REGENT, "So you have come. I would sooner burn this city than see it fought over again."),
         (STEWARD, "He means it, my liege. Five strongholds stand between us and the throne. We must be quick."),
     ], [

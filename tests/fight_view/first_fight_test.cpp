@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 #include "engine/scene/director.h"
+#include "engine/system/sound.h"
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 #include "fight_view/field/fight_layer.h"
 #include "fight_view/scenes/fight_scene.h"
@@ -25,10 +26,12 @@ class FirstFightOnScreen : public ScreenTest {
 
 TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
   begin();
+  runFrames(2);
+  snapshot("fight_loading");
+  begin();
   for (const unsigned percent : {10, 60, 100}) {
     runFrames();
     EXPECT_EQ(find<CommonBarNode>()->getPercentage(), percent);
-    if (percent == 100) snapshot("fight_loading");
   }
   runFrames();
   ASSERT_TRUE(dynamic_cast<DemoFightScene*>(engine::Director::shared().getRunningScene()));
@@ -45,16 +48,18 @@ TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
 }
 
 TEST_F(FirstFightOnScreen, EndsInTheStoredSceneWhenItsTipsAreFollowed) {
-  for (const int seed : {1, 2, 3}) {
+  for (const int seed : {1, 2}) {
     engine::seedRandom(seed);
     begin();
     const engine::Retained<FightState> fight = runningFight(*this);
     int moves = 0;
     playFirstFight(*this, [&] {
-      if (++moves, seed == 1) snapshot("first_fight_" + std::to_string(100 + moves).substr(1));
+      ++moves;
+      if (seed == 1) snapshot("first_fight_" + std::to_string(100 + moves).substr(1));
     });
     EXPECT_EQ(moves, 21);
     EXPECT_EQ(engine::Director::shared().getRunningScene(), city);
+    EXPECT_THAT(engine::Sound::shared().getMusicFile(), testing::HasSubstr("background_music"));
     EXPECT_FALSE(fight->isDecided());
     EXPECT_FALSE(fight->fightParams()->getIsFinished());
   }

@@ -1,4 +1,4 @@
-"""The four battlefields. Each is one picture, a screen wide at the fight's scale, that repeats without a seam."""
+"""The battlefields; only the campaign uses the fifth. Each is one picture, a screen wide at the fight's scale, that repeats without a seam."""
 
 import math
 import random
@@ -163,6 +163,10 @@ FIELDS = {
              Tone("#eef4f9", "#c3d5e6"), "#b4c0cf",
              (keep(ICE, BLUE), [pine(FIR, WHITE), pine(FIR, WHITE), pine(FIR, WHITE), boulder(ICE)], 34),
              [ripple("#b3c7dd"), ripple(WHITE), ripple(WHITE), pebbles(ICE), tuft("#a3b3b8")]),
+    5: Field(Tone("#84bdd0", "#f3f0cc"), "#fff6c8", ([mountain(Tone("#8fb5a6", "#76a094"), None)], "#5f9470", "#4c8256"),
+             Tone("#93b566", "#5d8a4a"), "#b09a68",
+             (keep(TIMBER, JADE), [oak(LEAF), oak(FIR), oak(ORANGE), pine(FIR), pine(LEAF)], 70),
+             [tuft("#527f42"), tuft("#527f42"), tuft("#a9c474"), blossom("#e9a548"), blossom("#b9a4e0"), pebbles(STONE)]),
 }
 
 

@@ -1,0 +1,243 @@
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/director.h"
+#include "engine/system/sound.h"
+#include "fight/fight_messages.h"
+#include "fight_view/display/fight_message_layer.h"
+#include "fight_view/field/bullet_node.h"
+#include "fight_view/field/fight_layer.h"
+#include "fight_view/field/skill_node.h"
+#include "fight_view/field/skill_scope_layer.h"
+#include "fight_view/scenes/fight_scene.h"
+#include "screens/common/routes.h"
+#include "tests/support/fight_steps.h"
+#include "tests/support/screen_test.h"
+
+namespace tolvar::test {
+namespace {
+
+using engine::Director;
+using engine::Point;
+using engine::TouchPhase;
+using testing::HasSubstr;
+
+enum Tag { kStormCall = 15, kCrescent, kLevy, kDrillmaster };
+
+class TestFight : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    // It must load all that it shows by itself.
+    Director::shared().purgeCaches();
+    show(routes().testFightScene());
+    fight = runningFight(*this);
+    field = find<FightLayer>();
+  }
+
+  void playToStage(FightDefianceStage stage, float further) {
+    waitUntil([&] { return fight->getDefianceStage() == stage; }, "a stage of the opening");
+    runFor(further);
+  }
+  Point onScreen(const FightUnit* unit) const { return field->convertToWorldSpace(unit->getCenterPosition()); }
+  template <class T>
+  long visibleCount() const {
+    return std::ranges::count_if(visibleNodes(), [](engine::Node* node) { return dynamic_cast<T*>(node) != nullptr; });
+  }
+  static std::string music() { return engine::Sound::shared().getMusicFile(); }
+
+  FightState* fight = nullptr;
+  FightLayer* field = nullptr;
+};
+
+TEST_F(TestFight, TheOpeningShowsBothSidesAndTakesNoOrders) {
+  EXPECT_THAT(music(), HasSubstr("fight_music"));
+  playToStage(1, 0.4F);
+  snapshot("fight_opening_attackers");
+  playToStage(2, 0.4F);
+  EXPECT_THAT(textOf("taunt"), HasSubstr(fight->getOffenceHero()->getName()));
+  snapshot("fight_opening_taunt");
+
+  tapAt(onScreen(fight->offenceUnitByPosIndex(5)));
+  tap("itmSkillItem", kStormCall);
+  drag({600, 300}, {300, 300});
+  EXPECT_EQ(fight->getSelectedUnit(), nullptr);
+  EXPECT_EQ(fight->getStateValue(), FightStateValue::Opening);
+  EXPECT_EQ(field->getPosition(), Point());
+
+  playToStage(4, 0.4F);
+  EXPECT_EQ(field->getPosition(), Point(-1760, 0));
+  snapshot("fight_opening_defenders");
+  playToStage(5, 0.4F);
+  EXPECT_TRUE(find("banner") && find("taunt"));
+  snapshot("fight_opening_answer");
+  playToStage(7, 0.4F);
+  snapshot("fight_opening_fight");
+  playToStage(8, 0);
+  EXPECT_FALSE(find("banner") || find("taunt"));
+  EXPECT_EQ(field->getPosition(), Point(0, 80));
+  EXPECT_FLOAT_EQ(field->getScale(), 0.5F);
+}
+
+TEST_F(TestFight, EveryTauntFitsItsBubble) {
+  for (long key = 0; key < 5; ++key) {
+    engine::setRandomSource([key] { return key; });
+    for (const FightDefianceStage stage : {2, 5}) {
+      field->setFightDefianceStageHandler(stage);
+      snapshot("fight_taunt");
+    }
+  }
+  engine::setRandomSource({});
+}
+
+TEST_F(TestFight, TellsTapsFromDragsAndKeepsTheMapInView) {
+  startedFight(*this);
+  const Point spot = onScreen(fight->offenceUnitByPosIndex(5));
+  const auto selects = [&](std::initializer_list<std::pair<TouchPhase, float>> gesture) {
+    engine::input::postTouch(TouchPhase::Began, spot);
+    for (const auto& [phase, x] : gesture) engine::input::postTouch(phase, spot + Point{x, 0});
+    runFrames();
+    const bool selected = fight->getSelectedUnit() != nullptr;
+    fight->select(nullptr);
+    return selected;
+  };
+  EXPECT_TRUE(selects({{TouchPhase::Moved, 14}, {TouchPhase::Ended, 14}}));
+  EXPECT_FALSE(selects({{TouchPhase::Moved, 15}, {TouchPhase::Ended, 15}}));
+  EXPECT_FALSE(selects({{TouchPhase::Cancelled, 0}}));
+  EXPECT_TRUE(fight->isSceneFollowHero());
+  EXPECT_FALSE(selects({{TouchPhase::Moved, -16}, {TouchPhase::Moved, 0}, {TouchPhase::Ended, 0}}));
+  EXPECT_FALSE(fight->isSceneFollowHero());
+
+  drag({700, 78}, {100, 78});
+  EXPECT_EQ(field->getPosition(), Point(0, 80)) << "the tool bar keeps its touches";
+  for (int pull = 0; pull < 2; ++pull) drag({700, 400}, {100, 200});
+  EXPECT_EQ(field->getPosition(), Point(-800, 80));
+
+  tap("itmPortrait");
+  tap("itmForward");
+  runFor(1);
+  EXPECT_GT(field->getPositionX(), -100) << "the camera is back with the hero";
+}
+
+TEST_F(TestFight, MarksTheSelectedFighterAndItsOrders) {
+  startedFight(*this);
+  FightUnit* squad = fight->offenceUnitByPosIndex(5);
+  tapAt(onScreen(squad));
+  EXPECT_EQ(waitFor("selectionMarker")->getPosition(), squad->getPosition() + Point(80, 180));
+  EXPECT_EQ(find("orderTargetMarker")->getPosition(), Point());
+
+  tapAt({600, 200});
+  EXPECT_EQ(find("orderPointMarker")->getPosition(), squad->getPosMoveTo() + Point(80, 0));
+  runFor(0.5F);
+  snapshot("fight_order_to_walk");
+
+  FightUnit* enemy = fight->deffenceUnitByPosIndex(5);
+  waitUntil([&] { return onScreen(enemy).x < 760; }, "the enemy to come into view");
+  tapAt(onScreen(enemy));
+  EXPECT_EQ(squad->getTarget(), enemy);
+  EXPECT_EQ(find("orderPointMarker")->getPosition(), Point());
+  waitUntil([&] { return enemy->getHp() < enemy->getHpMax(); }, "the first blow");
+  runFor(0.3F);
+  EXPECT_LT(distance(find("orderTargetMarker")->getPosition(), enemy->getPosition() + Point(80, 180)), 30);
+  EXPECT_EQ(textOf("lbDeffenceSoldierCount"), std::to_string(fight->getDeffenceCurrentSoldierCount()));
+  snapshot("fight_order_to_attack");
+
+  fight->select(nullptr);
+  EXPECT_FALSE(find("selectionMarker"));
+}
+
+TEST_F(TestFight, AimsAndCastsASkillWhichThenCoolsDown) {
+  startedFight(*this);
+  tap("itmSkillItem", kDrillmaster);
+  EXPECT_TRUE(showsText("FightLayer", "PromptMessage_1"));
+
+  tap("itmSkillItem", kStormCall);
+  ASSERT_TRUE(find<SkillScopeLayer>());
+  EXPECT_EQ(find<SkillScopeLayer>()->getBoundingBox(), fight->getSelectedSkill()->getCastRect(fight->getOffenceHero()));
+  runFor(0.5F);
+  snapshot("fight_aiming");
+  tapAt({520, 230});
+  waitFor("skillName");
+  EXPECT_FALSE(find<SkillScopeLayer>());
+  EXPECT_EQ(visibleCount<SkillNode>(), 2);
+  EXPECT_EQ(textOf("lbSp"), std::to_string(fight->getOffenceHero()->getSp()) + "/200");
+  runFor(0.9F);
+  snapshot("fight_skill");
+
+  const auto* sweep = dynamic_cast<engine::ProgressTimer*>(find("ptSkill", 20));
+  runFor(2.1F);
+  EXPECT_NEAR(sweep->getPercentage(), 50, 8);
+  EXPECT_FALSE(find("drbSkillSelection"));
+  EXPECT_EQ(visibleCount<SkillNode>(), 0);
+  runFor(3.2F);
+  EXPECT_EQ(sweep->getPercentage(), 0);
+
+  tap("itmSkillItem", kLevy);
+  waitFor("itmFightGlobalState", global_state_id::kSummonOnField);
+  fight->getOffenceHero()->addSp(200);
+  runFrames();
+  EXPECT_EQ(find("itmSkillItem", kLevy)->getColor(), engine::kGray);
+  EXPECT_EQ(find("itmSkillItem", kCrescent)->getColor(), engine::kWhite);
+}
+
+TEST_F(TestFight, AnOrderRestsForTwoSeconds) {
+  startedFight(*this);
+  const auto* forward = dynamic_cast<engine::MenuItem*>(waitFor("itmForward"));
+  const FightUnit* hero = fight->getOffenceHero();
+  tap("itmForward");
+  tap("itmStandBy");
+  const Point stopped = hero->getPosition();
+  tap("itmForward");
+  runFor(1.5F);
+  EXPECT_EQ(hero->getPosition(), stopped);
+  EXPECT_FALSE(forward->isEnabled());
+  runFor(0.5F);
+  tap("itmForward");
+  runFor(0.5F);
+  EXPECT_GT(hero->getPosition().x, stopped.x);
+}
+
+TEST_F(TestFight, ShowsTheFiveNewestStatesAndTheDetailsOfOne) {
+  constexpr auto kOwn = FightUnitSideType::Offence;
+  const int oldest = fight->keysOfFightGlobalState(kOwn).at(0);
+  for (const int id : {511801, 511803, 512804, 512805, 987654, 513806}) fight->addFightGlobalState(kOwn, id, 0);
+  EXPECT_EQ(findAll("itmFightGlobalState").size(), 5U);
+  EXPECT_FALSE(find("itmFightGlobalState", oldest));
+  EXPECT_LT(find("itmFightGlobalState", 513806)->getPositionX(), find("itmFightGlobalState", 512805)->getPositionX());
+
+  tap("itmFightGlobalState", 512804);
+  EXPECT_EQ(textOf("lbFightGlobalStateName"), "Forced March");
+  snapshot("fight_states");
+  fight->removeFightGlobalState(kOwn, 512804);
+  EXPECT_FALSE(find("lbFightGlobalStateName") || find("drbFightGlobalStateSelection"));
+  EXPECT_TRUE(find("itmFightGlobalState", oldest));
+}
+
+TEST_F(TestFight, ShotsBeyondThePoolFlyUnseen) {
+  for (int round = 0; round < 2; ++round) {
+    for (int shot = 0; shot < 55; ++shot) {
+      fight->addBullet(BulletState::create(fight->getDeffenceHero(), fight->getOffenceHero()));
+    }
+    EXPECT_EQ(visibleCount<BulletNode>(), 50);
+    while (fight->getBulletCount() > 0) fight->removeBullet(fight->bulletByIndex(0));
+    EXPECT_EQ(visibleCount<BulletNode>(), 0);
+  }
+}
+
+TEST_F(TestFight, CanBeWonByTapsAndRestarted) {
+  startedFight(*this);
+  tap("itmForward");
+  waitUntil([&] { return fight->getDeffenceCurrentSoldierCount() < 700; }, "the melee");
+  snapshot("fight_melee");
+  EXPECT_TRUE(commandFight(*this));
+  runFor(1);
+  EXPECT_FALSE(isBusy() || find("itmSure"));
+
+  const engine::Retained<FightState> old = fight;
+  tapText("Restart");
+  EXPECT_NE(runningFight(*this), old);
+  EXPECT_EQ(old->retainCount(), 1) << "nothing of the old scene is left";
+  EXPECT_THAT(music(), HasSubstr("fight_music"));
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -26,11 +26,8 @@ class FirstFightOnScreen : public ScreenTest {
 
 TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
   begin();
-  runFrames(2);
-  snapshot("fight_loading");
-  begin();
   for (const unsigned percent : {10, 60, 100}) {
-    runFrames();
+    snapshot("fight_loading");
     EXPECT_EQ(find<CommonBarNode>()->getPercentage(), percent);
   }
   runFrames();

@@ -55,8 +55,10 @@ TEST_F(Settlement, EachTypeOfFightReportsWhatItsActionWants) {
   const std::string own = "0,65,30,65,0,30,0,55,30";
   const std::string enemy = "100,130,60,130,0,60,100,130,60";
   const std::string types = "34,34,31,34,0,31,34,34,31";
-  const Fields won{{"result", "1"}, {"player_battlearray", own}, {"other_battlearray", none}, {"other_general_hp", "1"}};
-  const Fields lost{{"result", "0"}, {"player_battlearray", none}, {"other_battlearray", enemy}, {"player_general_hp", "1"}};
+  const Fields won{
+      {"result", "1"}, {"player_battlearray", own}, {"other_battlearray", none}, {"other_general_hp", "1"}};
+  const Fields lost{
+      {"result", "0"}, {"player_battlearray", none}, {"other_battlearray", enemy}, {"player_general_hp", "1"}};
   const struct {
     FightType type;
     const char* action;
@@ -65,9 +67,11 @@ TEST_F(Settlement, EachTypeOfFightReportsWhatItsActionWants) {
       {FightType::Player, "fight_finished", lost},
       {FightType::Conquest, "fight_state_finished", won},
       {FightType::SkyLevel, "challenge_finished", lost},
-      {FightType::Npc, "npc_fight_finished",
+      {FightType::Npc,
+       "npc_fight_finished",
        {{"result", "1"}, {"player_battlearray_dead", none}, {"other_battlearray_dead", enemy}, {"npc_type", "800102"}}},
-      {FightType::Battle, "battle_finished",
+      {FightType::Battle,
+       "battle_finished",
        {{"result", "0"}, {"city_id", "101"}, {"player_battlearray_dead", own}, {"other_battlearray_type", types}}},
   };
   for (const auto& [type, action, fields] : cases) {
@@ -124,6 +128,7 @@ TEST_F(Settlement, ACampaignWinIsReportedOnceAfterItsTextAndPaidOnLeaving) {
 
 TEST_F(Settlement, AFailingServerIsAskedFourTimesAndItsRefusalOutlivesTheFight) {
   constexpr const char* kAction = "rank_battle_finished";
+  constexpr int kRefusal = 31;
   server->inject(kAction, Fault::httpError());
   server->inject(kAction, Fault::refuse(result::kSessionLost));
   server->inject(kAction, kAccept);
@@ -135,12 +140,12 @@ TEST_F(Settlement, AFailingServerIsAskedFourTimesAndItsRefusalOutlivesTheFight) 
     EXPECT_THAT(request.fields, IsSupersetOf(Fields{{"fight_token", "token"}, {"win", "0"}}));
   }
 
-  server->inject(kAction, Fault::httpError(), 5);
+  server->inject(kAction, Fault::refuse(kRefusal), 5);
   enter(FightType::RankBattle);
   winFight(*this);
   EXPECT_TRUE(isBack());
   EXPECT_EQ(sent(kAction), 3U + 4U);
-  EXPECT_TRUE(showsErrorTip(result::kUnreachable));
+  EXPECT_TRUE(showsErrorTip(kRefusal));
 }
 
 TEST_F(Settlement, TheTutorialsPlunderHintsAtForwardAndNeverReachesTheServer) {

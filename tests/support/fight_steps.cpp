@@ -6,6 +6,7 @@
 #include "fight/fight_messages.h"
 #include "fight_view/display/skill_bar.h"
 #include "fight_view/field/fight_layer.h"
+#include "fight_view/panels/result_panel.h"
 #include "fight_view/scenes/fight_scene.h"
 
 namespace tolvar::test {
@@ -93,7 +94,10 @@ bool commandFight(Driver& driver) {
 
 void leaveFight(Driver& driver) {
   if (driver.find("itmLottery") && !driver.find("itmSure")) driver.tap("itmLottery");
-  if (isFightOnScreen()) driver.tap("itmSure");
+  const auto* panel = driver.find<ResultPanel>();
+  if (!panel) return;
+  driver.waitUntil([panel] { return panel->isLayerEnabled(); }, "the end of the lottery");
+  driver.tap("itmSure");
   while (isFightOnScreen()) {
     driver.waitUntil([&] { return !isFightOnScreen() || driver.find("item"); }, "the fight's scene to go");
     if (isFightOnScreen()) driver.tap("item");

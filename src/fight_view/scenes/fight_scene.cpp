@@ -3,6 +3,7 @@
 #include "data/game_info.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/bitmap_label.h"
 #include "fight/army.h"
 #include "fight/fight_messages.h"
 #include "fight/fight_sounds.h"
@@ -26,7 +27,6 @@ constexpr const char* kCityMusic = "music/background_music";
 constexpr int kTipLayerZ = 2;
 constexpr int kRestartZ = 1000;
 constexpr engine::Point kRestartPlace{700, 450};
-constexpr float kRestartSize = 28;
 constexpr int kTestComboRate = 30;
 
 kvo::AudioManager& audio() { return *kvo::AudioManager::sharedAudioManager(); }
@@ -100,7 +100,8 @@ FightScene* FightScene::create() {
   loadTestFightResources();
   auto* scene = engine::make<FightScene>();
   if (!scene->initWithFight(deployTestFight())) return nullptr;
-  auto* restart = engine::TextItem::create("Restart", kRestartSize, [] { menuCallback(); });
+  auto* restart = engine::TextItem::create(engine::BitmapLabel::create("Restart", "font/NewButtonFont.fnt"),
+                                           [] { menuCallback(); });
   restart->setPosition(kRestartPlace);
   scene->addChild(engine::Menu::createAtOrigin({restart}), kRestartZ);
   return scene;

@@ -1,3 +1,4 @@
+#include "sandbox/rules/city.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "tests/support/journey.h"
 
@@ -38,6 +39,78 @@ TEST_F(Tutorial, LeadsFromTheWelcomeToTheTavernAndResumesAtItsCheckpoint) {
   EXPECT_EQ(positions[208000], 1507);
   EXPECT_EQ(player().tutorial, 55);
   EXPECT_EQ(tutorialStep(), 71);
+}
+
+TEST_F(Tutorial, ResumesByTheSavedStepAndWhatThePlayerHasDone) {
+  using sandbox::Player;
+  using Edit = std::function<void(Player&)>;
+  const auto without = [](int type) -> Edit {
+    return [type](Player& player) { std::erase_if(player.buildings, [&](auto& built) { return built.type == type; }); };
+  };
+  const Edit nothing = [](Player&) {};
+  const Edit smallPalace = [](Player& player) { sandbox::requiredBuilding(player, 201000).level = 1; };
+  const Edit oneHero = [](Player& player) { player.heroes.resize(1); };
+  const Edit noArmy = [](Player& player) { player.heroes.back().formation = {}; };
+  const Edit noBattle = [](Player& player) { player.battlesFought.clear(), player.cityGrades.clear(); };
+  const Edit gold = [](Player& player) { player.gold = 10; };
+  const Edit noClaim = [](Player& player) { player.claimedAchievements.clear(); };
+  constexpr int kOver = 0;
+  // Each row takes something from a player who has reached every goal.
+  const struct {
+    int login;
+    Edit undo;
+    int start, saved;
+  } cases[] = {
+      {0, nothing, 1, 0},
+      {1, smallPalace, 2, 1},
+      {1, nothing, 10, 4},
+      {4, smallPalace, 2, 1},
+      {4, without(202000), 10, 4},
+      {4, nothing, 30, 15},
+      {15, without(202000), 10, 4},
+      {15, nothing, 50, 35},
+      {35, without(203000), 30, 15},
+      {35, nothing, 70, 55},
+      {60, without(208000), 50, 35},
+      {55, oneHero, 70, 55},
+      {55, nothing, 90, 75},
+      {75, oneHero, 70, 55},
+      {75, nothing, 110, 95},
+      {100, without(204000), 90, 75},
+      {95, nothing, 140, 118},
+      {118, noArmy, 110, 95},
+      {118, nothing, 160, 154},
+      {154, noBattle, 140, 118},
+      {154, nothing, 170, 165},
+      {165, gold, 160, 154},
+      {165, nothing, 180, 175},
+      {175, without(211000), 170, 165},
+      {180, nothing, 180, 180},
+      {188, noClaim, 200, 188},
+      {190, nothing, kOver, 207},
+      {207, noClaim, kOver, 207},
+  };
+
+  signIn(sandbox::Stage::Graduate);
+  const Player graduate = player();
+  const NewPlayerModel3Object& model = *NewPlayerModel3Object::sharedNewPlayerModel3Object();
+  for (const auto& example : cases) {
+    SCOPED_TRACE("row " + std::to_string(&example - cases));
+    editPlayer([&](Player& player) {
+      player = graduate;
+      player.tutorial = example.login;
+      example.undo(player);
+    });
+    signInAgain();
+    EXPECT_EQ(model.getNeedNewPlayerLayer() ? model.getStartStep() : kOver, example.start);
+    EXPECT_EQ(player().tutorial, example.saved);
+  }
+
+  editPlayer([](Player& player) { player.tutorial = 15; });
+  server->inject("get_player_building", sandbox::Fault::refuse(31));
+  signInAgain();
+  EXPECT_FALSE(model.getNeedNewPlayerLayer()) << "a failed check leaves the tutorial for the next login";
+  EXPECT_EQ(player().tutorial, 15);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "data/building_state.h"
+#include "data/ids.h"
+#include "data/player_state.h"
+#include "data/rules/city_rules.h"
+#include "screens/city/city_texts.h"
+#include "screens/common/city/city_map.h"
+#include "tests/support/screen_test.h"
+
+namespace tolvar::test {
+namespace {
+
+using namespace building_id;
+using CityRules = ScreenTest;
+
+TEST_F(CityRules, AnUpgradeIsRefusedWithItsReason) {
+  constexpr int kRich = 9000000;
+  const struct {
+    int id, level, palace, playerLevel, grade, coin;
+    std::optional<std::string> refusal;
+  } cases[] = {
+      {kPalace, 8, 8, 16, 3, kRich, {}},
+      {kPalace, 8, 8, 15, 3, kRich, cityText("tip3") + "16"},
+      {kPalace, 8, 8, 99, 0, kRich, cityText("tip") + rankTitle(3)},
+      {kPalace, 8, 8, 99, 500, kRich, cityText("maxBuildingLv")},
+      {kPalace, 8, 8, 99, 3, 0, cityText("notEnoughCoin")},
+      {kFarm, 7, 8, 1, 0, kRich, {}},
+      {kFarm, 8, 8, 99, 9, kRich, cityText("upgradePalaceLevel")},
+      {kFarm, 30, 30, 99, 9, 0, cityText("maxBuildingLv")},
+  };
+  for (const auto& example : cases) {
+    PlayerState player;
+    player.setPalaceLevel(example.palace);
+    player.setLv(example.playerLevel);
+    player.setIntRank(example.grade);
+    player.setCoin(example.coin);
+    BuildingState building;
+    building.initWithParams(1, example.id, example.level, 0);
+    EXPECT_EQ(upgradeRefusal(player, building), example.refusal) << "row " << &example - cases;
+  }
+}
+
+TEST_F(CityRules, TimesShowTheirTwoLargestUnits) {
+  const std::pair<int, const char*> truces[] = {{59, "59s"},     {60, "1m:0s"},     {3600, "60m:0s"},
+                                                {3601, "1h:0m"}, {86400, "24h:0m"}, {90001, "1d:1h"}};
+  for (const auto& [seconds, text] : truces) EXPECT_EQ(truceText(seconds), text);
+  EXPECT_EQ(awardCountdownText(59), "59");
+  EXPECT_EQ(awardCountdownText(65), "1:05");
+}
+
+TEST_F(CityRules, EverySizeOfCityHasItsWholeSquareFreeAndAGateOutsideIt) {
+  CityMap map;
+  for (int level = rules::kMaxBuildingLevel; level > 0; level -= 3) {
+    const auto gate = map.layGround(level, CityGround::Lawn);
+    const rules::Footprint square = rules::buildableGround(level);
+    ASSERT_TRUE(gate) << level;
+    EXPECT_FALSE(square.covers(gate->column, gate->row));
+    for (int cell = 0; cell < CityMap::kTiles * CityMap::kTiles; ++cell) {
+      const CityTile tile{cell / CityMap::kTiles, cell % CityMap::kTiles};
+      ASSERT_EQ(map.isBuildable(tile), square.covers(tile.column, tile.row)) << level << " at " << tile.position();
+    }
+  }
+}
+
+TEST_F(CityRules, TheViewStaysOnTheMap) {
+  CityMap map;
+  const float base = map.node()->getScale();
+  const auto pinch = [&](float from, float to) { map.follow({{1, {0, 0}, {0, 0}, {}}, {2, {to, 0}, {from, 0}, {}}}); };
+  const CityTile middle = map.tileAt({400, 245});
+  pinch(10, 900);
+  EXPECT_EQ(map.node()->getScale(), 1);
+  EXPECT_EQ(map.tileAt({400, 245}), middle);
+  map.follow({{1, {5000, 5000}, {0, 0}, {}}});
+  EXPECT_EQ(map.node()->getPosition(), engine::Point(0, 80));
+  map.follow({{1, {0, 0}, {5000, 5000}, {}}});
+  EXPECT_EQ(map.node()->getPosition(), engine::Point(800 - 1932, 400 - 966));
+  pinch(900, 10);
+  EXPECT_EQ(map.node()->getScale(), base);
+  EXPECT_EQ(map.tileAt({400, -9000}), (CityTile{22, 22}));
+}
+
+}  // namespace
+}  // namespace tolvar::test

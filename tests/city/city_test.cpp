@@ -1,0 +1,338 @@
+#include "data/ids.h"
+#include "engine/input/input.h"
+#include "net/schedule.h"
+#include "platform/user_preferences.h"
+#include "sandbox/rules/city.h"
+#include "sandbox/state/world.h"
+#include "screens/city/building_construct_dialog.h"
+#include "screens/city/city_view.h"
+#include "screens/city/function_layer.h"
+#include "screens/city/main_game_layer.h"
+#include "screens/common/models/before_game_model.h"
+#include "screens/common/routes.h"
+#include "tests/support/city_steps.h"
+#include "ui/game_over_layer.h"
+
+namespace tolvar::test {
+namespace {
+
+using namespace building_id;
+using engine::Node;
+using sandbox::Fault;
+using sandbox::Player;
+using sandbox::Stage;
+
+constexpr int kRefusal = 31;
+
+class City : public Journey {
+ protected:
+  void start(Stage stage, const std::function<void(Player&)>& edit = {}) {
+    signIn(stage, edit);
+    enterCity();
+  }
+  /// Only the palace and the wall stand.
+  void startBare() {
+    start(Stage::Named, [](Player& player) { player.tutorial = sandbox::kTutorialEnd; });
+  }
+
+  MainGameLayer& city() { return *waitFor<MainGameLayer>(); }
+  void tapTile(int column, int row) { tapAt(cityTilePoint(*this, column, row)); }
+  Node* spriteOf(int id) { return city().view().spriteOf(city().state().firstOfKind(id)->getUuid()); }
+  Node* spriteAt(int id, int position) { return city().view().map().node()->getChildByTag(id * 10 + position); }
+
+  void placeMarket(int column, int row) {
+    openFunction("mitBuild");
+    tap("pMenuItemSprite", kMarket);
+    tapTile(column, row);
+  }
+  /// Moves both clocks on without the frames between.
+  void skip(int seconds) {
+    server->advanceClock(seconds);
+    Schedule::shareSchedule()->setServerTime(static_cast<double>(server->now()));
+  }
+};
+
+TEST_F(City, AMarketIsBuiltHarvestedUpgradedLeviedAndMoved) {
+  start(Stage::Named, [](Player& player) {
+    player.tutorial = sandbox::kTutorialEnd;
+    sandbox::requiredBuilding(player, kPalace).level = 2;
+  });
+  placeMarket(11, 3);
+  EXPECT_EQ(spriteAt(kMarket, 1103)->getChildByTag(CityView::kTagShadow)->getColor(), (engine::Color3{255, 0, 0}));
+  tap("pConfirmMenuItem");
+  EXPECT_TRUE(showsText("bigMap", "buildingError"));
+  tapTile(7, 2);
+  tap("pConfirmMenuItem");
+  EXPECT_EQ(sent("building_constract"), 0u) << "neither on the palace nor on the wall";
+  tapTile(9, 9);
+  snapshot("city_placing");
+  tap("pConfirmMenuItem");
+  EXPECT_EQ(lastField("building_constract", "typeid"), "2");
+
+  const int coin = player().coin;
+  skip(301);
+  runFor(21);
+  EXPECT_EQ(sent("buildings_harvest"), 1u);
+  EXPECT_GT(player().coin, coin);
+  EXPECT_EQ(textOf("pTtfCoin"), std::to_string(player().coin));
+
+  selectBuilding(*this, kMarket);
+  tap("pUpgradeMenuItem");
+  snapshot("city_upgrade");
+  tap("pComfirmMenuItem");
+  EXPECT_EQ(textOf("pTtfBuildingMessage2"), "+236");
+  snapshot("city_building_menu");
+  tap("pBuildingFunctionMenuItem");
+  EXPECT_EQ(lastField("get_building_force_info", "type"), "1");
+  EXPECT_EQ(textOf("pLevyContent2"), "+472");
+  snapshot("city_levy");
+  tap("pComfirmMenuItem");
+  EXPECT_EQ(lastField("building_forced", "type"), "2");
+  EXPECT_EQ(textOf("pTtfCoin"), std::to_string(player().coin));
+
+  skip(302);
+  runFor(3);
+  EXPECT_EQ(sent("buildings_harvest"), 2u) << "the end of the selected building's cycle";
+
+  openFunction("mitEditing");
+  tapTile(11, 3);
+  EXPECT_TRUE(showsText("bigMap", "palaceNoMove"));
+  tapTile(9, 9);
+  tapTile(14, 8);
+  snapshot("city_editing");
+  tap("pConfirmMenuItem");
+  tap("pExitMenuItem");
+  EXPECT_EQ(sent("building_move"), 1u);
+
+  signInAgain();
+  enterCity();
+  EXPECT_EQ(city().state().firstOfKind(kMarket)->getLv(), 2);
+  EXPECT_TRUE(spriteAt(kMarket, 1408));
+}
+
+TEST_F(City, MovesThatAreCancelledUndoneOrRefusedLeaveTheBuildingsWhereTheyStood) {
+  startBare();
+  placeMarket(9, 9);
+  tap("pConfirmMenuItem");
+  Node* first = spriteOf(kMarket);
+  placeMarket(9, 9);
+  tap("pCancelMenuItem");
+  EXPECT_EQ(spriteAt(kMarket, 909), first) << "the draft shared its tag";
+
+  const auto move = [&](CityTile from, CityTile to) {
+    tapTile(from.column, from.row);
+    tapTile(to.column, to.row);
+    tap("pConfirmMenuItem");
+  };
+  openFunction("mitEditing");
+  move({9, 9}, {14, 8});
+  move({14, 8}, {9, 9});
+  tap("pExitMenuItem");
+  EXPECT_EQ(sent("building_move"), 0u);
+
+  server->inject("building_move", Fault::refuse(kRefusal));
+  openFunction("mitEditing");
+  move({9, 9}, {14, 8});
+  tap("pExitMenuItem");
+  EXPECT_TRUE(showsErrorTip(kRefusal));
+  EXPECT_EQ(spriteAt(kMarket, 909), first);
+  EXPECT_TRUE(find("mitFunction"));
+  EXPECT_FALSE(isBusy());
+}
+
+TEST_F(City, TheClockCheckBringsAnArmyAnOccupierMailAndALostSession) {
+  start(Stage::Graduate);
+  EXPECT_FALSE(find("pNpcMenuItemSprite") || find("sprFlag") || find("pMailMenuItem"));
+  const sandbox::Uuid rival = server->createPlayer("Rival", kPassword, Stage::Graduate);
+  editPlayer([&](Player& player) {
+    player.army = 800002;
+    player.occupiedBy = rival;
+    player.friendRequests = {rival};
+  });
+  runFor(22);
+  EXPECT_TRUE(find("sprFlag"));
+  EXPECT_TRUE(find("pMailMenuItem"));
+  snapshot("city_events");
+
+  tap("pNpcMenuItemSprite");
+  snapshot("city_army_choice");
+  tap("sprLassoMenuItemSprite");
+  EXPECT_TRUE(showsText("refreshNPC", "tip5"));
+  snapshot("city_army_reward");
+  tap("pCancelMenuItem2");
+  runFor(2);
+  EXPECT_FALSE(find("pNpcMenuItemSprite") || find("ConfirmDialog"));
+
+  openBuilding(*this, kPalace);
+  tap("pComfirmMenuItem");
+  EXPECT_EQ(player().occupiedBy, 0);
+  EXPECT_FALSE(find("sprFlag") || find("pBuildingFunctionMenuItem"));
+
+  // The first fight or a request may hold on to a city that was left.
+  engine::Retained<MainGameLayer> oldCity = &city();
+  routes().titleScene = [] { return sceneWith(engine::Layer::create()); };
+  server->dropSession(playerId);
+  waitUntil([&] { return !find<MainGameLayer>(); }, "the title", 21);
+  signInAgain();
+  enterCity();
+  oldCity.reset();
+  runFrames(2);
+  openFunction("mitBuild");
+  EXPECT_TRUE(find<BuildingConstructDialog>());
+}
+
+TEST_F(City, AnArmyThatLeavesIsReported) {
+  start(Stage::Graduate, [](Player& player) { player.army = 800004; });
+  ASSERT_TRUE(find("pNpcMenuItemSprite"));
+  editPlayer([](Player& player) { player.army = 0; });
+  postToCity(city_code::kCheckClock);
+  runFor(2);
+  EXPECT_TRUE(showsText("refreshNPC", "tip4"));
+  EXPECT_FALSE(find("pNpcMenuItemSprite"));
+  snapshot("city_army_gone");
+}
+
+TEST_F(City, ABackgroundReplyNeitherHidesTheBusyIndicatorNorLosesAnotherCode) {
+  startBare();
+  postToCity(city_code::kOpenConstruction);
+  city().postBackgroundReply(result::kGameOk, city_code::kAllHarvested);
+  city().postBackgroundReply(kRefusal, city_code::kClockChecked);
+  settle();
+  EXPECT_TRUE(showsErrorTip(kRefusal));
+  ASSERT_TRUE(find<BuildingConstructDialog>());
+
+  // As a building's dialog does for its request.
+  city().mailbox().setLoadingBarState(LoadingBarState::Show);
+  const auto checks = sent("clock_check");
+  runFor(21);
+  EXPECT_EQ(sent("clock_check"), checks + 1);
+  EXPECT_TRUE(isBusy());
+}
+
+TEST_F(City, TheOnlineAwardWaitsForItsCountdownAcrossLogins) {
+  start(Stage::Graduate, [](Player& player) { player.daily.onlineAwards = 1; });
+  tap("mitDailyCash");
+  EXPECT_EQ(sent("get_online_award"), 0u);
+  runFrames(130, 1);
+  settle();
+  EXPECT_EQ(kvo::UserPreferences::getInt32("freeCashTime"), 180);
+
+  signInAgain();
+  enterCity();
+  runFor(1.1f);
+  EXPECT_EQ(textOf("pTtfFreeCashTime"), "3:00");
+  runFrames(181, 1);
+  settle();
+  const int cash = player().cash;
+  tap("mitDailyCash");
+  EXPECT_GT(player().cash, cash);
+  EXPECT_EQ(textOf("pTtfMoney"), std::to_string(player().cash));
+  EXPECT_FALSE(find("mitDailyCash"));
+}
+
+TEST_F(City, TheFunctionPanelOpensAScreenOnlyWhenAllItsRepliesHaveSucceeded) {
+  startBare();
+  int opened = 0;
+  routes().heroScreen = [&](auto* heroes, auto* soldiers, auto* player, auto* formations, auto) {
+    EXPECT_TRUE(heroes && soldiers && player && formations);
+    ++opened;
+    return Node::create();
+  };
+  openFunction("mitFriend");
+  EXPECT_TRUE(shows("opens at level 3."));
+  EXPECT_EQ(sent("get_friends"), 0u);
+  snapshot("city_functions");
+
+  server->inject("get_player_info", Fault::refuse(kRefusal));
+  tap("mitHero");
+  EXPECT_TRUE(showsErrorTip(kRefusal));
+  EXPECT_EQ(opened, 0);
+  tap("mitHero");
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(find<FunctionLayer>());
+}
+
+TEST_F(City, ThePickerRefusesWhatIsTooDearBuiltOrLocked) {
+  start(Stage::Graduate, [](Player& player) {
+    player.level = 1;
+    player.coin = 599;
+  });
+  openFunction("mitBuild");
+  const auto choose = [&](int id) {
+    tap("pMenuItemSprite", id);
+    tap("pMenuItemSprite", id);
+  };
+  tap("pMenuItemSprite", kTavern);
+  snapshot("city_picker");
+  tap("pMenuItemSprite", kTavern);
+  EXPECT_TRUE(showsText("commonTips", "notEnoughCoin"));
+  choose(kHospital);
+  EXPECT_TRUE(showsText("buildingConstruct", "constructLimit"));
+  drag({700, 130}, {90, 130});
+  runFor(4);
+  choose(kArmyFlag);
+  snapshot("city_picker_locked");
+  EXPECT_TRUE(find<BuildingConstructDialog>());
+}
+
+TEST_F(City, TheBonusListShowsWhatIsHeld) {
+  start(Stage::Graduate);
+  tap("pPlayerStateMenuItemSprite");
+  EXPECT_EQ(textOf("pTtfStateName"), "");
+  tap("pMenuItem", 600002);
+  EXPECT_EQ(textOf("pTtfStateName"), "VIP 2");
+  tap("pCancelMenuItem");
+
+  editPlayer([](Player& player) { player.statuses[500002] = 77; });
+  tap("pPlayerStateMenuItemSprite");
+  EXPECT_EQ(textOf("pTtfStateName"), "Well Fed");
+  EXPECT_TRUE(shows("77"));
+  snapshot("city_bonuses");
+}
+
+TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
+  signIn(Stage::Veteran, [](Player& player) { player.functionTips = ""; });
+  kvo::UserPreferences::putString("announcementUrl", "http://127.0.0.1/news");
+  enterCity();
+  snapshot("city_news");
+  pressBack();
+  EXPECT_FALSE(find("pBMFontClose") || find<GameOverLayer>());
+  EXPECT_EQ(player().functionTips, "0000001100100");
+  runFor(1.6f);
+  snapshot("city_new_function");
+  waitUntil([&] { return shows("]:Welcome to Tolvar!"); }, "the marquee");
+
+  runFor(5);
+  EXPECT_TRUE(showsText("helpInfo", "1"));
+  snapshot("city");
+  tap("mitBuildingInfo");
+  EXPECT_TRUE(shows("Stables"));
+  tap("mitArrowIn");
+  runFor(1);
+  snapshot("city_names");
+  pressBack();
+  EXPECT_TRUE(find<GameOverLayer>());
+}
+
+TEST_F(City, AGrandCityCanBeZoomedAndItsGateTapped) {
+  start(Stage::Veteran, [](Player& player) {
+    for (sandbox::Building& building : player.buildings) building.level = 30;
+  });
+  city().view().movePeopleAnimation(4);
+  runFor(25);
+  snapshot("city_grand");
+  selectBuilding(*this, kWall);
+  tap("pUpgradeMenuItem");
+  EXPECT_TRUE(showsText("bigMap", "maxBuildingLv"));
+  EXPECT_FALSE(find("ConfirmDialog"));
+  tapAt({600, 100});
+
+  const float scale = city().view().map().node()->getScale();
+  engine::input::postWheel(cityTilePoint(*this, 11, 3) + engine::Point(108, 0), 1);
+  runFrames(2);
+  EXPECT_GT(city().view().map().node()->getScale(), scale);
+  EXPECT_FALSE(find("pUpgradeMenuItem")) << "a pinch that ends on the palace is no tap";
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "data/rules/city_rules.h"
 #include "engine/scene/director.h"
 #include "sandbox/rules/city.h"
 #include "sandbox/state/world.h"

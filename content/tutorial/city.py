@@ -30,13 +30,14 @@ def build(steps, card, spot, reason, name):
     step(steps[0], reason + " Open the menu.", at=MENU)
     step(steps[1], "Choose Build.", at=function("mitBuild"), guide=(-4, -6))
     step(steps[2], f"Tap the {name} once to look at it, and again to take it." if card else f"Tap the {name}.", at=CARDS.columns(5)[card],
-         guide=(410 if card < 3 else 20, 200))
+         guide=(220 if card < 1 else 400 if card < 3 else 20, 196))
     step(steps[3], f"Here is good ground for the {name}. Tap it.", at=spot)
-    step(steps[4], "Green ground means that it fits. Tap Place.", at=confirm_button, guide=(20, 0) if spot[0] > 400 else (320, 0))
+    step(steps[4], "Green ground means that it fits. Tap Place.", at=confirm_button, arrow="left",
+         guide=(20, 0) if spot[0] > 400 else (400, 0))
 
 
 step(1, "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all that we have left.",
-     "But every realm began as a small town. Let me show you how to make it great.")
+     "But every realm began as a small town. Let me show you how to make it great.", guide=(10, 20))
 step(2, "No building can rise above your palace, so we begin there. Tap it.", at=(451, 256), size=64)
 step(3, "Tap Upgrade.", at=in_building_menu(10, 4, UPGRADE_ITEM), size=84)
 step(4, "We can afford it. Confirm!", at=("ConfirmDialog", "pComfirmMenuItem"), size=72, guide=(0, -20))

@@ -28,7 +28,7 @@ Json::Value clockCheck(const Call& call) {
   return jsonObject({{"time", call.world.now},
                      {"is_occupied", int{player.occupiedBy != 0}},
                      {"npc_state", player.army},
-                     {"new_mails", 0},
+                     {"new_mails", player.unreadMails},
                      {"building_level_down", jsonArray()}});
 }
 

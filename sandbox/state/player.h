@@ -195,6 +195,7 @@ struct Player {
   std::vector<int> claimedAchievements;
   std::vector<Uuid> friends;
   std::vector<Uuid> friendRequests;  // Players who have asked this one.
+  int unreadMails = 0;
 
   bool isComputer() const { return account == 0; }
 };

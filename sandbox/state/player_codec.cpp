@@ -150,6 +150,7 @@ void members(Player& player, auto&& visit) {
   visit("claimedAchievements", player.claimedAchievements);
   visit("friends", player.friends);
   visit("friendRequests", player.friendRequests);
+  visit("unreadMails", player.unreadMails);
 }
 
 template <typename T>

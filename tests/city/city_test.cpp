@@ -81,6 +81,7 @@ TEST_F(City, AMarketIsBuiltHarvestedUpgradedLeviedAndMoved) {
   snapshot("city_upgrade");
   tap("pComfirmMenuItem");
   EXPECT_EQ(textOf("pTtfBuildingMessage2"), "+236");
+  runFor(4);
   snapshot("city_building_menu");
   tap("pBuildingFunctionMenuItem");
   EXPECT_EQ(lastField("get_building_force_info", "type"), "1");
@@ -99,6 +100,7 @@ TEST_F(City, AMarketIsBuiltHarvestedUpgradedLeviedAndMoved) {
   EXPECT_TRUE(showsText("bigMap", "palaceNoMove"));
   tapTile(9, 9);
   tapTile(14, 8);
+  runFor(4);
   snapshot("city_editing");
   tap("pConfirmMenuItem");
   tap("pExitMenuItem");
@@ -147,7 +149,7 @@ TEST_F(City, TheClockCheckBringsAnArmyAnOccupierMailAndALostSession) {
   editPlayer([&](Player& player) {
     player.army = 800002;
     player.occupiedBy = rival;
-    player.friendRequests = {rival};
+    player.unreadMails = 1;
   });
   runFor(22);
   EXPECT_TRUE(find("sprFlag"));
@@ -210,7 +212,10 @@ TEST_F(City, ABackgroundReplyNeitherHidesTheBusyIndicatorNorLosesAnotherCode) {
 }
 
 TEST_F(City, TheOnlineAwardWaitsForItsCountdownAcrossLogins) {
-  start(Stage::Graduate, [](Player& player) { player.daily.onlineAwards = 1; });
+  signIn(Stage::Graduate);
+  editPlayer([](Player& player) { player.daily.onlineAwards = 1; });
+  signInAgain();
+  enterCity();
   tap("mitDailyCash");
   EXPECT_EQ(sent("get_online_award"), 0u);
   runFrames(130, 1);

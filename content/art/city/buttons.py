@@ -40,8 +40,7 @@ for phase in (0, 1):
     alert = group(glow(0, 0, 12, "#fff2b0", phase), circle(0, 0, 7 + phase, RED, stroke=GOLD.light), text(0, 4.5, "!", 13, WHITE, None), at=(47, 12))
     frames[f"city_salary_badge_{phase}"] = frames[f"city_mail_badge_{phase}"] = Picture(60, 64, alert)
     frames[f"city_truce_{phase}"] = Picture(30, 30, glow(15, 15, 15, "#bfe6ff", phase), icon("dove", 15, 15, 24, WHITE, width=1.1))
-    frames[f"city_award_{phase}"] = captioned("present", ROSE, 52).plus(
-        rect(7, 47, 44, 16, NIGHT, r=8, stroke=GOLD.dark, width=1), sparkle(*((11, 11), (47, 14))[phase], 8))
+    frames[f"city_award_{phase}"] = captioned("present", ROSE, 52).plus(sparkle(*((11, 11), (47, 14))[phase], 8))
 
 for number, (sky, land) in enumerate([("#8fc3e8", GRASS), ("#f3c98b", GRASS), ("#a9d8d2", LEAF), ("#c3b4e6", LEAF)]):
     face = rect(2, 2, 114, 126, linear(darker(sky, 0.15), lighter(sky, 0.6)), r=8, stroke=None)
@@ -53,7 +52,7 @@ frames["city_portrait_frame"] = Picture(82, 82, rect(4, 4, 74, 74, r=8, width=7.
 frames["city_level_disc"] = Picture(30, 30, circle(15, 15, 14, GILT), circle(15, 15, 11.3, RED, width=1))
 frames["city_corner"] = Picture(208, 56, rect(2, -12, 220, 58, WOOD, r=14, width=2), rect(5.5, -12, 220, 54.5, r=11, stroke=GOLD.dark, width=1))
 frames["city_touch_area"] = Picture(36, 46)
-frames["city_marquee"] = Picture(530, 26, rect(0, 0, 530, 26, linear((0, BLACK, 0), (0.08, BLACK, 0.45), (0.92, BLACK, 0.45), (1, BLACK, 0), angle=0), stroke=None))
+frames["city_marquee"] = Picture(540, 26, rect(0, 0, 540, 26, linear((0, BLACK, 0), (0.04, BLACK, 0.66), (0.96, BLACK, 0.66), (1, BLACK, 0), angle=0), stroke=None))
 frames["icon_gold"] = Picture(
     28, 28,
     polygon([(7, 9), (21, 9), (26, 22), (2, 22)], GOLD, width=1.3),

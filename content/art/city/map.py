@@ -40,6 +40,10 @@ def flowers(*spots):
     return [stand(u, v, circle(0, 0, 2, colour, stroke=None)) for u, v, colour in spots]
 
 
+def paving():
+    return [floor(0.08, -0.03, 0.92, 1.03, "#d8bf8a", stroke=None), [stroke([(u, 0), (u, 1)], "#c4a870", 3) for u in (0.33, 0.67)]]
+
+
 GROUNDS = [
     grass(MEADOW, 1, 0),
     ground("#b9ad92", slabs(["#d9cfb6", "#d2c7ac", "#d4cab0", "#ddd4bc"])),
@@ -47,7 +51,7 @@ GROUNDS = [
     grass("#c3c592", 4, 1, floor(0.05, 0.05, 0.95, 0.95, "#9cc46e", stroke=None), flowers((0.25, 0.7, "#fff3d1"))),
     grass(MEADOW, 5, 3),
     grass(MEADOW, 6, 1, flowers((0.3, 0.4, "#fff3d1"), (0.7, 0.3, "#ffd75e"), (0.55, 0.75, "#fff3d1"))),
-    ground(MEADOW, floor(0.08, -0.03, 0.92, 1.03, "#d8bf8a", stroke=None), [stroke([(u, 0), (u, 1)], "#c4a870", 3) for u in (0.33, 0.67)]),
+    ground(MEADOW, paving()),
 ]
 
 
@@ -144,7 +148,7 @@ def section(tiles):
     return entries
 
 
-def woods(seed, centres):
+def woods(seed, centres, road=None):
     """A piece that is shown in two opposite corners. A tree stands only where the map never cuts through it."""
     width, height, dice = 980, 820, random.Random(seed)
 
@@ -156,15 +160,18 @@ def woods(seed, centres):
         for x in range(34, width - 34, 52):
             x, foot = x + dice.uniform(-8, 8) + y // 34 % 2 * 14, y + dice.uniform(-10, 10)
             distances = [beyond_map(x, foot - 30, centre) for centre in centres]
-            if min(map(abs, distances)) > 0.11 and dice.random() < 0.15 + 0.8 * max(distances):
+            on_road = road and x < road[0] + 60 and -50 < foot - road[1] - (road[0] - x) / 2 < 85
+            if min(map(abs, distances)) > 0.11 and not on_road and dice.random() < 0.15 + 0.8 * max(distances):
                 spots.append((foot, x))
     kinds = [tree(), tree(1, FIR), tree(0, AUTUMN), boulders()]
-    return Picture(width, height, [group(dice.choices(kinds, (10, 10, 2, 1))[0], at=(x, y), scale=dice.uniform(0.8, 1.05)) for y, x in sorted(spots)])
+    track = road and group([group(paving(), at=at(-0.5, n - 0.5)) for n in range(13)], at=road)
+    return Picture(width, height, track, [group(dice.choices(kinds, (10, 10, 2, 1))[0], at=(x, y), scale=dice.uniform(0.8, 1.05)) for y, x in sorted(spots)])
 
 
 emit("tmx/TMXcity.tmx", tile_map())
 table("NewCity", {f"{layer}_{number}": section(tiles) for number in range(1, 11) for layer, tiles in city_of_size(number).items()})
-picture("png/map_1.png", woods(1, [(487, 247), (1447, 721)]))
+# The road goes on from the middle of its last tile.
+picture("png/map_1.png", woods(1, [(487, 247), (1447, 721)], road=(549, 426)))
 picture("png/map_2.png", woods(2, [(482, 721), (1447, 245)]))
 picture("png/map_3.png", Picture(984, 770, rect(0, 0, 984, 770, MEADOW, stroke=None),
                                  tufts(random.Random(3), 240, lambda dice: (dice.uniform(10, 974), dice.uniform(10, 760)))))

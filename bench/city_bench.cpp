@@ -26,7 +26,8 @@ double threadMilliseconds() {
 void fillCity(sandbox::World& world, sandbox::Player& player) {
   for (sandbox::Building& building : player.buildings) building.level = rules::kMaxBuildingLevel;
   for (const auto& [id, kind] : world.tables->getBuildingBaseInfoList()) {
-    for (auto count = std::ranges::count(player.buildings, id, &sandbox::Building::type); count < kind->getBuildingCount(); ++count) {
+    for (auto count = std::ranges::count(player.buildings, id, &sandbox::Building::type);
+         count < kind->getBuildingCount(); ++count) {
       sandbox::addBuildingAnywhere(world, player, id, rules::kMaxBuildingLevel);
     }
   }

@@ -32,7 +32,7 @@ def build(steps, card, spot, reason, name):
     step(steps[2], f"Tap the {name} once to look at it, and again to take it." if card else f"Tap the {name}.", at=CARDS.columns(5)[card],
          guide=(220 if card < 1 else 400 if card < 3 else 20, 196))
     step(steps[3], f"Here is good ground for the {name}. Tap it.", at=spot)
-    step(steps[4], "Green ground means that it fits. Tap Place.", at=confirm_button, arrow="left",
+    step(steps[4], "Green means that it fits. Tap Place.", at=confirm_button, arrow="left",
          guide=(20, 0) if spot[0] > 400 else (400, 0))
 
 
@@ -40,7 +40,7 @@ step(1, "Welcome home, my liege! The Ash Regent holds the capital, and this smal
      "But every realm began as a small town. Let me show you how to make it great.", guide=(10, 20))
 step(2, "No building can rise above your palace, so we begin there. Tap it.", at=(451, 256), size=64)
 step(3, "Tap Upgrade.", at=in_building_menu(10, 4, UPGRADE_ITEM), size=84)
-step(4, "We can afford it. Confirm!", at=("ConfirmDialog", "pComfirmMenuItem"), size=72, guide=(0, -20))
+step(4, "We can afford it. Confirm!", at=("ConfirmDialog", "pComfirmMenuItem"), size=104, guide=(0, -20))
 build((10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market")
 build((30, 31, 32, 34, 35), 1, (552, 200), "The coin will flow by itself now. An army needs food as well, so we need a farm.", "farm")
 build((50, 51, 52, 54, 55), 2, (461, 144), "No war is won without heroes, and heroes are found in taverns.", "tavern")

@@ -1,7 +1,7 @@
+#include "data/rules/city_rules.h"
 #include "data/building_state.h"
 #include "data/ids.h"
 #include "data/player_state.h"
-#include "data/rules/city_rules.h"
 #include "screens/city/city_texts.h"
 #include "screens/common/city/city_map.h"
 #include "tests/support/screen_test.h"

@@ -20,6 +20,8 @@ namespace {
 using namespace city_code;
 using rules::Footprint;
 
+constexpr engine::Color3 kSafeTint{150, 255, 150};
+constexpr engine::Color3 kBlockedTint{255, 110, 110};
 constexpr int kButtonZ = 11000;
 enum Tag { kTagMenu = 30, kTagConfirm, kTagCancel, kTagDemolish, kTagButtons, kTagExit };
 
@@ -148,7 +150,10 @@ void CityPlacement::moveBuilding(CityTile tile) {
   if (!sprite_) return;
   marker_ = tile;
   city_.view().map().moveBuilding(sprite_, city_.mailbox().getSelectBuildingId(), tile);
-  CityView::showShadow(sprite_, isSafeBuilding(sizeInHand(), tile));
+  const bool safe = isSafeBuilding(sizeInHand(), tile);
+  CityView::showShadow(sprite_, safe);
+  // A building's own yard hides most of its shadow.
+  sprite_->setColor(safe ? kSafeTint : kBlockedTint);
 }
 
 void CityPlacement::putBack() {
@@ -156,7 +161,10 @@ void CityPlacement::putBack() {
 }
 
 void CityPlacement::letGo() {
-  if (sprite_) CityView::showShadow(sprite_, false);
+  if (sprite_) {
+    CityView::showShadow(sprite_, false);
+    sprite_->setColor(engine::kWhite);
+  }
   sprite_ = nullptr;
   picked_ = nullptr;
   city_.mailbox().setSelectBuildingId(0);

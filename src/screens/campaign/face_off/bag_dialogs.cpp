@@ -1,0 +1,40 @@
+#include "screens/campaign/face_off/bag_dialogs.h"
+
+namespace tolvar {
+namespace {
+
+enum Tag { kCancelTag = 0, kConfirmTag = 30 };
+
+}  // namespace
+
+PackageFullDialog::PackageFullDialog(engine::Callback<> confirmed) {
+  const Layout layout("PackageFullDialogUIConfig.xml", "selectHeroLayer");
+  addShade();
+  Node* panel = layout.add(this, "sprBG");
+  layout.add(panel, "sprBG2");
+  layout.add(panel, "sprTitleRibbon");
+  layout.caption(panel, "pBMFontTitle", "packageFullDialogTitle");
+  layout.caption(this, "pTtfContent", "packageFullDialogContent", {1});
+  engine::Menu* menu = layout.menu(this, "pMenu", {2});
+  const auto confirm = [this, confirmed] {
+    confirmed();
+    close();
+  };
+  layout.button(menu, "menuItem1", confirm, "pBMFontConfirm", "packageFullDailogConfirm", {.tag = kConfirmTag});
+  layout.button(menu, "menuItem2", [this] { close(); }, "pBMFontCancel", "packageFullDailogCancel", {.tag = kCancelTag});
+  makeModal();
+}
+
+SkyLevelPackageDialog::SkyLevelPackageDialog(Handler cancel, Handler confirm) {
+  const Layout layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog");
+  addShade();
+  layout.addAll(this, {"s9sDlgBg", "s9sContentBg", "sprTitleRibbon"});
+  layout.caption(this, "lbTitle", "title");
+  layout.caption(this, "lbContent", "content");
+  engine::Menu* menu = layout.menu(this, "menu");
+  layout.add(layout.button(menu, "itmCancel", [this, cancel] { cancel(this); }), "lbCancel");
+  layout.add(layout.button(menu, "itmConfirm", [this, confirm] { confirm(this); }), "lbConfirm");
+  makeModal();
+}
+
+}  // namespace tolvar

@@ -1,0 +1,101 @@
+#include "screens/campaign/face_off/face_off.h"
+
+#include "data/language_mgr.h"
+#include "data/rules/army_rules.h"
+#include "data/soldier_state.h"
+#include "data/uuid_mapping_table.h"
+#include "engine/actions/actions.h"
+#include "net/game_state.h"
+#include "platform/audio_manager.h"
+#include "platform/user_preferences.h"
+#include "screens/campaign/road/battle_model.h"
+#include "screens/campaign/running_scene.h"
+#include "screens/common/routes.h"
+
+namespace tolvar {
+namespace {
+
+constexpr char kHeroPreference[] = "battleHeroUuid";
+
+std::string serverIdText(int heroId) {
+  return std::to_string(UuidMappingTable::sharedMappingTable()->toUuid64(heroId));
+}
+
+std::string recoveryPart(const std::string& section, const FastRecovery::Keys& keys, int state) {
+  const char* key = keys[state > 0 && state < std::ssize(keys) ? state : 0];
+  return key ? languageText(section, key) : std::string();
+}
+
+}  // namespace
+
+std::vector<HeroState*> freeHeroes(const engine::Dictionary* heroes) {
+  if (!heroes) return {};
+  std::vector<HeroState*> free = heroes->all<HeroState>();
+  std::erase_if(free, [](const HeroState* hero) { return hero->getState() != hero_state::kFree; });
+  return free;
+}
+
+HeroState* preferredHero(const engine::Dictionary* heroes) {
+  const std::string last = kvo::UserPreferences::getString(kHeroPreference);
+  const std::vector<HeroState*> free = freeHeroes(heroes);
+  for (HeroState* hero : free) {
+    if (serverIdText(hero->getUuid()) == last) return hero;
+  }
+  return free.empty() ? nullptr : free.front();
+}
+
+void rememberFightingHero(int heroId) { kvo::UserPreferences::putString(kHeroPreference, serverIdText(heroId)); }
+
+std::string foodCostText(const HeroState& hero) {
+  return std::to_string(rules::fightFoodCost(hero.getSoldierCount(), hero.getLv()));
+}
+
+engine::Array* phalanxesOf(int heroId, const HeroFormation& formation) {
+  auto* phalanxes = engine::Array::create();
+  for (const auto& [code, count] : formation) {
+    auto* phalanx = engine::make<SoldierPhalanxState>();
+    phalanx->initWithParams(heroId, BattleModel3Object::getSoldierType(code / 10), soldierRankOfCode(code), count);
+    phalanxes->add(phalanx);
+  }
+  return phalanxes;
+}
+
+void addVersusSign(const Layout& layout, engine::Node* screen) {
+  std::vector<std::string> frames;
+  for (const int number : {6, 5, 4, 3, 3, 2, 1}) frames.push_back("u_01_419_0" + std::to_string(number) + ".png");
+  layout.sprite(screen, "sprVsAnimationDown", {1})
+      ->runAction(engine::RepeatForever::create(engine::Animate::createWithFrameNames(frames, 0.03f)));
+}
+
+void playStartSound() { kvo::AudioManager::sharedAudioManager()->playSE("music/StartButton"); }
+
+void FastRecovery::request(Screen& screen, int code, const HeroState& hero) {
+  const auto arrived = [this, &screen, code](int result, int soldierState, int heroState) {
+    soldierState_ = soldierState;
+    heroState_ = heroState;
+    screen.postReply(result, code);
+  };
+  GameState* state = GameState::shareState();
+  screen.awaitReply(state->doFastRecover(state->getPlayerId(), hero.getUuid(), &screen, arrived));
+}
+
+std::string FastRecovery::tip(const std::string& section, const Keys& soldierKeys, const Keys& heroKeys) const {
+  return recoveryPart(section, soldierKeys, soldierState_) + "," + recoveryPart(section, heroKeys, heroState_);
+}
+
+void HeroEditing::load(Screen& screen, int code, engine::Dictionary* heroes) {
+  heroes_ = heroes;
+  screen.joinReplies(replies_, heroes ? 3 : 4, code);
+  const auto keepIn = [this](auto& member) { return replies_.part([&member](auto* reply) { member = reply; }); };
+  GameState* state = GameState::shareState();
+  screen.awaitReply((heroes || state->doLoadInfoPlayerHeroList(&screen, keepIn(heroes_))) &&
+                    state->doLoadInfoPlayerSoldierList(&screen, keepIn(soldiers_)) &&
+                    state->doLoadInfoPlayer(&screen, keepIn(player_)) &&
+                    state->doLoadInfoPlayerPhalanx(&screen, keepIn(formations_)));
+}
+
+engine::Node* HeroEditing::open(int z, engine::Callback<engine::Object*> closed) const {
+  return addTo(runningScene(), routes().heroScreen(heroes_, soldiers_, player_, formations_, std::move(closed)), {z});
+}
+
+}  // namespace tolvar

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "screens/campaign/road/battle_model.h"
+#include "screens/campaign/road/city_road.h"
+#include "screens/common/kit/screen.h"
+
+namespace tolvar {
+
+/// The map of the campaign's current battle. A first tap on a city tells its story, a second faces its defender.
+class CrossLevelLayer : public Screen {
+ public:
+  CrossLevelLayer();
+  static CrossLevelLayer* create() { return engine::make<CrossLevelLayer>(); }
+
+  /// Enables the buttons and cities of the map on the running scene, if there is one.
+  static void enableMenuOfShownMap();
+
+  /// Reveals the cities as if every one had been won.
+  void testWin();
+
+  void update(float dt) override;
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void cleanup() override;
+
+ private:
+  using Ending = void (CrossLevelLayer::*)();
+
+  void addMenu(const Layout& layout);
+  engine::Node* playDialogue(int wordId, Ending ending, int z = 0);
+  void openingEnded();
+  void victoryEnded();
+
+  void menuFightCallback(const CityRoad::City& city);
+  void requestDefence();
+  void showIntroduction();
+  void hideIntroduction();
+  void menuIsOpenIntroduceCallback();
+  void menuBackCallback();
+  void BackMainCityCallback();
+
+  void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  void openCampaignScreen();
+  void openPreFightScreen();
+  void reloadGrades();
+  void applyGrades();
+  void announceNextBattle();
+
+  CityRoad road_;
+  engine::Menu* menu_ = nullptr;
+  engine::MenuItem* storySwitch_ = nullptr;
+  engine::Node* introduction_;
+  engine::Node* introductionBackground_;
+  engine::Label* introductionText_;
+  /// The opening dialogue or the pre-fight screen; the menu stays disabled while it is up.
+  engine::Retained<engine::Node> cover_;
+
+  ReplyJoin defenceReplies_;
+  engine::Retained<HeroState> defender_;
+  engine::Retained<NPCState> defence_;
+  engine::Retained<engine::Dictionary> heroes_;
+  engine::Retained<engine::Dictionary> battles_;
+  engine::Retained<engine::Dictionary> cities_;
+  int progress_ = 0;
+};
+
+}  // namespace tolvar

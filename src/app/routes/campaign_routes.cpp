@@ -1,8 +1,24 @@
 #include "app/routes/fill_routes.h"
+#include "screens/campaign/face_off/select_hero_layer.h"
+#include "screens/campaign/road/battle_layer.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
 
-void fillCampaignRoutes(Routes& routes) {}
+void fillCampaignRoutes(Routes& routes) {
+  routes.campaign = BattleLayer::create;
+  routes.heroSelection = SelectHeroLayer::create;
+  routes.revenge = [](HeroState* enemyHero, FriendState* enemy, engine::Dictionary* heroes, OccupyState* occupation) {
+    auto* selection = SelectHeroLayer::create(enemyHero, enemy, heroes, FightType::Player, occupation, 1);
+    selection->setIsRevenge(true);
+    return selection;
+  };
+  routes.nextTowerFight = [](engine::Dictionary* heroes, int level, bool fightAgain) {
+    auto* selection = SelectHeroLayer::create(nullptr, nullptr, heroes, FightType::SkyLevel, nullptr, level);
+    selection->setIsReplaceScene(true);
+    selection->setIsFightAgain(fightAgain);
+    return selection;
+  };
+}
 
 }  // namespace tolvar

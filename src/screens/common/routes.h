@@ -95,6 +95,8 @@ struct Routes {
   ToLayer<Dictionary* /*heroes*/, PlayerState*, Dictionary* /*battles*/> campaign;
   ToLayer<HeroState* /*enemy*/, FriendState*, Dictionary* /*heroes*/, FightType, OccupyState*, int /*towerLevel*/>
       heroSelection;
+  /// The hero selection for striking back at the attacker whom a mail names.
+  ToLayer<HeroState* /*enemy*/, FriendState*, Dictionary* /*heroes*/, OccupyState*> revenge;
   ToLayer<> tower;
   /// The hero selection for a tower level, opened over the last fight, whose scene the next one replaces.
   ToLayer<Dictionary* /*heroes*/, int /*level*/, bool /*fightAgain*/> nextTowerFight;

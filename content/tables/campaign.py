@@ -23,6 +23,10 @@ CITY_PICTURES = (1, 1, 2, 3, 4)
 _heroes = {hero.id: hero for hero in HEROES}
 
 
+def route_of(battle_id):
+    return ROUTES[(battle_id - CHAPTER - 1) % len(ROUTES)]
+
+
 def _marks(start, end):
     """(point, clockwise degrees) of each mark of a gently bowed road between two cities."""
     length = math.dist(start, end)
@@ -83,7 +87,7 @@ for battle_id, battle in BATTLES.items():
         "PreBattle": battle_id - 1 if number > 1 else 0,
         "CityNum": len(city_ids),
     }
-    views[battle_id] = _view(battle, ROUTES[(number - 1) % len(ROUTES)], city_ids)
+    views[battle_id] = _view(battle, route_of(battle_id), city_ids)
     dialogues[battle_id] = _dialogue(battle.opening)
     for k, (city_id, city) in enumerate(zip(city_ids, battle.cities)):
         cities[city_id] = _city(battle_id, battle, k, city, city_id - 1 if k else 0)

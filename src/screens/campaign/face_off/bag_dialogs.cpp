@@ -21,7 +21,8 @@ PackageFullDialog::PackageFullDialog(engine::Callback<> confirmed) {
     close();
   };
   layout.button(menu, "menuItem1", confirm, "pBMFontConfirm", "packageFullDailogConfirm", {.tag = kConfirmTag});
-  layout.button(menu, "menuItem2", [this] { close(); }, "pBMFontCancel", "packageFullDailogCancel", {.tag = kCancelTag});
+  layout.button(menu, "menuItem2", [this] { close(); }, "pBMFontCancel", "packageFullDailogCancel",
+                {.tag = kCancelTag});
   makeModal();
 }
 

@@ -17,7 +17,17 @@ constexpr float kPortraitScale = 0.643f;
 constexpr float kOnPortraitScale = 1.5552f;
 constexpr float kShadeScale = 2.566f;
 
-enum Tag { kNamePlateTag = 1, kLeftArrowTag, kRightArrowTag, kNameTag, kFirstFigureTag, kOkTag = 19, kCloseTag, kMenuTag, kListTag };
+enum Tag {
+  kNamePlateTag = 1,
+  kLeftArrowTag,
+  kRightArrowTag,
+  kNameTag,
+  kFirstFigureTag,
+  kOkTag = 19,
+  kCloseTag,
+  kMenuTag,
+  kListTag
+};
 enum CardTag { kFrameTag, kBorderTag, kCardNameTag, kLevelTag };
 
 std::string skillNames(const HeroState& hero) {
@@ -76,8 +86,8 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
   const std::string file = name + "UIConfig.xml";
   const Layout layout(file, name);
   addShade();
-  layout.addAll(this, {"scale9sprite_background", "scale9sprite_inside_background_top",
-                       "scale9sprite_inside_background_bottom"});
+  layout.addAll(
+      this, {"scale9sprite_background", "scale9sprite_inside_background_top", "scale9sprite_inside_background_bottom"});
   addFigures(layout);
 
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});

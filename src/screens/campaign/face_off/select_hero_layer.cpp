@@ -131,7 +131,9 @@ void SelectHeroLayer::addMenu() {
   const auto edit = [this] {
     if (routes().heroScreen.available()) editing_.load(*this, kEditDataArrived, heroes_);
   };
-  const auto choose = [this] { addTo(this, routes().heroPicker(heroes_, kPickForFight, nullptr, 0), {kDialogZ, kPickerTag}); };
+  const auto choose = [this] {
+    addTo(this, routes().heroPicker(heroes_, kPickForFight, nullptr, 0), {kDialogZ, kPickerTag});
+  };
   menu_ = layout_.menu(this, "pMenu", {kMenuZ, kMenuTag});
   layout_.button(menu_, "menuItemCancel", [this] { close(); }, {.tag = kCancelTag});
   layout_.button(menu_, "menuItemEdit", edit, "pBMFontEdit", "buttonTip1", {.tag = kEditTag});
@@ -144,8 +146,8 @@ void SelectHeroLayer::addAttackButtons(const OccupyState* occupation) {
   const int held = orEmpty(occupation, &OccupyState::getOccupyNum);
   const int most = orEmpty(occupation, &OccupyState::getOccupyNumMax);
   layout_.label(layout_.add(this, "sprOccupyBG"), "pBMFontOccupy", ratioText(held, most));
-  auto* occupy = layout_.button(menu_, "pOccupyMenuItem", [this] { attack(FightType::Player); }, "pBMFontOccupyByButton",
-                                "buttonTip4", {.tag = kOccupyTag});
+  auto* occupy = layout_.button(menu_, "pOccupyMenuItem", [this] { attack(FightType::Player); },
+                                "pBMFontOccupyByButton", "buttonTip4", {.tag = kOccupyTag});
   if (held >= most || (enemy_ && enemy_->getIsFriend())) setButtonEnabled(occupy, false);
   layout_.button(menu_, "pPlunderMenuItem", [this] { attack(FightType::PlayerOther); }, "pBMFontPlunder", "buttonTip5",
                  {.tag = kPlunderTag});
@@ -270,10 +272,12 @@ void SelectHeroLayer::requestStart() {
   const auto arrivedWithoutId = [this](int result, PlayerState* player, Dictionary* statuses, HeroState* hero,
                                        HeroState* enemyHero, Array* phalanxes, Array* enemyPhalanxes, int heroComboRate,
                                        int soldierComboRate) {
-    startArrived(result, player, statuses, hero, enemyHero, phalanxes, enemyPhalanxes, 0, 0, heroComboRate, soldierComboRate);
+    startArrived(result, player, statuses, hero, enemyHero, phalanxes, enemyPhalanxes, 0, 0, heroComboRate,
+                 soldierComboRate);
   };
   if (isAgainstPlayer() && enemy_) {
-    awaitReply(state->doStartBattle(heroId, enemy_->getUuid(), type_, isRevenge_, this, &SelectHeroLayer::startArrived));
+    awaitReply(
+        state->doStartBattle(heroId, enemy_->getUuid(), type_, isRevenge_, this, &SelectHeroLayer::startArrived));
   } else if (type_ == FightType::Npc) {
     awaitReply(state->doFightWithNpc(playerId, heroId, this, arrivedWithoutId));
   } else if (type_ == FightType::SkyLevel && isFightAgain_) {
@@ -284,8 +288,8 @@ void SelectHeroLayer::requestStart() {
 }
 
 void SelectHeroLayer::startArrived(int result, PlayerState* player, Dictionary* statuses, HeroState* hero,
-                                   HeroState* enemyHero, Array* phalanxes, Array* enemyPhalanxes, int fightId, int effect,
-                                   int heroComboRate, int soldierComboRate) {
+                                   HeroState* enemyHero, Array* phalanxes, Array* enemyPhalanxes, int fightId,
+                                   int effect, int heroComboRate, int soldierComboRate) {
   if (result == result::kGameOk && (!hero || !enemyHero)) result = result::kFailed;
   if (result == result::kGameOk) {
     const std::string& enemyName = isAgainstPlayer() && enemy_ ? enemy_->getNickname() : enemyHero->getName();

@@ -51,9 +51,9 @@ class SelectHeroLayer : public Screen {
   void checkTowerBag();
   void checkHealth();
   void requestStart();
-  void startArrived(int result, PlayerState* player, engine::Dictionary* statuses, HeroState* hero, HeroState* enemyHero,
-                    engine::Array* phalanxes, engine::Array* enemyPhalanxes, int fightId, int effect, int heroComboRate,
-                    int soldierComboRate);
+  void startArrived(int result, PlayerState* player, engine::Dictionary* statuses, HeroState* hero,
+                    HeroState* enemyHero, engine::Array* phalanxes, engine::Array* enemyPhalanxes, int fightId,
+                    int effect, int heroComboRate, int soldierComboRate);
   void requestTutorialFight();
   void enterFight();
   void handleUpdate(int code) override;

@@ -205,7 +205,8 @@ void BattleLayer::selected2(engine::Object* card) {
   chosenBattle_ = tagOf(card);
   if (!isOpen(chosenBattle_)) return;
   GameState* state = GameState::shareState();
-  awaitReply(state->doGetBattleCitiesEvaluate(state->getPlayerId(), chosenBattle_, this, &BattleLayer::GetBattleCitiesEvaluate));
+  awaitReply(state->doGetBattleCitiesEvaluate(state->getPlayerId(), chosenBattle_, this,
+                                              &BattleLayer::GetBattleCitiesEvaluate));
 }
 
 void BattleLayer::GetBattleCitiesEvaluate(int result, engine::Dictionary* cities, int progress) {

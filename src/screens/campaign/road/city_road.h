@@ -21,7 +21,8 @@ class CityRoad {
   };
 
   /// The marks go on the map and the cities into the menu, which own them.
-  void build(const Layout& layout, engine::Node* map, engine::Menu* menu, const std::function<void(const City&)>& tapped);
+  void build(const Layout& layout, engine::Node* map, engine::Menu* menu,
+             const std::function<void(const City&)>& tapped);
 
   /// Shows the cities that the player has reached, each after its road, with `interval` seconds between two marks.
   void revealReachable(float interval) const;

@@ -62,9 +62,11 @@ CrossLevelLayer::CrossLevelLayer() {
   layout.add(this, "labelIntroduce", {.tag = kSwitchLabelTag});
   introduction_ = layout.sprite(this, "sprSprite", {kIntroductionZ, kIntroductionTag});
   introductionBackground_ = layout.add(introduction_, "sprTipBg", {-1, kIntroductionBackgroundTag});
-  introductionText_ = layout.label(introduction_, "wordsLabel", languageText("test", "test14"), {.tag = kIntroductionTextTag});
+  introductionText_ =
+      layout.label(introduction_, "wordsLabel", languageText("test", "test14"), {.tag = kIntroductionTextTag});
 
-  road_.build(Layout(kLayoutFile, kSection, kCitySet), this, menu_, [this](const auto& city) { menuFightCallback(city); });
+  road_.build(Layout(kLayoutFile, kSection, kCitySet), this, menu_,
+              [this](const auto& city) { menuFightCallback(city); });
   road_.revealReachable(0);
 
   if (model.getIsFirstTimeEnterBattle()) {
@@ -184,10 +186,11 @@ void CrossLevelLayer::menuIsOpenIntroduceCallback() {
 
 void CrossLevelLayer::menuBackCallback() {
   GameState* state = GameState::shareState();
-  awaitReply(state->doGetBattleInfo(state->getPlayerId(), kCampaignBattleType, this, [this](int result, Dictionary* battles) {
-    battles_ = battles;
-    postReply(result, kBattlesArrived);
-  }));
+  awaitReply(
+      state->doGetBattleInfo(state->getPlayerId(), kCampaignBattleType, this, [this](int result, Dictionary* battles) {
+        battles_ = battles;
+        postReply(result, kBattlesArrived);
+      }));
 }
 
 void CrossLevelLayer::BackMainCityCallback() {

@@ -60,8 +60,10 @@ enum Tag {
 };
 enum Update { kEditDataArrived = 1, kHeroesReloaded, kStartAccepted, kRecovered };
 
-constexpr FastRecovery::Keys kSoldierRecoveryKeys{"FastRecoverSoldierDefault", "FastRecoverSoldierApart", "FastRecoverSoldierFailed", "FastRecoverSoldierAll"};
-constexpr FastRecovery::Keys kHeroRecoveryKeys{"FastRecoverGeneralDefault", "FastRecoverGeneralAll", "FastRecoverGeneralNoEnoughMoney", "FastRecoverGeneralNoHospital"};
+constexpr FastRecovery::Keys kSoldierRecoveryKeys{"FastRecoverSoldierDefault", "FastRecoverSoldierApart",
+                                                  "FastRecoverSoldierFailed", "FastRecoverSoldierAll"};
+constexpr FastRecovery::Keys kHeroRecoveryKeys{"FastRecoverGeneralDefault", "FastRecoverGeneralAll",
+                                               "FastRecoverGeneralNoEnoughMoney", "FastRecoverGeneralNoHospital"};
 
 const BattleCityInfo* chosenCity() {
   return GameInfo::sharedInfo()->getBattleCityInfo(battleModel().getCurBattleCityID());
@@ -172,7 +174,8 @@ void PreFightingLayer::addMenu(const Layout& layout) {
     if (routes().heroScreen.available()) editing_.load(*this, kEditDataArrived);
   };
   const auto choose = [] { addTo(runningScene(), PreFightingSelectedHeroLayer::create(), {kOverScreenZ}); };
-  layout.button(menu_, "misFastRecoverMenuItem", {this, &PreFightingLayer::recover}, "FastRecoverBMF", "Recover", {.tag = kRecoverTag});
+  layout.button(menu_, "misFastRecoverMenuItem", {this, &PreFightingLayer::recover}, "FastRecoverBMF", "Recover",
+                {.tag = kRecoverTag});
   layout.button(menu_, "misEditMenuItem", edit, "EditBMF", "Edit", {.tag = kEditTag});
   layout.button(menu_, "misSelectedHeroMenuItem", choose, "SelectedHeroBMF", "SelectedHero", {.tag = kChooseTag});
   layout.button(menu_, "misCancelMenuItem", {this, &PreFightingLayer::leave}, {.tag = kCancelTag});
@@ -260,7 +263,8 @@ void PreFightingLayer::checkBag(Node* title) {
 
 void PreFightingLayer::tellNoHero() { showDialog(nullptr, "NotAvailableHero", closingDialog(), nullptr); }
 
-Node* PreFightingLayer::showDialog(Node* title, const std::string& key, engine::MenuCallback ok, engine::MenuCallback cancel) {
+Node* PreFightingLayer::showDialog(Node* title, const std::string& key, engine::MenuCallback ok,
+                                   engine::MenuCallback cancel) {
   const auto variant = cancel ? CustomDialogVariant::OkAndCancel : CustomDialogVariant::OkOnly;
   return addTo(runningScene(), CustomDialog::create(title, languageText(kSection, key), ok, cancel, variant),
                {kOverScreenZ, kDialogTag});
@@ -278,8 +282,9 @@ void PreFightingLayer::requestStart() {
     soldierComboRate_ = soldierComboRate;
   });
   GameState* state = GameState::shareState();
-  awaitReply(state->doLoadInfoPlayerPhalanx(this, keepFormation) &&
-             state->doBattleFightStart(state->getPlayerId(), battleModel().getCurBattleCityID(), heroId, this, keepStart));
+  awaitReply(
+      state->doLoadInfoPlayerPhalanx(this, keepFormation) &&
+      state->doBattleFightStart(state->getPlayerId(), battleModel().getCurBattleCityID(), heroId, this, keepStart));
 }
 
 void PreFightingLayer::enterFight() {
@@ -291,8 +296,9 @@ void PreFightingLayer::enterFight() {
 
   auto* fight = engine::make<FightParams>();
   fight->initWithParams(FightType::Battle, GameState::shareState()->getPlayerState(), statuses_, hero, nullptr,
-                        phalanxesOf(hero->getUuid(), formation_), city.getNPCNickName(), model.getNPCHeroState(), nullptr,
-                        phalanxesOf(kNobody, formationOf(*model.getNPCState())), heroComboRate_, soldierComboRate_);
+                        phalanxesOf(hero->getUuid(), formation_), city.getNPCNickName(), model.getNPCHeroState(),
+                        nullptr, phalanxesOf(kNobody, formationOf(*model.getNPCState())), heroComboRate_,
+                        soldierComboRate_);
   fight->setCityId(model.getCurBattleCityID());
   fight->setWinWords(city.getGameVictorText());
   fight->setFailWords(city.getGameFailedText());

@@ -1,0 +1,139 @@
+"""The screens that set two heroes against each other before a fight, with their hero picker and bag warnings."""
+
+from baker.layout import *
+
+FRAME, FIELD = Box(28, 10, 744, 444), Box(50, 88, 700, 340)
+OURS, THEIRS = 190, 598
+NICKNAME, PORTRAIT, INFO = 402, 312, 222  # heights; the hero's name is at INFO, and the soldiers 26 below
+WORDS = Box(320, 98, 420, 76)
+FOOD = 122
+BUTTONS = 56
+
+
+def stage(ui, frame, field, cancel):
+    ui.dialog(frame, FRAME)
+    ui.nine_slice(field, "png/battlefield.png", FIELD)
+    ui.sprite("sprVsAnimationDown", "u_01_419_01", (394, 300))
+    ui.close(cancel, FRAME)
+
+
+def tools(ui, *buttons):
+    for x, (name, caption) in zip((116, 246, 376), buttons):
+        ui.button(name, (x, BUTTONS), caption, "wood")
+
+
+def food(ui, caption, icon, value):
+    ui.bitmap(caption, (72, FOOD), 20, align="left")
+    ui.sprite(icon, "icon_food", (194, FOOD))
+    ui.text(value, (214, FOOD), 22, VALUE, align="left", bold=True)
+
+
+def soldiers(ui, x, caption, value, **common):
+    ui.bitmap(caption, (x - 70, INFO - 27), 17, CAPTION_FONT, align="left", **common)
+    ui.text(value, (x + 70, INFO - 27), 19, VALUE, align="right", bold=True, **common)
+
+
+def words(ui, bubble, label):
+    ui.sprite(bubble, "duel_words", WORDS)
+    ui.text(label, WORDS.inset(14, 15, 3), 18, DARK)
+
+
+ui = Layout("SelectHeroLayer")
+stage(ui, "pBG", "pBG2", "menuItemCancel")
+ui.sprite("sprBGHead", "duel_crest", FRAME.at(0.5, 1, -6, -10))
+ui.bitmap("pSkyLevelTitle", (394, 388), 28)
+ui.menu("pMenu")
+tools(ui, ("pRestorationMenuItem", "pBMFontRestoration"), ("menuItemEdit", "pBMFontEdit"), ("pSelectHeroMenuItem", "pBMFontSelectHero"))
+ui.button("menuItemStartBattle", (660, BUTTONS), "pBMFontStartBattle", "red", "large")
+ui.button("pOccupyMenuItem", (554, BUTTONS), "pBMFontOccupyByButton", "blue")
+ui.button("pPlunderMenuItem", (684, BUTTONS), "pBMFontPlunder", "red")
+holdings = ui.sprite("sprOccupyBG", "duel_holdings", (394, 200))
+ui.bitmap("pBMFontOccupy", (408, 200), 20, parent=holdings)
+food(ui, "pBMfontProvisionsTip", "sprProvisionsIcon", "pTtfProvision")
+words(ui, "sprPrologueBG", "pTtfPrologue")
+for who, side, x, info_entry in (("My", "ours", OURS, "sprMyHeroInfo"), ("Enemy", "enemy", THEIRS, "sprEnemyHeroInfoBG")):
+    ui.node(f"spr{who}HeroPoint", (x, PORTRAIT))
+    ui.sprite(f"spr{who}HeroIconFrame", f"duel_frame_{side}")
+    ui.sprite(f"spr{who}HeroIcon", "no_hero")
+    ui.sprite(f"spr{who}NameBG", f"duel_name_{side}", (x, NICKNAME))
+    ui.text(f"pTtf{who}NickName", bold=True)
+    info = ui.sprite(info_entry, "duel_info", (x, INFO))
+    ui.text(f"pTtf{who}HeroName", bold=True)
+    soldiers(ui, x, f"pBMFont{who}HeroSoldierCountTip", f"pTtf{who}HeroSoldierCount", parent=info)
+ui.strings(movePosition1=(326, 246), movePosition2=(312, 246), movePosition3=(462, 246), movePosition4=(476, 246))
+
+ui = Layout("PreFightingLayer")
+stage(ui, "scale9SpriteBg", "scale9SpriteInside", "misCancelMenuItem")
+ui.ribbon("TitleSprite", FRAME)
+ui.title("TitleLabel", FRAME)
+tools(ui, ("misFastRecoverMenuItem", "FastRecoverBMF"), ("misEditMenuItem", "EditBMF"), ("misSelectedHeroMenuItem", "SelectedHeroBMF"))
+ui.button("misStartMenuItem", (660, BUTTONS), "StartBMF", "red", "large")
+food(ui, "NeedFoodBMF", "NeedFoodSprite", "NeedFoodLabel")
+words(ui, "ProtectWordBGSprite", "ProtectHeroSayLabel")
+for who, side, x, frame, nickname_plate, info in (
+    ("My", "ours", OURS, "MyHeroIconFrameSprite", "MyHeroNameBGSprite", "MyHeroInfoBGSprite"),
+    ("Protect", "enemy", THEIRS, "ProtectHeroNameBGSprite", "ProtectNameBGSprite", "ProtectInfoBGSprite"),
+):
+    ui.sprite(f"{who}HeroIconSprite", "no_hero", (x, PORTRAIT))
+    ui.sprite(frame, f"duel_frame_{side}", (x, PORTRAIT))
+    ui.sprite(nickname_plate, f"duel_name_{side}", (x, NICKNAME))
+    ui.text(f"{who}NickNameLabel", (x, NICKNAME + 1), bold=True)
+    ui.sprite(info, "duel_info", (x, INFO))
+    ui.text(f"{who}HeroNameLabel", (x, INFO + 1), bold=True)
+    soldiers(ui, x, f"{who}HeroSoldierCountTextBMF", f"{who}HeroSoldierCountLabel")
+ui.bitmap("BattleCountRemainTextLabel", (394, 218), 18, CAPTION_FONT)
+ui.bitmap("BattleCountRemainLabel", (384, 194), 22, align="right")
+ui.bitmap("BattleTotalCountLabel", (388, 194), 22, align="left")
+
+for index in (1, 2):
+    Layout("PreFightingLayer", index).bitmap("titleBMF", (400, 322), 24)
+
+ui = Layout("PreFightingSelectedHeroLayer")
+frame = ui.dialog("scale9sprite_background", Box(70, 30, 660, 420))
+row = ui.inner("scale9sprite_inside_background_top", Box(94, 278, 612, 146)).box
+figures = ui.inner("scale9sprite_inside_background_bottom", Box(94, 106, 612, 164)).box
+ui.close("mis_close", frame)
+ui.button("misOKMenuItem", (400, 74), "OKBMF")
+ui.slide_list(Box(126, 278, 548, 146), (90, 118))
+ui.sprite("sprite_arrow_left", "arrow_left", row.at(0, 0.5, 18, 12))
+ui.sprite("sprite_arrow_right", "arrow_right", row.at(1, 0.5, -18, 12))
+ui.sprite("sprite_introduce_hero_name_Background", "header", figures.at(0.5, 1, dy=-22), scale=(1.6, 1))
+ui.text("label_introduce_hero_name", figures.at(0.5, 1, dy=-22), 22, bold=True)
+*lines, skills = figures.inset(24, 42, 6).rows(4)
+cells = [cell for line in lines for cell in line.columns(2, gap=60)]
+for name, cell in zip(("life", "soldier_number", "str", "int", "vit", "lead"), cells):
+    ui.pair(f"{'Label' if name == 'soldier_number' else 'label'}_{name}_name", f"label_{name}_number", cell)
+ui.text("label_skill_name", skills.at(0, 0.5), align="left")
+ui.text("label_skill_number", Box(skills.left + 60, skills.bottom, skills.width - 50, skills.height), 16, "#ffffff", align="left")
+
+# On a portrait of 140, which the code shrinks to 90 while it enlarges most of these again.
+ui = Layout("PreFightingSelectedHeroLayer", 1)
+ui.sprite("sprite_icon")
+ui.sprite("sprite_color_shade", at=(70, 70))
+ui.sprite("sprite_frame", "card_frame", (70, 70))
+ui.border("dynamic_rect_border", Box.around((70, 70), 94, 94), z=1)
+ui.sprite("sprite_name_background", "u_01_289", (70, -24))
+ui.text("label_name", (70, -24), 15, bold=True)
+ui.bitmap("bmf_level", (12, 20), 26, CAPTION_FONT, align="left")
+
+WARNING, WARNING_WELL = Box(194, 112, 412, 242), Box(218, 186, 364, 136)
+
+ui = Layout("PackageFullDialog")
+frame = ui.dialog("sprBG", WARNING)
+ui.inner("sprBG2", WARNING_WELL, parent=frame)
+ui.ribbon("sprTitleRibbon", frame, parent=frame)
+ui.title("pBMFontTitle", frame, 24, parent=frame)
+ui.text("pTtfContent", WARNING_WELL.inset(14, 4), 20)
+ui.menu("pMenu")
+ui.button("menuItem1", (490, 156), "pBMFontConfirm")
+ui.button("menuItem2", (310, 156), "pBMFontCancel", "wood")
+
+ui = Layout("SkyLevelPackageDialog.xml")
+ui.dialog("s9sDlgBg", WARNING)
+ui.inner("s9sContentBg", WARNING_WELL)
+ui.ribbon("sprTitleRibbon", WARNING)
+ui.title("lbTitle", WARNING, 24)
+ui.text("lbContent", WARNING_WELL.inset(14, 4), 20)
+ui.menu("menu")
+for name, x, tone, caption in (("Confirm", 490, "jade", "Fight"), ("Cancel", 310, "wood", "Cancel")):
+    ui.bitmap(f"lb{name}", (x, 156), 20, CAPTION_FONT, label=caption, parent=ui.button(f"itm{name}", (x, 156), tone=tone))

@@ -1,34 +1,60 @@
 #include "app/game_application.h"
 
-#include "data/uuid_mapping_table.h"
-#include "engine/graphics/texture.h"
+#include "app/logo_layer.h"
+#include "app/wiring.h"
+#include "data/game_info.h"
+#include "data/language_mgr.h"
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/notification_center.h"
+#include "engine/base/random.h"
+#include "engine/graphics/sprite_frame.h"
 #include "engine/scene/director.h"
 #include "net/game_state.h"
 #include "platform/audio_manager.h"
-#include "platform/java/alipay_helper.h"
-#include "screens/common/mailboxes/view_states.h"
+#include "platform/settings.h"
+#include "screens/common/models/before_game_model.h"
+#include "screens/common/routes.h"
 
 namespace tolvar {
+namespace {
 
 using engine::Director;
 
-namespace {
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kSmallFrameHeight = 320, kMediumFrameHeight = 768;
 
-void connectPaymentModule() {
-  kvo::AlipayHelper::setGame({
-      .playerUuid =
-          [] { return UuidMappingTable::sharedMappingTable()->toUuid64(GameState::shareState()->getPlayerId()); },
-      .selectedServerId = [] { return GameState::shareState()->getSelectedServerId(); },
-      .onPaid = [] { RechargeDialogViewState::shareViewState()->setRechargeState(RechargeDialogViewState::kPaid); },
-  });
+engine::Scene* firstScene() {
+  if (!kvo::Settings::current().testFight) return LogoLayer::scene();
+  LanguageMgr::sharedLanguageMgr()->init(kLanguageFile);
+  return routes().testFightScene();
 }
 
 }  // namespace
 
+GameApplication::~GameApplication() {
+  GameState::purgeSharedState();
+  GameInfo::purgeSharedInfo();
+}
+
+const char* GameApplication::resourceDirectoryFor(int frameHeight) {
+  if (frameHeight > kMediumFrameHeight) return "ipadhd";
+  return frameHeight > kSmallFrameHeight ? "ipad" : "iphone";
+}
+
 bool GameApplication::onLaunch() {
-  connectPaymentModule();
-  Director::shared().setAnimationInterval(1.0 / 60);
-  Director::shared().runWithScene(engine::Scene::create());
+  Director& director = Director::shared();
+  wireLayers();
+  engine::files::setResourceDirectory(resourceDirectoryFor(director.getFrameSize().height));
+  director.setAnimationInterval(kFrameSeconds);
+  GameInfo::sharedInfo();
+  // Made here because a Java thread must not be the first to ask for it.
+  GameState::shareState();
+  engine::Scene* scene = firstScene();
+  if (!scene) return false;
+  director.runWithScene(scene);
+  engine::seedRandom(engine::nowSeconds());
   return true;
 }
 
@@ -43,7 +69,20 @@ void GameApplication::onEnterForeground() {
 }
 
 void GameApplication::onContextRecreated() {
-  for (engine::TextureRecord* record : engine::TextureRecord::all()) record->recreate();
+  engine::logDebug("app", "1111 -  reloadDefaultShaders");
+  for (const char* sheet : {"plist/button_04.plist", "plist/button_05.plist", "plist/button_06.plist", "plist/avatar_01.plist"}) {
+    engine::SpriteFrameCache::shared().addSheet(sheet);
+  }
+  beforeGameModel().setIsReloadTextureOK(false);
+  showLoadingTempScene();
+  engine::NotificationCenter::shared().post("event_come_to_foreground");
+}
+
+void GameApplication::showLoadingTempScene() {
+  // A layer has its scene for a parent for as long as the director holds that scene.
+  if (reloadLayer_ && reloadLayer_->getParent()) return reloadLayer_->restart();
+  reloadLayer_ = LoadingTempLayer::create();
+  Director::shared().pushScene(engine::Scene::create(reloadLayer_));
 }
 
 }  // namespace tolvar

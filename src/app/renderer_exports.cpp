@@ -22,14 +22,6 @@ static_assert(WindowEvent::Quit == WindowEvent{0} && WindowEvent::Minimized == W
 // Ended by shutDown, never by the exit of the process, when other threads may still be using the game.
 GameApplication* application = nullptr;
 
-void passFramesThroughGate() {
-  Director::shared().setFrameHooks({.frameStart = [] { Gate::shared().beginFrame(); },
-                                    .frameEnd = [] { Gate::shared().endFrame(); },
-                                    .loopStopped = [] { Gate::shared().setLoopRunning(false); },
-                                    .loopStarted = [] { Gate::shared().setLoopRunning(true); }});
-  Gate::shared().setLoopRunning(true);
-}
-
 }  // namespace
 
 extern "C" {
@@ -49,7 +41,6 @@ JNIEXPORT void JNICALL Java_tolvar_host_Renderer_nativeInit(JNIEnv*, jclass, jin
   const Gate::Hold hold;
   if (application) return application->onContextRecreated();
   Director::shared().setFrameSize({width, height});
-  passFramesThroughGate();
   application = new GameApplication;
   if (!application->run()) Director::shared().end();
 }

@@ -1,6 +1,12 @@
 #include "app/wiring.h"
 
+#include "app/end_video_layer.h"
 #include "app/routes/fill_routes.h"
+#include "data/uuid_mapping_table.h"
+#include "net/game_state.h"
+#include "platform/java/alipay_helper.h"
+#include "platform/java/play_video.h"
+#include "screens/common/mailboxes/view_states.h"
 #include "net/gate.h"
 #include "net/gateway_hooks.h"
 #include "screens/common/kit/screen.h"
@@ -21,6 +27,15 @@ bool takeChannelExitRequest() {
   return requested;
 }
 
+void connectPaymentModule() {
+  kvo::AlipayHelper::setGame({
+      .playerUuid =
+          [] { return UuidMappingTable::sharedMappingTable()->toUuid64(GameState::shareState()->getPlayerId()); },
+      .selectedServerId = [] { return GameState::shareState()->getSelectedServerId(); },
+      .onPaid = [] { RechargeDialogViewState::shareViewState()->setRechargeState(RechargeDialogViewState::kPaid); },
+  });
+}
+
 }  // namespace
 
 void wireLayers() {
@@ -30,6 +45,8 @@ void wireLayers() {
     using Model = BeforeGameModel3Object;
     return DeviceFacts{Model::GetChannelId(), Model::GetPackageName(), Model::GetMacAddress(), Model::GetGameVersion()};
   };
+  connectPaymentModule();
+  kvo::PlayVideo::setFinishHandler(noteVideoFinished);
   TimeoutDialog::setReturnToTitle(returnToTitle);
   GameOverLayer::setExitRequestSource(takeChannelExitRequest);
 

@@ -42,6 +42,8 @@ const std::map<std::string, std::variant<Text, Port, Switch>>& fields() {
       {"additional_effect_info_digest", &Settings::additionalEffectInfoDigest},
       {"skill_info_digest", &Settings::skillInfoDigest},
       {"fight_global_state_info_digest", &Settings::fightGlobalStateInfoDigest},
+      {"operator_zones", &Settings::operatorZones},
+      {"operator_sequence", &Settings::operatorSequence},
       {"headless", &Settings::headless},
       {"fullscreen", &Settings::fullscreen},
       {"mute", &Settings::mute},

@@ -61,6 +61,11 @@ struct Settings {
   std::string skillInfoDigest;
   std::string fightGlobalStateInfoDigest;
 
+  /// The title's three tap zones, as rectangles with spaces between them, and the order in which six taps open the
+  /// operator's login form. The account service checks what is typed there.
+  std::string operatorZones = "{{0,380},{100,100}} {{350,380},{100,100}} {{350,0},{100,100}}";
+  std::string operatorSequence = "1,2,3,3,2,1";
+
   bool headless = false;
   bool fullscreen = false;
   bool mute = false;

@@ -9,12 +9,14 @@
 #include "engine/scene/scene.h"
 #include "platform/java/jni_utilities.h"
 #include "platform/java/play_video.h"
+#include "platform/quoted_text.h"
 #include "platform/settings.h"
 
 namespace tolvar {
 namespace {
 
 constexpr int kGameId = 21;
+constexpr std::size_t kOperatorTapCount = 6;
 
 struct ServerMark {
   const char* key;
@@ -48,6 +50,23 @@ std::string BeforeGameModel3Object::GetServerState(int state, int, int) {
 }
 
 engine::Color3 BeforeGameModel3Object::GetServerStateColor(int state, int, int) { return serverMark(state).color; }
+
+int BeforeGameModel3Object::checkTouchInWhichRect(engine::Point point) {
+  int number = 0;
+  for (const std::string& zone : kvo::split(kvo::Settings::current().operatorZones, ' ')) {
+    ++number;
+    if (engine::rectFromString(zone).contains(point)) return number;
+  }
+  return 0;
+}
+
+bool BeforeGameModel3Object::checkFillConditionOpen(const std::vector<int>& tappedZones) {
+  std::vector<int> sequence;
+  for (const std::string& zone : kvo::split(kvo::Settings::current().operatorSequence, ',')) {
+    sequence.push_back(engine::parseInt(zone));
+  }
+  return tappedZones.size() == kOperatorTapCount && tappedZones == sequence;
+}
 
 std::string BeforeGameModel3Object::GetChannelId() { return kvo::PlayVideo::getChannelId(); }
 std::string BeforeGameModel3Object::GetGameVersion() { return kvo::PlayVideo::getGameVersion(); }

@@ -134,6 +134,11 @@ class BeforeGameModel3Object : public engine::Object, public AccountChecks, publ
   static engine::Color3 GetServerStateColor(int state, int = 0, int = 0);
   static int CaculateTheServerState(int state, int, int) { return state; }
 
+  // The title's hidden way to the operator's login.
+  /// The number, from 1, of the first tap zone that holds the point; 0 for none.
+  static int checkTouchInWhichRect(engine::Point point);
+  static bool checkFillConditionOpen(const std::vector<int>& tappedZones);
+
   // The Java side.
   static std::string GetChannelId();
   static std::string GetGameVersion();

@@ -1,0 +1,69 @@
+#include "app/loading_steps.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/graphics/sprite_frame.h"
+#include "platform/audio_manager.h"
+#include "platform/md5.h"
+#include "platform/settings.h"
+
+namespace tolvar {
+namespace {
+
+/// The files that each frame loads.
+using Steps = std::vector<std::vector<std::string>>;
+
+const Steps kCitySheets = {{"plist/avatar.plist"},     {"plist/skill.plist"}, {"plist/jinengtubiao.plist"},
+                           {"plist/zhuangtaitubiao.plist"}, {"plist/wupintubiao.plist"}, {"plist/wenzi.plist"},
+                           {"plist/wddt.plist"}};
+
+constexpr char kFightMusic[] = "music/fight_music";
+
+const Steps kFightContent = {{"music/BuildingUpgrade"}, {"music/StartButton"}, {"music/SuccessButton"},
+                             {"plist/shibing_00.plist"}, {"plist/shibing_01.plist"}, {"plist/hero_01.plist"},
+                             {"plist/weapon.plist"}, {"plist/hero_00.plist"}, {"plist/effects_00.plist"},
+                             {"plist/effects_01.plist"}, {"plist/effects_02.plist"}, {"plist/effects_03.plist"},
+                             {"plist/effects_04.plist"}, {"music/SoldierAttack", "music/HeroCastSkill"},
+                             {"music/HeroAttack"}, {"music/HeroRangeAttack"}, {"music/SoldierAttack"}, {},
+                             {"music/StartFight"}, {"music/WinFight"}, {"music/LoseFight"}, {kFightMusic}};
+
+void load(const std::string& file) {
+  if (file.ends_with(".plist")) {
+    engine::SpriteFrameCache::shared().addSheet(file);
+  } else if (file == kFightMusic) {
+    kvo::AudioManager::sharedAudioManager()->preloadBGM(file);
+  } else {
+    kvo::AudioManager::sharedAudioManager()->preloadSE(file);
+  }
+}
+
+bool run(const Steps& steps, std::size_t step) {
+  if (step >= steps.size()) return step == steps.size();
+  for (const std::string& file : steps[step]) load(file);
+  return false;
+}
+
+bool hasDigest(const char* file, const std::string& expected) {
+  const auto bytes = engine::files::read(file);
+  const std::string digest = kvo::md5Hex(bytes.value_or(""));
+  engine::logInfo("loading", digest);
+  return bytes && digest == expected;
+}
+
+}  // namespace
+
+bool loadCitySheet(std::size_t step) { return run(kCitySheets, step); }
+bool preloadFightContent(std::size_t step) { return run(kFightContent, step); }
+
+bool areFightTablesUnchanged() {
+  const kvo::Settings& settings = kvo::Settings::current();
+  const bool effects = hasDigest("ini/AdditionalEffectInfo.ini", settings.additionalEffectInfoDigest);
+  const bool skills = hasDigest("ini/SkillInfo.ini", settings.skillInfoDigest);
+  const bool states = hasDigest("ini/FightGlobalStateInfo.ini", settings.fightGlobalStateInfoDigest);
+  return effects && skills && states;
+}
+
+}  // namespace tolvar

@@ -1,0 +1,42 @@
+#include "app/logo_layer.h"
+
+#include "app/update/auto_update_layer.h"
+#include "engine/actions/actions.h"
+#include "engine/graphics/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/widgets/sprite.h"
+
+namespace tolvar {
+namespace {
+
+constexpr int kFrameCount = 28;
+constexpr float kFrameSeconds = 0.08f;
+
+}  // namespace
+
+LogoLayer::LogoLayer() : ColorLayer({0, 0, 0, 255}) {
+  for (int frame = 0; frame < kFrameCount; ++frame) frameFiles_.push_back("logo/" + std::to_string(frame) + ".jpg");
+  engine::Sprite* logo = engine::Sprite::create(frameFiles_.front());
+  logo->setPosition(engine::kDesignSize.center());
+  addChild(logo, 1, 0);
+  logo->runAction(actionAboutLogoAnimation());
+}
+
+LogoLayer::~LogoLayer() {
+  for (const std::string& file : frameFiles_) {
+    engine::SpriteFrameCache::shared().remove(file);
+    engine::TextureCache::shared().remove(file);
+  }
+}
+
+engine::Action* LogoLayer::actionAboutLogoAnimation() {
+  using namespace engine;
+  return Sequence::create(Show::create(), Animate::createWithFiles(frameFiles_, kFrameSeconds), Hide::create(),
+                          Call::create(this, &LogoLayer::actionCallbackAboutLogoAnimationFinished));
+}
+
+void LogoLayer::actionCallbackAboutLogoAnimationFinished() {
+  engine::Director::shared().replaceScene(LoadResourcesScene::createWithScene());
+}
+
+}  // namespace tolvar

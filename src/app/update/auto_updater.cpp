@@ -1,0 +1,123 @@
+#include "app/update/auto_updater.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <utility>
+
+#include "app/update/dialog_marks.h"
+#include "app/update/resource_manager.h"
+#include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "net/game_state.h"
+#include "platform/base64.h"
+
+namespace tolvar {
+namespace {
+
+constexpr char kRecordFile[] = "res.txt";
+/// A download replaces its file only once it is whole.
+constexpr char kUnfinishedSuffix[] = ".part";
+constexpr int kTagConfirmDialog = 2;
+
+const std::string& downloadRoot() { return ResourceManager::sharedManager()->getRootPath(); }
+
+}  // namespace
+
+AutoUpdater::AutoUpdater() {
+  record_.setFileName(ResourceManager::sharedManager()->getResourcePath(kRecordFile));
+  record_.setSaveFileName(getFildName(kRecordFile));
+  record_.load();
+  scheduleUpdate();
+}
+
+std::string AutoUpdater::getFildName(const std::string& name) {
+  return downloadRoot() + "/" + name.substr(name.rfind('/') + 1);
+}
+
+bool AutoUpdater::isHasSDCard() {
+  if (access("/mnt/sdcard", R_OK | W_OK) != 0) {
+    engine::logInfo("update", "No SDCard!");
+    resultCode_ = kNoStorage;
+    return false;
+  }
+  ResourceManager::makeNoExistDir("./sdcard/tolvar/");
+  return true;
+}
+
+void AutoUpdater::checkSCB(unsigned version, const std::string& baseUrl, const std::string& list,
+                           const SHttpCallback& checked) {
+  serverVersion_ = version;
+  baseUrl_ = baseUrl;
+  std::istringstream bytes(updater::base64Decode_E(list));
+  updater::Updater comparison;
+  comparison.run(bytes, record_.getEntries());
+  remaining_ = comparison.getActions();
+  actionCount_ = remaining_.size();
+  resultCode_ = kListMerged;
+  needUpdate_ = !remaining_.empty();
+  checked(this);
+}
+
+void AutoUpdater::runUpdate(SHttpCallback finished, SHttpCallback failed) {
+  finished_ = std::move(finished);
+  failed_ = std::move(failed);
+  progressed_(this);
+  if (remaining_.empty()) return finished_(this);
+  ResourceManager::makeNoExistDir(downloadRoot());
+  excuteAction();
+}
+
+void AutoUpdater::excuteAction() {
+  while (!remaining_.empty() && remaining_.back().action == updater::Action::Forget) updateSCB();
+  if (remaining_.empty()) return;
+  const std::string& name = remaining_.back().name;
+  if (!GameState::shareState()->doDownload(baseUrl_, name, getFildName(name) + kUnfinishedSuffix, this,
+                                           &AutoUpdater::downLoadCallback)) {
+    downLoadCallback(result::kFailed);
+  }
+}
+
+void AutoUpdater::update(float) {
+  if (const auto result = std::exchange(downloadResult_, std::nullopt)) finishDownload(*result);
+  if (takeMark(getChildByTag(kTagConfirmDialog)) == kMarkUpdateResources) excuteAction();
+}
+
+void AutoUpdater::finishDownload(int result) {
+  if (remaining_.empty()) return updateFCB();
+  const std::string path = getFildName(remaining_.back().name);
+  const std::string unfinished = path + kUnfinishedSuffix;
+  if (result != result::kServiceOk || std::rename(unfinished.c_str(), path.c_str()) != 0) {
+    std::remove(unfinished.c_str());
+    return updateFCB();
+  }
+  updateSCB();
+  excuteAction();
+}
+
+void AutoUpdater::updateSCB() {
+  saveMeta(remaining_.back());
+  remaining_.pop_back();
+  progress_ = 1 - static_cast<float>(remaining_.size()) / static_cast<float>(actionCount_);
+  progressed_(this);
+  if (!remaining_.empty()) return;
+  record_.setVersion(std::to_string(serverVersion_));
+  record_.save();
+  resultCode_ = kAllDone;
+  finished_(this);
+}
+
+void AutoUpdater::updateFCB() {
+  engine::logInfo("update", "AutoUpdater::updateFCB");
+  resultCode_ = kFailed;
+  failed_(this);
+}
+
+void AutoUpdater::nd91LoadResourceConfirmCallback(engine::Object* button) {
+  markDialogOf(button, kMarkUpdateResources, true);
+}
+
+void AutoUpdater::nd91LoadResourceCancelCallback() { engine::Director::shared().end(); }
+
+}  // namespace tolvar

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/dictionary.h"
+#include "screens/common/kit/selection_border.h"
+#include "screens/entry/entry_screen.h"
+#include "ui/selected_delegate.h"
+
+namespace tolvar {
+
+/// The choice of a game server among the zones of the pre-game model, and the login there.
+class SelectedServerLayer : public EntryScreen, public SelectedDelegate {
+ public:
+  SelectedServerLayer();
+  static SelectedServerLayer* create() { return engine::make<SelectedServerLayer>(); }
+
+  /// Stores the choice and logs in at the game server.
+  void CallServers();
+  /// Null selects none.
+  void setSelected(engine::Dictionary* server);
+  void CreateSlideList();
+  void SetAllZoneMenuItemWhite();
+  void Login_T_Callback(int result, int newLogin, int dailyReward, int loginDays, int salary, int tutorialStep,
+                        const std::string& functionSwitch);
+
+  void selected2(engine::Object* cell) override;
+  void hasMoveTop() override { showArrows(false, true); }
+  void hasMoveBottom() override { showArrows(true, false); }
+  void inMiddles() override { showArrows(true, true); }
+
+ private:
+  enum Update { kEntered = 1, kServerMessage = 3 };
+
+  void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+
+  void addZoneLabels(engine::Menu* menu);
+  void showZone(int index);
+  engine::Node* makeCell(engine::Dictionary* server) const;
+  void showArrows(bool up, bool down);
+  void enterGame();
+
+  const Layout layout_;
+  const Layout gridLayout_;
+  SelectionBorder border_;
+  engine::Retained<engine::Array> zones_;
+  engine::Retained<engine::Dictionary> server_;
+  std::vector<engine::MenuItem*> zoneItems_;
+  engine::Node* upArrow_;
+  engine::Node* downArrow_;
+  engine::Label* nameLabel_;
+  engine::Label* stateLabel_;
+  int zoneIndex_ = 0;
+  int serverCount_ = 0;
+  int tutorialStep_ = 0;
+  bool reloginTried_ = false;
+};
+
+}  // namespace tolvar

@@ -4,7 +4,7 @@ from baker.layout import *
 ui = Layout("TitleLayer")
 ui.sprite("spBackground", "png/title.jpg", anchor=(0, 0), scale=0.5, opacity=0)
 ui.sprite("sprHeadDes1", "title_birds", (620, 340), visible=False)
-ui.sprite("sprHeadDes2", "title_banner", (92, 122), anchor=(0.5, 0.3), visible=False)
+ui.sprite("sprHeadDes2", "title_banner", (132, 130), anchor=(0.5, 0.3), visible=False)
 ui.sprite("sprStar", "title_star", (458, 370), visible=False)
 motto = ui.sprite("sprOh", "title_motto", (350, 26), visible=False)
 ui.bitmap("MottoBMF", motto, 19, parent=motto)

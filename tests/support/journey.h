@@ -13,7 +13,7 @@ namespace tolvar::test {
 class Journey : public ScreenTest {
  public:
   static constexpr const char* kName = "Aldren";
-  static constexpr const char* kPassword = "secret-1";
+  static constexpr const char* kPassword = "secret.1";
 
   /// Starts the application as the host does.
   void launch();

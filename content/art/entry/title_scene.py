@@ -1,4 +1,4 @@
-"""The title's painting: a citadel on its crag at sunset, and a rider who leads an army home.
+"""The title's painting: a citadel on its crag at sunset, and a commander who watches his army come home.
 
 The opening zooms in on (917, 377), so the keep stands there. The logo covers the top-left and the buttons the
 bottom-right, so both stay quiet.
@@ -256,21 +256,43 @@ def boat(x, y, size):
                  dab(0, 9, 30, 2, DUSK, 0.4), at=(x, y), scale=size)
 
 
+def commander():
+    """Seen from behind, about 200 high, with his feet at the origin."""
+
+    def figure(colour):
+        return [
+            path("M-20 -92L-24 -48L-29 -8L-35 0H-15L-11 -44L0 -76L10 -44L14 0H37L28 -9L24 -48L19 -92Z", colour, stroke=None),
+            path("M-24 -148L-16 -108L-28 -66H28L16 -108L24 -148L7 -157H-7Z", colour, stroke=None),
+            path("M12 -154Q34 -158 38 -136L20 -132Z", colour, stroke=None),
+            line("M28 -138L40 -116L60 -108", colour, 11), circle(63, -108, 6, colour, stroke=None),
+            path("M-15 -154L-11 -170Q-12 -187 0 -189Q12 -187 12 -173L16 -170L11 -168L13 -154Z", colour, stroke=None),
+            line("M0 -188V-197", colour, 3), line("M63 -120V-92M51 -93H75", colour, 4), path("M59.5 -92H66.5L65.5 -10L63 2L60.5 -10Z", colour, stroke=None),
+        ]
+
+    cape = "M14 -156Q22 -120 6 -84Q-6 -52 -34 -36Q-52 -52 -76 -42Q-84 -62 -118 -62Q-66 -84 -46 -122Q-36 -150 -18 -156Z"
+    folds = [line(d, colour, width, opacity=0.6) for d, colour, width in [
+        ("M4 -148Q2 -84 -34 -40", "#f0784a", 3), ("M-6 -148Q-18 -84 -56 -48", "#3a1228", 5), ("M-14 -146Q-34 -90 -76 -46", "#d8543e", 2.5), ("M-22 -144Q-46 -92 -98 -64", "#3a1228", 4)]]
+    return [
+        group(figure("#ffc684"), at=(2.2, -1.4)), figure("#1c1530"),
+        path(cape, linear("#4a162c", "#8e2430", "#d0452f", angle=0), stroke=None), clip(path(cape, BLACK), folds),
+        path("M-20 -155Q-2 -163 16 -156Q0 -146 -20 -155Z", "#e8a04a", stroke=None),
+        path("M2 -195Q-6 -212 -24 -203Q-36 -196 -50 -199Q-38 -184 -22 -190Q-8 -196 2 -195Z", linear("#8e2430", "#f0683e", angle=0), stroke=None),
+    ]
+
+
 def foreground():
-    yield wooded_ridge([(0, 610), (170, 622), (320, 640), (400, 720), (500, 790)], 960, "#32284f", 44, "#a8626a")
-    yield wooded_ridge([(1300, 760), (1440, 690), (1600, 650)], 960, "#32284f", 52, "#c97e66")
+    yield wooded_ridge([(0, 610), (170, 622), (290, 640), (350, 720), (420, 810)], 960, "#32284f", 44, "#a8626a")
+    yield wooded_ridge([(1180, 880), (1300, 760), (1440, 690), (1600, 650)], 960, "#32284f", 52, "#c97e66")
     yield wooded_ridge([(880, 975), (1100, 890), (1330, 800), (1600, 770)], 980, "#1d1935", 84, "#7a4a5a")
     top = rough([(0, 770), (160, 784), (330, 790), (500, 796), (560, 812)], 0.025)
     outline = top + rough([(560, 812), (540, 860), (640, 905), (800, 965)], 0.14) + [(0, 965)]
-    yield group(flat(outline, "#f0a066"), at=(3, -3)), flat(outline, linear("#2a2140", DUSK))
+    yield group(flat(outline, linear((0, "#f0a066"), (0.6, "#6a4054"))), at=(2, -2.5)), flat(outline, linear("#2a2140", DUSK))
     yield clip(flat(outline, BLACK), [dab(between(0, 720), between(795, 950), between(16, 56), between(2, 6), dice.choice(["#4a3352", DUSK, "#6a4054"]), between(0.15, 0.5), between(-8, 24)) for _ in range(190)])
-    rider = icon("cavalry", 0, 0, 250, "#1a142c", None)
-    rim = icon("cavalry", 0, 0, 250, "#ffbe7a", None)
-    yield group(group(rim, at=(3, -2)), rider, at=(400, 682))
+    yield group(commander(), at=(494, 800), scale=0.92)
     for x, y in top:
         for _ in range(3):
             yield line(f"M{x + between(-6, 6):.0f} {y + 4:.0f}q{between(-2, 2):.0f} -9 {between(-9, 3):.0f} {between(-20, -8):.0f}", dice.choice(["#2a2140", "#2a2140", "#c9825c"]), 1.4)
-    yield pine(28, 800, 330, DUSK, "#7a4a5a"), pine(1570, 980, 400, DUSK, "#9a5a54"), pine(1470, 990, 270, DUSK, "#7a4a5a")
+    yield pine(28, 830, 360, DUSK, "#7a4a5a"), pine(1570, 980, 400, DUSK, "#9a5a54"), pine(1470, 990, 270, DUSK, "#7a4a5a")
     for _ in range(46):
         x, y = between(60, 1300), between(700, 940)
         yield glow(x, y, between(3, 8), LAMP, between(0.3, 0.9))

@@ -5,7 +5,6 @@
 #include "net/game_state.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
-#include "screens/entry/slide_list.h"
 #include "screens/entry/title_layer.h"
 #include "ui/buttons.h"
 #include "ui/cursor_text_field.h"
@@ -61,7 +60,7 @@ PlayerCreationLayer::PlayerCreationLayer() {
   layout.caption(this, "PortraitBMF", "Portrait");
   layout.caption(this, "NickNameBMF", "NickName");
   leftArrow_ = layout.sprite(this, "sprLeft", {.tag = kTagLeftArrow});
-  rightArrow_ = layout.sprite(this, "sprRight", {.tag = kTagRightArrow});
+  setArrows(leftArrow_, layout.sprite(this, "sprRight", {.tag = kTagRightArrow}), true);
   addPortraitList(layout);
   addMenu(layout);
   preview_ = layout.sprite(this, "sprShowSprite", {.tag = kTagPreview});
@@ -73,7 +72,7 @@ PlayerCreationLayer::PlayerCreationLayer() {
 }
 
 void PlayerCreationLayer::addPortraitList(const Layout& layout) {
-  list_ = addTo(this, slideListOf(layout, 1, kPortraitsShown, kPortraitsPerGender, false), {.tag = kTagList});
+  list_ = addTo(this, createSlideList(layout, 1, kPortraitsShown, kPortraitsPerGender, false), {.tag = kTagList});
   list_->setDelegate(this);
   for (int index = 0; index < kPortraitsPerGender; ++index) {
     const int tag = kTagFirstCell + index;
@@ -148,11 +147,6 @@ void PlayerCreationLayer::choosePortrait(int tag) {
   portraitTag_ = tag;
   for (engine::Sprite* cell : cells_) cell->getChildByTag(kTagSelectedMark)->setVisible(cell->getTag() == tag);
   preview_->setFrameName(getNickNameByTagAndGender(tag, gender_));
-}
-
-void PlayerCreationLayer::showArrows(bool left, bool right) {
-  leftArrow_->setVisible(left);
-  rightArrow_->setVisible(right);
 }
 
 void PlayerCreationLayer::drawNickname() {

@@ -4,15 +4,14 @@
 
 #include "screens/entry/entry_screen.h"
 #include "screens/entry/nickname_table.h"
-#include "ui/selected_delegate.h"
+#include "screens/common/kit/slide_list.h"
 
 namespace tolvar {
 
 class CursorTextField;
-class SelectedSoldierSlideLayer;
 
 /// A new player's choice of portrait and nickname.
-class PlayerCreationLayer : public EntryScreen, public SelectedDelegate {
+class PlayerCreationLayer : public EntryScreen, public SlideArrows {
  public:
   PlayerCreationLayer();
   static PlayerCreationLayer* create() { return engine::make<PlayerCreationLayer>(); }
@@ -30,9 +29,6 @@ class PlayerCreationLayer : public EntryScreen, public SelectedDelegate {
   void onExit() override;
   void update(float dt) override;
   void selected2(engine::Object* cell) override;
-  void hasMoveLeft() override { showArrows(false, true); }
-  void hasMoveRight() override { showArrows(true, false); }
-  void inMiddles() override { showArrows(true, true); }
 
  private:
   enum Update { kCreated = 16 };
@@ -44,7 +40,6 @@ class PlayerCreationLayer : public EntryScreen, public SelectedDelegate {
   void addNicknameInput(const Layout& layout);
   void chooseGender(Gender gender);
   void choosePortrait(int tag);
-  void showArrows(bool left, bool right);
   void drawNickname();
   void startGame();
 
@@ -54,7 +49,6 @@ class PlayerCreationLayer : public EntryScreen, public SelectedDelegate {
   SelectedSoldierSlideLayer* list_;
   std::vector<engine::Sprite*> cells_;
   engine::Node* leftArrow_;
-  engine::Node* rightArrow_;
   engine::MenuItem* maleItem_;
   engine::MenuItem* femaleItem_;
   engine::Sprite* preview_;

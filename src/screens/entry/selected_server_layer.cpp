@@ -9,7 +9,6 @@
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "screens/entry/player_creation_layer.h"
-#include "screens/entry/slide_list.h"
 #include "ui/simple_tip_dialog.h"
 
 namespace tolvar {
@@ -117,14 +116,14 @@ void SelectedServerLayer::CreateSlideList() {
   const auto* zone = zones_->at<Dictionary>(zoneIndex_);
   const auto* listed = zone ? zone->get<Array>("s") : nullptr;
   const auto servers = listed ? listed->all<Dictionary>() : std::vector<Dictionary*>();
-  serverCount_ = static_cast<int>(servers.size());
+  const int serverCount = static_cast<int>(servers.size());
 
   removeChildByTag(kTagGrid);
-  auto* grid = addTo(this, slideListOf(gridLayout_, kRows, kColumns, serverCount_, true), {.tag = kTagGrid});
+  auto* grid = addTo(this, createSlideList(gridLayout_, kRows, kColumns, serverCount, true), {.tag = kTagGrid});
   grid->setDelegate(this);
   const std::string lastName = UserPreferences::getString("LastLoginName");
   int chosen = 0;
-  for (int index = 0; index < serverCount_; ++index) {
+  for (int index = 0; index < serverCount; ++index) {
     Node* cell = addTo(grid->getLayerForChild(), makeCell(servers[index]));
     cell->setPosition(grid->cellPosition(index));
     if (index > 0 && textOf(servers[index], "server_name") != lastName) continue;
@@ -136,7 +135,8 @@ void SelectedServerLayer::CreateSlideList() {
   const int hiddenRows = std::max(chosen / kColumns + 1 - kRows, 0);
   const float rowPitch = grid->cellPosition(0).y - grid->cellPosition(kColumns).y;
   grid->getLayerForChild()->setPosition({0, static_cast<float>(hiddenRows) * rowPitch});
-  showArrows(hiddenRows > 0, (hiddenRows + kRows) * kColumns < serverCount_);
+  setArrows(upArrow_, downArrow_, serverCount > kRows * kColumns);
+  if (hiddenRows > 0) (hiddenRows + kRows) * kColumns < serverCount ? inMiddles() : hasMoveBottom();
 }
 
 Node* SelectedServerLayer::makeCell(Dictionary* server) const {
@@ -147,12 +147,6 @@ Node* SelectedServerLayer::makeCell(Dictionary* server) const {
   gridLayout_.label(cell, "NameLabel", textOf(server, "server_name"));
   showState(gridLayout_.label(cell, "StateLabel", ""), server);
   return cell;
-}
-
-void SelectedServerLayer::showArrows(bool up, bool down) {
-  const bool scrolls = serverCount_ > kRows * kColumns;
-  upArrow_->setVisible(scrolls && up);
-  downArrow_->setVisible(scrolls && down);
 }
 
 void SelectedServerLayer::selected2(engine::Object* cell) {

@@ -5,12 +5,12 @@
 #include "engine/base/dictionary.h"
 #include "screens/common/kit/selection_border.h"
 #include "screens/entry/entry_screen.h"
-#include "ui/selected_delegate.h"
+#include "screens/common/kit/slide_list.h"
 
 namespace tolvar {
 
 /// The choice of a game server among the zones of the pre-game model, and the login there.
-class SelectedServerLayer : public EntryScreen, public SelectedDelegate {
+class SelectedServerLayer : public EntryScreen, public SlideArrows {
  public:
   SelectedServerLayer();
   static SelectedServerLayer* create() { return engine::make<SelectedServerLayer>(); }
@@ -25,9 +25,6 @@ class SelectedServerLayer : public EntryScreen, public SelectedDelegate {
                         const std::string& functionSwitch);
 
   void selected2(engine::Object* cell) override;
-  void hasMoveTop() override { showArrows(false, true); }
-  void hasMoveBottom() override { showArrows(true, false); }
-  void inMiddles() override { showArrows(true, true); }
 
  private:
   enum Update { kEntered = 1, kServerMessage = 3 };
@@ -38,7 +35,6 @@ class SelectedServerLayer : public EntryScreen, public SelectedDelegate {
   void addZoneLabels(engine::Menu* menu);
   void showZone(int index);
   engine::Node* makeCell(engine::Dictionary* server) const;
-  void showArrows(bool up, bool down);
   void enterGame();
 
   const Layout layout_;
@@ -52,7 +48,6 @@ class SelectedServerLayer : public EntryScreen, public SelectedDelegate {
   engine::Label* nameLabel_;
   engine::Label* stateLabel_;
   int zoneIndex_ = 0;
-  int serverCount_ = 0;
   int tutorialStep_ = 0;
   bool reloginTried_ = false;
 };

@@ -1,0 +1,303 @@
+#include "app/multi_platform_invite.h"
+#include "screens/common/routes.h"
+#include "platform/audio_manager.h"
+#include "platform/user_preferences.h"
+#include "screens/common/models/before_game_model.h"
+#include "screens/common/models/relogin.h"
+#include "screens/entry/login_layer.h"
+#include "screens/entry/password_forms.h"
+#include "screens/entry/player_creation_layer.h"
+#include "screens/entry/selected_server_layer.h"
+#include "screens/entry/setting_layer.h"
+#include "screens/entry/setting_model.h"
+#include "screens/entry/title_layer.h"
+#include "tests/entry/entry_journey.h"
+#include "tests/support/fight_steps.h"
+#include "tests/support/java_vm.h"
+#include "ui/cursor_text_field.h"
+#include "ui/dynamic_rect_border.h"
+
+namespace tolvar::test {
+namespace {
+
+using kvo::UserPreferences;
+using sandbox::Fault;
+using testing::MatchesRegex;
+
+constexpr char kChecks[] = "BeforeGameModel3Object";
+constexpr char kLoginTips[] = "LoginServersErrorTip";
+
+class Account : public EntryJourney {
+ protected:
+  bool isSelected(const std::string& item) { return dynamic_cast<engine::MenuItem&>(*waitFor(item)).isSelected(); }
+
+  void openSettings() {
+    logInAsVeteran();
+    tap("misOKMenuItem");
+    waitForCity();
+    closeCityGreetings();
+    openFunction("mitSetting");
+    waitFor<SettingLayer>();
+    runFor(0.6f);
+  }
+
+  void closeCityGreetings() {
+    show(routes().cityScene());
+    settle();
+  }
+};
+
+TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
+  launchToTitle();
+  tap("mitOneButtonRegisterSelected");
+  snapshot("entry_quick_start");
+  server->inject("register", Fault::refuse(2));
+  tap("mitLogin");
+  EXPECT_TRUE(showsText("OneButtonRegistrationLayer", "UserNameExist"));
+  const std::string refused = lastField("register", "name");
+  tap("mitLogin");
+  EXPECT_NE(lastField("register", "name"), refused);
+  EXPECT_THAT(lastField("register", "name"), MatchesRegex("zq[0-9]{6}"));
+  EXPECT_THAT(lastField("register", "pass"), MatchesRegex("[0-9]{6}"));
+  EXPECT_FALSE(server->requests("register").back().fields.contains("email"));
+
+  waitFor<SelectedServerLayer>();
+  EXPECT_TRUE(shows(beforeGameModel().GetServerMsg()));
+  snapshot("entry_servers");
+  tap("misOKMenuItem");
+  tap("mitBeginGame");
+  EXPECT_TRUE(showsText("PlayerCreationLayer", "NickNameIsNoEmpty"));
+  runFor(4);
+  tap("mitRandomButton");
+  snapshot("entry_creation");
+  tap("mitBeginGame");
+  withoutGate(JavaVm::awaitHostTasks);
+  EXPECT_EQ(lastField("set_nickname_photo", "photo"), "8");
+  EXPECT_EQ(sent("register.php"), 1u);
+
+  playFirstFight(*this);
+  waitUntil([&] { return tutorialStep() == 1; }, "the tutorial");
+
+  returnToTitle();
+  waitFor<TitleLayer>();
+  EXPECT_FALSE(find("mitOneButtonRegisterSelected"));
+  tap("mitSkipAnimation");
+  runFor(1.5f);
+  tap("mitLogin");
+  EXPECT_TRUE(find<LoginLayer>());
+}
+
+TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
+  launchToTitle();
+  tap("mitRegister");
+  snapshot("entry_registration");
+  const std::tuple<const char*, const char*, const char*> kSteps[] = {
+      {"sprEmailBackground", "a.b@c.de", "UserNameIsEmpty"}, {"sprUserName", "abcd", "UserNameLengthLimite"},
+      {"sprUserName", "abcde", "EmailFormatError"},          {"sprEmailBackground", "ab@c.de", "PasswordIsEmpty"},
+      {"sprPasswordBackground", "12345", "PasswordLengthNoAllow"}};
+  for (const auto& [input, text, tip] : kSteps) {
+    enter(input, text);
+    tap("mitRegister");
+    EXPECT_TRUE(showsText(kChecks, tip)) << tip;
+  }
+  EXPECT_EQ(sent("register"), 0u);
+  type("6");
+  tap("mitRegister");
+  EXPECT_EQ(lastField("register", "email"), "ab@c.de");
+  EXPECT_EQ(UserPreferences::getInt32("OneButtonRegist"), 0);
+
+  tap("misOKMenuItem");
+  tap("sprRole", 22);
+  tap("mitFemale");
+  tap("sprRole", 23);
+  enter("sprNickNameInput", "Wilhelmina");
+  tapAt({698, 110});
+  EXPECT_TRUE(isSelected("mitFemale"));
+  EXPECT_FALSE(find("sprUserName"));
+  snapshot("entry_creation_lady");
+  server->inject("set_nickname_photo", Fault::refuse(23));
+  tap("mitBeginGame");
+  EXPECT_TRUE(showsErrorTip(23));
+  EXPECT_TRUE(find<PlayerCreationLayer>());
+  EXPECT_EQ(lastField("set_nickname_photo", "photo"), "2");
+  EXPECT_EQ(lastField("set_nickname_photo", "nickname"), "Wilhelmi");
+}
+
+TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
+  server->createPlayer(kName, kPassword, sandbox::Stage::Graduate);
+  launchToTitle();
+  tap("mitLogin");
+  snapshot("entry_login");
+  tap("mitLogin");
+  EXPECT_TRUE(showsText("LoginLayer", "NoPreferences"));
+  const engine::Point input = middleOf(find("sprAccountInput"));
+  drag(input, input + engine::Point{6, 0});
+  EXPECT_FALSE(engine::TextField::attached());
+  submitLogin(kName, "12345");
+  EXPECT_EQ(sent("login"), 0u);
+  server->inject("tolvar/servers", Fault::httpError());
+  submitLogin(kName, kPassword);
+  EXPECT_TRUE(showsServiceTip("ServersListErrorTip", result::kUnreachable));
+  EXPECT_FALSE(isBusy());
+
+  tap("mitPassword");
+  EXPECT_FALSE(find<LoginLayer>());
+  enter("sprEmailInput", "nobody");
+  snapshot("entry_recovery");
+  tap("mitSendPassword");
+  EXPECT_TRUE(showsServiceTip(kLoginTips, 6));
+  tap("mitBack");
+
+  tap("mitLogin");
+  enter("sprAccountInput", "");
+  tap("mitLogin");
+  EXPECT_TRUE(find<SelectedServerLayer>());
+}
+
+TEST_F(Account, OnlyTheRightTapsOpenTheOperatorsForm) {
+  launchToTitle();
+  const engine::Point kZones[] = {{50, 430}, {400, 430}, {400, 50}};
+  const auto knock = [&](std::initializer_list<int> zones) {
+    tap("mitSkip");
+    EXPECT_TRUE(isSelected("mitSkip"));
+    EXPECT_EQ(UserPreferences::getInt32("BGM", 1), 0);
+    drag(kZones[0], kZones[1]);
+    for (const int zone : zones) tapAt(kZones[zone - 1]);
+    tap("mitSkip");
+    EXPECT_TRUE(kvo::AudioManager::sharedAudioManager()->isOpenedSE());
+  };
+  knock({1, 2, 3, 3, 2});
+  knock({1, 2, 3, 3, 2, 2});
+  EXPECT_FALSE(find<LoginLayer>());
+  knock({1, 2, 3, 3, 2, 1});
+  submitLogin("op", "x");
+  EXPECT_EQ(sent("gm_login"), 1u);
+  EXPECT_TRUE(showsServiceTip(kLoginTips, 3));
+}
+
+TEST_F(Account, AStaleTokenIsRenewedOnceAndOnlyForAPasswordLogin) {
+  logInAsVeteran();
+  server->inject("login_t", Fault::refuse(1), 2);
+  tap("misOKMenuItem");
+  EXPECT_EQ(sent("login"), 2u);
+  EXPECT_TRUE(showsErrorTip(1));
+
+  tap("misBackMenuItem");
+  tap("mitLogin");
+  tapPlatform("mitRenren");
+  EXPECT_EQ(lastLoginType(), LoginType::Platform);
+  server->inject("login_t", Fault::refuse(1));
+  tap("misOKMenuItem");
+  EXPECT_TRUE(showsErrorTip(1));
+  EXPECT_EQ(sent("login"), 2u);
+  EXPECT_EQ(sent("sns_login"), 1u);
+}
+
+TEST_F(Account, AChannelLoginOpensEvenAnEmptyServerList) {
+  launchToTitle();
+  server->inject("*", Fault::answer(R"({"err":0,"token":"t"})"), 2);
+  beforeGameModel().setUcSid("sid");
+  beforeGameModel().setIsNeedUCLogin(true);
+  waitFor<SelectedServerLayer>();
+  EXPECT_EQ(lastLoginType(), LoginType::Channel);
+  EXPECT_EQ(beforeGameModel().getTokenStr(), "t");
+  tap("misOKMenuItem");
+  EXPECT_EQ(sent("login_t"), 0u);
+
+  show(SettingLayer::create(nullptr));
+  runFor(0.6f);
+  tapPlatform("misSINAMenuItem");
+  EXPECT_TRUE(showsText("SettingLayer", "CannotBind"));
+  EXPECT_FALSE(isBusy());
+}
+
+TEST_F(Account, TheServerGridRemembersTheLastVisitWithOneBorder) {
+  std::string servers;
+  for (const char* name : {"Ashford", "Brookmere", "Twin", "Dunmoor", "Eastwatch", "Fairholt", "Glenrock", "Highgate", "Twin"}) {
+    const std::string number = std::to_string(std::ranges::count(servers, '{'));
+    servers += std::string(servers.empty() ? "" : ",") + R"({"server_id":429496730)" + number + R"(,"server_name":")" + name +
+               R"(","url":"127.0.0.1","port":1,"mark":)" + number + "}";
+  }
+  server->inject("tolvar/servers", Fault::answer(R"({"err":0,"server":[{"zone":"North","s":[)" + servers + R"(]},{"zone":"South","s":[]}]})"));
+  UserPreferences::putString("LastLoginName", "Twin");
+  UserPreferences::putInt32("zone_index", -1);
+  logInAsVeteran();
+  const auto borders = [&] {
+    return std::ranges::count_if(visibleNodes(), [](auto* node) { return dynamic_cast<DynamicRectBorder*>(node); });
+  };
+  EXPECT_EQ(borders(), 1);
+  EXPECT_TRUE(find("sprLeft") && !find("sprRight"));
+  snapshot("entry_many_servers");
+  tap("misOKMenuItem");
+  EXPECT_EQ(UserPreferences::getInt32("server_id"), 12) << "the low half of 4294967308";
+  EXPECT_EQ(UserPreferences::getInt32("zone_index"), 0);
+
+  tapText("Glenrock");
+  EXPECT_EQ(textOf("CurrentLoginNameLabel"), "Glenrock");
+  EXPECT_EQ(borders(), 1);
+  tapText("[South]");
+  EXPECT_EQ(textOf("CurrentLoginNameLabel"), "");
+}
+
+TEST_F(Account, TheSettingsChangeThePasswordAndTheAccount) {
+  openSettings();
+  kvo::AudioManager::sharedAudioManager()->setIsOpenedBGM(false);
+  tap("misMusicMenuItem");
+  EXPECT_FALSE(isSelected("misMusicMenuItem"));
+  EXPECT_EQ(UserPreferences::getInt32("SE", 1), 0);
+
+  tap("misResetPasswordMenuItem");
+  enter("sprOldPasswordBackground", kPassword);
+  enter("sprNewPasswordBackground", "another.1");
+  snapshot("entry_change_password");
+  tap("mitRegister");
+  EXPECT_TRUE(showsText("ResetPasswordLayer", "PasswordAndConfimPassNotEquals"));
+  enter("sprNewPassWordConfirmBackground", "another.1");
+  tap("mitRegister");
+  EXPECT_TRUE(showsText("ResetPasswordLayer", "ResetPasswordSuccess"));
+  runFor(0.3f);
+  EXPECT_FALSE(find<ResetPasswordLayer>());
+
+  tap("misAccountMenuItem");
+  waitForTitleButtons();
+  EXPECT_TRUE(isSelected("mitSkip"));
+  tap("mitLogin");
+  submitLogin(kName, kPassword);
+  EXPECT_TRUE(showsServiceTip(kLoginTips, 3));
+  submitLogin(kName, "another.1");
+  tap("misOKMenuItem");
+  waitForCity();
+}
+
+TEST_F(Account, APlatformLooksBoundExactlyWhileItIs) {
+  openSettings();
+  const std::size_t logins = sent("login");
+  tapPlatform("misRENRENMenuItem");
+  EXPECT_TRUE(isSelected("misRENRENMenuItem"));
+  EXPECT_EQ(textOf("RENRENLabel"), lastField("sns_bind", "name"));
+  snapshot("entry_settings");
+
+  server->inject("sns_unbind", Fault::refuse(10));
+  tapPlatform("misRENRENMenuItem");
+  EXPECT_TRUE(showsServiceTip(kLoginTips, 10));
+  EXPECT_TRUE(isSelected("misRENRENMenuItem"));
+  tapPlatform("misRENRENMenuItem");
+  EXPECT_FALSE(isSelected("misRENRENMenuItem"));
+  EXPECT_TRUE(settingModel().getMapDomainList()->empty());
+  EXPECT_EQ(sent("login"), logins + 3);
+}
+
+TEST_F(Account, TheBareBindingPanelCommitsABindWithoutItsChildren) {
+  signIn();
+  auto* panel = show(MultiPlatformInvite::create());
+  auto* item = engine::MenuItem::create();
+  item->setTag(1);
+  server->inject("sns_bind", Fault::answer(R"({"err":0})"));
+  panel->menuPlatformMenuItemCallback(item);
+  withoutGate(JavaVm::awaitHostTasks);
+  settle();
+  EXPECT_TRUE(settingModel().isBound("weibo"));
+}
+
+}  // namespace
+}  // namespace tolvar::test

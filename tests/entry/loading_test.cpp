@@ -1,0 +1,71 @@
+#include "app/loading_layer.h"
+#include "data/language_mgr.h"
+#include "engine/base/files.h"
+#include "engine/system/sound.h"
+#include "platform/settings.h"
+#include "screens/common/models/achievement_model.h"
+#include "screens/entry/title_layer.h"
+#include "tests/entry/entry_journey.h"
+#include "ui/common_bar_node.h"
+#include "ui/custom_dialog.h"
+
+namespace tolvar::test {
+namespace {
+
+using sandbox::Fault;
+
+class Loading : public EntryJourney {
+ protected:
+  unsigned percentage() { return find<CommonBarNode>()->getPercentage(); }
+};
+
+TEST_F(Loading, FetchesThePlayerChecksTheTablesAndOpensTheCity) {
+  logInAsVeteran();
+  press("misOKMenuItem");
+  waitFor<LoadingLayer>();
+  waitUntil([&] { return percentage() == 70; }, "the bar");
+  snapshot("entry_loading");
+  EXPECT_TRUE(achievementModel().getIsNeedToShowTipDialog());
+  EXPECT_TRUE(achievementModel().getArrayAchievementCountList());
+  waitUntil([&] { return percentage() == 99; }, "the bar");
+  runFrames(22);
+  EXPECT_EQ(percentage(), 99u);
+  runFrames();
+  EXPECT_FALSE(find<LoadingLayer>());
+
+  waitForCity();
+  EXPECT_TRUE(log.saw(kvo::Settings::current().skillInfoDigest));
+  EXPECT_THAT(engine::Sound::shared().getMusicFile(), testing::HasSubstr("background_music"));
+}
+
+TEST_F(Loading, AFailedRecordNeverOpensTheCityAndOffersTheWayBack) {
+  logInAsVeteran();
+  server->inject("get_player_info", Fault::refuse(13));
+  tap("misOKMenuItem");
+  waitFor<CustomDialog>();
+  EXPECT_TRUE(showsErrorTip(13));
+  runFor(5);
+  EXPECT_EQ(percentage(), 100u);
+  snapshot("entry_loading_failed");
+  tapText(languageText("CustomDialog", "OK"));
+  EXPECT_FALSE(find<LoadingLayer>());
+
+  tap("mitLogin");
+  tap("mitLogin");
+  tap("misOKMenuItem");
+  waitForCity();
+}
+
+TEST_F(Loading, AChangedTableStopsItForGood) {
+  logInAsVeteran();
+  engine::files::writeAtomically(home.path() / "downloads/SkillInfo.ini", *engine::files::read("ini/SkillInfo.ini") + " ");
+  tap("misOKMenuItem");
+  waitUntil([&] { return showsText("loadingLayer", "configFileModified"); }, "the tip");
+  runFor(3);
+  tap("mitLogin");
+  EXPECT_TRUE(find<LoadingLayer>());
+  EXPECT_FALSE(find("sprAccountInput"));
+}
+
+}  // namespace
+}  // namespace tolvar::test

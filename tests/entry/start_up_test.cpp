@@ -1,0 +1,213 @@
+#include <filesystem>
+
+#include "app/end_video_layer.h"
+#include "app/game_application.h"
+#include "app/logo_layer.h"
+#include "app/update/auto_update_layer.h"
+#include "engine/base/files.h"
+#include "engine/graphics/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/system/message_box.h"
+#include "platform/user_preferences.h"
+#include "screens/common/models/before_game_model.h"
+#include "screens/entry/title_layer.h"
+#include "tests/entry/entry_journey.h"
+#include "tests/support/java_vm.h"
+#include "tests/support/recording_listener.h"
+
+namespace tolvar::test {
+namespace {
+
+using engine::Director;
+using sandbox::Fault;
+using testing::ElementsAre;
+
+// The files ini/a.ini and b.png.
+constexpr char kTwoFiles[] =
+    R"({"ver":12,"url":"http://127.0.0.1/f","note":"http://n","list":"S1ZPRkxTVAEAAAAJaW5pL2EuaW5pAgAAAAAAAAAFYi5wbmcBAAAAAAAAAA=="})";
+
+class StartUp : public EntryJourney {
+ protected:
+  std::filesystem::path downloaded(const std::string& name) { return home.path() / "downloads" / name; }
+  std::string bytesOf(const std::string& name) { return engine::files::readPath(downloaded(name)).value_or("missing"); }
+  void waitForTheEnd() { waitUntil([] { return Director::shared().hasEnded(); }, "the end"); }
+
+  void offerClient(const char* required) {
+    server->inject("update", Fault::answer(std::string(R"({"app_ver":101,"app_url":"http://store/","app_require_up":")") + required + "\"}"));
+    launch();
+    waitFor("ConfirmDialog");
+  }
+};
+
+TEST_F(StartUp, TheLogoAndAnEmptyUpdateLeadToTheTitle) {
+  kvo::UserPreferences::putString("announcementUrl", "stale");
+  server->inject("update", Fault::answer("{}"));
+  launch();
+  EXPECT_EQ(engine::files::resourceDirectory(), "ipad");
+  runFor(1.5f);
+  snapshot("entry_logo");
+  runFor(0.6f);
+  EXPECT_TRUE(find<LogoLayer>());
+  runFor(0.2f);
+  EXPECT_FALSE(find<LogoLayer>());
+
+  waitForTitleButtons();
+  snapshot("entry_title");
+  EXPECT_EQ(sent("update"), 1u);
+  EXPECT_EQ(lastField("update", "res_ver"), "0");
+  EXPECT_EQ(kvo::UserPreferences::getString("announcementUrl", "absent"), "");
+  EXPECT_EQ(bytesOf("res.txt"), "missing");
+  EXPECT_FALSE(engine::TextureCache::shared().find("logo/5.jpg"));
+  EXPECT_FALSE(find("mitSkipAnimation"));
+
+  pressBack();
+  tap("mitBack");
+  pressBack();
+  tap("mitOK");
+  EXPECT_TRUE(Director::shared().hasEnded());
+}
+
+TEST(ResourceDirectory, FollowsTheFramesHeight) {
+  for (const auto& [height, folder] : {std::pair{320, "iphone"}, {321, "ipad"}, {768, "ipad"}, {769, "ipadhd"}}) {
+    EXPECT_STREQ(GameApplication::resourceDirectoryFor(height), folder);
+  }
+}
+
+TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
+  server->inject("update", Fault::answer(kTwoFiles), 2);
+  server->inject("f/ini/a.ini", Fault::answer("first"));
+  server->inject("f/b.png", Fault::answer("second"));
+  launch();
+  std::vector<std::string> progress;
+  waitUntil(
+      [&] {
+        const std::string text = find("progressLabel") ? textOf("progressLabel") : "";
+        if (!text.empty() && (progress.empty() || progress.back() != text)) progress.push_back(text);
+        return find<TitleLayer>() != nullptr;
+      },
+      "the title");
+  EXPECT_THAT(progress, ElementsAre("0", "50", "100"));
+  EXPECT_EQ(bytesOf("a.ini"), "first");
+  EXPECT_EQ(bytesOf("b.png"), "second");
+  EXPECT_EQ(bytesOf("res.txt"), "12,1\nb.png,1\nini/a.ini,2\n");
+  EXPECT_EQ(kvo::UserPreferences::getString("announcementUrl"), "http://n");
+
+  server->clearRequests();
+  show(LoadResourcesScene::createWithScene());
+  waitFor<TitleLayer>();
+  EXPECT_EQ(lastField("update", "res_ver"), "12");
+  EXPECT_EQ(sent("*"), 1u);
+
+  // The sandbox's own list is empty.
+  show(LoadResourcesScene::createWithScene());
+  waitFor<TitleLayer>();
+  EXPECT_THAT(bytesOf("res.txt"), testing::MatchesRegex("[0-9]+,1\n"));
+  EXPECT_EQ(bytesOf("a.ini"), "first");
+}
+
+TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
+  std::string message;
+  engine::setMessageBoxHandler([&](const std::string& title, const std::string& text) { message = title + ": " + text; });
+  engine::files::writeAtomically(downloaded("b.png"), "old");
+  server->inject("update", Fault::answer(kTwoFiles));
+  server->inject("f/ini/a.ini", Fault::answer("first"));
+  launch();
+  waitForTheEnd();
+  engine::setMessageBoxHandler({});
+  EXPECT_EQ(message, "Download Error: Download resource fail!");
+  EXPECT_EQ(bytesOf("res.txt"), "0,1\nini/a.ini,2\n");
+  EXPECT_EQ(bytesOf("b.png"), "old");
+  EXPECT_EQ(bytesOf("b.png.part"), "missing");
+}
+
+TEST_F(StartUp, ANewerProgramMayBeDeclined) {
+  offerClient("false");
+  EXPECT_TRUE(showsText("AutoUpdateLayer", "chooseUpdate"));
+  snapshot("entry_update_offer");
+  tap("pCancelMenuItem");
+  waitFor<TitleLayer>();
+}
+
+TEST_F(StartUp, ARequiredProgramIsFetchedAfterAWarningOffWifi) {
+  JavaVm::setNetworkType("mobile");
+  offerClient("true");
+  tap("pCancelMenuItem2");
+  EXPECT_TRUE(showsText("AutoUpdateLayer", "noWIFI"));
+  tap("pCancelMenuItem");
+  EXPECT_EQ(JavaVm::lastOpenedAddress(), "");
+
+  JavaVm::setNetworkType("wifi");
+  tap("pCancelMenuItem2");
+  EXPECT_EQ(JavaVm::lastOpenedAddress(), "http://store/");
+  EXPECT_TRUE(Director::shared().hasEnded());
+}
+
+TEST_F(StartUp, WithoutTheServiceThePlayerIsToldAndTheGameEnds) {
+  RecordingListener closed([](const auto&) { return RecordingListener::Answer{}; });
+  closed.stop();
+  kvo::Settings::current().updatePort = closed.port();
+  launch();
+  waitFor("ConfirmDialog");
+  EXPECT_TRUE(showsText("AutoUpdateLayer", "noNetwork"));
+  tap("pCancelMenuItem2");
+  EXPECT_TRUE(Director::shared().hasEnded());
+}
+
+int lostTextures() {
+  return static_cast<int>(std::ranges::count_if(engine::TextureRecord::all(), [](const engine::TextureRecord* record) {
+    return record->texture && record->texture->isLost();
+  }));
+}
+
+TEST_F(StartUp, TheCitySurvivesThePauseAndTwoLostContexts) {
+  logInAsVeteran();
+  tap("misOKMenuItem");
+  waitForCity();
+  const engine::Scene* city = Director::shared().getRunningScene();
+  JavaVm::enterBackground();
+  EXPECT_FALSE(Director::shared().isAnimating());
+  JavaVm::enterForeground();
+  EXPECT_TRUE(Director::shared().isAnimating());
+
+  engine::Texture::loseAll();
+  JavaVm::initRenderer();
+  runFrames(2);
+  EXPECT_TRUE(isBusy());
+  const int lost = lostTextures();
+  runFrames(3);
+  EXPECT_EQ(lostTextures(), lost - 3);
+
+  engine::Texture::loseAll();
+  JavaVm::initRenderer();
+  EXPECT_EQ(Director::shared().getSceneCount(), 2u);
+  waitUntil([] { return beforeGameModel().getIsReloadTextureOK(); }, "the textures");
+  EXPECT_EQ(Director::shared().getRunningScene(), city);
+  EXPECT_EQ(lostTextures(), 0);
+
+  runFrames();
+  JavaVm::initRenderer();
+  EXPECT_EQ(Director::shared().getSceneCount(), 2u);
+}
+
+TEST_F(StartUp, TheVideoLeadsToTheKeptCityIfThereIsOne) {
+  launchToTitle();
+  BeforeGameModel3Object& model = beforeGameModel();
+  const auto watchVideo = [&] {
+    show(EndVideoLayer::scene());
+    runFrames(2);
+    EXPECT_EQ(model.getIsPlayIndexVideo(), 2);
+    withoutGate(JavaVm::awaitHostTasks);
+    JavaVm::call("com/orbelune/video/PlayVideo", "playFinish", "(I)V", {2});
+    model.setIsReloadTextureOK(true);
+    runFrames(2);
+    EXPECT_EQ(model.getIsPlayIndexVideo(), 0);
+  };
+  watchVideo();
+  EXPECT_TRUE(find<EndVideoLayer>());
+  model.SaveMainGameLayerScene(engine::Scene::create());
+  watchVideo();
+  EXPECT_EQ(Director::shared().getRunningScene(), model.getMainGameLayerScene());
+}
+
+}  // namespace
+}  // namespace tolvar::test

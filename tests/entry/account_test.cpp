@@ -42,8 +42,8 @@ class Account : public EntryJourney {
   }
 
   void closeCityGreetings() {
-    show(routes().cityScene());
-    settle();
+    beforeGameModel().setDailyReward(0);
+    enterCity();
   }
 };
 
@@ -72,7 +72,7 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   snapshot("entry_creation");
   tap("mitBeginGame");
   withoutGate(JavaVm::awaitHostTasks);
-  EXPECT_EQ(lastField("set_nickname_photo", "photo"), "8");
+  EXPECT_EQ(lastField("nickname_photo", "photo"), "8");
   EXPECT_EQ(sent("register.php"), 1u);
 
   playFirstFight(*this);
@@ -115,12 +115,12 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   EXPECT_TRUE(isSelected("mitFemale"));
   EXPECT_FALSE(find("sprUserName"));
   snapshot("entry_creation_lady");
-  server->inject("set_nickname_photo", Fault::refuse(23));
+  server->inject("nickname_photo", Fault::refuse(23));
   tap("mitBeginGame");
   EXPECT_TRUE(showsErrorTip(23));
   EXPECT_TRUE(find<PlayerCreationLayer>());
-  EXPECT_EQ(lastField("set_nickname_photo", "photo"), "2");
-  EXPECT_EQ(lastField("set_nickname_photo", "nickname"), "Wilhelmi");
+  EXPECT_EQ(lastField("nickname_photo", "photo"), "2");
+  EXPECT_EQ(lastField("nickname_photo", "nickname"), "Wilhelmi");
 }
 
 TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {

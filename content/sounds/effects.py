@@ -8,6 +8,12 @@ def button():
     return together(woodblock("A5"), (0.025, 0.5 * woodblock("D6")))
 
 
+# Quiet, because the title plays it six times at once.
+@sound("SlideButton", peak=0.1)
+def slide_button():
+    return together(0.4 * woodblock("D5"), (0.05, 0.6 * woodblock("G5")), (0.1, woodblock("A5")))
+
+
 @sound("StartButton", peak=0.4)
 def start_button():
     return together(0.8 * drum("D3"), play(bell, "D5 A5:2", 0.08))

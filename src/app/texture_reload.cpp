@@ -47,6 +47,7 @@ LoadingTempLayer::LoadingTempLayer(engine::Texture* snapshot) {
 
 void LoadingTempLayer::onEnter() {
   Layer::onEnter();
+  entered_ = true;
   scheduleUpdate();
   reloader_ = std::make_unique<CustomVolatile>();
   restart();
@@ -56,6 +57,14 @@ void LoadingTempLayer::onExit() {
   unscheduleUpdate();
   reloader_.reset();
   Layer::onExit();
+}
+
+// The scene beneath has one more frame after the push. If it replaces the scene then, the textures must still come back.
+void LoadingTempLayer::cleanup() {
+  Layer::cleanup();
+  if (entered_) return;
+  for (engine::TextureRecord* record : engine::TextureRecord::all()) record->recreate();
+  beforeGameModel().setIsReloadTextureOK(true);
 }
 
 void LoadingTempLayer::restart() {

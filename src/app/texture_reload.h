@@ -38,10 +38,12 @@ class LoadingTempLayer : public engine::Layer {
 
   void onEnter() override;
   void onExit() override;
+  void cleanup() override;
   void update(float dt) override;
 
  private:
   std::unique_ptr<CustomVolatile> reloader_;
+  bool entered_ = false;
 };
 
 }  // namespace tolvar

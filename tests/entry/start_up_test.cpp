@@ -187,6 +187,11 @@ TEST_F(StartUp, TheCitySurvivesThePauseAndTwoLostContexts) {
   runFrames();
   JavaVm::initRenderer();
   EXPECT_EQ(Director::shared().getSceneCount(), 2u);
+
+  // A change of scene in the frame of the loss takes the reload scene's place.
+  engine::Texture::loseAll();
+  show(engine::Scene::create());
+  EXPECT_EQ(lostTextures(), 0);
 }
 
 TEST_F(StartUp, TheVideoLeadsToTheKeptCityIfThereIsOne) {

@@ -40,13 +40,13 @@ frames["text_link"] = Picture(180, 26)
 frames["name_dice"] = medallion("perspective-dice-six-faces-five", PURPLE, 42)
 frames["gender_male"] = Picture(24, 24, icon("male", 12, 12, 18, "#9fd0ff"))
 frames["gender_female"] = Picture(24, 24, icon("female", 12, 12, 18, "#ffb0c8"))
-frames["portrait_rim"] = Picture(78, 78, rect(2.6, 2.6, 72.8, 72.8, r=5, stroke=INK, width=4), rect(2.6, 2.6, 72.8, 72.8, r=5, stroke=IRON, width=2))
+frames["portrait_rim"] = Picture(72, 72, rect(1.5, 1.5, 69, 69, r=3, stroke=INK, width=3), rect(2, 2, 68, 68, r=3, stroke=IRON.dark, width=1.4))
 frames["portrait_rim_selected"] = Picture(78, 78, rect(3.4, 3.4, 71.2, 71.2, r=5, stroke=INK, width=6.5), rect(3.4, 3.4, 71.2, 71.2, r=5, stroke=GILT, width=4.4))
 frames["portrait_preview_rim"] = Picture(156, 156, rect(6, 6, 144, 144, r=9, stroke=INK, width=10), rect(6, 6, 144, 144, r=9, stroke=GILT, width=7),
                                          [star(x, y, 6.5, JADE, 4, 0.6, width=1) for x in (7, 149) for y in (7, 149)])
 
 # The list stretches this to 210 x 60.
-frames["u_01_336"] = Picture(210, 60, rect(1, 1, 208, 58, linear("#55698a", "#33425c"), r=7), rect(3, 3, 204, 54, r=5.5, stroke="#8ea3c2", width=0.8),
+frames["u_01_336"] = Picture(210, 60, rect(1, 1, 208, 58, linear("#38465e", "#232d40"), r=7), rect(3, 3, 204, 54, r=5.5, stroke="#8ea3c2", width=0.8),
                              group(CITIES[2], at=(4, -4), scale=0.7)).resized(199, 93)
 
 # The outside platforms, by their ids.

@@ -3,9 +3,20 @@
 #include <algorithm>
 
 namespace tolvar::rules {
+namespace {
+
+// Any other goal can never be reached.
+bool isWholePairsOfKnownCounters(const std::vector<int>& goal) {
+  for (std::size_t pair = 0; pair < goal.size(); pair += 2) {
+    if (goal[pair] < kClaimedCounter || goal[pair] > kFinishedCampaignsCounter) return false;
+  }
+  return !goal.empty() && goal.size() % 2 == 0;
+}
+
+}  // namespace
 
 int neededProgress(const std::vector<int>& goal) {
-  if (goal.size() < 2) return 1;
+  if (!isWholePairsOfKnownCounters(goal)) return 1;
   const int counter = goal[0];
   const bool yesOrNo =
       counter == kArenaRankCounter || counter == kPassedLevelsCounter || counter == kFinishedCampaignsCounter;
@@ -13,6 +24,7 @@ int neededProgress(const std::vector<int>& goal) {
 }
 
 int goalProgress(const std::vector<int>& goal, const AchievementCounters& counters) {
+  if (!isWholePairsOfKnownCounters(goal)) return 0;
   int sum = 0;
   for (std::size_t pair = 0; pair + 1 < goal.size(); pair += 2) {
     const int counter = goal[pair];
@@ -26,7 +38,7 @@ int goalProgress(const std::vector<int>& goal, const AchievementCounters& counte
     } else if (counter == kPassedLevelsCounter || counter == kFinishedCampaignsCounter) {
       const auto& done = counter == kPassedLevelsCounter ? counters.passedLevels : counters.finishedCampaigns;
       return std::ranges::find(done, target) != done.end();
-    } else if (counter > 0 && counter <= kLastNumberCounter) {
+    } else {
       sum += std::min(counters.numbers[static_cast<std::size_t>(counter)], target);
     }
   }

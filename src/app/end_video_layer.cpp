@@ -34,7 +34,8 @@ void EndVideoLayer::update(float) {
     model.startPlayVideo(kSecondVideo);
     model.setIsPlayIndexVideo(kSecondVideo);
   }
-  if (model.getIsPlayIndexVideo() != kSecondVideo || !model.getPlayVieo_2_Finish() || !model.getIsReloadTextureOK()) return;
+  if (model.getIsPlayIndexVideo() != kSecondVideo || !model.getPlayVieo_2_Finish() || !model.getIsReloadTextureOK())
+    return;
   model.setIsPlayIndexVideo(0);
   model.setPlayVideoFinish(false);
   model.setPlayVieo_2_Finish(false);

@@ -5,7 +5,8 @@
 
 namespace tolvar {
 
-/// Has the host play the second intro video, and goes on to the kept city once the video is over and the textures are back.
+/// Has the host play the second intro video, and goes on to the kept city once the video is over and the textures are
+/// back.
 class EndVideoLayer : public engine::Layer {
  public:
   static EndVideoLayer* create() { return engine::make<EndVideoLayer>(); }

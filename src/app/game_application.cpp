@@ -70,7 +70,8 @@ void GameApplication::onEnterForeground() {
 
 void GameApplication::onContextRecreated() {
   engine::logDebug("app", "1111 -  reloadDefaultShaders");
-  for (const char* sheet : {"plist/button_04.plist", "plist/button_05.plist", "plist/button_06.plist", "plist/avatar_01.plist"}) {
+  for (const char* sheet :
+       {"plist/button_04.plist", "plist/button_05.plist", "plist/button_06.plist", "plist/avatar_01.plist"}) {
     engine::SpriteFrameCache::shared().addSheet(sheet);
   }
   beforeGameModel().setIsReloadTextureOK(false);

@@ -16,19 +16,23 @@ namespace {
 /// The files that each frame loads.
 using Steps = std::vector<std::vector<std::string>>;
 
-const Steps kCitySheets = {{"plist/avatar.plist"},     {"plist/skill.plist"}, {"plist/jinengtubiao.plist"},
-                           {"plist/zhuangtaitubiao.plist"}, {"plist/wupintubiao.plist"}, {"plist/wenzi.plist"},
-                           {"plist/wddt.plist"}};
+const Steps kCitySheets = {
+    {"plist/avatar.plist"},      {"plist/skill.plist"}, {"plist/jinengtubiao.plist"}, {"plist/zhuangtaitubiao.plist"},
+    {"plist/wupintubiao.plist"}, {"plist/wenzi.plist"}, {"plist/wddt.plist"}};
 
 constexpr char kFightMusic[] = "music/fight_music";
 
-const Steps kFightContent = {{"music/BuildingUpgrade"}, {"music/StartButton"}, {"music/SuccessButton"},
-                             {"plist/shibing_00.plist"}, {"plist/shibing_01.plist"}, {"plist/hero_01.plist"},
-                             {"plist/weapon.plist"}, {"plist/hero_00.plist"}, {"plist/effects_00.plist"},
-                             {"plist/effects_01.plist"}, {"plist/effects_02.plist"}, {"plist/effects_03.plist"},
+const Steps kFightContent = {{"music/BuildingUpgrade"},  {"music/StartButton"},
+                             {"music/SuccessButton"},    {"plist/shibing_00.plist"},
+                             {"plist/shibing_01.plist"}, {"plist/hero_01.plist"},
+                             {"plist/weapon.plist"},     {"plist/hero_00.plist"},
+                             {"plist/effects_00.plist"}, {"plist/effects_01.plist"},
+                             {"plist/effects_02.plist"}, {"plist/effects_03.plist"},
                              {"plist/effects_04.plist"}, {"music/SoldierAttack", "music/HeroCastSkill"},
-                             {"music/HeroAttack"}, {"music/HeroRangeAttack"}, {"music/SoldierAttack"}, {},
-                             {"music/StartFight"}, {"music/WinFight"}, {"music/LoseFight"}, {kFightMusic}};
+                             {"music/HeroAttack"},       {"music/HeroRangeAttack"},
+                             {"music/SoldierAttack"},    {},
+                             {"music/StartFight"},       {"music/WinFight"},
+                             {"music/LoseFight"},        {kFightMusic}};
 
 void load(const std::string& file) {
   if (file.ends_with(".plist")) {

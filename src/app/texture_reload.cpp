@@ -59,7 +59,8 @@ void LoadingTempLayer::onExit() {
   Layer::onExit();
 }
 
-// The scene beneath has one more frame after the push. If it replaces the scene then, the textures must still come back.
+// The scene beneath has one more frame after the push. If it replaces the scene then, the textures must still come
+// back.
 void LoadingTempLayer::cleanup() {
   Layer::cleanup();
   if (entered_) return;

@@ -30,7 +30,9 @@ class LoadingTempLayer : public engine::Layer {
  public:
   /// A snapshot, if given, lies under the indicator.
   explicit LoadingTempLayer(engine::Texture* snapshot);
-  static LoadingTempLayer* create(engine::Texture* snapshot = nullptr) { return engine::make<LoadingTempLayer>(snapshot); }
+  static LoadingTempLayer* create(engine::Texture* snapshot = nullptr) {
+    return engine::make<LoadingTempLayer>(snapshot);
+  }
   static engine::Scene* scene(engine::Texture* snapshot = nullptr) { return engine::Scene::create(create(snapshot)); }
 
   /// Starts the pass again, after a further loss.

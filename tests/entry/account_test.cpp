@@ -1,9 +1,9 @@
 #include "app/multi_platform_invite.h"
-#include "screens/common/routes.h"
 #include "platform/audio_manager.h"
 #include "platform/user_preferences.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/models/relogin.h"
+#include "screens/common/routes.h"
 #include "screens/entry/login_layer.h"
 #include "screens/entry/password_forms.h"
 #include "screens/entry/player_creation_layer.h"
@@ -92,8 +92,10 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   tap("mitRegister");
   snapshot("entry_registration");
   const std::tuple<const char*, const char*, const char*> kSteps[] = {
-      {"sprEmailBackground", "a.b@c.de", "UserNameIsEmpty"}, {"sprUserName", "abcd", "UserNameLengthLimite"},
-      {"sprUserName", "abcde", "EmailFormatError"},          {"sprEmailBackground", "ab@c.de", "PasswordIsEmpty"},
+      {"sprEmailBackground", "a.b@c.de", "UserNameIsEmpty"},
+      {"sprUserName", "abcd", "UserNameLengthLimite"},
+      {"sprUserName", "abcde", "EmailFormatError"},
+      {"sprEmailBackground", "ab@c.de", "PasswordIsEmpty"},
       {"sprPasswordBackground", "12345", "PasswordLengthNoAllow"}};
   for (const auto& [input, text, tip] : kSteps) {
     enter(input, text);
@@ -213,12 +215,14 @@ TEST_F(Account, AChannelLoginOpensEvenAnEmptyServerList) {
 
 TEST_F(Account, TheServerGridRemembersTheLastVisitWithOneBorder) {
   std::string servers;
-  for (const char* name : {"Ashford", "Brookmere", "Twin", "Dunmoor", "Eastwatch", "Fairholt", "Glenrock", "Highgate", "Twin"}) {
+  for (const char* name :
+       {"Ashford", "Brookmere", "Twin", "Dunmoor", "Eastwatch", "Fairholt", "Glenrock", "Highgate", "Twin"}) {
     const std::string number = std::to_string(std::ranges::count(servers, '{'));
-    servers += std::string(servers.empty() ? "" : ",") + R"({"server_id":429496730)" + number + R"(,"server_name":")" + name +
-               R"(","url":"127.0.0.1","port":1,"mark":)" + number + "}";
+    servers += std::string(servers.empty() ? "" : ",") + R"({"server_id":429496730)" + number + R"(,"server_name":")" +
+               name + R"(","url":"127.0.0.1","port":1,"mark":)" + number + "}";
   }
-  server->inject("tolvar/servers", Fault::answer(R"({"err":0,"server":[{"zone":"North","s":[)" + servers + R"(]},{"zone":"South","s":[]}]})"));
+  server->inject("tolvar/servers", Fault::answer(R"({"err":0,"server":[{"zone":"North","s":[)" + servers +
+                                                 R"(]},{"zone":"South","s":[]}]})"));
   UserPreferences::putString("LastLoginName", "Twin");
   UserPreferences::putInt32("zone_index", -1);
   logInAsVeteran();

@@ -58,7 +58,8 @@ TEST_F(Loading, AFailedRecordNeverOpensTheCityAndOffersTheWayBack) {
 
 TEST_F(Loading, AChangedTableStopsItForGood) {
   logInAsVeteran();
-  engine::files::writeAtomically(home.path() / "downloads/SkillInfo.ini", *engine::files::read("ini/SkillInfo.ini") + " ");
+  engine::files::writeAtomically(home.path() / "downloads/SkillInfo.ini",
+                                 *engine::files::read("ini/SkillInfo.ini") + " ");
   tap("misOKMenuItem");
   waitUntil([&] { return showsText("loadingLayer", "configFileModified"); }, "the tip");
   runFor(3);

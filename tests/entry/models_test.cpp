@@ -19,16 +19,36 @@ using testing::Not;
 
 TEST(AccountFormats, GiveTheFirstCheckThatFails) {
   using Cases = std::vector<std::pair<std::string, int>>;
-  for (const auto& [name, code] : Cases{{"abcde", 0}, {"_abc1", 0}, {"1.a@b", 0}, {"", 1}, {"ab cé", 2}, {".abcd", 3},
-                                        {"ab cd", 4}, {"abcd", 5}, {std::string(255, 'a'), 5}}) {
+  for (const auto& [name, code] : Cases{{"abcde", 0},
+                                        {"_abc1", 0},
+                                        {"1.a@b", 0},
+                                        {"", 1},
+                                        {"ab cé", 2},
+                                        {".abcd", 3},
+                                        {"ab cd", 4},
+                                        {"abcd", 5},
+                                        {std::string(255, 'a'), 5}}) {
     EXPECT_EQ(Model::checkUserNameFormat(name, 5, 254), code) << name;
   }
-  for (const auto& [password, code] : Cases{{"123456", 0}, {"_!#$%&*.~", 0}, {std::string(22, 'a'), 0}, {"", 1}, {"pässword", 2},
-                                            {"a b", 3}, {"12345", 4}, {std::string(23, 'a'), 4}}) {
+  for (const auto& [password, code] : Cases{{"123456", 0},
+                                            {"_!#$%&*.~", 0},
+                                            {std::string(22, 'a'), 0},
+                                            {"", 1},
+                                            {"pässword", 2},
+                                            {"a b", 3},
+                                            {"12345", 4},
+                                            {std::string(23, 'a'), 4}}) {
     EXPECT_EQ(Model::checkPasswordFormat(password, 6, 22), code) << password;
   }
-  for (const auto& [email, code] : Cases{{"a@b.cd", 0}, {"", 1}, {"é@b.cd", 2}, {"ab@.cd", 3}, {"a.b@c.de", 3}, {"abc@de.", 3},
-                                         {"@ab.cd", 3}, {"a@b.c", 3}, {"a@b." + std::string(251, 'c'), 4}}) {
+  for (const auto& [email, code] : Cases{{"a@b.cd", 0},
+                                         {"", 1},
+                                         {"é@b.cd", 2},
+                                         {"ab@.cd", 3},
+                                         {"a.b@c.de", 3},
+                                         {"abc@de.", 3},
+                                         {"@ab.cd", 3},
+                                         {"a@b.c", 3},
+                                         {"a@b." + std::string(251, 'c'), 4}}) {
     EXPECT_EQ(Model::checkEmailFormat(email, 5, 254), code) << email;
   }
   EXPECT_FALSE(Model::checkConfimPassword("", ""));
@@ -38,7 +58,8 @@ TEST(AccountFormats, GiveTheFirstCheckThatFails) {
 
 TEST_F(EntryModels, AFunctionsTipIsDueOnceFromItsLevel) {
   Model& model = beforeGameModel();
-  for (const auto& [given, stored] : {std::pair{"01", "0100000000000"}, {"111111111111111", "111111111111111"}, {"", "0000000000000"}}) {
+  for (const auto& [given, stored] :
+       {std::pair{"01", "0100000000000"}, {"111111111111111", "111111111111111"}, {"", "0000000000000"}}) {
     model.setFunctionTipShow(given);
     EXPECT_EQ(model.getFunctionTipShow(), stored);
   }
@@ -69,10 +90,12 @@ TEST_F(EntryModels, AchievementGoalsAreMeasuredAndDamagedOnesAreNeverComplete) {
   model.setArrayAchievementCountList(countersOf(7, 1203));
   EXPECT_EQ(model.CaculateProgress({5, 3}), 3);
   const std::pair<std::vector<int>, bool> kGoals[] = {
-      {{5, 7}, true},     {{5, 8}, false},     {{30, 1, 30, 10}, true}, {{30, 1, 30, 6}, false}, {{34, 1203}, true},
-      {{35, 1203}, false}, {{1, 1}, false},    {{}, false},             {{5}, false},            {{30, 1}, false},
-      {{36, 1}, false},   {{-1, 1}, false},    {{36, 0}, false}};
-  for (const auto& [goal, complete] : kGoals) EXPECT_EQ(model.isComplete(goal), complete) << testing::PrintToString(goal);
+      {{5, 7}, true},     {{5, 8}, false},     {{30, 1, 30, 10}, true}, {{30, 1, 30, 6}, false},
+      {{34, 1203}, true}, {{35, 1203}, false}, {{1, 1}, false},         {{}, false},
+      {{5}, false},       {{30, 1}, false},    {{36, 1}, false},        {{-1, 1}, false},
+      {{36, 0}, false}};
+  for (const auto& [goal, complete] : kGoals)
+    EXPECT_EQ(model.isComplete(goal), complete) << testing::PrintToString(goal);
   model.AddAchievementId(1);
   EXPECT_TRUE(model.isComplete({1, 1}));
 }
@@ -99,7 +122,8 @@ TEST_F(EntryModels, NicknamesFitTheInputAndSurviveAPoorTable) {
   engine::setClockSource([&] { return microseconds += 37; });
   const NicknameTable shipped;
   for (int draw = 0; draw < 500; ++draw) {
-    EXPECT_THAT(shipped._radomNickName(draw % 2 ? Gender::Male : Gender::Female), testing::MatchesRegex("[A-Z][a-z]{5,7}"));
+    EXPECT_THAT(shipped._radomNickName(draw % 2 ? Gender::Male : Gender::Female),
+                testing::MatchesRegex("[A-Z][a-z]{5,7}"));
   }
   const std::string file = home.path() / "names.ini";
   engine::files::writeAtomically(file, "\xEF\xBB\xBF[1]\r\nFirstName=Ab\r\nMaleName1=Ab\r\nMaleName2=Ab\r\n");

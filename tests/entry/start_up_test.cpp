@@ -30,10 +30,14 @@ class StartUp : public EntryJourney {
  protected:
   std::filesystem::path downloaded(const std::string& name) { return home.path() / "downloads" / name; }
   std::string bytesOf(const std::string& name) { return engine::files::readPath(downloaded(name)).value_or("missing"); }
-  void waitForTheEnd() { waitUntil([] { return Director::shared().hasEnded(); }, "the end"); }
+  void waitForTheEnd() {
+    waitUntil([] { return Director::shared().hasEnded(); }, "the end");
+  }
 
   void offerClient(const char* required) {
-    server->inject("update", Fault::answer(std::string(R"({"app_ver":101,"app_url":"http://store/","app_require_up":")") + required + "\"}"));
+    server->inject("update",
+                   Fault::answer(std::string(R"({"app_ver":101,"app_url":"http://store/","app_require_up":")") +
+                                 required + "\"}"));
     launch();
     waitFor("ConfirmDialog");
   }
@@ -107,7 +111,8 @@ TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
 
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
   std::string message;
-  engine::setMessageBoxHandler([&](const std::string& title, const std::string& text) { message = title + ": " + text; });
+  engine::setMessageBoxHandler(
+      [&](const std::string& title, const std::string& text) { message = title + ": " + text; });
   engine::files::writeAtomically(downloaded("b.png"), "old");
   server->inject("update", Fault::answer(kTwoFiles));
   server->inject("f/ini/a.ini", Fault::answer("first"));

@@ -49,15 +49,16 @@ AutoUpdateLayer::AutoUpdateLayer() {
   engine::SpriteFrameCache::shared().addSheet("plist/button_05.plist");
   statusLabel_ = addTo(this, engine::FontLabel::create("", kFontSize));
   updater_ = addTo(this, AutoUpdater::create());
-  if (!GameState::shareState()->doLoadResources(updater_->getResourcesVersion(), this, &AutoUpdateLayer::loadResourcesCallback)) {
+  if (!GameState::shareState()->doLoadResources(updater_->getResourcesVersion(), this,
+                                                &AutoUpdateLayer::loadResourcesCallback)) {
     replyResult_ = result::kFailed;
   }
   scheduleUpdate();
 }
 
-void AutoUpdateLayer::loadResourcesCallback(int result, int version, const std::string& baseUrl, const std::string& list,
-                                            bool clientUpdateRequired, int newestClient, const std::string& clientUrl,
-                                            const std::string& announcementUrl) {
+void AutoUpdateLayer::loadResourcesCallback(int result, int version, const std::string& baseUrl,
+                                            const std::string& list, bool clientUpdateRequired, int newestClient,
+                                            const std::string& clientUrl, const std::string& announcementUrl) {
   offer_ = {version, baseUrl, list, clientUpdateRequired, newestClient, clientUrl, announcementUrl};
   replyResult_ = result;
 }
@@ -68,8 +69,9 @@ void AutoUpdateLayer::update(float) {
   if (mark == kMarkUpdate || mark == kMarkUpdateResources) {
     checkFiles();
   } else if (mark == kMarkNoWifi) {
-    addDialog(ConfirmDialog::create(ConfirmAndCancel, text("noWIFI"), {this, &AutoUpdateLayer::updateWithoutWIFICallback}),
-              kTagNoWifiDialog);
+    addDialog(
+        ConfirmDialog::create(ConfirmAndCancel, text("noWIFI"), {this, &AutoUpdateLayer::updateWithoutWIFICallback}),
+        kTagNoWifiDialog);
   }
 }
 
@@ -108,7 +110,8 @@ void AutoUpdateLayer::updateWithoutWIFICallback() {
 void AutoUpdateLayer::exitCallback() { engine::Director::shared().end(); }
 
 void AutoUpdateLayer::checkFiles() {
-  updater_->checkSCB(static_cast<unsigned>(offer_.version), offer_.baseUrl, offer_.list, {this, &AutoUpdateLayer::checkUpdateSCB});
+  updater_->checkSCB(static_cast<unsigned>(offer_.version), offer_.baseUrl, offer_.list,
+                     {this, &AutoUpdateLayer::checkUpdateSCB});
 }
 
 void AutoUpdateLayer::checkUpdateSCB() {

@@ -16,7 +16,7 @@ bool isWholePairsOfKnownCounters(const std::vector<int>& goal) {
 }  // namespace
 
 int neededProgress(const std::vector<int>& goal) {
-  if (!isWholePairsOfKnownCounters(goal)) return 1;
+  if (!isWholePairsOfKnownCounters(goal)) return goal.size() < 2 ? 1 : std::max(goal[1], 1);
   const int counter = goal[0];
   const bool yesOrNo =
       counter == kArenaRankCounter || counter == kPassedLevelsCounter || counter == kFinishedCampaignsCounter;

@@ -92,8 +92,9 @@ bool AccountForm::acceptEmail(const std::string& email) {
 
 bool AccountForm::acceptPassword(const std::string& password, const std::string& section,
                                  const std::string& keyPrefix) {
-  return accept(AccountChecks::checkPasswordFormat(password, kShortestPassword, kLongestPassword), section, keyPrefix,
-                {"PasswordIsEmpty", "PasswordHasChineseCharacter", "PasswordAllCharacterError", "PasswordLengthNoAllow"});
+  return accept(
+      AccountChecks::checkPasswordFormat(password, kShortestPassword, kLongestPassword), section, keyPrefix,
+      {"PasswordIsEmpty", "PasswordHasChineseCharacter", "PasswordAllCharacterError", "PasswordLengthNoAllow"});
 }
 
 }  // namespace tolvar

@@ -74,7 +74,8 @@ void LoginLayer::loginWithProfile() {
   UserPreferences::putString("domain_type", me.key);
   UserPreferences::putString("domain_user_name", me.name);
   rememberLoginType(LoginType::Platform);
-  awaitReply(GameState::shareState()->doDomainLogin(me.userId, me.key, me.name, this, &LoginLayer::DomainLoginCallback));
+  awaitReply(
+      GameState::shareState()->doDomainLogin(me.userId, me.key, me.name, this, &LoginLayer::DomainLoginCallback));
 }
 
 void LoginLayer::handleUpdate(int code) {

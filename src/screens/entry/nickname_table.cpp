@@ -37,7 +37,9 @@ unsigned NicknameTable::_randNoRepeatUnsignedInt(unsigned low, unsigned high, in
   return drawn == high ? low : drawn + 1;
 }
 
-unsigned NicknameTable::drawSection() const { return _randomUnsignedInt(0, static_cast<unsigned>(sections_.size()) - 1); }
+unsigned NicknameTable::drawSection() const {
+  return _randomUnsignedInt(0, static_cast<unsigned>(sections_.size()) - 1);
+}
 
 std::string NicknameTable::_getDifferentFrom(unsigned section, const char* key, const std::string& firstName) const {
   std::string part = table_.getString(sections_[section], key);

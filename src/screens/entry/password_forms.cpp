@@ -22,14 +22,16 @@ PasswordRecoveryLayer::PasswordRecoveryLayer() : AccountForm("PasswordRecoveryLa
   layout_.caption(this, "HintLabel", "Hint");
   name_ = addInput({"sprEmailInput", kNameBackground, kName, "AccountDefaultMsg", {287, 240}});
   engine::Menu* menu = layout_.menu(this, "menu");
-  layout_.caption(layout_.item(menu, "mitBack", {this, &PasswordRecoveryLayer::menuBackCallback}), "CancelBMF", "Cancel");
+  layout_.caption(layout_.item(menu, "mitBack", {this, &PasswordRecoveryLayer::menuBackCallback}), "CancelBMF",
+                  "Cancel");
   layout_.caption(layout_.item(menu, "mitSendPassword", {this, &PasswordRecoveryLayer::menuSendPasswordCallback}),
                   "SendPasswordBMF", "SendPassword");
   addToastAndBusyIndicator(kToast, kBusy);
 }
 
 void PasswordRecoveryLayer::menuSendPasswordCallback() {
-  awaitReply(GameState::shareState()->doForgetPwd(name_->getInputText(), this, &PasswordRecoveryLayer::forgetPwdCallback));
+  awaitReply(
+      GameState::shareState()->doForgetPwd(name_->getInputText(), this, &PasswordRecoveryLayer::forgetPwdCallback));
 }
 
 void PasswordRecoveryLayer::spriteMoveDone() { openOverScene(routes().loading()); }
@@ -48,10 +50,17 @@ ResetPasswordLayer::ResetPasswordLayer() : AccountForm(kResetForm, Focus::OnTouc
   layout_.caption(this, "OldPasswordBMF2", "OldPassword2");
   layout_.caption(this, "NewPasswordBMF1", "NewPassword");
   layout_.caption(this, "NewPassWordConfirmBMF", "NewPasswordConform");
-  oldPassword_ = addInput({"sprOldPasswordBackground", kOldBackground, kOld, "OldPasswordDefaultMsg", {342, 273}, true, ""});
-  newPassword_ = addInput({"sprNewPasswordBackground", kNewBackground, kNew, "NewPasswordDefaultMsg", {342, 228}, true, ""});
-  repeatedPassword_ = addInput({"sprNewPassWordConfirmBackground", kRepeatBackground, kRepeat,
-                                "NewPasswordConformDefaultMsg", {342, 183}, true, ""});
+  oldPassword_ =
+      addInput({"sprOldPasswordBackground", kOldBackground, kOld, "OldPasswordDefaultMsg", {342, 273}, true, ""});
+  newPassword_ =
+      addInput({"sprNewPasswordBackground", kNewBackground, kNew, "NewPasswordDefaultMsg", {342, 228}, true, ""});
+  repeatedPassword_ = addInput({"sprNewPassWordConfirmBackground",
+                                kRepeatBackground,
+                                kRepeat,
+                                "NewPasswordConformDefaultMsg",
+                                {342, 183},
+                                true,
+                                ""});
   engine::Menu* menu = addTo(this, engine::Menu::createAtOrigin());
   layout_.button(menu, "mitBack", {this, &ResetPasswordLayer::menuBackCallback}, "BackBMF", "Cancel");
   layout_.button(menu, "mitRegister", {this, &ResetPasswordLayer::menuSureResetPasswordCallback}, "RegisterBMF", "OK");

@@ -76,7 +76,8 @@ void PlayerCreationLayer::addPortraitList(const Layout& layout) {
   list_->setDelegate(this);
   for (int index = 0; index < kPortraitsPerGender; ++index) {
     const int tag = kTagFirstCell + index;
-    auto* cell = layout.icon(list_->getLayerForChild(), "sprRole", getNickNameByTagAndGender(tag, gender_), {.tag = tag});
+    auto* cell =
+        layout.icon(list_->getLayerForChild(), "sprRole", getNickNameByTagAndGender(tag, gender_), {.tag = tag});
     cell->setScale(cell->getScale() * kCellScale);
     cell->setAnchorPoint({0, 0});
     cell->setPosition(list_->cellPosition(index));
@@ -93,7 +94,8 @@ void PlayerCreationLayer::addMenu(const Layout& layout) {
   layout.caption(maleItem_, "MaleBMF", "Male");
   layout.caption(femaleItem_, "FeMaleBMF", "FeMale");
   layout.addAll(this, {"sprMaleIcon", "sprFeMaleIcon"});
-  layout.button(menu, "mitBeginGame", {this, &PlayerCreationLayer::startGame}, "BeginGameBMF", "StartGame", {.tag = kTagStart});
+  layout.button(menu, "mitBeginGame", {this, &PlayerCreationLayer::startGame}, "BeginGameBMF", "StartGame",
+                {.tag = kTagStart});
   layout.button(menu, "mitRandomButton", {this, &PlayerCreationLayer::drawNickname}, {.tag = kTagRandomName});
 }
 
@@ -120,7 +122,8 @@ void PlayerCreationLayer::onExit() {
 
 void PlayerCreationLayer::EnableTitleLayerThreeButton(bool enabled) {
   const engine::Node* title = getParent() ? getParent()->getChildByTag(TitleLayer::kTagInScene) : nullptr;
-  if (auto* menu = title ? title->getChildByTag<engine::Menu>(TitleLayer::kTagMenu) : nullptr) menu->setEnabled(enabled);
+  if (auto* menu = title ? title->getChildByTag<engine::Menu>(TitleLayer::kTagMenu) : nullptr)
+    menu->setEnabled(enabled);
 }
 
 void PlayerCreationLayer::update(float dt) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "screens/common/kit/slide_list.h"
 #include "screens/entry/entry_screen.h"
 #include "screens/entry/nickname_table.h"
-#include "screens/common/kit/slide_list.h"
 
 namespace tolvar {
 

@@ -32,7 +32,8 @@ RegistrationLayer::RegistrationLayer() : RegistrationForm("RegistrationLayer", F
   layout_.caption(this, "PasswordBMF2", "Password2");
   name_ = addInput({"sprUserName", kNameBackground, kName, "UserNameDefaultMsg", {342, 273}});
   email_ = addInput({"sprEmailBackground", kEmailBackground, kEmail, "EmailDefaultMsg", {342, 228}, false, ""});
-  password_ = addInput({"sprPasswordBackground", kPasswordBackground, kPassword, "PasswordDefaultMsg", {342, 183}, true});
+  password_ =
+      addInput({"sprPasswordBackground", kPasswordBackground, kPassword, "PasswordDefaultMsg", {342, 183}, true});
   engine::Menu* menu = layout_.menu(this, "menu");
   layout_.button(menu, "mitBack", {this, &RegistrationLayer::menuBackCallback}, "BackBMF", "Cancel");
   layout_.button(menu, "mitRegister", {this, &RegistrationLayer::menuSureRegisterCallback}, "RegisterBMF", "OK");

@@ -60,7 +60,8 @@ SelectedServerLayer::SelectedServerLayer()
       zones_(beforeGameModel().getArrayZones() ? beforeGameModel().getArrayZones() : Array::create()) {
   makeModal();
   addShade();
-  layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteGrid", "sprTitleRibbon", "sprRealm", "sprDivider"});
+  layout_.addAll(
+      this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteGrid", "sprTitleRibbon", "sprRealm", "sprDivider"});
   engine::Menu* menu = layout_.menu(this, "menu", {.tag = kTagMenu});
   upArrow_ = layout_.sprite(this, "sprLeft", {1, kTagUp});
   downArrow_ = layout_.sprite(this, "sprRight", {1, kTagDown});
@@ -169,7 +170,8 @@ void SelectedServerLayer::CallServers() {
   UserPreferences::putInt32("port", numberOf(server_, "port"));
   UserPreferences::putString("url", textOf(server_, "url"));
   UserPreferences::putInt32("server_id", static_cast<int>(serverId));
-  awaitReply(GameState::shareState()->doLogin_t(beforeGameModel().getTokenStr(), this, &SelectedServerLayer::Login_T_Callback));
+  awaitReply(GameState::shareState()->doLogin_t(beforeGameModel().getTokenStr(), this,
+                                                &SelectedServerLayer::Login_T_Callback));
 }
 
 void SelectedServerLayer::Login_T_Callback(int result, int newLogin, int dailyReward, int loginDays, int salary,

@@ -4,8 +4,8 @@
 
 #include "engine/base/dictionary.h"
 #include "screens/common/kit/selection_border.h"
-#include "screens/entry/entry_screen.h"
 #include "screens/common/kit/slide_list.h"
+#include "screens/entry/entry_screen.h"
 
 namespace tolvar {
 

@@ -39,7 +39,8 @@ engine::Action* popUp() {
 SettingLayer::SettingLayer(DomainMap* bound) : BindingScreen(kSection), musicOn_(isMusicStoredOn()) {
   settingModel().setMapDomainList(bound);
   const Layout layout("SettingLayerUIConfig.xml", kSection);
-  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "scale9SpriteTip", "peopleSprite", "titleSprite"});
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "scale9SpriteTip", "peopleSprite",
+                       "titleSprite"});
   layout.caption(this, "TitleBMF", "Title");
   layout.caption(this, "TipLabel", "Tip");
   engine::Menu* menu = addTo(this, engine::Menu::createAtOrigin(), {1, kTagMenu});
@@ -77,7 +78,8 @@ void SettingLayer::addPlatformRows(const Layout& layout, engine::Menu* menu) {
     layout.sprite(this, pictureStem + "Sprite", {.tag = spriteTag++});
     layout.sprite(this, pictureStem + "BgSprite", {.tag = spriteTag++});
     layout.caption(this, pictureStem + "Label", "Unbinding", {.tag = get_label_tag(platform)});
-    auto* item = layout.button(menu, "mis" + itemStem + "MenuItem", {this, &SettingLayer::togglePlatform}, {.tag = platform});
+    auto* item =
+        layout.button(menu, "mis" + itemStem + "MenuItem", {this, &SettingLayer::togglePlatform}, {.tag = platform});
     layout.caption(item->getNormalImage(), itemStem + "OpenBMF", "Binding");
     layout.caption(item->getSelectedImage(), itemStem + "CloseBMF", "DisBinding");
   }
@@ -136,7 +138,8 @@ void SettingLayer::handleUpdate(int code) {
     case kBound:
       return settingModel().turnInBindingDomainToBind();
     case kTokenForUnbind:
-      return awaitReply(GameState::shareState()->doCancelBinding(typeToUnbind_, token_, this, &SettingLayer::CancleBindingCallback));
+      return awaitReply(
+          GameState::shareState()->doCancelBinding(typeToUnbind_, token_, this, &SettingLayer::CancleBindingCallback));
     case kUnbound:
       return settingModel().turnInCancelBindingDomainToCancelBind();
     default:

@@ -18,8 +18,12 @@ Action* zoom(float seconds, float scale, Point position) {
 }
 
 Action* tour() {
-  const auto closer = [](float scale, Point to) { return Sequence::create(zoom(0.01f, scale, to), FadeIn::create(0.3f)); };
-  const auto pause = [](float fadeSeconds) { return Sequence::create(Delay::create(0.2f), FadeIn::create(fadeSeconds)); };
+  const auto closer = [](float scale, Point to) {
+    return Sequence::create(zoom(0.01f, scale, to), FadeIn::create(0.3f));
+  };
+  const auto pause = [](float fadeSeconds) {
+    return Sequence::create(Delay::create(0.2f), FadeIn::create(fadeSeconds));
+  };
   return Sequence::create(Delay::create(0.2f), pause(0.5f), zoom(1.5f, 1, {-800, -480}),  //
                           pause(0.15f), MoveTo::create(0.1f, {0, -218}),                  //
                           pause(0.5f), MoveTo::create(0.01f, {-505, 0}),                  //

@@ -114,7 +114,8 @@ void TitleLayer::addMenu(const Layout& layout) {
   intro_.registration =
       layout.button(menu, "mitRegister", registration, "RegisterBMF", "Register", {.tag = kTagRegister});
   soundItem_ = layout.button(menu, "mitSkip", {this, &TitleLayer::toggleSound});
-  skipItem_ = layout.button(menu, "mitSkipAnimation", skipIntro, "SkipAnimationBMF", "SkipAnimation", {.tag = kTagSkip});
+  skipItem_ =
+      layout.button(menu, "mitSkipAnimation", skipIntro, "SkipAnimationBMF", "SkipAnimation", {.tag = kTagSkip});
   layout.button(menu, "mitSprCloseNewPlayerLayer",
                 [] { NewPlayerModel3Object::sharedNewPlayerModel3Object()->setDebugCloseNewPlayerLayer(false); });
   intro_.quickRegistration = layout.button(menu, "mitOneButtonRegisterSelected", quickRegistration, "QuickRegisterBMF",

@@ -52,6 +52,7 @@ void wireLayers() {
 
   fillEntryRoutes(routes());
   fillCityRoutes(routes());
+  fillDialogRoutes(routes());
   fillFightRoutes(routes());
   fillHeroRoutes(routes());
   fillCampaignRoutes(routes());

@@ -15,6 +15,7 @@ class TavernDialogViewState : public ViewState<TavernDialogViewState> {
 
 class AcademyDialogViewState : public ViewState<AcademyDialogViewState> {
  public:
+  static constexpr int kCardUsed = 28;
   static constexpr int kBagChanged = 997;
 };
 

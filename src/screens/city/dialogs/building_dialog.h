@@ -1,0 +1,44 @@
+#pragma once
+
+#include "screens/city/dialogs/dialog_tags.h"
+#include "screens/common/kit/screen.h"
+#include "screens/common/kit/selection_border.h"
+
+namespace tolvar {
+
+/// A modal dialog over the city, with its layout, its button menu, its toast and the border of its selected cell.
+class BuildingDialog : public CityDialog {
+ protected:
+  /// `name` is the layout's, and `section` holds the dialog's texts.
+  BuildingDialog(const std::string& name, const std::string& section);
+
+  /// The panel with its three wells, the layout's ornaments and the close button. Answers the title banner.
+  engine::Sprite* addFrame();
+  engine::MenuItem* addButton(const std::string& name, const std::string& caption, const std::string& key, int tag);
+  /// A caption with the language text `key`, and the empty value label that it answers.
+  engine::Label* addValue(const std::string& caption, const std::string& key, const std::string& value, int tag);
+
+  /// A tap on the button with this tag; the close button's is handled here.
+  virtual void onButton(int tag) = 0;
+  virtual void onClose() { close(); }
+  void menuCallback(engine::Object* item);
+
+  Layout layout_;
+  SelectionBorder border_;
+  engine::Menu* menu_;
+};
+
+/// Adds the entries that the layout lists under "ornaments". A label among them names its language key.
+void addOrnaments(const Layout& layout, engine::Node* parent);
+
+/// Adds the two arrows of a horizontal list beside it.
+void addRowArrows(const Layout& layout, ScrollMenu* row, const std::string& left = "sprArrowLeft",
+                  const std::string& right = "sprArrowRight");
+
+inline void showNumber(engine::Label* label, long long number) { label->setString(std::to_string(number)); }
+
+/// "9 » 12".
+std::string changeText(const std::string& before, const std::string& after);
+std::string changeText(int before, int after);
+
+}  // namespace tolvar

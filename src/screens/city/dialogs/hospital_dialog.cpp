@@ -1,0 +1,34 @@
+#include "screens/city/dialogs/hospital_dialog.h"
+
+#include "screens/city/dialogs/hero_hospital_layer.h"
+#include "screens/city/dialogs/soldier_hospital_layer.h"
+
+namespace tolvar {
+namespace {
+
+constexpr int kWardsZ = 2;
+
+}  // namespace
+
+HospitalDialog::HospitalDialog(BuildingState* hospital, PlayerState* player)
+    : BuildingDialog("HospitalDialog", HospitalDialogViewState::kSection) {
+  HospitalDialogViewState::createHospitalDialogViewState();
+  HospitalDialogViewState::shareViewState()->setBuildingState(hospital);
+  HospitalDialogViewState::shareViewState()->setPlayerState(player);
+
+  addFrame();
+  tabs_ = {addButton("pSoldierHospitalMenuItem", "pBMFontTab", "soldierTab", dialog_tag::kSoldierTab),
+           addButton("pHeroHospitalMenuItem", "pBMFontTab", "heroTab", dialog_tag::kHeroTab)};
+  tabs_.front()->selected();
+  wards_ = engine::LayerMultiplex::create({SoldierHospitalLayer::create(), HeroHospitalLayer::create()});
+  addTo(this, wards_, {kWardsZ, dialog_tag::kWards});
+}
+
+HospitalDialog::~HospitalDialog() { HospitalDialogViewState::deleteHospitalDialogViewState(); }
+
+void HospitalDialog::onButton(int tag) {
+  for (engine::MenuItem* tab : tabs_) tab->getTag() == tag ? tab->selected() : tab->unselected();
+  wards_->switchTo(tag == dialog_tag::kSoldierTab ? 0 : 1);
+}
+
+}  // namespace tolvar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/building_state.h"
+#include "data/player_state.h"
+#include "screens/city/dialogs/building_dialog.h"
+
+namespace tolvar {
+
+/// What the tavern and the academy share: a grid of six offers that a refresh or a card renews.
+class OfferDialog : public BuildingDialog {
+ protected:
+  static constexpr int kCellCount = 6;
+
+  /// Where the first of the cells stands, and how far to the right and down the others follow.
+  struct Grid {
+    engine::Point first;
+    engine::Point step;
+  };
+
+  OfferDialog(const std::string& name, const std::string& section, BuildingState* building, PlayerState* player);
+
+  /// Captions the refresh button: free while any free refresh is left, else with its price.
+  void showRefreshTerms(int freeRefreshes);
+  engine::MenuItem* addCell(engine::Menu* menu, const Grid& grid, int index, engine::MenuCallback callback);
+  /// Disables a cell without an offer. When the building has yet to open it, it gets a lock and the label `levelEntry`,
+  /// which names that level between two language texts; else it gets the empty name plate `plateEntry`.
+  void closeCell(engine::MenuItem* cell, int index, const std::string& plateEntry, const std::string& levelEntry,
+                 const std::string& beforeKey, const std::string& afterKey);
+  /// Asks the question with the language text `key` of the section; its confirm button posts `code`.
+  void ask(const std::string& section, const std::string& key, int code);
+  /// Opens the list of this building's cards; false when the player has none.
+  bool offerCards(engine::Dictionary* treasures);
+  /// Until the offers renew, by the building's record.
+  double secondsToRenewal() const;
+
+  engine::Retained<BuildingState> building_;
+  engine::Retained<PlayerState> player_;
+
+ private:
+  engine::Label* refreshCaption_;
+  engine::Node* cashIcon_;
+  engine::Label* refreshPrice_;
+};
+
+}  // namespace tolvar

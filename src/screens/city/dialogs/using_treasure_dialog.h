@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "data/item_state.h"
+#include "engine/base/dictionary.h"
+#include "screens/city/dialogs/building_dialog.h"
+
+namespace tolvar {
+
+/// Spends one card to renew the offers of the tavern or the academy, and tells that dialog's mailbox.
+class UsingTreasureDialog : public BuildingDialog {
+ public:
+  UsingTreasureDialog(engine::Dictionary* treasures, bool forAcademy);
+  static UsingTreasureDialog* create(engine::Dictionary* treasures, bool forAcademy) {
+    return engine::make<UsingTreasureDialog>(treasures, forAcademy);
+  }
+
+  /// The treasures that it would list.
+  static std::vector<TreasureState*> cardsAmong(const engine::Dictionary* treasures, bool forAcademy);
+
+ private:
+  enum Update { kCardUsed = 27 };
+
+  void addCard(ScrollMenu* row, const TreasureState& card);
+  void selectTreasureCallback(engine::Object* item);
+  void onButton(int tag) override;
+  void handleUpdate(int code) override;
+
+  bool forAcademy_;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,344 @@
+#include "data/game_info.h"
+#include "data/uuid_mapping_table.h"
+#include "net/game_state.h"
+#include "net/schedule.h"
+#include "sandbox/rules/bag.h"
+#include "sandbox/rules/city.h"
+#include "sandbox/rules/heroes.h"
+#include "sandbox/state/world.h"
+#include "screens/city/dialogs/academy_dialog.h"
+#include "screens/city/dialogs/army_flag_dialog.h"
+#include "screens/city/dialogs/dialog_rules.h"
+#include "screens/city/dialogs/garrison_dialog.h"
+#include "screens/city/dialogs/hospital_dialog.h"
+#include "screens/city/dialogs/tavern_dialog.h"
+#include "screens/city/dialogs/using_treasure_dialog.h"
+#include "screens/common/routes.h"
+#include "tests/support/city_steps.h"
+
+namespace tolvar::test {
+namespace {
+
+using namespace building_id;
+using sandbox::Fault;
+using sandbox::Player;
+using sandbox::requiredBuilding;
+
+constexpr int kRefusal = 31;
+constexpr int kTavernCard = 434001;
+constexpr int kStudyCard = 434002;
+constexpr int kBrann = 311001;
+constexpr int kKestrin = 312001;
+constexpr int kCalder = 314001;
+
+class Dialogs : public Journey {
+ protected:
+  void start(const std::function<void(Player&)>& edit = {}) {
+    server->advanceClock(0);
+    signIn(sandbox::Stage::Veteran, edit);
+    enterCity();
+  }
+  void open(int building) { openBuilding(*this, building); }
+  void close() { tap("pCancelMenuItem"); }
+  void confirm() { tap("pComfirmMenuItem"); }
+  void choose(int count) {
+    while (count-- > 0) tap("pRightMenuItem");
+  }
+  void give(int treasure, int count) {
+    server->editWorld([&](sandbox::World& world) { sandbox::stowAll(world, world.player(playerId), treasure, count); });
+  }
+  /// Moves both clocks on without the frames between.
+  void skip(int seconds) {
+    server->advanceClock(seconds);
+    Schedule::shareSchedule()->setServerTime(static_cast<double>(server->now()));
+  }
+
+  PlayerState& record() { return *GameState::shareState()->getPlayerState(); }
+  bool isEnabled(const std::string& button) { return static_cast<engine::MenuItem*>(waitFor(button))->isEnabled(); }
+  sandbox::Building building(int type) {
+    Player owner = player();
+    return requiredBuilding(owner, type);
+  }
+  /// Taps a button that must show this tip and send nothing.
+  void expectRefusal(const std::string& button, const std::string& section, const std::string& key) {
+    const std::size_t before = server->requests().size();
+    press(button);
+    runFrames(3);
+    EXPECT_TRUE(showsText(section, key)) << key;
+    settle();
+    EXPECT_EQ(server->requests().size(), before) << key;
+  }
+};
+
+TEST(DialogRules, LimitAmountsAndRanks) {
+  EXPECT_EQ(affordableCount(50, 20, 10000), 2);
+  EXPECT_EQ(affordableCount(1000000, 2, 10000), 10000);
+  EXPECT_EQ(affordableCount(5, 0, 7), 7);
+  const SoldierCounts counts{{11, 5}, {12, 0}, {14, 9}, {21, 3}, {33, 1}};
+  EXPECT_THAT(trainableCodes(counts, 2), testing::ElementsAre(11, 21));
+  EXPECT_THAT(trainableCodes(counts, 9), testing::ElementsAre(11, 21, 33));
+  EXPECT_TRUE(sortedByDeath(nullptr).empty());
+}
+
+TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
+  start([](Player& player) {
+    player.coin = 100;
+    player.soldiers.clear();
+  });
+  open(kTrainingGround);
+  EXPECT_TRUE(showsText("trainningGroundBuilding", "tip2"));
+  expectRefusal("pTrainningMenuItem", "trainningGroundBuilding", "trainningGroundTip3");
+  close();
+
+  open(kInfantryBarracks);
+  tap("pSolderMenuItem", dialog_tag::kFirstRank + 3);
+  EXPECT_EQ(textOf("pTtfHp"), "9") << "rank 4 is locked";
+  EXPECT_TRUE(shows("Level 22"));
+  choose(3);
+  EXPECT_EQ(textOf("pTtfTotalPrice"), "6");
+  snapshot("barracks");
+  server->inject("add_soldier", Fault::refuse(kRefusal));
+  tap("pAddSoldierMenuItem");
+  EXPECT_TRUE(showsErrorTip(kRefusal));
+  tap("pAddSoldierMenuItem");
+  EXPECT_EQ(player().coin, 94);
+  EXPECT_EQ(textOf("pTtfCount"), "3");
+  expectRefusal("pAddSoldierMenuItem", "soldierBuilding", "buySoldierTip3");
+  drag(middleOf(find("pSlider")), {790, 100});
+  EXPECT_EQ(textOf("pTtfAddSoldierCount"), "47");
+  close();
+  EXPECT_TRUE(shows("94")) << "the city's panel";
+
+  open(kTrainingGround);
+  choose(2);
+  tap("pTrainningMenuItem");
+  const SoldierCounts trained{{11, 1}, {12, 2}};
+  EXPECT_EQ(player().soldiers, trained);
+  EXPECT_EQ(GameState::shareState()->getMapSoldierCount()->at(12), 2);
+  EXPECT_EQ(textOf("pTtfSoldierCount"), "1");
+  close();
+
+  editPlayer([](Player& player) { player.soldiers = {{11, 600}, {21, 400}, {31, 300}}; });
+  open(kTrainingGround);
+  tap("pMenuItemSprite", 21);
+  choose(5);
+  EXPECT_EQ(textOf("pTtfHp"), "6 » 8");
+  snapshot("training_ground");
+}
+
+TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
+  start([](Player& player) {
+    player.coin = 5000;
+    player.cash = 20;
+    player.heroes = {sandbox::defenderOf(player), player.heroes.front()};
+    player.stacks.clear();
+    requiredBuilding(player, kTavern).offers = {kBrann, kKestrin, kCalder};
+  });
+  editPlayer([](Player& player) { player.daily.tavernRefreshes = 1; });
+  record().setRefreshHeroCount(1);
+  open(kTavern);
+  tap("pMenuItem", kCalder);
+  snapshot("tavern");
+  expectRefusal("pRecruitMenuItem", "commonTips", "notEnoughCoin");
+  tap("pMenuItem", kKestrin);
+  tap("pRecruitMenuItem");
+  EXPECT_EQ(player().heroes.back().type, kKestrin);
+  EXPECT_TRUE(shows("Welcome, Kestrin"));
+  EXPECT_FALSE(find("pMenuItem", kKestrin));
+  EXPECT_THAT(textOf("pBMFontHeroCount"), testing::StartsWith("3/"));
+
+  tap("pRefreshMenuItem");
+  EXPECT_TRUE(showsText("tavernBuilding", "tip11")) << "a rare hero would leave";
+  EXPECT_FALSE(find("pTtfRefreshPrice"));
+  confirm();
+  EXPECT_EQ(player().cash, 20);
+  EXPECT_TRUE(find("pTtfRefreshPrice"));
+  const auto forgetOffers = [] {
+    for (auto* built : GameState::shareState()->getMapPlayerBuildingList()->all<BuildingState>()) {
+      if (const auto offers = built->get(building_property::kGeneralIdList)) offers->clear();
+    }
+  };
+  forgetOffers();
+  tap("pRefreshMenuItem");
+  EXPECT_EQ(player().cash, 0);
+  forgetOffers();
+  expectRefusal("pRefreshMenuItem", "commonTips", "notEnoughCash");
+
+  tap("pTreasureMenuItem");
+  EXPECT_TRUE(showsText("tavernBuilding", "tip7"));
+  give(kTavernCard, 12);
+  give(kStudyCard, 1);
+  runFor(6);
+  tap("pTreasureMenuItem");
+  EXPECT_EQ(textOf("pBMFontCount"), "12");
+  snapshot("tavern_cards");
+  tap("pConfirmMenuItem");
+  EXPECT_FALSE(find<UsingTreasureDialog>());
+  EXPECT_EQ(sandbox::countInBag(player(), kTavernCard), 11);
+  for (const int offer : building(kTavern).offers) EXPECT_TRUE(find("pMenuItem", offer));
+
+  record().setCoin(1000000);
+  record().setHeroCount(record().getHeroCountMax());
+  expectRefusal("pRecruitMenuItem", "confirmDialog", "tip_1_1");
+}
+
+TEST_F(Dialogs, TavernRenewsOnceAndGivesUpAfterAFailure) {
+  start([](Player& player) { requiredBuilding(player, kTavern).offers.clear(); });
+  open(kTavern);
+  tap("pRecruitMenuItem");
+  EXPECT_EQ(sent("add_general"), 0u);
+  close();
+
+  const auto openAndRunOut = [&] {
+    BuildingState* tavern = nullptr;
+    for (auto* built : GameState::shareState()->getMapPlayerBuildingList()->all<BuildingState>()) {
+      if (built->getId() == kTavern) tavern = built;
+    }
+    skip(tavern->get(building_property::kCd));
+    server->clearRequests();
+    show(TavernDialog::create(&record(), tavern, nullptr));
+    runFor(3);
+    EXPECT_EQ(sent("buildings_harvest"), 1u);
+    EXPECT_FALSE(isBusy());
+  };
+  show(engine::Layer::create());
+  openAndRunOut();
+  EXPECT_NE(textOf("pBMFontRefreshTime"), "0:0:0");
+  EXPECT_EQ(textOf("pTtfName"), GameInfo::sharedInfo()->getHeroInfo(building(kTavern).offers.at(0))->getName());
+
+  server->inject("buildings_harvest", Fault::refuse(kRefusal), 100);
+  openAndRunOut();
+  EXPECT_EQ(textOf("pBMFontRefreshTime"), "0:0:0");
+}
+
+TEST_F(Dialogs, AcademySellsBooksUntilTheBagIsFull) {
+  start([](Player& player) {
+    player.coin = 10000000;
+    player.stacks.clear();
+    player.pieces.clear();
+    player.bagSize = 2;
+  });
+  give(kStudyCard, 2);
+  open(kAcademy);
+  const int book = building(kAcademy).offers[1];
+  tap("pMenuItem", book);
+  snapshot("academy");
+  tap("pBuyMenuItem");
+  EXPECT_EQ(sandbox::countInBag(player(), book), 1);
+  EXPECT_FALSE(find("pMenuItem", book));
+  EXPECT_EQ(textOf("pBMFontBagCount"), "2/2");
+
+  tap("pTreasureMenuItem");
+  tap("pConfirmMenuItem");
+  EXPECT_TRUE(showsText("academyBuilding", "tip2"));
+  tap("pRefreshMenuItem");
+  if (showsText("academyBuilding", "tip6")) confirm();
+  EXPECT_EQ(sent("college_refresh"), 1u);
+  for (const int offer : building(kAcademy).offers) EXPECT_TRUE(find("pMenuItem", offer));
+  EXPECT_FALSE(isBusy());
+  expectRefusal("pBuyMenuItem", "confirmDialog", "tip_2_1");
+}
+
+TEST_F(Dialogs, GarrisonChangesItsDefenderAndReinforces) {
+  start([](Player& player) { player.coin = player.defenceDamage = 900; });
+  open(kWall);
+  tap(findAll("pHeroMenuItem").back());
+  snapshot("garrison");
+  record().setCoin(899);
+  expectRefusal("pFirmMenuItem", "commonTips", "notEnoughCoin");
+  record().setCoin(900);
+  tap("pFirmMenuItem");
+  EXPECT_EQ(player().defenceDamage, 0);
+  EXPECT_FALSE(isEnabled("pFirmMenuItem"));
+
+  const std::string change = textOf("pTtfDefineLimit");
+  const sandbox::Uuid before = sandbox::defenderOf(player()).id;
+  tap("pChangeDefendMenuItem");
+  EXPECT_NE(sandbox::defenderOf(player()).id, before);
+  EXPECT_EQ(lastField("building_general", "building_id"), std::to_string(building(kPalace).id));
+  const std::string promised = change.substr(change.rfind(' ') + 1);
+  EXPECT_EQ(textOf("pTtfCityDef"), promised + "/" + promised);
+  EXPECT_FALSE(isBusy());
+
+  show(GarrisonDialog::create(0, engine::Dictionary::create(), &record(), {}, 1));
+  EXPECT_FALSE(isEnabled("pChangeDefendMenuItem"));
+  EXPECT_EQ(textOf("pTtfCityDef"), "0/0");
+}
+
+TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
+  start([&](Player& player) {
+    const sandbox::Seconds now = server->now();
+    player.wounded = {{11, 10, now}, {22, 20, now - 100}, {31, 30, now - 7200}};
+  });
+  open(kHospital);
+  EXPECT_EQ(findAll("pSoldierMenuItem").front()->getTag(), 31) << "those who die first";
+  EXPECT_EQ(textOf("pSoldierAllCureCoin"), "150");
+  snapshot("hospital_soldiers");
+
+  server->clearRequests();
+  skip(3600 * (5 + building(kHospital).level) - 7200 + 5);
+  waitUntil([&] { return !find("pSoldierMenuItem", 31); }, "the overdue group to go");
+  settle();
+  EXPECT_EQ(textOf("pSoldierAllCureCoin"), "90");
+
+  tap("pSoldierMenuItem", 11);
+  record().setCoin(10);
+  expectRefusal("pAllCureMenuItem", "commonTips", "notEnoughCoin");
+  tap("pCureMenuItem");
+  EXPECT_EQ(textOf("pSoldierAllCureCoin"), "80");
+  tap("pAllCureMenuItem");
+  EXPECT_TRUE(player().wounded.empty());
+  EXPECT_EQ(textOf("pSoldierAllCureCoin"), "0");
+  EXPECT_FALSE(isEnabled("pCureMenuItem") || isEnabled("pAllCureMenuItem"));
+
+  tap("pHeroHospitalMenuItem");
+  EXPECT_EQ(textOf("pAllCureCoin"), "400");
+  snapshot("hospital_heroes");
+  tap("pHeroCureMenuItem");
+  for (const sandbox::Hero& hero : player().heroes) EXPECT_EQ(hero.wounds, 0);
+  EXPECT_TRUE(showsText("hospitalBuilding", "tip7"));
+  close();
+
+  show(HospitalDialog::create(engine::make<BuildingState>(), &record()));
+  EXPECT_TRUE(showsText("hospitalBuilding", "tip6")) << "a record without lists";
+}
+
+TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {
+  start([](Player& player) { requiredBuilding(player, kArmyFlag).flagState = sandbox::kFlagGathering; });
+  open(kArmyFlag);
+  EXPECT_TRUE(shows(building(kArmyFlag).members.at(0).nickname));
+  EXPECT_FALSE(find("buttonTip3"));
+  tap("buttonTip1");
+  EXPECT_EQ(building(kArmyFlag).flagState, sandbox::kFlagAway);
+  EXPECT_TRUE(showsText("armyFlagBuilding", "armyTime"));
+  EXPECT_FALSE(isEnabled("buttonTip1"));
+  snapshot("army_flag");
+  tap("close");
+  EXPECT_FALSE(find<ArmyFlagDialog>());
+}
+
+TEST_F(Dialogs, TutorialLeadsThroughTheTavernToTheBarracks) {
+  signIn(sandbox::Stage::Named);
+  server->editWorld([&](sandbox::World& world) {
+    Player& novice = world.player(playerId);
+    sandbox::addBuilding(world, novice, kTavern, 1507);
+    novice.tutorial = 55;
+  });
+  signInAgain();
+  enterCity();
+  followTutorial({70, 71});
+  for (const int step : {72, 73, 74, 75}) {
+    waitUntil([&] { return tutorialStep() == step; }, "step " + std::to_string(step));
+    runFor(0.4f);
+    snapshot("tutorial_" + std::to_string(step));
+    followTutorial(step);
+  }
+  EXPECT_FALSE(find<TavernDialog>());
+  EXPECT_EQ(player().heroes.size(), 2u);
+  followTutorial({90, 91, 92, 92, 94, 95});
+  waitUntil([&] { return tutorialStep() == 110; }, "the next stage");
+  EXPECT_EQ(building(kInfantryBarracks).level, 1);
+}
+
+}  // namespace
+}  // namespace tolvar::test

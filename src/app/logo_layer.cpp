@@ -31,7 +31,13 @@ LogoLayer::~LogoLayer() {
 
 engine::Action* LogoLayer::actionAboutLogoAnimation() {
   using namespace engine;
-  return Sequence::create(Show::create(), Animate::createWithFiles(frameFiles_, kFrameSeconds), Hide::create(),
+  // Each frame is read when its turn comes: decoding them all at once would hold up the launch.
+  std::vector<Action*> frames;
+  for (const std::string& file : frameFiles_) {
+    frames.push_back(Call::create([file](Node* logo) { static_cast<Sprite*>(logo)->setFile(file); }));
+    frames.push_back(Delay::create(kFrameSeconds));
+  }
+  return Sequence::create(Show::create(), Sequence::create(frames), Hide::create(),
                           Call::create(this, &LogoLayer::actionCallbackAboutLogoAnimationFinished));
 }
 

@@ -1,8 +1,21 @@
 #include "app/routes/fill_routes.h"
+#include "screens/campaign/world_map/map_layer.h"
 #include "screens/common/routes.h"
+#include "screens/social/achievements/achievement_layer.h"
+#include "screens/social/daily_reward_layer.h"
+#include "screens/social/player_info_dialog.h"
+#include "screens/social/shop/recharge_dialog.h"
+#include "screens/social/shop/shop_layer.h"
 
 namespace tolvar {
 
-void fillSocialRoutes(Routes& routes) {}
+void fillSocialRoutes(Routes& routes) {
+  routes.worldMapScene = MapLayer::scene;
+  routes.playerCard = PlayerInfoDialog::create;
+  routes.shop = ShopLayer::create;
+  routes.recharge = RechargeDialog::create;
+  routes.achievements = AchievementLayer::create;
+  routes.salary = DailyRewardLayer::create;
+}
 
 }  // namespace tolvar

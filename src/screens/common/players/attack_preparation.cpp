@@ -1,0 +1,30 @@
+#include "screens/common/players/attack_preparation.h"
+
+#include "net/game_state.h"
+#include "screens/common/routes.h"
+
+namespace tolvar {
+
+void AttackPreparation::request(FriendState* target, HeroState* defender, bool detect) {
+  if (!routes().heroSelection.available()) return;
+  target_ = target;
+  defender_ = defender;
+  screen_.joinReplies(replies_, detect ? 3 : 2, readyCode_);
+
+  const auto keepHeroes = replies_.part([this](engine::Dictionary* heroes) { heroes_ = heroes; });
+  const auto keepDefender = replies_.part([this](HeroState* hero) { defender_ = hero; });
+  const auto keepOccupation = replies_.part([this](OccupyState* summary, int) { occupation_ = summary; });
+  GameState* state = GameState::shareState();
+  const bool started = state->doLoadInfoPlayerHeroList(&screen_, keepHeroes) &&
+                       (!detect || state->doGetDetectHero(target->getUuid(), &screen_, keepDefender)) &&
+                       state->doGetOccupyInfo(state->getPlayerId(), &screen_, keepOccupation);
+  if (!started) replies_.cancel();
+  screen_.awaitReply(started);
+}
+
+engine::Node* AttackPreparation::createHeroSelection() const {
+  constexpr int kUnusedTowerLevel = 1;
+  return routes().heroSelection(defender_, target_, heroes_, FightType::Occupy, occupation_, kUnusedTowerLevel);
+}
+
+}  // namespace tolvar

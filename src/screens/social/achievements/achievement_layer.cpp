@@ -1,0 +1,96 @@
+#include "screens/social/achievements/achievement_layer.h"
+
+#include "screens/social/achievements/achievement_list_layer.h"
+
+namespace tolvar {
+namespace {
+
+enum Tag {
+  kTagDescriptionCaption,
+  kTagRewardCaption,
+  kTagRoadTab,
+  kTagFightTab,
+  kTagClose,
+  kTagMenu,
+  kTagRoadList,
+  kTagFightList,
+  kTagRoadCount = 101,
+  kTagFightCount,
+};
+
+constexpr int kListZ = 1;
+
+}  // namespace
+
+AchievementLayer::AchievementLayer(engine::Dictionary* claimed, engine::Array* counters) {
+  AchievementModel3Object& model = achievementModel();
+  model.setDictAchievementId(claimed);
+  model.setArrayAchievementCountList(counters);
+  model.setClientLayerIndex(kRoadTab);
+  model.setIsNeedToShowTipDialog(true);
+
+  addShade();
+  layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteRight", "scale9SpriteRightTop",
+                        "scale9SpriteRightBottom", "sprDescriptionHeader", "sprRewardHeader", "sprRewardPicture"});
+  layout_.caption(this, "AchieveMentDescriptionLabel", "AchieveMentDescription", {.tag = kTagDescriptionCaption});
+  layout_.caption(this, "AchieveMentRewardLabel", "AchieveMentReward", {.tag = kTagRewardCaption});
+  addTabs();
+  showList(kRoadTab);
+  // Building a list is what counts its waiting rewards.
+  AchievementFightLayer::create();
+  refreshTabs();
+  makeModal();
+}
+
+void AchievementLayer::addTabs() {
+  auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
+  const auto request = [](TabIndex tab) { return [tab] { achievementModel().setClientLayerIndex(tab); }; };
+  tabs_[kRoadTab] = {
+      layout_.button(menu, "misAchievementRoadMenuItem", request(kRoadTab), "TabLabel", "RoadTab", {.tag = kTagRoadTab}),
+      layout_.sprite(this, "sprRoadBadge"), layout_.label(this, "roadRewardNum", "", {.tag = kTagRoadCount})};
+  tabs_[kFightTab] = {
+      layout_.button(menu, "misAchievementFightMenuItem", request(kFightTab), "TabLabel", "FightTab",
+                     {.tag = kTagFightTab}),
+      layout_.sprite(this, "sprFightBadge"), layout_.label(this, "fightRewardNum", "", {.tag = kTagFightCount})};
+  layout_.button(menu, "misCloseMenuItem", {this, &AchievementLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
+}
+
+void AchievementLayer::showList(int tab) {
+  achievementModel().setCurLayerIndex(tab);
+  for (const Tab& each : tabs_) each.button->unselected();
+  if (list_) {
+    list_->saveScrollPosition();
+    list_->removeFromParent();
+  }
+  if (tab == kRoadTab) {
+    list_ = addTo(this, AchievementRoadLayer::create(), {kListZ, kTagRoadList});
+  } else {
+    list_ = addTo(this, AchievementFightLayer::create(), {kListZ, kTagFightList});
+  }
+}
+
+void AchievementLayer::update(float) {
+  const int requested = achievementModel().getClientLayerIndex();
+  if (requested != achievementModel().getCurLayerIndex()) showList(requested);
+  refreshTabs();
+}
+
+void AchievementLayer::refreshTabs() {
+  const AchievementModel3Object& model = achievementModel();
+  tabs_[model.getCurLayerIndex() == kRoadTab ? kRoadTab : kFightTab].button->selected();
+  tabs_[kRoadTab].showCount(model.getAchievementRoadLayerRewardNum());
+  tabs_[kFightTab].showCount(model.getAchievementFightLayerRewardNum());
+}
+
+void AchievementLayer::Tab::showCount(int waiting) const {
+  count->setString(std::to_string(waiting));
+  count->setVisible(waiting != 0);
+  badge->setVisible(waiting != 0);
+}
+
+void AchievementLayer::menuCloseMenuItemCallback() {
+  close();
+  AchievementModel3Object::purgeSharedAchievementModel3Object();
+}
+
+}  // namespace tolvar

@@ -24,7 +24,7 @@ void AttackPreparation::request(FriendState* target, HeroState* defender, bool d
 
 engine::Node* AttackPreparation::createHeroSelection() const {
   constexpr int kUnusedTowerLevel = 1;
-  return routes().heroSelection(defender_, target_, heroes_, FightType::Occupy, occupation_, kUnusedTowerLevel);
+  return routes().heroSelection(defender_, target_, heroes_, FightType::Player, occupation_, kUnusedTowerLevel);
 }
 
 }  // namespace tolvar

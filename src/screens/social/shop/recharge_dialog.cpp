@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/language_mgr.h"
 #include "platform/java/alipay_helper.h"
 #include "platform/number_text.h"
 #include "screens/common/kit/row_menu.h"
@@ -21,6 +22,11 @@ constexpr int kLastPicture = static_cast<int>(std::size(kPackPictures)) - 1;
 
 }  // namespace
 
+PaymentOrder paymentOrder(int packId, int amount, double price) {
+  const std::string subject = std::to_string(amount) + languageText("RechargeDialog", "tip2");
+  return {std::to_string(packId), subject, languageText("RechargeDialog", "tip3") + subject, kvo::to_string(price)};
+}
+
 RechargeDialog::RechargeDialog(const std::vector<int>& packIds, const std::vector<int>& amounts,
                                const std::vector<double>& prices, bool firstPay) {
   addShade();
@@ -32,28 +38,23 @@ RechargeDialog::RechargeDialog(const std::vector<int>& packIds, const std::vecto
   ScrollArrows::attach(list, layout_.sprite(this, "sprArrowUp", {3, kTagUpArrow}),
                        layout_.sprite(this, "sprArrowDown", {3, kTagDownArrow}));
   const int count = static_cast<int>(std::min({packIds.size(), amounts.size(), prices.size()}));
-  for (int index = 0; index < count; ++index) addRow(*list, index, {packIds[index], amounts[index], prices[index]});
+  for (int index = 0; index < count; ++index) addRow(*list, index, packIds[index], amounts[index], prices[index]);
   addToast({8, kTagToast});
   makeModal();
 }
 
 RechargeDialog::~RechargeDialog() { RechargeDialogViewState::shareViewState()->setRechargeState(0); }
 
-void RechargeDialog::addRow(ScrollMenu& list, int index, const Pack& pack) {
-  Node* row = layout_.item(&list, "pMenuItemSprite", {}, {.tag = pack.id});
-  const auto rechargeCallback = [this, pack] { pay(pack); };
+void RechargeDialog::addRow(ScrollMenu& list, int index, int packId, int amount, double price) {
+  Node* row = layout_.item(&list, "pMenuItemSprite", {}, {.tag = packId});
+  const auto rechargeCallback = [order = paymentOrder(packId, amount, price)] {
+    kvo::AlipayHelper::purchase(order.productId.c_str(), order.subject.c_str(), order.body.c_str(), order.price.c_str());
+  };
   layout_.button(RowMenu::add(layout_, "pBuyMenu", row, list), "pRechargeMenuItemSprite", rechargeCallback, "pBMFontBuy",
                  "buyButton", {.tag = index});
   layout_.icon(row, "sprCashIcon", kPackPictures[std::min(index, kLastPicture)], {3});
-  layout_.label(row, "pBMFontCash", "X" + std::to_string(pack.amount));
-  layout_.label(row, "pBMFontPrice", layout_.text("cashIcon") + kvo::to_string(pack.price), {4});
-}
-
-void RechargeDialog::pay(const Pack& pack) const {
-  const std::string subject = std::to_string(pack.amount) + layout_.text("tip2");
-  const std::string body = layout_.text("tip3") + subject;
-  kvo::AlipayHelper::purchase(std::to_string(pack.id).c_str(), subject.c_str(), body.c_str(),
-                              kvo::to_string(pack.price).c_str());
+  layout_.label(row, "pBMFontCash", "X" + std::to_string(amount));
+  layout_.label(row, "pBMFontPrice", layout_.text("cashIcon") + kvo::to_string(price), {4});
 }
 
 void RechargeDialog::update(float) {

@@ -6,6 +6,15 @@
 
 namespace tolvar {
 
+/// The four texts that the payment module is handed for a pack.
+struct PaymentOrder {
+  std::string productId;
+  std::string subject;
+  std::string body;
+  std::string price;
+};
+PaymentOrder paymentOrder(int packId, int amount, double price);
+
 /// Lists the money packs and hands the chosen one to the payment module, which reports only success.
 class RechargeDialog : public Screen {
  public:
@@ -20,14 +29,7 @@ class RechargeDialog : public Screen {
   void update(float dt) override;
 
  private:
-  struct Pack {
-    int id;
-    int amount;
-    double price;
-  };
-
-  void addRow(ScrollMenu& list, int index, const Pack& pack);
-  void pay(const Pack& pack) const;
+  void addRow(ScrollMenu& list, int index, int packId, int amount, double price);
 
   Layout layout_{"RechargeDialogUIConfig.xml", "RechargeDialog"};
 };

@@ -33,7 +33,8 @@ for name in ("Road", "Fight"):
     ui.text("AchievementDescriptionLabel", Box(REWARD.left + 18, REWARD.bottom + 66, 160, 78), 18, VALUE, "left", "top")
     claim = ui.button("misGetRewardMenuItem", REWARD.at(0.5, 0, dy=34), visible=False)
     ui.caption("GetRewardLabel", claim, child=False, visible=False)
-    ui.bitmap("useLabel", (400, 368), 24, z=1)
+    ribbon = ui.sprite("sprTipRibbon", "title_ribbon", (400, 370), z=1)
+    ui.bitmap("useLabel", (400, 374), 22, parent=ribbon)
 
     ui = Layout(f"Achievement{name}Layer", 1)
     ui.slide_list(LIST, ROW)

@@ -100,7 +100,7 @@ TEST_F(Rewards, TheSalaryPanelMarksTheDayAndTheVipLevel) {
     const char *dayGift, *vipGift;
   };
   signIn();
-  for (const Case& each : {Case{0, 0, 0, "", "Yours from VIP 1."}, Case{2, 0, 1, "20 gold", "Yours from VIP 1."},
+  for (const Case& each : {Case{0, 0, 0, "Day 0", "Yours from VIP 1."}, Case{2, 0, 1, "20 gold", "Yours from VIP 1."},
                            Case{8, 3, 2, "50 gold", "Tavern cards: 3"}, Case{12, 6, 2, "50 gold", "Tavern cards: 6"}}) {
     show(routes().salary(each.days, each.vip, 120, "Squire"));
     EXPECT_EQ(findAll("pBorder").size(), each.marks) << each.days;

@@ -1,4 +1,3 @@
-#include "app/game_application.h"
 #include "screens/common/routes.h"
 #include "screens/social/shop/buy_dialog.h"
 #include "screens/social/shop/shop_layer.h"
@@ -33,8 +32,6 @@ TEST_F(Shop, SellsWhatThePlayerCanAffordAndThenRecharges) {
   EXPECT_EQ(textOf("pBMFontPageCount"), "1/2");
   EXPECT_FALSE(find("sprArrowLeft"));
   EXPECT_TRUE(find("sprArrowRight"));
-  drag({460, 250}, {100, 250});
-  runFor(1);
   tapText("Truce Flag");
 
   tap("pBuyMenuItemSprite");
@@ -54,10 +51,7 @@ TEST_F(Shop, SellsWhatThePlayerCanAffordAndThenRecharges) {
   EXPECT_TRUE(showsText("BuyDialog", "tip"));
   EXPECT_EQ(textOf("pTtfMoney"), "10");
   EXPECT_EQ(textOf("pTtfCommodityName"), "Truce Flag");
-  EXPECT_EQ(textOf("pBMFontPageCount"), "2/2");
-  snapshot("shop_second_page");
 
-  connectPaymentModule();
   tap("pRechargeMenuItem");
   EXPECT_TRUE(showsText("RechargeDialog", "tip1"));
   snapshot("recharge");
@@ -69,6 +63,23 @@ TEST_F(Shop, SellsWhatThePlayerCanAffordAndThenRecharges) {
   tap("pCancelMenuItem");
   tap("pCancelMenuItem");
   EXPECT_FALSE(find<ShopLayer>());
+}
+
+TEST_F(Shop, AGoodOnALaterPageStaysInViewAfterItsPurchase) {
+  openShop(1000);
+  tap("pItemMenuItem");
+  drag({460, 250}, {100, 250});
+  runFor(1);
+  tapText("Soul Cryst..");
+  EXPECT_EQ(textOf("pTtfCommodityName"), "Soul Crystal");
+  tap("pBuyMenuItemSprite");
+  tap("pConfirmMenuItem");
+  settle();
+  EXPECT_EQ(player().cash, 955);
+  EXPECT_EQ(textOf("pTtfCommodityName"), "Soul Crystal");
+  EXPECT_EQ(textOf("pBMFontPageCount"), "2/2");
+  EXPECT_TRUE(find("sprArrowLeft"));
+  snapshot("shop_second_page");
 }
 
 TEST_F(Shop, KeepsTypedQuantitiesWithinTheStack) {
@@ -138,7 +149,6 @@ TEST_F(Shop, CopesWithSoldOutUnknownAndMissingGoods) {
 
 TEST_F(Shop, APackCannotBeBoughtWhereTheListHidesIt) {
   signIn();
-  connectPaymentModule();
   show(routes().recharge({1, 2, 3, 4, 5, 6}, {60, 320, 680, 1400, 3600, 7500}, {1, 5, 10, 20, 50, 100}, true));
   EXPECT_TRUE(showsText("RechargeDialog", "tip6"));
   const auto paidAfterTap = [&] {

@@ -57,6 +57,11 @@ def mountain(x, y, size):
     )
 
 
+def farmstead(x, y):
+    """Small enough for any city to hide it."""
+    return group(rect(-8, -9, 16, 10, PARCHMENT, width=1), rect(-2, -5, 4, 6, WOOD, width=0.8), path("M-11-8L-6-17H6L11-8Z", cel(ORANGE, 3, 0), width=1), at=(x, y))
+
+
 def is_free(x, y):
     near_city = any(abs(x - site_x) < 76 and -70 < y - site_y < 48 for site_x, site_y in GROUNDS)
     near_river = any(abs(x - river_x) < 34 and abs(y - river_y) < 48 for river_x, river_y in RIVER)
@@ -88,7 +93,7 @@ def realm():
         line(curve(RIVER), SAND.light, 19), path(SEA, SKY.dark, stroke=SAND.light, width=14),
         line(curve(RIVER), "#5aa5d6", 13), path(SEA, Tone("#5aa5d6", "#3f82bd"), stroke=None), line(curve(RIVER), "#a9dcf5", 2, dash="14 22", opacity=0.8), waves,
         [line(d, "#8d7a4a", 8, opacity=0.55) for d in roads], [line(d, "#e2cd96", 5.5) for d in roads],
-        [ellipse(x, y, 25, 9, "#e2cd96", stroke="#a8965f", width=1) for x, y in GROUNDS],
+        [ellipse(x, y, 25, 9, "#e2cd96", stroke="#a8965f", width=1) + farmstead(x, y) for x, y in GROUNDS],
         scenery(dice),
         rect(2, 2, 796, 476, stroke=WOOD.dark, width=8), rect(6.5, 6.5, 787, 467, stroke=GOLD.dark, width=1.5),
     )
@@ -96,7 +101,7 @@ def realm():
 
 def badge(sign, colour):
     """A bubble off centre, since the code places it well to the left of its city."""
-    return Picture(120, 56, path("M103 39L114 50L96 44Z", GILT, width=1.2), group(medallion(sign, colour, 42), at=(69, 5)))
+    return Picture(146, 84, group(path("M35 31L46 45L27 38Z", GILT, width=1.2), medallion(sign, colour, 42), at=(98, 34)))
 
 
 picture("png/realm.jpg", realm())

@@ -17,7 +17,7 @@ def corner_mark(words, colour):
 # The good's icon lies behind the card, and shows through the window.
 frames["shop_card"] = Picture(
     92, 140,
-    path("M8 1H84Q91 1 91 8V132Q91 139 84 139H8Q1 139 1 132V8Q1 1 8 1Z M15 14V76H77V14Z", CARD, width=1.3),
+    path("M8 1H84Q91 1 91 8V132Q91 139 84 139H8Q1 139 1 132V8Q1 1 8 1Z M18 12Q13 12 13 17V73Q13 78 18 78H74Q79 78 79 73V17Q79 12 74 12Z", CARD, width=1.3),
     rect(3, 3, 86, 134, r=5.5, stroke="#7188a5", width=1),
     group(sunken((78, 24), NIGHT), at=(7, 109)),
 )

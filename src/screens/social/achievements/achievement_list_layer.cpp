@@ -198,7 +198,9 @@ void AchievementRoadLayer::showReminder() {
   achievementModel().setIsNeedToShowTipDialog(false);
   const std::string text = achievementModel().GetNotReceiveAchievementNameStr();
   if (text.empty()) return;
-  addChild(CustomDialog::create(layout().caption(nullptr, "useLabel", "TipTitle"), text,
+  Node* title = layout().sprite(nullptr, "sprTipRibbon");
+  layout().caption(title, "useLabel", "TipTitle");
+  addChild(CustomDialog::create(title, text,
                                 withButtonSound({this, &AchievementRoadLayer::menuCancelToCallBack}), {},
                                 CustomDialogVariant::OkOnly),
            11, kTagReminder);

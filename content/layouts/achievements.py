@@ -34,7 +34,7 @@ for name in ("Road", "Fight"):
     claim = ui.button("misGetRewardMenuItem", REWARD.at(0.5, 0, dy=34), visible=False)
     ui.caption("GetRewardLabel", claim, child=False, visible=False)
     ribbon = ui.sprite("sprTipRibbon", "title_ribbon", (400, 370), z=1)
-    ui.bitmap("useLabel", (400, 374), 22, parent=ribbon)
+    ui.bitmap("useLabel", (400, 374), 20, parent=ribbon)
 
     ui = Layout(f"Achievement{name}Layer", 1)
     ui.slide_list(LIST, ROW)

@@ -54,6 +54,7 @@ TEST_F(Shop, SellsWhatThePlayerCanAffordAndThenRecharges) {
 
   tap("pRechargeMenuItem");
   EXPECT_TRUE(showsText("RechargeDialog", "tip1"));
+  runFor(3);
   snapshot("recharge");
   tap("pRechargeMenuItemSprite", 0);
   withoutGate(JavaVm::awaitHostTasks);
@@ -79,6 +80,7 @@ TEST_F(Shop, AGoodOnALaterPageStaysInViewAfterItsPurchase) {
   EXPECT_EQ(textOf("pTtfCommodityName"), "Soul Crystal");
   EXPECT_EQ(textOf("pBMFontPageCount"), "2/2");
   EXPECT_TRUE(find("sprArrowLeft"));
+  runFor(3);
   snapshot("shop_second_page");
 }
 

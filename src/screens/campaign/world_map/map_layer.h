@@ -4,6 +4,7 @@
 
 #include "data/player_state.h"
 #include "engine/base/array.h"
+#include "screens/common/city/city_map.h"
 #include "screens/common/kit/screen.h"
 
 namespace tolvar {
@@ -14,6 +15,10 @@ class MapLayer : public Screen {
   explicit MapLayer(const engine::Array* players);
   static MapLayer* create(const engine::Array* players) { return engine::make<MapLayer>(players); }
   static engine::Scene* scene(const engine::Array* players) { return sceneWith(create(players)); }
+
+  static CityTile changePosToTile(const engine::TileMap& map, engine::Point point) {
+    return CityMap::changePosToTile(map, point);
+  }
 
   void onBackKey() override;
 

@@ -20,7 +20,8 @@ TEST_F(SocialRules, QuantitiesAndPricesNeverOverflow) {
   EXPECT_EQ(stackLimitOf(410001), 99);
   EXPECT_EQ(stackLimitOf(421001), 1);
   EXPECT_EQ(stackLimitOf(430001), 9999);
-  const std::pair<const char*, int> typed[] = {{"", 0}, {"0", 0}, {"007", 7}, {"999", 99}, {"99999999999999999999", 99}};
+  const std::pair<const char*, int> typed[] = {
+      {"", 0}, {"0", 0}, {"007", 7}, {"999", 99}, {"99999999999999999999", 99}};
   for (const auto& [digits, quantity] : typed) EXPECT_EQ(quantityOf(digits, 99), quantity) << digits;
 
   EXPECT_TRUE(canAfford(90, 30, 3));

@@ -67,7 +67,8 @@ void DailyRewardLayer::addLoginGift(int loginDays) {
     Node* tile = addTile("sprFrame", "sprRewardIcon", "u_07_76_0" + std::to_string(day - 1) + ".png", day == today);
     const int x = layout_.constant("sprFramePosParamA") + day * layout_.constant("sprFramePosParamB");
     tile->setPosition({static_cast<float>(x), static_cast<float>(layout_.constant("sprFramePosParamC"))});
-    centreAcross(layout_.label(tile, "pBMFontTip", layout_.text("tip_6") + std::to_string(day) + layout_.text("tip_7")));
+    centreAcross(
+        layout_.label(tile, "pBMFontTip", layout_.text("tip_6") + std::to_string(day) + layout_.text("tip_7")));
   }
   layout_.caption(this, "pTtfTip1", "tip_9");
   addDescription(giftDescription(kLoginGiftBase + today), kLoginGiftPlace);

@@ -142,7 +142,8 @@ void MapLayer::cityCallback(Object* city) {
   const bool isTutorialCity = tagOf(city) == kTagTutorialCity;
   // The tutorial's city answers at its step alone, and no other city does then.
   if (isTutorialCity != tutorial::isAt(step::kPickRival)) return;
-  addTo(this, routes().playerCard(isTutorialCity ? tutorialRival() : players_[tagOf(city)].get()), {kDialogZ, kTagCard});
+  addTo(this, routes().playerCard(isTutorialCity ? tutorialRival() : players_[tagOf(city)].get()),
+        {kDialogZ, kTagCard});
   tutorial::advance(step::kPickRival, step::kAttack, this);
 }
 

@@ -45,13 +45,14 @@ AchievementLayer::AchievementLayer(engine::Dictionary* claimed, engine::Array* c
 void AchievementLayer::addTabs() {
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
   const auto request = [](TabIndex tab) { return [tab] { achievementModel().setClientLayerIndex(tab); }; };
-  tabs_[kRoadTab] = {
-      layout_.button(menu, "misAchievementRoadMenuItem", request(kRoadTab), "TabLabel", "RoadTab", {.tag = kTagRoadTab}),
-      layout_.sprite(this, "sprRoadBadge"), layout_.label(this, "roadRewardNum", "", {.tag = kTagRoadCount})};
-  tabs_[kFightTab] = {
-      layout_.button(menu, "misAchievementFightMenuItem", request(kFightTab), "TabLabel", "FightTab",
-                     {.tag = kTagFightTab}),
-      layout_.sprite(this, "sprFightBadge"), layout_.label(this, "fightRewardNum", "", {.tag = kTagFightCount})};
+  tabs_[kRoadTab] = {layout_.button(menu, "misAchievementRoadMenuItem", request(kRoadTab), "TabLabel", "RoadTab",
+                                    {.tag = kTagRoadTab}),
+                     layout_.sprite(this, "sprRoadBadge"),
+                     layout_.label(this, "roadRewardNum", "", {.tag = kTagRoadCount})};
+  tabs_[kFightTab] = {layout_.button(menu, "misAchievementFightMenuItem", request(kFightTab), "TabLabel", "FightTab",
+                                     {.tag = kTagFightTab}),
+                      layout_.sprite(this, "sprFightBadge"),
+                      layout_.label(this, "fightRewardNum", "", {.tag = kTagFightCount})};
   layout_.button(menu, "misCloseMenuItem", {this, &AchievementLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
 }
 

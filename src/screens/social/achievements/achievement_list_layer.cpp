@@ -200,8 +200,7 @@ void AchievementRoadLayer::showReminder() {
   if (text.empty()) return;
   Node* title = layout().sprite(nullptr, "sprTipRibbon");
   layout().caption(title, "useLabel", "TipTitle");
-  addChild(CustomDialog::create(title, text,
-                                withButtonSound({this, &AchievementRoadLayer::menuCancelToCallBack}), {},
+  addChild(CustomDialog::create(title, text, withButtonSound({this, &AchievementRoadLayer::menuCancelToCallBack}), {},
                                 CustomDialogVariant::OkOnly),
            11, kTagReminder);
 }

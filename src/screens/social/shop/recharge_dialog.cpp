@@ -48,10 +48,11 @@ RechargeDialog::~RechargeDialog() { RechargeDialogViewState::shareViewState()->s
 void RechargeDialog::addRow(ScrollMenu& list, int index, int packId, int amount, double price) {
   Node* row = layout_.item(&list, "pMenuItemSprite", {}, {.tag = packId});
   const auto rechargeCallback = [order = paymentOrder(packId, amount, price)] {
-    kvo::AlipayHelper::purchase(order.productId.c_str(), order.subject.c_str(), order.body.c_str(), order.price.c_str());
+    kvo::AlipayHelper::purchase(order.productId.c_str(), order.subject.c_str(), order.body.c_str(),
+                                order.price.c_str());
   };
-  layout_.button(RowMenu::add(layout_, "pBuyMenu", row, list), "pRechargeMenuItemSprite", rechargeCallback, "pBMFontBuy",
-                 "buyButton", {.tag = index});
+  layout_.button(RowMenu::add(layout_, "pBuyMenu", row, list), "pRechargeMenuItemSprite", rechargeCallback,
+                 "pBMFontBuy", "buyButton", {.tag = index});
   layout_.icon(row, "sprCashIcon", kPackPictures[std::min(index, kLastPicture)], {3});
   layout_.label(row, "pBMFontCash", "X" + std::to_string(amount));
   layout_.label(row, "pBMFontPrice", layout_.text("cashIcon") + kvo::to_string(price), {4});

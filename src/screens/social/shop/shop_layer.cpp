@@ -141,7 +141,8 @@ engine::Node* ShopLayer::createSprite(const ShopState& entry) const {
   layout_.label(cell, "pTtfPrice", std::to_string(currency.priceOf(entry)));
 
   const int special = entry.getSpecial();
-  if (special >= 1 && special <= std::ssize(kCornerMarks)) layout_.icon(cell, "sprSpecialIcon", kCornerMarks[special - 1]);
+  if (special >= 1 && special <= std::ssize(kCornerMarks))
+    layout_.icon(cell, "sprSpecialIcon", kCornerMarks[special - 1]);
   if (special == kLimitedStock) {
     Node* count = layout_.label(cell, "pBMFontCount", std::to_string(entry.getReserve()));
     if (entry.getReserve() == 0) {

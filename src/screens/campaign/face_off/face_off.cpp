@@ -50,6 +50,14 @@ std::string foodCostText(const HeroState& hero) {
   return std::to_string(rules::fightFoodCost(hero.getSoldierCount(), hero.getLv()));
 }
 
+HeroFormation formationOf(const NPCState& defence) {
+  HeroFormation formation;
+  for (std::size_t cell = 0; cell < formation.size(); ++cell) {
+    formation[cell] = {defence.getSoldierCodes()[cell], defence.getSoldierCounts()[cell]};
+  }
+  return formation;
+}
+
 engine::Array* phalanxesOf(int heroId, const HeroFormation& formation) {
   auto* phalanxes = engine::Array::create();
   for (const auto& [code, count] : formation) {

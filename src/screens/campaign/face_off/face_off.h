@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/campaign_state.h"
 #include "data/hero_state.h"
 #include "data/player_state.h"
 #include "engine/base/array.h"
@@ -20,6 +21,7 @@ HeroState* preferredHero(const engine::Dictionary* heroes);
 void rememberFightingHero(int heroId);
 
 std::string foodCostText(const HeroState& hero);
+HeroFormation formationOf(const NPCState& defence);
 /// One `SoldierPhalanxState` for each cell.
 engine::Array* phalanxesOf(int heroId, const HeroFormation& formation);
 

@@ -77,14 +77,6 @@ HeroState* chosenHero() {
 
 bool hasSeveralHeroes() { return battleModel().getHeroListKey().size() >= 2; }
 
-HeroFormation formationOf(const NPCState& defence) {
-  HeroFormation formation;
-  for (std::size_t cell = 0; cell < formation.size(); ++cell) {
-    formation[cell] = {defence.getSoldierCodes()[cell], defence.getSoldierCounts()[cell]};
-  }
-  return formation;
-}
-
 Node* dialogTitle(int set, const std::string& key) {
   return Layout(kLayoutFile, kSection, set).caption(nullptr, "titleBMF", key);
 }

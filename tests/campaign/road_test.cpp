@@ -1,0 +1,278 @@
+#include "engine/graphics/sprite_frame.h"
+#include "fight/fight_state.h"
+#include "platform/user_preferences.h"
+#include "sandbox/rules/heroes.h"
+#include "screens/campaign/road/battle_dialog_layer.h"
+#include "screens/campaign/road/battle_layer.h"
+#include "screens/campaign/road/cross_level_layer.h"
+#include "screens/campaign/road/pre_fighting_layer.h"
+#include "screens/campaign/road/pre_fighting_selected_hero_layer.h"
+#include "screens/common/models/before_game_model.h"
+#include "screens/common/tutorial/tutorial_step.h"
+#include "tests/support/fight_steps.h"
+#include "tests/support/journey.h"
+#include "ui/custom_dialog.h"
+
+namespace tolvar::test {
+namespace {
+
+using sandbox::Fault;
+using sandbox::Player;
+using sandbox::Stage;
+
+constexpr int kNotEnoughFood = 11;
+
+/// The first `count` cities of the chapter are won, and no others.
+void conquer(Player& player, int count) {
+  player.cityGrades.clear();
+  player.battlesFought.clear();
+  for (int index = 0; index < count; ++index) {
+    player.cityGrades[(index / 5 + 1) * 100 + index % 5 + 1] = 5 - index % 4;
+    if (index % 5 == 0) player.battlesFought.push_back(10001 + index / 5);
+  }
+}
+
+class Campaign : public Journey {
+ protected:
+  void openCampaign(int conquered, const std::function<void(Player&)>& edit = {}) {
+    signIn(Stage::Veteran, [&](Player& player) {
+      conquer(player, conquered);
+      if (edit) edit(player);
+    });
+    enterCity();
+    openFunction("mitBattle");
+    waitFor<BattleLayer>();
+  }
+
+  void openBattle(int battleId) { tap("FlagAndFrameSprite", battleId); }
+
+  void hearStory() {
+    waitFor<BattleDialogLayer>();
+    while (find<BattleDialogLayer>()) {
+      tapAt({400, 60});
+      runFor(0.25f);
+    }
+  }
+
+  void faceCity(const std::string& city) {
+    tap(city);
+    hearStory();
+    tap(city);
+  }
+
+  void fightAndWin() {
+    tap("misStartMenuItem");
+    winFight(*this);
+    leaveFight(*this);
+    settle();
+  }
+};
+
+TEST_F(Campaign, AWonCityShowsItsGradeAndOpensTheRoad) {
+  openCampaign(0);
+  openBattle(10002);
+  EXPECT_EQ(sent("get_battle_cities_evaluate"), 0u) << "a locked battle";
+  openBattle(10001);
+  runFor(0.1f);
+  snapshot("campaign_story");
+  hearStory();
+  EXPECT_TRUE(beforeGameModel().getIsInBattle());
+  EXPECT_FALSE(find("city102"));
+
+  tap("city101");
+  hearStory();
+  runFor(0.5f);
+  EXPECT_TRUE(shows("A toll gate"));
+  snapshot("campaign_introduction");
+  tap("city101");
+  EXPECT_EQ(lastField("get_battle_fight_info", "city_id"), "101");
+  snapshot("campaign_pre_fight");
+
+  tap("misSelectedHeroMenuItem");
+  tap(findAll("sprite_icon").at(1));
+  EXPECT_EQ(findAll("dynamic_rect_border").size(), 1u);
+  runFor(0.5f);
+  snapshot("campaign_hero_picker");
+  const std::string picked = textOf("label_introduce_hero_name");
+  tap("misOKMenuItem");
+  EXPECT_EQ(textOf("MyHeroNameLabel"), picked);
+
+  tap("misStartMenuItem");
+  const std::string heroId = std::to_string(player().heroes[1].id);
+  EXPECT_EQ(lastField("battle_fight_start", "general_id"), heroId);
+  EXPECT_EQ(kvo::UserPreferences::getString("battleHeroUuid"), heroId);
+  const FightState* fight = runningFight(*this);
+  EXPECT_EQ(fight->getFightType(), FightType::Battle);
+  EXPECT_EQ(fight->getOffenceCurrentSoldierCount(), sandbox::soldiersIn(player().heroes[1].formation));
+  winFight(*this);
+  editPlayer([](Player& player) { player.cityGrades[101] = 4; });
+  leaveFight(*this);
+
+  waitFor<BattleDialogLayer>();
+  EXPECT_FALSE(find<PreFightingLayer>());
+  EXPECT_TRUE(shows("Fairly won"));
+  EXPECT_FALSE(find("city102"));
+  hearStory();
+  waitFor("city102");
+  EXPECT_EQ(static_cast<engine::Sprite*>(waitFor("evaluateSprite"))->getFrame(),
+            engine::Sprite::createWithFrameName("u_01_398.png")->getFrame());
+
+  faceCity("city102");
+  EXPECT_EQ(textOf("MyHeroNameLabel"), picked) << "the hero who fought last";
+  tap("misStartMenuItem");
+  loseFight(*this);
+  leaveFight(*this);
+  settle();
+  EXPECT_FALSE(find<BattleDialogLayer>());
+  tap("misBackMainCity");
+  EXPECT_FALSE(find<CrossLevelLayer>());
+  EXPECT_FALSE(beforeGameModel().getIsInBattle());
+}
+
+TEST_F(Campaign, TheMapStaysUsableWhenTheGradesOfAWinFailToCome) {
+  openCampaign(1);
+  openBattle(10001);
+  faceCity("city102");
+  server->inject("get_battle_cities_evaluate", Fault::refuse(kNotEnoughFood));
+  fightAndWin();
+  waitUntil([&] { return showsErrorTip(kNotEnoughFood); }, "the error tip");
+  tap("misBackMainCity");
+  EXPECT_FALSE(find<CrossLevelLayer>());
+}
+
+TEST_F(Campaign, TheLastCityOfABattleAnnouncesTheNext) {
+  openCampaign(4);
+  tap("misShuZhuanMenuItem");
+  tap("misBattleHistoryMenuItem");
+  openBattle(10001);
+  faceCity("city105");
+  fightAndWin();
+  waitUntil([&] { return shows("awaits you: The Greenwood"); }, "the announcement");
+  hearStory();
+  runFor(4);
+  snapshot("campaign_map");
+  tap("mitBack");
+  EXPECT_EQ(findAll("FlagSprite").size(), 1u);
+  snapshot("campaign");
+  openBattle(10002);
+  EXPECT_EQ(findAll("mitBack").size(), 1u) << "the old map is gone";
+}
+
+TEST_F(Campaign, TheListComesBackOnItsPageAndACityTellsItsLevel) {
+  openCampaign(27, [](Player& player) { player.level = 30; });
+  drag({600, 220}, {200, 220});
+  runFor(1.5f);
+  const engine::Point card = middleOf(waitFor("FlagAndFrameSprite", 10006));
+  openBattle(10006);
+  tap("misIntroduceButton");
+  EXPECT_EQ(kvo::UserPreferences::getInt32("IsNeedBattleIntroduce", 1), 0);
+  tap("city602");
+  runFor(0.5f);
+  EXPECT_FALSE(find<BattleDialogLayer>());
+  snapshot("campaign_last_map");
+  faceCity("city603");
+  EXPECT_TRUE(shows("Reach level 33"));
+  tap("mitBack");
+  EXPECT_EQ(middleOf(waitFor("FlagAndFrameSprite", 10006)), card);
+  EXPECT_TRUE(find("sprLeft"));
+  EXPECT_FALSE(find("sprRight"));
+  snapshot("campaign_second_page");
+}
+
+TEST_F(Campaign, HalfOfAFailedRoundNeverCompletesTheNext) {
+  openCampaign(1);
+  openBattle(10001);
+  faceCity("city102");
+  server->inject("get_player_battlearray", Fault::refuse(kNotEnoughFood));
+  tap("misStartMenuItem");
+  server->inject("battle_fight_start", Fault::refuse(kNotEnoughFood));
+  tap("misStartMenuItem");
+  runFor(1);
+  EXPECT_TRUE(find<PreFightingLayer>());
+  EXPECT_FALSE(isBusy());
+  tap("misCancelMenuItem");
+  faceCity("city101");
+  EXPECT_EQ(textOf("TitleLabel"), "Reedford");
+}
+
+TEST_F(Campaign, AWoundedHeroAndAFullBagAreAskedAbout) {
+  openCampaign(1, [](Player& player) {
+    player.heroes[0].wounds = 100000;
+    player.bagSize = 0;
+  });
+  openBattle(10001);
+  faceCity("city102");
+  tap("misStartMenuItem");
+  EXPECT_TRUE(showsText("PreFightingLayer", "HpIsTooLow"));
+  tap("misOkMenuItem");
+  EXPECT_EQ(textOf("CancelLabel"), "Go back");
+  snapshot("campaign_full_bag");
+  tap("misBackMenuItem");
+  EXPECT_FALSE(find<PreFightingLayer>());
+  EXPECT_EQ(sent("battle_fight_start"), 0u);
+
+  faceCity("city102");
+  tap("misFastRecoverMenuItem");
+  EXPECT_TRUE(showsText("PreFightingLayer", "FastRecoverGeneralAll"));
+  tap("misStartMenuItem");
+  EXPECT_TRUE(showsText("PreFightingLayer", "NoEnoughSpaceContent"));
+  tap("misOkMenuItem");
+  runningFight(*this);
+  EXPECT_EQ(sent("battle_fight_start"), 1u);
+}
+
+TEST_F(Campaign, WithoutAFreeHeroNothingIsSent) {
+  openCampaign(1, [](Player& player) {
+    for (sandbox::Hero& hero : player.heroes) hero.duty = hero_state::kAtArmyFlag;
+  });
+  openBattle(10001);
+  faceCity("city102");
+  for (const char* button : {"misFastRecoverMenuItem", "misStartMenuItem"}) {
+    tap(button);
+    EXPECT_TRUE(showsText("PreFightingLayer", "NotAvailableHero"));
+    tap("misOkMenuItem");
+    EXPECT_FALSE(find<CustomDialog>());
+  }
+  EXPECT_EQ(sent("fast_recover") + sent("battle_fight_start"), 0u);
+  tap("misSelectedHeroMenuItem");
+  EXPECT_FALSE(find("misOKMenuItem"));
+}
+
+TEST_F(Campaign, TheTutorialLeadsThroughTheFirstCityWhichItsArmyWins) {
+  signIn(Stage::Graduate, [](Player& player) {
+    conquer(player, 0);
+    player.tutorial = step::kCloseHeroes;
+    player.gold = 1;
+  });
+  enterCity();
+  followTutorial({step::kAboutCampaign, step::kCampaignOpenPanel});
+  runFor(1);
+  followTutorial(step::kOpenCampaign);
+  snapshot("tutorial_143");
+  followTutorial(step::kPickBattle);
+  EXPECT_EQ(tutorialStep(), step::kOpeningDialogue);
+  hearStory();
+  snapshot("tutorial_147");
+  while (!find<PreFightingLayer>()) {
+    followTutorial(step::kPickCity);
+    runFor(0.3f);
+    ASSERT_LT(sent("get_battle_fight_info"), 2u);
+  }
+  snapshot("tutorial_151");
+  followTutorial(step::kAboutFighting);
+  snapshot("tutorial_152");
+  followTutorial(step::kStartFight);
+  EXPECT_TRUE(commandFight(*this));
+  leaveFight(*this);
+  hearStory();
+  followTutorial(step::kAfterFight);
+  snapshot("tutorial_154");
+  followTutorial(step::kBackToCity);
+  waitUntil([&] { return tutorialStep() == step::kAboutShop; }, "the next stage");
+  settle();
+  EXPECT_EQ(player().tutorial, step::kBackToCity);
+  EXPECT_GE(player().cityGrades[101], 4);
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -23,9 +23,9 @@ def tools(ui, *buttons):
 
 
 def food(ui, caption, icon, value):
-    ui.bitmap(caption, (72, FOOD), 20, align="left")
-    ui.sprite(icon, "icon_food", (194, FOOD))
-    ui.text(value, (214, FOOD), 22, VALUE, align="left", bold=True)
+    ui.bitmap(caption, (68, FOOD), 19, align="left")
+    ui.sprite(icon, "icon_food", (202, FOOD))
+    ui.text(value, (222, FOOD), 22, VALUE, align="left", bold=True)
 
 
 def soldiers(ui, x, caption, value, **common):

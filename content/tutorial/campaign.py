@@ -3,8 +3,8 @@ from content.tutorial.steps import step
 
 step(143, at=(238, 294), size=100)
 step(145)
-step(147, "Tap the city, hear what is said, then tap it again to march on it.", at=route_of(10001)[0], size=100, guide=(410, 150))
+step(147, "Tap the city, and keep tapping: hear what is said, then march on it.", at=route_of(10001)[0], size=100, guide=(410, 150))
 step(151, "Here you choose the hero who leads the attack, and see the enemy's strength.", guide=(150, 0))
-step(152, at=("PreFightingLayer", "misStartMenuItem"))
-step(154, at=("CrossLevelLayer", "misBackMainCity"))
+step(152, at=("PreFightingLayer", "misStartMenuItem"), size=96, guide=(150, 0))
+step(154, at=("CrossLevelLayer", "misBackMainCity"), guide=(350, 90))
 step(186, at=("SelectHeroLayer", "pPlunderMenuItem"))

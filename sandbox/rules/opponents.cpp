@@ -42,10 +42,12 @@ Opponent campaignOpponent(const Tables& tables, int cityId) {
   const auto& cities = tables->getBattleCityInfoList();
   const int step = static_cast<int>(std::distance(cities.begin(), cities.find(cityId)));
   const int level = std::max(1, city.getOpenCityLevel());
-  return {commander(tables, city.getNPCID(), level, 30 + 18 * step, step),
+  // Levels alone carry a hero through the first half; the square makes the rest ask for a better hero and soldiers.
+  const int soldiers = 30 + 18 * step + step * step / 4;
+  return {commander(tables, city.getNPCID(), level, soldiers, step),
           {.coin = 300 + 120 * step,
-           .playerExp = shareOfLevel(tables, level, 110),
-           .heroExp = shareOfLevel(tables, level, 110)}};
+           .playerExp = shareOfLevel(tables, level, 135),
+           .heroExp = shareOfLevel(tables, level, 135)}};
 }
 
 Opponent armyOpponent(const Tables& tables, const Player& player) {

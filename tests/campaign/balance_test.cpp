@@ -9,7 +9,6 @@
 #include "sandbox/rules/heroes.h"
 #include "sandbox/rules/opponents.h"
 #include "screens/campaign/face_off/face_off.h"
-#include "screens/campaign/road/battle_model.h"
 #include "tests/support/journey.h"
 
 namespace tolvar::test {
@@ -18,14 +17,16 @@ namespace {
 constexpr int kTicksPerSecond = 20;
 constexpr int kLongestFight = 600;
 constexpr int kLastCity = 605;
+constexpr int kGrownCells = 3;
+constexpr int kMostFights = 45;  // For thirty cities.
 
 class Balance : public Journey {
  protected:
-  struct Result {
-    bool won = false;
-    int grade = 0;
-    int seconds = 0;
-  };
+  void SetUp() override {
+    Journey::SetUp();
+    signIn(sandbox::Stage::Graduate, [](sandbox::Player& lord) { lord.cityGrades.clear(); });
+    engine::seedRandom(1);
+  }
 
   /// Heals the last hero and fills the ranks with soldiers of the rank that suits `soldierLevel`.
   void refit(int soldierLevel, int cells) {
@@ -39,11 +40,12 @@ class Balance : public Journey {
     });
   }
 
-  Result attack(int cityId) {
+  /// Answers the city's best grade so far; 0 while it has never been won.
+  int attack(int cityId) {
     GameState* state = GameState::shareState();
     const engine::Retained<FightState> fight = deployFight(openFight(cityId));
-    Result result{.seconds = command(*fight)};
-    result.won = fight->getStateValue() == FightStateValue::Won;
+    command(*fight);
+    const bool won = fight->getStateValue() == FightStateValue::Won;
     std::string fallen;
     for (int cell = 0; cell < rules::kFormationCells; ++cell) {
       FightUnit* unit = fight->offenceUnitByPosIndex(cell);
@@ -51,14 +53,13 @@ class Balance : public Journey {
       fallen += (cell ? "," : "") + std::to_string(formation_[cell].second - left);
     }
     const std::string none = "0,0,0,0,0,0,0,0,0";
-    state->doBattleFinished(state->getPlayerId(), cityId, result.won, heroId_, fallen, 1, none, none, nullptr, nullptr);
+    state->doBattleFinished(state->getPlayerId(), cityId, won, heroId_, fallen, 1, none, none, nullptr, nullptr);
     settle();
-    result.grade = player().cityGrades[cityId];
     // The lottery's multiplier is left out, so that this is the slowest progress that a player can make.
     server->editPlayer(playerId, [](sandbox::Player& lord) { lord.fight.drawnCard = 1; });
-    if (result.won) state->doBattleFinishedConfirm(nullptr, nullptr);
+    if (won) state->doBattleFinishedConfirm(nullptr, nullptr);
     settle();
-    return result;
+    return player().cityGrades[cityId];
   }
 
  private:
@@ -86,11 +87,11 @@ class Balance : public Journey {
   }
 
   /// The plainest generalship: everybody forward, and the hero's first skill at the enemy's hero whenever it is ready.
-  static int command(FightState& fight) {
-    fight.start();
+  static void command(FightState& fight) {
+    fight.run();
+    while (fight.getStateValue() == FightStateValue::Opening) fight.tick(FightState::kTickSeconds);
     fight.onMessage(FMForward::create());
-    int seconds = 0;
-    for (; !fight.isDecided() && seconds < kLongestFight; ++seconds) {
+    for (int seconds = 0; !fight.isDecided() && seconds < kLongestFight; ++seconds) {
       if (fight.getOffenceHero()->isAlive() && fight.getSkillCountdown(0) == 0) {
         fight.onMessage(FMUseSkill::create(Skill::create(fight.getSkillIdByMenuIndex(0), 0)));
       }
@@ -100,34 +101,42 @@ class Balance : public Journey {
       if (fight.getStateValue() == FightStateValue::SelectingTarget) fight.exitSelectTargetMode();
       for (int tick = 0; tick < kTicksPerSecond; ++tick) fight.tick(FightState::kTickSeconds);
     }
-    return seconds;
+    fight.pause();
   }
 
   int heroId_ = 0;
   HeroFormation formation_{};
 };
 
-TEST_F(Balance, Explore) {
-  signIn(sandbox::Stage::Graduate, [](sandbox::Player& lord) { lord.cityGrades.clear(); });
-  engine::seedRandom(1);
-  for (const auto& [id, city] : GameInfo::sharedInfo()->getBattleCityInfoList()) {
-    const int level = player().level;
-    editPlayer([&](sandbox::Player& lord) { lord.level = std::max(lord.level, city->getOpenCityLevel()); lord.heroes.back().level = std::max(lord.heroes.back().level, lord.level);});
-    printf("%d open %2d lv %2d type %d:", id, city->getOpenCityLevel(), level, player().heroes.back().type);
-    for (int variant = 0; variant < 4; ++variant) {
-      const auto before = player();
-      const int lv = before.level;
-      if (variant == 2) editPlayer([&](sandbox::Player& lord) { auto& h = lord.heroes.back(); h.quality = 1 + 2 * (id / 100 - 1) * 4 / 5 ; });
-      refit(variant == 0 ? 1 : variant == 1 ? std::max(1, lv - 12) : lv, variant == 0 ? 1 : 3);
-      const int n = sandbox::soldiersIn(player().heroes.back().formation);
-      const Result r = attack(id);
-      printf("  | %s g%d %3ds n%4d", r.won ? "won " : "LOST", r.grade, r.seconds, n);
-      if (variant < 3) editPlayer([&](sandbox::Player& lord) { lord = before; });
-    }
-    printf("\n");
-    editPlayer([&](sandbox::Player& lord) { lord.cityGrades[id] = 3; });
+TEST_F(Balance, TheTutorialsArmyTakesTheFirstBattleButNeverTheThrone) {
+  for (int city = 101; city <= 105; ++city) {
+    refit(1, 1);
+    EXPECT_GE(attack(city), rules::kPassingGrade) << city;
   }
-  (void)kLastCity;
+  editPlayer([](sandbox::Player& lord) {
+    lord.level = lord.heroes.back().level = GameInfo::sharedInfo()->getBattleCityInfo(kLastCity)->getOpenCityLevel();
+    for (const auto& [id, city] : GameInfo::sharedInfo()->getBattleCityInfoList()) lord.cityGrades[id] = 2;
+    lord.cityGrades.erase(kLastCity);
+  });
+  refit(player().level, kGrownCells);
+  EXPECT_EQ(attack(kLastCity), 0) << "levels and soldiers alone are not enough";
+}
+
+TEST_F(Balance, AnArmyThatGrowsTakesTheChapterWithLittleRepetition) {
+  const int firstQuality = player().heroes.back().quality;
+  int fights = 0;
+  int lastWon = 0;
+  for (const auto& [id, city] : GameInfo::sharedInfo()->getBattleCityInfoList()) {
+    // The hero is promoted once after each battle, and has no equipment, training or learnt skill.
+    const int battlesWon = city->getBattleID() - 10001;
+    editPlayer([&](sandbox::Player& lord) { lord.heroes.back().quality = firstQuality + battlesWon; });
+    while (player().cityGrades[id] < rules::kPassingGrade) {
+      ASSERT_LT(fights++, kMostFights) << "stuck at city " << id;
+      refit(player().level, kGrownCells);
+      attack(player().level >= city->getOpenCityLevel() ? id : lastWon);
+    }
+    lastWon = id;
+  }
 }
 
 }  // namespace

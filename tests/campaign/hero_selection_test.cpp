@@ -44,7 +44,7 @@ class HeroSelection : public Journey {
     state->doLoadWorldMap(nullptr, [&](int, engine::Array* players) { rival = players->at<FriendState>(0); });
     state->doGetOccupyInfo(state->getPlayerId(), nullptr, [&](int, OccupyState* held, int) { occupation = held; });
     settle();
-    state->doDetect(rival->getUuid(), nullptr, [&](int, HeroState* hero, int, int) { defender = hero; });
+    state->doGetDetectHero(rival->getUuid(), nullptr, [&](int, HeroState* hero) { defender = hero; });
     settle();
     open(routes().heroSelection(defender, rival, heroes(), FightType::Player, occupation, 1));
   }

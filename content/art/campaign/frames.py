@@ -31,6 +31,7 @@ for name, words, sign in (("campaign", "Campaign", "crossed-swords"), ("tower", 
 frames["road_mark"] = Picture(18, 11, rect(1.5, 2, 15, 7, Tone(CREAM, GOLD.dark), r=3.5, width=1.3))
 frames["city_ring"] = Picture(120, 120, glow(60, 60, 60, "#fff0b8", 0.75), circle(60, 60, 52, stroke=INK, width=6, dash="27.2 13.6"),
                               circle(60, 60, 52, stroke=GOLD.light, width=3.4, dash="27.2 13.6"))
+frames["city_name_plate"] = trimmed((124, 26), WOOD, r=6)
 frames["city_target"] = medallion("crossed-swords", RED, 34)
 add_button(frames, "home", medallion("castle", BLUE, 64))
 
@@ -74,7 +75,7 @@ def host(cloth, seed):
     shapes = [rect(0, 0, 400, 340, linear(darker(cloth.dark, 0.45), cloth.dark, mix(cloth.light, "#ffd9a0", 0.25)), stroke=None)]
     for ground, share in ((236, 0.3), (266, 0.55), (298, 0.78)):
         colour = darker(cloth.dark, share)
-        for x in range(-6, 320, 15):
+        for x in range(-6, 400, 15):
             y, tip = ground + dice.uniform(-3, 3), dice.uniform(52, 70)
             shapes += [circle(x, y - 10, 5.5, colour, stroke=None), rect(x - 9, y - 5, 18, 120, colour, r=6, stroke=None),
                        line([(x + 7, y), (x + 15, y - tip)], colour, 1.5), star(x + 15, y - tip, 4.5, colour, points=2, inner=0.5, stroke=None)]

@@ -7,4 +7,4 @@ step(147, "Tap the city, and keep tapping: hear what is said, then march on it."
 step(151, "Here you choose the hero who leads the attack, and see the enemy's strength.", guide=(150, 0))
 step(152, at=("PreFightingLayer", "misStartMenuItem"), size=96, guide=(150, 0))
 step(154, at=("CrossLevelLayer", "misBackMainCity"), guide=(350, 90))
-step(186, at=("SelectHeroLayer", "pPlunderMenuItem"))
+step(186, at=("SelectHeroLayer", "pPlunderMenuItem"), size=96)

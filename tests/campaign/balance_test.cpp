@@ -77,12 +77,14 @@ class Balance : public Journey {
       defender = enemy;
       if (army) defence = formationOf(*army);
     });
-    state->doBattleFightStart(state->getPlayerId(), cityId, heroId_, nullptr, [&](int, auto*, int rate, int) { comboRate = rate; });
+    state->doBattleFightStart(state->getPlayerId(), cityId, heroId_, nullptr,
+                              [&](int, auto*, int rate, int) { comboRate = rate; });
     settle();
     if (!defender) throw std::runtime_error("city " + std::to_string(cityId) + " is not open");
     auto* params = engine::make<FightParams>();
-    params->initWithParams(FightType::Battle, state->getPlayerState(), nullptr, hero, nullptr, phalanxesOf(1, formation_),
-                           "", defender, nullptr, phalanxesOf(2, defence), comboRate, comboRate);
+    params->initWithParams(FightType::Battle, state->getPlayerState(), nullptr, hero, nullptr,
+                           phalanxesOf(1, formation_), "", defender, nullptr, phalanxesOf(2, defence), comboRate,
+                           comboRate);
     return params;
   }
 

@@ -10,8 +10,11 @@ namespace {
 using engine::Point;
 
 TEST(MapRules, TheIntroductionGoesIntoTheLargestQuarter) {
-  const std::pair<Point, Point> cases[] = {
-      {{100, 400}, {80, 135}}, {{100, 100}, {80, 100}}, {{700, 100}, {250, 100}}, {{700, 400}, {250, 135}}, {{400, 240}, {-50, 240}}};
+  const std::pair<Point, Point> cases[] = {{{100, 400}, {80, 135}},
+                                           {{100, 100}, {80, 100}},
+                                           {{700, 100}, {250, 100}},
+                                           {{700, 400}, {250, 135}},
+                                           {{400, 240}, {-50, 240}}};
   for (const auto& [city, corner] : cases) EXPECT_EQ(introductionPosition(city), corner) << city.x << "," << city.y;
 }
 
@@ -23,7 +26,8 @@ TEST(MapRules, AFirstLineIsCutAfter111Characters) {
 }
 
 TEST(BattleModel, UnknownGradesAndTypesHaveAFallback) {
-  for (const int grade : {0, 1, 6}) EXPECT_EQ(BattleModel3Object::changeEvaluateToABCEEFspriteName(grade), "u_01_401.png");
+  for (const int grade : {0, 1, 6})
+    EXPECT_EQ(BattleModel3Object::changeEvaluateToABCEEFspriteName(grade), "u_01_401.png");
   EXPECT_EQ(BattleModel3Object::changeEvaluateToABCDEF(5), "S");
   EXPECT_EQ(BattleModel3Object::getSoldierType(4), SoldierType::None);
   EXPECT_EQ(BattleModel3Object::getCityNameByCityIndex(5), "");

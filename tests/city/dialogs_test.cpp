@@ -317,6 +317,50 @@ TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {
   EXPECT_FALSE(find<ArmyFlagDialog>());
 }
 
+TEST_F(Dialogs, VisitorJoinsAnArmyFlagAndRecalls) {
+  start();
+  const sandbox::Uuid host = server->createPlayer("Berrin", kPassword, sandbox::Stage::Veteran);
+  sandbox::Uuid flagId = 0;
+  server->editPlayer(host, [&](Player& owner) {
+    sandbox::Building& flag = requiredBuilding(owner, kArmyFlag);
+    flag.flagState = sandbox::kFlagGathering;
+    flagId = flag.id;
+  });
+  UuidMappingTable& ids = *UuidMappingTable::sharedMappingTable();
+  engine::Retained<BuildingState> flag;
+  GameState::shareState()->doLoadInfoBuilding(ids.toUuid32(flagId), nullptr,
+                                              [&](int, BuildingState* loaded) { flag = loaded; });
+  settle();
+  show(routes().armyFlag(ids.toUuid32(host), flag));
+  const auto heroesAtFlags = [&] {
+    return std::ranges::count(player().heroes, int{rules::kHeroAtArmyFlag}, &sandbox::Hero::duty);
+  };
+
+  EXPECT_FALSE(find("buttonTip1") || find("buttonTip2"));
+  // The test plays the picker's part: it joins with the first hero, and reports back.
+  Routes::Handler joined;
+  routes().heroPicker = [&](engine::Dictionary* heroes, int, Routes::Handler handler, int flagUuid) {
+    joined = handler;
+    GameState* state = GameState::shareState();
+    state->doJoinArmyflag(heroes->keys().front(), state->getPlayerId(), flagUuid, nullptr, nullptr);
+    return nullptr;
+  };
+  tap("buttonTip3");
+  joined(nullptr);
+  settle();
+  EXPECT_EQ(heroesAtFlags(), 1);
+  EXPECT_TRUE(shows(kName));
+  EXPECT_FALSE(find("buttonTip3"));
+
+  server->inject("recall_armyflag", Fault::refuse(kRefusal));
+  tap("buttonTip2");
+  EXPECT_TRUE(showsErrorTip(kRefusal));
+  tap("buttonTip2");
+  EXPECT_EQ(heroesAtFlags(), 0);
+  EXPECT_TRUE(find("buttonTip3"));
+  EXPECT_FALSE(isBusy());
+}
+
 TEST_F(Dialogs, TutorialLeadsThroughTheTavernToTheBarracks) {
   signIn(sandbox::Stage::Named);
   server->editWorld([&](sandbox::World& world) {

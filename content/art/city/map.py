@@ -164,7 +164,7 @@ def woods(seed, centres, road=None):
             if min(map(abs, distances)) > 0.11 and not on_road and dice.random() < 0.15 + 0.8 * max(distances):
                 spots.append((foot, x))
     kinds = [tree(), tree(1, FIR), tree(0, AUTUMN), boulders()]
-    track = road and group([group(paving(), at=at(-0.5, n - 0.5)) for n in range(13)], at=road)
+    track = road and group([group(paving(), at=at(-0.5, n - 0.5)) for n in range(1, 13)], at=road)
     return Picture(width, height, track, [group(dice.choices(kinds, (10, 10, 2, 1))[0], at=(x, y), scale=dice.uniform(0.8, 1.05)) for y, x in sorted(spots)])
 
 

@@ -5,6 +5,7 @@
 #include "fight_view/display/fight_message_layer.h"
 #include "fight_view/panels/fight_fail_layer.h"
 #include "fight_view/panels/fight_victory_layer.h"
+#include "fight_view/panels/level_up_panels.h"
 #include "net/game_state.h"
 #include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
@@ -162,6 +163,24 @@ TEST_F(Settlement, TheTutorialsPlunderHintsAtForwardAndNeverReachesTheServer) {
   leaveFight(*this);
   EXPECT_TRUE(isBack());
   EXPECT_THAT(server->requests(), testing::IsEmpty());
+}
+
+TEST_F(Settlement, LevelUpsComeOneByOneBeforeTheFailurePanelCanBeLeft) {
+  prepare(FightType::Player);
+  server->inject("fight_finished", kAccept);
+  enter();
+  runningFight(*this);
+  // The reply's levels read as 0.
+  params->getPlayerState()->setLv(-1);
+  params->getMyHeroState()->setLv(-1);
+  loseFight(*this);
+  EXPECT_TRUE(find<FightPlayerUpgradeLayer>() && !find<FightHeroUpgradeLayer>());
+  tap("item");
+  EXPECT_TRUE(!find<FightPlayerUpgradeLayer>() && find<FightHeroUpgradeLayer>());
+  EXPECT_FALSE(find<FightFailLayer>()->isLayerEnabled());
+  tap("item");
+  leaveFight(*this);
+  EXPECT_TRUE(isBack());
 }
 
 TEST_F(Settlement, AFightThatCannotBeSetUpReturnsToItsOrigin) {

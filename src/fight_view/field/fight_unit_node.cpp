@@ -80,17 +80,18 @@ void FightUnitNode::addHealthBar() {
 
 void FightUnitNode::updateFightUnit() {
   setPosition(unit_->getPosition());
+  showBody(nullptr);
   for (const Body& body : std::exchange(bodies_, {})) removeChild(body.skeleton);
+  animationName_ = unit_animation::kStandBy;
   const std::string name = unit_->getSkeleton();
   if (unit_->asPhalanx()) {
     for (int variant = 0; variant < kVariantCount; ++variant) addBody(name + "_" + std::to_string(variant), variant);
+    updatePhalanxCountLevel();
   } else {
     addBody(name, 0);
+    updateSkeleton();
   }
-  updatePhalanxCountLevel();
   updateHealthBar();
-  updateSkeleton();
-  for (const Body& body : bodies_) body.skeleton->pose(body.animation);
 }
 
 void FightUnitNode::addBody(const std::string& skeletonName, int variant) {
@@ -100,28 +101,38 @@ void FightUnitNode::addBody(const std::string& skeletonName, int variant) {
   skeleton->flip(unit_->isFlipped());
   skeleton->setSkin(SkinManager::sharedManager()->skinWithName(skeletonName + "_default", skeletonName));
   addChild(skeleton, kBodyZ, variant);
+  skeleton->setVisible(false);
   bodies_.push_back({.skeleton = skeleton});
-  bodies_.back().play(unit_animation::kStandBy);
 }
 
-void FightUnitNode::Body::play(const std::string& name) {
+Animation* FightUnitNode::Body::animation(const std::string& name) {
   const auto [entry, isNew] = known.try_emplace(name);
   if (isNew) entry->second = AnimationManager::sharedManager()->animationWithName(name, skeleton->getName());
-  if (!entry->second) return;
-  animation = entry->second;
-  replay();
+  return entry->second;
 }
 
-void FightUnitNode::Body::replay() const {
-  skeleton->stopAnimation();
-  skeleton->runAnimation(animation, true);
+void FightUnitNode::showBody(Body* body) {
+  if (const Body* old = std::exchange(shown_, body)) {
+    old->skeleton->stopAnimation();
+    old->skeleton->setVisible(false);
+  }
+  if (!body) return;
+  body->skeleton->setVisible(true);
+  body->skeleton->pose(body->animation(animationName_));
+  restartAnimation();
+}
+
+void FightUnitNode::restartAnimation() {
+  if (!shown_) return;
+  shown_->skeleton->stopAnimation();
+  shown_->skeleton->runAnimation(shown_->animation(animationName_), true);
 }
 
 void FightUnitNode::updateSkeleton() {
   const FightHero* hero = unit_->asHero();
   if (!hero || bodies_.empty()) return;
   dressHero(bodies_.front().skeleton->getSkin(), hero->getHeroState());
-  bodies_.front().replay();
+  showBody(&bodies_.front());
 }
 
 void FightUnitNode::updateHealthBar() {
@@ -132,7 +143,9 @@ void FightUnitNode::updatePhalanxCountLevel() {
   if (!unit_->asPhalanx()) return;
   const unsigned strength = barPercent(unit_->getHp(), unit_->getHpMax());
   const auto variant = std::ranges::count_if(kVariantSteps, [strength](unsigned step) { return strength > step; });
-  for (const Body& body : bodies_) body.skeleton->setVisible(body.skeleton->getTag() == variant);
+  for (Body& body : bodies_) {
+    if (body.skeleton->getTag() == variant && &body != shown_) showBody(&body);
+  }
 }
 
 void FightUnitNode::moveFightUnitHandler(FightUnit* unit, Point position) {
@@ -142,10 +155,8 @@ void FightUnitNode::moveFightUnitHandler(FightUnit* unit, Point position) {
 }
 
 void FightUnitNode::flipFightUnitHandler(FightUnit*, bool flipped) {
-  for (const Body& body : bodies_) {
-    body.skeleton->flip(flipped);
-    body.replay();
-  }
+  for (const Body& body : bodies_) body.skeleton->flip(flipped);
+  showBody(shown_);
 }
 
 void FightUnitNode::addHpFightUnitHandler(FightUnit*, int change, bool isSkill, bool showNumber) {
@@ -159,9 +170,9 @@ void FightUnitNode::dieFightUnitHandler(FightUnit*) {
 }
 
 void FightUnitNode::changeAnimationHandler(FightUnit*, const std::string& name) {
-  if (bodies_.empty()) return;
-  if (const Animation* current = bodies_.front().animation; current && current->getName() == name) return;
-  for (Body& body : bodies_) body.play(name);
+  if (!shown_ || name == animationName_ || !shown_->animation(name)) return;
+  animationName_ = name;
+  restartAnimation();
 }
 
 void FightUnitNode::setPhalanxFightPhalanxHandler(FightUnit* phalanx) {

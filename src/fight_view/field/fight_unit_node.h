@@ -41,16 +41,13 @@ class FightUnitNode : public engine::Node, public FightUnitListener {
   void removeAdditionalEffectHandler(FightUnit* unit, int effectId) override;
 
  private:
-  /// A hero has one; a phalanx has four, from a few soldiers to all, of which one is shown.
+  /// A hero has one; a phalanx has four, from a few soldiers to all. Only the shown one is animated.
   struct Body {
     Skeleton* skeleton;
-    Animation* animation = nullptr;
-    /// Each is read from the skeleton's file only once; null for a name that it lacks.
     std::map<std::string, engine::Retained<Animation>> known;
 
-    /// Keeps the present animation when there is none of that name.
-    void play(const std::string& name);
-    void replay() const;
+    /// Read from the skeleton's file only once; null for a name that it lacks.
+    Animation* animation(const std::string& name);
   };
 
   /// A point over the middle of the fighter's box.
@@ -58,11 +55,16 @@ class FightUnitNode : public engine::Node, public FightUnitListener {
   void addHealthBar();
   void addBody(const std::string& skeletonName, int variant);
   void updateHealthBar();
+  /// Hides the body that is shown and shows this one, which may be null.
+  void showBody(Body* body);
+  void restartAnimation();
   /// Shows the variant that fits the phalanx's remaining strength.
   void updatePhalanxCountLevel();
 
   Subscription<FightUnit, FightUnitListener> unit_;
   std::vector<Body> bodies_;
+  Body* shown_ = nullptr;
+  std::string animationName_;
   CommonBarNode* healthBar_ = nullptr;
   EffectIcons* effectIcons_;
   RisingNumbers* numbers_;

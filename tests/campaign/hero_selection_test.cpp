@@ -5,9 +5,11 @@
 #include "screens/campaign/face_off/bag_dialogs.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/running_scene.h"
+#include "screens/common/heroes/select_hero_view_state.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "screens/common/tutorial/tutorial.h"
+#include "tests/campaign/hero_screen_route.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 #include "ui/confirm_dialog.h"
@@ -152,6 +154,35 @@ TEST_F(HeroSelection, AnEarlierVisitsHeroIsNotSentWhenNobodyIsFree) {
   tap("menuItemStartBattle");
   EXPECT_TRUE(showsText("selectHeroLayer", "tip9"));
   EXPECT_EQ(sent("challenge_start"), 0u);
+}
+
+TEST_F(HeroSelection, FollowsThePickerAndTheHeroScreen) {
+  signIn();
+  HeroScreenRoute heroScreen(*this);
+  engine::Node* host = addTo(runningScene(), engine::Layer::create());
+  host->addChild(routes().nextTowerFight(heroes(), 1, false));
+  const std::string first = textOf("pTtfMyHeroName");
+  const std::string second = freeHeroes(heroes()).at(1)->getName();
+  SelectHeroLayerViewState::shareViewState()->setHeroUuid(freeHeroes(heroes()).at(1)->getUuid());
+  SelectHeroLayerViewState::shareViewState()->setUpdateState(SelectHeroLayerViewState::kHeroPicked);
+  runFrames();
+  EXPECT_EQ(textOf("pTtfMyHeroName"), second);
+
+  tap("menuItemEdit");
+  editPlayer([](Player& player) { player.heroes.erase(player.heroes.begin() + 1); });
+  heroScreen.close();
+  EXPECT_EQ(textOf("pTtfMyHeroName"), first);
+
+  // One that lies directly on the scene makes way for the hero screen, and leaves no code for the next visit.
+  tap("menuItemCancel");
+  open(routes().nextTowerFight(heroes(), 1, false));
+  tap("menuItemEdit");
+  EXPECT_FALSE(find<SelectHeroLayer>());
+  heroScreen.close();
+  const std::size_t loads = sent("get_player_general");
+  open(routes().nextTowerFight(heroes(), 1, false));
+  settle();
+  EXPECT_EQ(sent("get_player_general"), loads);
 }
 
 TEST_F(HeroSelection, TheTutorialsPlunderIsFoughtWithoutTheServer) {

@@ -9,6 +9,7 @@
 #include "screens/campaign/road/pre_fighting_selected_hero_layer.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/tutorial/tutorial_step.h"
+#include "tests/campaign/hero_screen_route.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 #include "ui/custom_dialog.h"
@@ -219,6 +220,24 @@ TEST_F(Campaign, AWoundedHeroAndAFullBagAreAskedAbout) {
   tap("misOkMenuItem");
   runningFight(*this);
   EXPECT_EQ(sent("battle_fight_start"), 1u);
+}
+
+TEST_F(Campaign, AHeroWhoLeavesDuringEditingIsReplaced) {
+  openCampaign(1);
+  openBattle(10001);
+  faceCity("city102");
+  HeroScreenRoute heroScreen(*this);
+  const std::string first = textOf("MyHeroNameLabel");
+  tap("misEditMenuItem");
+  heroScreen.close();
+  EXPECT_EQ(textOf("MyHeroNameLabel"), first);
+
+  tap("misEditMenuItem");
+  editPlayer([](Player& player) { player.heroes.erase(player.heroes.begin()); });
+  heroScreen.close();
+  EXPECT_NE(textOf("MyHeroNameLabel"), first);
+  tap("misStartMenuItem");
+  EXPECT_EQ(lastField("battle_fight_start", "general_id"), std::to_string(player().heroes[0].id));
 }
 
 TEST_F(Campaign, WithoutAFreeHeroNothingIsSent) {

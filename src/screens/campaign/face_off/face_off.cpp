@@ -103,7 +103,9 @@ void HeroEditing::load(Screen& screen, int code, engine::Dictionary* heroes) {
 }
 
 engine::Node* HeroEditing::open(int z, engine::Callback<engine::Object*> closed) const {
-  return addTo(runningScene(), routes().heroScreen(heroes_, soldiers_, player_, formations_, std::move(closed)), {z});
+  // The face-off may leave the scene while the hero screen is up.
+  const auto exit = [closed, kept = engine::Retained(closed.target())](engine::Object* sender) { closed(sender); };
+  return addTo(runningScene(), routes().heroScreen(heroes_, soldiers_, player_, formations_, exit), {z});
 }
 
 }  // namespace tolvar

@@ -1,8 +1,13 @@
 #include "app/routes/fill_routes.h"
 #include "screens/common/routes.h"
+#include "screens/heroes/common_select_hero_layer.h"
+#include "screens/heroes/hero_layer.h"
 
 namespace tolvar {
 
-void fillHeroRoutes(Routes& routes) {}
+void fillHeroRoutes(Routes& routes) {
+  routes.heroScreen = &HeroLayer::create;
+  routes.heroPicker = &CommonSelectHeroLayer::create;
+}
 
 }  // namespace tolvar

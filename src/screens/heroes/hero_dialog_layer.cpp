@@ -1,0 +1,199 @@
+#include "screens/heroes/hero_dialog_layer.h"
+
+#include "net/game_state.h"
+#include "platform/number_text.h"
+#include "screens/common/mailboxes/city_mailbox.h"
+#include "ui/buttons.h"
+#include "ui/cursor_text_field.h"
+
+namespace tolvar {
+namespace {
+
+enum Tag {
+  kTagSpiritIcon = 1,
+  kTagSpirit = 3,
+  kTagFirstRow = 4,
+  kTagMoreSpirit = 25,  // The five training buttons follow, in the order of SpiritIncreaseType.
+  kTagClose = 31,
+  kTagTrainingMenu = 32,
+  kTagBuyMenu = 33,
+  kTagBuyPart = 34,
+  kTagCountInput = 35,
+  kTagToast = 36,
+  kTagBusy = 37,
+};
+
+enum LayoutSet { kHistorySet, kTrainingSet, kBuySet };
+
+struct RowEntries {
+  SpiritIncreaseType type;
+  const char* prefix;
+  const char* buttonCaption;
+};
+constexpr RowEntries kRows[] = {
+    {SpiritIncreaseType::Vit, "CON", "CONIncreaseBMF"}, {SpiritIncreaseType::Lead, "LEAD", "LEADIncreaseBMF"},
+    {SpiritIncreaseType::Str, "STR", "STRIncreaseBMF"}, {SpiritIncreaseType::Int, "INT", "INTIncreaseBMF"},
+    {SpiritIncreaseType::Sp, "SP", "SPBIncreaseMF"},
+};
+
+// The training menu gives way to the dialog, which swallows its touches, while spirit is being bought.
+constexpr int kPriorityBehindDialog = -118;
+constexpr int kPriorityBeforeDialog = -138;
+constexpr int kBuyPartZ = 10;
+constexpr engine::Point kCountInputPosition{409, 284};
+constexpr int kCountInputLength = 7;
+
+Layout layoutOf(LayoutSet set) { return Layout("HeroDialogLayerUIConfig.xml", "HeroDialogLayer", set); }
+
+}  // namespace
+
+HeroDialogLayer* HeroDialogLayer::create(HeroDialogKind kind, const std::string&) {
+  auto* dialog = engine::make<HeroDialogLayer>();
+  if (kind != HeroDialogKind::History) return dialog;
+  auto* button = engine::SpriteItem::createWithFrameNames("u_02_21.png", "", {dialog, &HeroDialogLayer::close});
+  button->setAnchorPoint({0, 0});
+  button->setPosition(580, 310);
+  dialog->addChild(engine::Menu::createAtOrigin({button}), 0, kTagBuyMenu);
+  return dialog;
+}
+
+bool HeroDialogLayer::init(HeroDialogKind kind) {
+  if (kind == HeroDialogKind::History) createHeroHistoryDialog();
+  if (kind == HeroDialogKind::Training) createExerciseDialog();
+  if (kind == HeroDialogKind::BuySpirit) createGeneralHeartLackDialog();
+  addToastAndBusyIndicator(kTagToast, kTagBusy);
+  return true;
+}
+
+void HeroDialogLayer::createHeroHistoryDialog() {
+  const Layout layout = layoutOf(kHistorySet);
+  const HeroState& hero = heroModel().hero();
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteRightInside", "sprTitle"});
+  layout.icon(this, "sprPortrait", hero.getPicture());
+  layout.icon(this, "sprShade", hero.getShade());
+  layout.label(this, "titleLabel", hero.getName() + layout.text("History"));
+  layout.label(this, "label", hero.getBiography());
+  layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose", {this, &HeroDialogLayer::close});
+}
+
+void HeroDialogLayer::createExerciseDialog() {
+  const Layout layout = layoutOf(kTrainingSet);
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteBgInside", "sprTitle", "sprGeneralHeartBg"});
+  layout.caption(this, "titleLabel", "Training");
+  layout.caption(this, "GeneralHeartNameLabel", "Spirit");
+  layout.add(this, "GeneralHeartSprite", {.tag = kTagSpiritIcon});
+  spirit_ = layout.label(this, "GeneralHeartLabel", "", {.tag = kTagSpirit});
+
+  const engine::MenuCallback increase{this, &HeroDialogLayer::menuIncreaseCallback};
+  trainingMenu_ = addTo(this, engine::Menu::createAtOrigin(), {1, kTagTrainingMenu});
+  layout.button(trainingMenu_, "misGeneralHeartIncreaseMenuItem", increase, "GeneralIncreaseHeartBMF", "Add",
+                {.tag = kTagMoreSpirit});
+  layout.button(trainingMenu_, "misCloseMenuItem", {this, &HeroDialogLayer::close}, {.tag = kTagClose});
+
+  int tag = kTagFirstRow;
+  for (const RowEntries& row : kRows) {
+    const std::string prefix = row.prefix;
+    const auto number = [&](const char* entry) { return layout.label(this, prefix + entry, "", {.tag = tag++}); };
+    for (const char* picture : {"RowBg", "Icon", "CostIcon"}) layout.add(this, prefix + picture);
+    layout.caption(this, prefix + "NameLabel", prefix, {.tag = tag++});
+    layout.caption(this, prefix + "ArrowLabel", "Arrow");
+    rows_.push_back({row.type, number("NumLabel"), number("Num2Label"), number("NextStepNeedSpiritLabel")});
+    layout.button(trainingMenu_, "mis" + prefix + "IncreaseMenuItem", increase, row.buttonCaption, "Increase",
+                  {.tag = kTagMoreSpirit + static_cast<int>(row.type)});
+  }
+  showRows();
+}
+
+void HeroDialogLayer::showRows() {
+  const HeroModel3Object& model = heroModel();
+  spirit_->setString(std::to_string(model.getCurrentSpirit()));
+  for (const Row& row : rows_) {
+    row.value->setString(std::to_string(model.getCurrentHeroValue(row.type)));
+    row.nextValue->setString(std::to_string(model.getCurrentHeroValue(row.type) + 1));
+    row.cost->setString(std::to_string(model.getNextStepNeedSpirit(row.type)));
+  }
+}
+
+void HeroDialogLayer::update(float dt) {
+  heroModel().applyTrainingResults();
+  Screen::update(dt);
+  if (trainingMenu_ && take(heroModel().isNeedUpdate().exerciseDialog)) showRows();
+}
+
+void HeroDialogLayer::menuIncreaseCallback(engine::Object* sender) {
+  const int tag = tagOf(sender);
+  const auto type = static_cast<SpiritIncreaseType>(tag - kTagMoreSpirit);
+  if (tag != kTagMoreSpirit && heroModel().increaseParamBySprite(type) != HeroModel3Object::kTrainingRefused) return;
+  trainingMenu_->setTouchPriority(kPriorityBehindDialog);
+  createGeneralHeartLackDialog();
+}
+
+void HeroDialogLayer::createGeneralHeartLackDialog() {
+  buyPart_ = addTo(this, engine::ColorLayer::create({0, 0, 0, 128}), {kBuyPartZ, kTagBuyPart});
+  form_ = addPurchaseForm(layoutOf(kBuySet), buyPart_, [this](PurchaseButton button) { onPurchaseButton(button); });
+  form_.menu->setTag(kTagBuyMenu);
+
+  countInput_ = addTo(buyPart_, CursorTextField::textFieldWithPlaceHolder("", "Thonburi", 20), {1, kTagCountInput});
+  countInput_->setMaxSize(kCountInputLength);
+  countInput_->setIsOnlyNum(true);
+  countInput_->setAnchorPoint({0, 0});
+  countInput_->setPosition(kCountInputPosition);
+  countInput_->setColor(engine::kBlack);
+  setCount(1);
+}
+
+int HeroDialogLayer::typedCount() const {
+  return std::clamp(kvo::from_string<int>(countInput_->getInputText()), 1, rules::kMaxSpiritPerPurchase);
+}
+
+void HeroDialogLayer::setCount(int count) {
+  count = std::clamp(count, 1, rules::kMaxSpiritPerPurchase);
+  countInput_->myDetachWithIME();
+  countInput_->setInputText(std::to_string(count));
+  countInput_->setString(std::to_string(count));
+  form_.totalPrice->setString(std::to_string(CaculateMoney(count)));
+}
+
+void HeroDialogLayer::onTouchEnded(const engine::Touch& touch) {
+  if (!buyPart_) return;
+  const engine::Size size = form_.countBackground->getContentSize();
+  const engine::Rect area{form_.countBackground->getPosition(), {size.width * 2, size.height * 2}};
+  area.contains(convertToNodeSpace(touch.location)) ? countInput_->myAttachWithIME() : setCount(typedCount());
+}
+
+void HeroDialogLayer::onPurchaseButton(PurchaseButton button) {
+  GameState* state = GameState::shareState();
+  switch (button) {
+    case PurchaseButton::Plus:
+      return setCount(typedCount() + 1);
+    case PurchaseButton::Minus:
+      return setCount(typedCount() - 1);
+    case PurchaseButton::Maximum:
+      return setCount(rules::kMaxSpiritPerPurchase);
+    case PurchaseButton::Minimum:
+      return setCount(1);
+    case PurchaseButton::Buy:
+      playButtonSound();
+      setCount(typedCount());
+      return awaitReply(state->doPurchaseSoul(state->getPlayerId(), typedCount(), this, replyWith(kPurchased)));
+    case PurchaseButton::Cancel:
+      playButtonSound();
+      return closeBuyPart();
+  }
+}
+
+void HeroDialogLayer::closeBuyPart() {
+  if (!trainingMenu_) return close();
+  trainingMenu_->setTouchPriority(kPriorityBeforeDialog);
+  countInput_->myDetachWithIME();
+  std::exchange(buyPart_, nullptr)->removeFromParent();
+}
+
+void HeroDialogLayer::handleUpdate(int code) {
+  if (code != kPurchased) return;
+  heroModel().isNeedUpdate().exerciseDialog = true;
+  postToCity(city_code::kReloadPlayer);
+  closeBuyPart();
+}
+
+}  // namespace tolvar

@@ -1,0 +1,164 @@
+#include "screens/heroes/hero_info_layer.h"
+
+#include "data/game_info.h"
+#include "net/game_state.h"
+#include "screens/common/kit/format_text.h"
+#include "screens/heroes/hero_dialog_layer.h"
+#include "screens/heroes/hero_model.h"
+#include "screens/heroes/hero_upgrade_layer.h"
+#include "ui/common_bar_node.h"
+
+namespace tolvar {
+namespace {
+
+enum Tag {
+  kTagPortrait = 3,
+  kTagShade = 4,
+  kTagName = 5,
+  kTagHp = 7,
+  kTagSoldiers = 9,
+  kTagStaticName = 11,
+  kTagVitality = 13,
+  kTagLeadership = 15,
+  kTagLevel = 17,
+  kTagStrength = 19,
+  kTagIntelligence = 21,
+  kTagExperience = 23,
+  kTagSkillPoints = 25,
+  kTagRecallCaption = 28,
+  kTagRecall = 29,
+  kTagHistory = 30,
+  kTagMenu = 31,
+  kTagToast = 32,
+  kTagBusy = 33,
+  kTagBar = 34,
+};
+
+struct Marker {
+  const char* entry;
+  int state;
+};
+constexpr std::array kMarkers{Marker{"sprStateProtected", hero_state::kDefending},
+                              Marker{"sprStateInBattle", hero_state::kAtArmyFlag},
+                              Marker{"sprStateAskTripod", hero_state::kInConquest}};
+
+std::string outOf(int part, int whole) { return std::to_string(part) + " / " + std::to_string(whole); }
+
+}  // namespace
+
+bool HeroInfoLayer::init() {
+  stayOnLostSession();
+  heroModel().setCurrentHeroNum(0);
+  layout_.addAll(this, {"scale9SpriteBg", "NameBGSprite", "sprDivider", "commonBarNodeExpBg"});
+  for (int tag = 0; tag < std::ssize(kMarkers); ++tag) markers_[tag] = layout_.add(this, kMarkers[tag].entry, {1, tag});
+  portrait_ = layout_.sprite(this, "headPicSprite", {.tag = kTagPortrait});
+  shade_ = layout_.sprite(this, "sprShade", {.tag = kTagShade});
+  experienceBar_ = layout_.bar(this, "commonBarNodeExp", {.tag = kTagBar});
+  addFigures();
+  addButtons();
+  addToast({kHeroToastZ, kTagToast});
+  addBusyIndicator({kHeroToastZ, kTagBusy});
+  refresh();
+  return true;
+}
+
+void HeroInfoLayer::addFigures() {
+  // A caption's tag is the one before its value's.
+  const auto figure = [this](const std::string& stem, const std::string& key, int tag) {
+    layout_.add(this, stem + "Icon");
+    layout_.caption(this, stem + "Label", key, {1, tag - 1});
+    return layout_.label(this, stem + "NumLabel", "", {1, tag});
+  };
+  name_ = layout_.label(this, "NameLabel", "", {.tag = kTagName});
+  staticName_ = layout_.label(this, "nameNumLabel", "", {.tag = kTagStaticName});
+  nickname_ = layout_.label(this, "nickNameLabel", "");
+  hp_ = figure("HP", "HP", kTagHp);
+  soldiers_ = figure("soldier", "SoldierNum", kTagSoldiers);
+  vitality_ = figure("CON", "CON", kTagVitality);
+  leadership_ = figure("LEAD", "LEAD", kTagLeadership);
+  level_ = figure("Level", "Level", kTagLevel);
+  strength_ = figure("STR", "STR", kTagStrength);
+  intelligence_ = figure("INT", "INT", kTagIntelligence);
+  experience_ = figure("EXP", "EXP", kTagExperience);
+  skillPoints_ = figure("SP", "SP", kTagSkillPoints);
+}
+
+void HeroInfoLayer::addButtons() {
+  using Self = HeroInfoLayer;
+  auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
+  recallButton_ = layout_.button(menu, "misCallback", {this, &Self::menuCallHeroBackCallback}, {.tag = kTagRecall});
+  layout_.button(menu, "misHead", {this, &Self::menuHeadCallback}, {.tag = kTagHistory});
+  layout_.button(menu, "misExercise", {this, &Self::menuExerciseCallback});
+  layout_.button(menu, "misImprove", {this, &Self::menuImproveCallback});
+  recallCaption_ = layout_.caption(this, "CallBackLabel", "CallBack", {1, kTagRecallCaption});
+  layout_.caption(this, "UpgradeLabel", "Upgrade", {1});
+  layout_.caption(this, "ImproveLabel", "improve", {1});
+}
+
+void HeroInfoLayer::update(float dt) {
+  heroModel().applyTrainingResults();
+  Screen::update(dt);
+  if (take(heroModel().isNeedUpdate().hero)) refresh();
+}
+
+void HeroInfoLayer::refresh() {
+  const HeroState& hero = heroModel().hero();
+  for (std::size_t i = 0; i < kMarkers.size(); ++i) markers_[i]->setVisible(hero.getState() == kMarkers[i].state);
+  recallButton_->setVisible(hero.getState() == hero_state::kAtArmyFlag);
+  recallCaption_->setVisible(recallButton_->isVisible());
+
+  portrait_->setFrameName(hero.getPicture());
+  shade_->setFrameName(hero.getShade());
+  name_->setString(hero.getName());
+  name_->setColor(hero.getColor());
+  staticName_->setString(hero.getName());
+  nickname_->setString(hero.getNickName());
+  hp_->setString(outOf(hero.getHp(), hero.getHpMax()));
+  soldiers_->setString(outOf(heroModel().getCurrentHeroPlacedSoldiers(), hero.getSoldierCountMax()));
+  vitality_->setString(std::to_string(hero.getTotalVit()));
+  leadership_->setString(std::to_string(hero.getTotalLead()));
+  strength_->setString(std::to_string(hero.getTotalStr()));
+  intelligence_->setString(std::to_string(hero.getTotalInt()));
+  skillPoints_->setString(std::to_string(hero.getSp()));
+  level_->setString(std::to_string(hero.getLv()));
+
+  const int needed = orEmpty(GameInfo::sharedInfo()->getLevelGrowUpInfo(hero.getLv()), &LevelGrowUpInfo::getNeedExp);
+  experience_->setString(ratioText(hero.getExp(), needed));
+  experienceBar_->setPercentage(progressPercent(hero.getExp(), needed));
+}
+
+void HeroInfoLayer::handleUpdate(int code) {
+  if (code == kCountersLoaded) openOnScene(HeroDialogLayer::create(HeroDialogKind::Training));
+  if (code == kRecalled) heroModel().isNeedUpdate().hero = true;
+}
+
+void HeroInfoLayer::menuHeadCallback() { openOnScene(HeroDialogLayer::create(HeroDialogKind::History)); }
+
+void HeroInfoLayer::menuCallHeroBackCallback() {
+  const int hero = heroModel().getCurrentHeroUuid();
+  awaitReply(GameState::shareState()->doRecallArmyflag(hero, 0, 0, this, replyWith(kRecalled)));
+}
+
+void HeroInfoLayer::menuExerciseCallback() {
+  const int hero = heroModel().getCurrentHeroUuid();
+  awaitReply(GameState::shareState()->doAttrSoulAddCount(hero, this, &HeroInfoLayer::AttrSoulAddCountCallback));
+}
+
+void HeroInfoLayer::AttrSoulAddCountCallback(int result, int str, int intelligence, int vit, int lead, int sp) {
+  if (result == result::kGameOk) {
+    HeroModel3Object& model = heroModel();
+    model.setAddNum(SpiritIncreaseType::Str, str);
+    model.setAddNum(SpiritIncreaseType::Int, intelligence);
+    model.setAddNum(SpiritIncreaseType::Vit, vit);
+    model.setAddNum(SpiritIncreaseType::Lead, lead);
+    model.setAddNum(SpiritIncreaseType::Sp, sp);
+  }
+  postReply(result, kCountersLoaded);
+}
+
+void HeroInfoLayer::menuImproveCallback() {
+  if (heroModel().hero().getQuality() >= rules::kTopPromotedQuality) return showTip(layout_.text("tip"));
+  openOnScene(HeroUpgradeLayer::create(heroModel().getCurrentHeroState()));
+}
+
+}  // namespace tolvar

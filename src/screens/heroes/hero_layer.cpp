@@ -1,0 +1,260 @@
+#include "screens/heroes/hero_layer.h"
+
+#include "data/game_info.h"
+#include "engine/actions/actions.h"
+#include "engine/scene/director.h"
+#include "net/game_state.h"
+#include "screens/common/kit/format_text.h"
+#include "screens/common/mailboxes/city_mailbox.h"
+#include "screens/common/tutorial/new_player_model.h"
+#include "screens/common/tutorial/tutorial.h"
+#include "screens/heroes/hero_info_layer.h"
+#include "screens/heroes/hero_model.h"
+#include "screens/heroes/learn_or_replace_skill_layer.h"
+#include "screens/heroes/selected_soldier_layer.h"
+#include "screens/heroes/skill_text.h"
+#include "ui/custom_dialog.h"
+
+namespace tolvar {
+namespace {
+
+enum Tag {
+  kTagFirstSkillShade = 20,
+  kTagHeroNumber = 24,
+  kTagOccupiedCaption = 25,
+  kTagOccupied = 26,
+  kTagPhalanxLimit = 27,
+  kTagFirstSkill = 54,
+  kTagStudy = 58,
+  kTagPrevious = 60,
+  kTagNext = 61,
+  kTagDismiss = 62,
+  kTagClose = 63,
+  kTagMenu = 65,
+  kTagToast = 66,
+  kTagBusy = 67,
+  kTagIntroduction = 68,
+  kTagDialog = 69,
+};
+
+enum LayoutSet { kIntroductionFrame = 1, kIntroductionOfSkill = 2, kIntroductionOfNothing = 3 };
+
+constexpr const char* kLayoutFile = "HeroLayerUIConfig.xml";
+constexpr int kPanelZ = 100;
+constexpr int kIntroductionZ = 101;
+constexpr float kIntroductionLingers = 0.8f;
+constexpr int kLastNamedState = 3;
+
+}  // namespace
+
+HeroLayer* HeroLayer::create(engine::Dictionary* heroes, SoldierCounts* soldiers, PlayerState* player,
+                             PhalanxMap* formations, ExitCallback exit) {
+  return engine::makeWithInit<HeroLayer>(heroes, soldiers, player, formations, std::move(exit));
+}
+
+bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, PlayerState* player, PhalanxMap* formations,
+                     ExitCallback exit) {
+  HeroModel3Object& model = heroModel();
+  model.setHeroList(heroes);
+  model.setSoldierCount(soldiers);
+  model.setPlayerState(player);
+  model.setHeroPhalanx(formations);
+  model.setHasEditingThePhalanx(false);
+  model.setClickButtonIndex(0);
+  setExitCallback(std::move(exit));
+
+  layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteSkillBg", "scale9SpritePhalanxBg", "sprHeroTitle", "sprFront"});
+  // The panel goes back to the first hero, whom everything below shows.
+  addChild(HeroInfoLayer::create(), kPanelZ);
+  addLabels();
+
+  auto* menu = engine::Menu::createAtOrigin();
+  grid_.build(layout_, this, menu, {this, &HeroLayer::menuSoldierPhalanx11MenuItemCallback});
+  skills_.build(layout_, this, menu, {kTagFirstSkill, kTagFirstSkillShade}, [](int) {});
+  addButtons(menu);
+  addChild(menu, 0, kTagMenu);
+  addToastAndBusyIndicator(kTagToast, kTagBusy);
+
+  model.redrawCurrentHero();
+  redraw();
+  tutorial::follow(step::kOpenHeroes, step::kAboutFormations, this);
+  return true;
+}
+
+void HeroLayer::addLabels() {
+  layout_.caption(this, "TitleLabel", "Title");
+  layout_.caption(this, "FrontLabel", "Front");
+  layout_.caption(this, "CurHeroIndexTextLabel", "CurHeroIndex");
+  layout_.caption(this, "CouldEditPhalanxLabel", "CouldEditPhalanx", {.tag = kTagOccupiedCaption});
+  heroNumber_ = layout_.label(this, "CurHeroIndexLabel", "", {.tag = kTagHeroNumber});
+  occupiedCells_ = layout_.label(this, "PhalanxNumLabel", "", {.tag = kTagOccupied});
+  phalanxLimit_ = layout_.label(this, "PhalanxMaxNumLabel", "", {.tag = kTagPhalanxLimit});
+}
+
+void HeroLayer::addButtons(engine::Menu* menu) {
+  for (const std::string key : {"Study", "PreOne", "NextOne", "Fire"}) layout_.caption(this, key + "Label", key, {1});
+  layout_.button(menu, "misStudyMenuItem", {this, &HeroLayer::menuStudyMenuItemCallback}, {.tag = kTagStudy});
+  layout_.button(menu, "misPreOneMenuItem", {this, &HeroLayer::menuPreOneMenuItemCallback}, {.tag = kTagPrevious});
+  layout_.button(menu, "misNextOneMenuItem", {this, &HeroLayer::menuNextOneMenuItemCallback}, {.tag = kTagNext});
+  layout_.button(menu, "misGetAwayMenuItem", {this, &HeroLayer::menuGetAwayMenuItemCallback}, {.tag = kTagDismiss});
+  layout_.button(menu, "misCloseMenuItem", {this, &HeroLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
+}
+
+void HeroLayer::update(float dt) {
+  Screen::update(dt);
+  if (!getParent()) return;
+  if (heroModel().getTotalHeroNum() == 0) return menuCloseMenuItemCallback();
+  checkAndUpdateSkillMenuItem();
+  redraw();
+}
+
+void HeroLayer::redraw() {
+  HeroModel3Object& model = heroModel();
+  auto& needed = model.isNeedUpdate();
+  if (take(needed.curHeroIndex)) {
+    const int heroes = orEmpty(model.getPlayerState(), &PlayerState::getHeroCount);
+    heroNumber_->setString(ratioText(model.getCurrentHeroNum() + 1, heroes));
+  }
+  if (take(needed.phalanxNum)) occupiedCells_->setString(std::to_string(model.getAlreadyEditPhalanxNum()) + "/");
+  if (take(needed.maxPhalanxNum)) phalanxLimit_->setString(std::to_string(model.getCurrentHeroPhalanxcountmax()));
+  if (take(needed.heroPhalanx)) grid_.showPictures();
+  if (take(needed.phalanxText)) grid_.showTexts();
+  if (take(needed.skill)) {
+    for (int slot = 0; slot < rules::kSkillSlots; ++slot) skills_.show(slot, model.getCurrentHeroSkillId(slot));
+  }
+  if (take(needed.newPlayer)) {
+    tutorial::follow(step::kFirstSoldiers, step::kNextHero, this);
+    tutorial::follow(step::kSecondSoldiers, step::kCloseHeroes, this);
+  }
+}
+
+void HeroLayer::handleUpdate(int code) {
+  HeroModel3Object& model = heroModel();
+  switch (code) {
+    case kBooksLoaded:
+      model.setMapTreasureList(treasures_);
+      return openOnScene(LearnOrReplaceSkillLayer::create());
+    case kSavedAndClose:
+      postToCity(city_code::kReloadPlayer);
+      return leave();
+    case kDismissed:
+      model.returnHeroSoldierToSoldierCount(dismissedUuid_);
+      model.setHasEditingThePhalanx(false);
+      model.removeCurrentHero();
+      model.setCurrentHeroStateToNextOne();
+      return model.redrawCurrentHero();
+  }
+}
+
+void HeroLayer::menuSoldierPhalanx11MenuItemCallback(engine::Object* sender) {
+  HeroModel3Object& model = heroModel();
+  model.setCurrentEditPhalanxIndex(FormationGrid::indexOfButton(tagOf(sender)));
+  const bool atLimit = model.getAlreadyEditPhalanxNum() >= model.getCurrentHeroPhalanxcountmax();
+  if (atLimit && model.getCurrentEditPhalanxType() == 0) return showMessage(layout_.text("PalanxNumLimit"));
+  openOnScene(SelectedSoldierLayer::create());
+}
+
+void HeroLayer::showMessage(const std::string& text) {
+  const engine::MenuCallback remove{this, &HeroLayer::menuCancelToDeleteCallBack};
+  openOnScene(CustomDialog::create(nullptr, text, remove, remove, CustomDialogVariant::OkOnly), kTagDialog);
+}
+
+bool HeroLayer::updateThePhalanx(Update whenSaved) {
+  HeroModel3Object& model = heroModel();
+  if (!model.getHasEditingThePhalanx()) return false;
+  model.setHasEditingThePhalanx(false);
+  awaitReply(GameState::shareState()->doAddPhalanx(model.getCurrentHeroUuid(), model.getCurrentHeroPhalanxType(),
+                                                   model.getCurrentHeroPhalanxNum(), this, replyWith(whenSaved)));
+  return true;
+}
+
+void HeroLayer::browse(bool forwards) {
+  HeroModel3Object& model = heroModel();
+  updateThePhalanx(kSaved);
+  forwards ? model.setCurrentHeroStateToNextOne() : model.setCurrentHeroStateToPreOne();
+  model.redrawCurrentHero();
+  tutorial::advance(step::kNextHero, step::kSecondCell, this);
+}
+
+void HeroLayer::menuCloseMenuItemCallback() {
+  if (!updateThePhalanx(kSavedAndClose)) leave();
+  if (!tutorial::isRunning()) return;
+  auto* tutorialModel = NewPlayerModel3Object::sharedNewPlayerModel3Object();
+  tutorialModel->SaveSpecialStepToServer(tutorialModel->getCurInfoId());
+  postToCity(city_code::kContinueTutorial);
+}
+
+void HeroLayer::leave() {
+  exit_(this);
+  close();
+}
+
+void HeroLayer::menuStudyMenuItemCallback() {
+  awaitReply(GameState::shareState()->doLoadInfoPlayerItemList(this, &HeroLayer::LoadInfoPlayerItemListCallback));
+}
+
+void HeroLayer::LoadInfoPlayerItemListCallback(int result, engine::Dictionary*, engine::Dictionary*,
+                                               engine::Dictionary* treasures) {
+  treasures_ = treasures;
+  postReply(result, kBooksLoaded);
+}
+
+void HeroLayer::menuGetAwayMenuItemCallback() {
+  const HeroState& hero = heroModel().hero();
+  if (!heroModel().couldBeDeleteCurrentHero()) {
+    const int state = hero.getState();
+    const std::string reason = "State" + (state >= 1 && state <= kLastNamedState ? std::to_string(state) : "N");
+    return showMessage(formatText(layout_.text("CouldNotFireTheHero"), {layout_.text(reason)}, Surplus::Zero));
+  }
+  const std::string question =
+      formatText(layout_.text("AreYouSureToDeleteTheHero2"),
+                 {hero.getName(), hero.getLv(), rules::kPureSpiritForDismissal}, Surplus::Zero);
+  openOnScene(CustomDialog::create(nullptr, question, {this, &HeroLayer::menuSureToDeleteCallBack},
+                                   {this, &HeroLayer::menuCancelToDeleteCallBack}, CustomDialogVariant::OkAndCancel),
+              kTagDialog);
+}
+
+void HeroLayer::menuSureToDeleteCallBack() {
+  menuCancelToDeleteCallBack();
+  dismissedUuid_ = heroModel().getCurrentHeroUuid();
+  awaitReply(GameState::shareState()->doDelHero(dismissedUuid_, this, replyWith(kDismissed)));
+}
+
+void HeroLayer::menuCancelToDeleteCallBack() {
+  engine::Director::shared().getRunningScene()->removeChildByTag(kTagDialog);
+}
+
+void HeroLayer::checkAndUpdateSkillMenuItem() {
+  HeroModel3Object& model = heroModel();
+  for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
+    const bool shown = model.getClickButtonIndex() == slot + 1;
+    if (skills_.isHeld(slot) == shown) continue;
+    model.setClickButtonIndex(shown ? 0 : slot + 1);
+    shown ? deleteSkillIntroduce() : createSkillIntroduce(slot);
+  }
+}
+
+void HeroLayer::createSkillIntroduce(int slot) {
+  if (introduction_) introduction_->removeFromParent();
+  skills_.setEnabled(false);
+  introduction_ = addTo(this, engine::Layer::create(), {kIntroductionZ, kTagIntroduction});
+  Layout(kLayoutFile, {}, kIntroductionFrame).addAll(introduction_, {"scale9SpritePhalanxBg", "scale9SpriteRightInside"});
+
+  const SkillInfo* skill = GameInfo::sharedInfo()->getSkillInfo(heroModel().getCurrentHeroSkillId(slot));
+  if (!skill) {
+    return Layout(kLayoutFile, {}, kIntroductionOfNothing).addAll(introduction_, {"sprIcon", "nameBackgroundSprite"});
+  }
+  const Layout layout(kLayoutFile, {}, kIntroductionOfSkill);
+  layout.icon(introduction_, "sprIcon", skill->getIcon());
+  layout.add(introduction_, "nameBackgroundSprite");
+  layout.label(introduction_, "nameLabel", skill->getName())->setColor(skill->getColor());
+  layout.label(introduction_, "introduceLabel", skillIntroduction(*skill, heroModel().hero(), "\n", NumberStyle::Whole));
+}
+
+void HeroLayer::deleteSkillIntroduce() {
+  skills_.setEnabled(true);
+  introduction_->runAction(
+      engine::Sequence::create(engine::Delay::create(kIntroductionLingers), engine::RemoveSelf::create()));
+}
+
+}  // namespace tolvar

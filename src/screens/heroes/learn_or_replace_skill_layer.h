@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/dictionary.h"
+#include "screens/common/kit/slide_list.h"
+#include "screens/heroes/hero_screen.h"
+#include "screens/heroes/skill_slots.h"
+
+namespace tolvar {
+
+class TreasureState;
+
+/// Teaches the current hero from skill books, which are dragged onto the slots. Study sends all the choices at once.
+class LearnOrReplaceSkillLayer : public HeroScreen, public SlideArrows {
+ public:
+  /// The hero model must have been given the bag's treasures.
+  static LearnOrReplaceSkillLayer* create() { return engine::makeWithInit<LearnOrReplaceSkillLayer>(); }
+  bool init();
+
+  void selected(engine::Object* book) override;
+  void unselected(engine::Object* book) override;
+
+ private:
+  enum Update { kStudied = 1, kHeroesReloaded = 2, kReloadFailed = 4 };
+
+  void addList();
+  void addSlotsAndButtons();
+  void createSkillBookList();
+  void addBook(const TreasureState& book, engine::Point position);
+  /// Draws the slots with the choices made so far.
+  void updateSkill();
+
+  void pullBook(engine::Object* book, engine::Point point);
+  void dropBook(engine::Object* book, int slot);
+
+  void setSkillIntroduce(int slot);
+  /// No icon empties the panel.
+  void introduce(const std::string& icon, const std::string& name, engine::Color3 color, const std::string& text);
+
+  void study();
+  void replace();
+  void heroListCallback(int result, engine::Dictionary* heroes);
+  void handleUpdate(int code) override;
+
+  Layout layout_{"LearnOrReplaceSkillLayerUIConfig.xml", "LearnOrReplaceSkillLayer"};
+  SelectedSoldierSlideLayer* list_ = nullptr;
+  SkillSlots slots_;
+  std::array<engine::Label*, rules::kSkillSlots> slotNames_{};
+  engine::Sprite* draggedBook_ = nullptr;
+  engine::Sprite* icon_ = nullptr;
+  engine::Label* name_ = nullptr;
+  engine::Label* introduction_ = nullptr;
+  engine::Retained<engine::Dictionary> reloadedHeroes_;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,31 @@
+#include "screens/heroes/skill_slots.h"
+
+#include "data/game_info.h"
+#include "screens/heroes/hero_screen.h"
+
+namespace tolvar {
+
+void SkillSlots::build(const Layout& layout, engine::Node* screen, engine::Menu* menu, Tags tags,
+                       const std::function<void(int)>& tapped) {
+  constexpr std::array kButtons{"misSkill1MenuItem", "misSkill2MenuItem", "misSkill3MenuItem", "misPhalanxMenuItem"};
+  for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
+    const std::string number = std::to_string(slot + 1);
+    const auto callback = [tapped, slot] { tapped(slot); };
+    buttons_[slot] = layout.button(menu, kButtons[slot], callback, {.tag = tags.firstButton + slot});
+    shades_[slot] = layout.sprite(screen, "Skill" + number + "Shade", {.tag = tags.firstShade + slot});
+    layout.sprite(screen, "SkillBookIconFrameSprite" + number);
+  }
+}
+
+void SkillSlots::show(int slot, int skillId) {
+  const SkillInfo* skill = GameInfo::sharedInfo()->getSkillInfo(skillId);
+  showOnButton(buttons_[slot], skill ? skill->getIcon() : "u_03_0000.png");
+  shades_[slot]->setFrameName(skill ? skill->getShade() : "u_01_201.png");
+  shades_[slot]->setVisible(skill != nullptr);
+}
+
+void SkillSlots::setEnabled(bool enabled) {
+  for (engine::SpriteItem* button : buttons_) button->setEnabled(enabled);
+}
+
+}  // namespace tolvar

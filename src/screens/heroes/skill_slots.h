@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "data/rules/hero_rules.h"
+#include "screens/common/kit/layout.h"
+
+namespace tolvar {
+
+/// The four skill buttons with their rank frames, as the hero screen and the learning screen show them.
+class SkillSlots {
+ public:
+  struct Tags {
+    int firstButton;
+    int firstShade;
+  };
+
+  /// `tapped` gets the slot, 0 to 3.
+  void build(const Layout& layout, engine::Node* screen, engine::Menu* menu, Tags tags,
+             const std::function<void(int)>& tapped);
+  /// Skill 0 empties the slot.
+  void show(int slot, int skillId);
+  bool isHeld(int slot) const { return buttons_[slot]->isSelected(); }
+  void setEnabled(bool enabled);
+
+ private:
+  std::array<engine::SpriteItem*, rules::kSkillSlots> buttons_{};
+  std::array<engine::Sprite*, rules::kSkillSlots> shades_{};
+};
+
+}  // namespace tolvar

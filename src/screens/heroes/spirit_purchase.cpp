@@ -1,0 +1,30 @@
+#include "screens/heroes/spirit_purchase.h"
+
+namespace tolvar {
+
+PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent,
+                             const std::function<void(PurchaseButton)>& pressed) {
+  layout.addAll(layout.add(parent, "sprBg"), {"sprBgInside", "sprBgInside2"});
+  layout.addAll(parent, {"sprGlow", "sprIcon", "sprNameBG", "UnitPriceIcon", "UnitPriceNum", "TotalPriceIcon"});
+  layout.caption(parent, "spiritName", layout.string("nameKey"));
+  layout.caption(parent, "UnitPriceBMF", "UnitPrice");
+  layout.caption(parent, "TotalPriceBMF", "TotalPrice");
+
+  PurchaseForm form;
+  form.totalPrice = layout.label(parent, "TotalPriceNum", layout.string("unitPrice"));
+  form.countBackground = layout.add(parent, "sprCountBG");
+  form.menu = addTo(parent, engine::Menu::createAtOrigin());
+
+  const auto add = [&](const char* entry, PurchaseButton button) {
+    return layout.item(form.menu, entry, [pressed, button] { pressed(button); }, {1, static_cast<int>(button)});
+  };
+  add("pSubMenuItemSprite", PurchaseButton::Minus);
+  add("pAddMenuItemSprite", PurchaseButton::Plus);
+  centered(layout.caption(add("pMinMenuItemSprite", PurchaseButton::Minimum), "MinBMF", "Min"));
+  centered(layout.caption(add("pMaxMenuItemSprite", PurchaseButton::Maximum), "MaxBMF", "Max"));
+  centered(layout.caption(add("mitBuy", PurchaseButton::Buy), "BuyBMF", "OK"));
+  centered(layout.caption(add("mitClose", PurchaseButton::Cancel), "CloseBMF", "Cancel"));
+  return form;
+}
+
+}  // namespace tolvar

@@ -81,6 +81,11 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
   return true;
 }
 
+void HeroLayer::setExitCallback(ExitCallback exit) {
+  exitTarget_ = exit.target();
+  exit_ = std::move(exit);
+}
+
 void HeroLayer::addLabels() {
   layout_.caption(this, "TitleLabel", "Title");
   layout_.caption(this, "FrontLabel", "Front");

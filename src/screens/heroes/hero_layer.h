@@ -20,7 +20,8 @@ class HeroLayer : public HeroScreen {
                            PhalanxMap* formations, ExitCallback exit = {});
   bool init(engine::Dictionary* heroes, SoldierCounts* soldiers, PlayerState* player, PhalanxMap* formations,
             ExitCallback exit);
-  void setExitCallback(ExitCallback exit) { exit_ = std::move(exit); }
+  /// Keeps the callback's target alive.
+  void setExitCallback(ExitCallback exit);
 
   void update(float dt) override;
 
@@ -62,6 +63,7 @@ class HeroLayer : public HeroScreen {
   engine::Retained<engine::Node> introduction_;
   engine::Retained<engine::Dictionary> treasures_;
   ExitCallback exit_;
+  engine::Retained<engine::Object> exitTarget_;
   int dismissedUuid_ = 0;
 };
 

@@ -1,0 +1,118 @@
+#include "data/game_info.h"
+#include "screens/heroes/buy_pure_spirit_dialog.h"
+#include "screens/heroes/hero_upgrade_layer.h"
+#include "tests/heroes/hero_journey.h"
+
+namespace tolvar::test {
+namespace {
+
+using sandbox::Fault;
+using sandbox::Player;
+using sandbox::Stage;
+using std::to_string;
+using Training = HeroJourney;
+using Promotion = HeroJourney;
+
+int costOfStep(int step) { return GameInfo::sharedInfo()->getAddSpriteInfo(step)->getNeedSprite(); }
+
+TEST_F(Training, OffersSpiritWhenItIsShortAndThenRaisesTheAttribute) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.spirit = 0;
+    player.heroes[0].trained = {};
+  });
+  openHeroes();
+  const int strength = heroModel().hero().getTotalStr();
+  tap("misExercise");
+  EXPECT_EQ(sent("attr_soul_add_count"), 1u);
+  tap("misSTRIncreaseMenuItem");
+  EXPECT_EQ(sent("soul_add_attribute"), 0u);
+  tap("pMaxMenuItemSprite");
+  EXPECT_EQ(textOf("TotalPriceNum"), "418");
+  snapshot("hero_buy_spirit");
+  tap("mitBuy");
+  EXPECT_EQ(lastField("purchase_soul", "quantity"), "100");
+  EXPECT_FALSE(find("mitBuy"));
+  EXPECT_EQ(textOf("GeneralHeartLabel"), "100");
+  EXPECT_EQ(takeCityCode(), city_code::kReloadPlayer);
+
+  tap("misSTRIncreaseMenuItem");
+  EXPECT_EQ(lastField("soul_add_attribute", "type"), "1");
+  EXPECT_EQ(textOf("STRNumLabel"), to_string(strength + 1));
+  EXPECT_EQ(textOf("GeneralHeartLabel"), to_string(100 - costOfStep(1)));
+  EXPECT_EQ(textOf("STRNextStepNeedSpiritLabel"), to_string(costOfStep(2)));
+  EXPECT_EQ(takeCityCode(), city_code::kRefreshPanel);
+  snapshot("hero_training");
+
+  // Steps that are still under way when the dialog closes reach the panel.
+  server->inject("soul_add_attribute", Fault::hang());
+  press("misSTRIncreaseMenuItem");
+  press("misSTRIncreaseMenuItem");
+  press("misCloseMenuItem");
+  waitUntil([&] { return sent("soul_add_attribute") == 2; }, "the held request");
+  server->releaseHung();
+  settle();
+  EXPECT_EQ(textOf("STRNumLabel"), to_string(strength + 3));
+  EXPECT_EQ(heroModel().getAddNum(SpiritIncreaseType::Str), 3);
+}
+
+TEST_F(Training, BuysTheTypedCountAndKeepsItAfterARefusal) {
+  signIn();
+  openHeroes();
+  tap("misExercise");
+  tap("misGeneralHeartIncreaseMenuItem");
+  const auto typeCount = [&](const std::string& count) {
+    tap("sprCountBG");
+    erase(3);
+    type(count);
+  };
+  typeCount("250");
+  tapAt({20, 20});
+  EXPECT_EQ(textOf("TotalPriceNum"), "418");
+
+  typeCount("40");
+  server->inject("purchase_soul", Fault::refuse(31));
+  tap("mitBuy");
+  EXPECT_EQ(lastField("purchase_soul", "quantity"), "40");
+  EXPECT_TRUE(showsErrorTip(31));
+  EXPECT_EQ(textOf("TotalPriceNum"), "199");
+}
+
+TEST_F(Promotion, ReachesThePreviewedAttributesWithBoughtPureSpirit) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.heroes[0].quality = 3;
+    player.heroes[0].promotion = GameInfo::sharedInfo()->getParameter("upgradeHeroGrowth", 3) - 3;
+    player.heroes[1].quality = 9;
+    player.pureSpirit = 0;
+    player.cash = 505;
+  });
+  openHeroes();
+  tap("misImprove");
+  const std::string previewed = textOf("pTtfDestStr");
+  EXPECT_NE(previewed, textOf("pTtfSourStr"));
+  tap("pAddMenuItem");
+  tap("pMaxMenuItemSprite");
+  EXPECT_EQ(textOf("TotalPriceNum"), "500");
+  snapshot("hero_buy_pure_spirit");
+  tap("mitBuy");
+  EXPECT_FALSE(find<BuyPureSpiritDialog>());
+  EXPECT_EQ(takeCityCode(), city_code::kRefreshPanel);
+  EXPECT_EQ(textOf("pTtfPureSpirit"), "50");
+
+  tap("pRightMenuItem");
+  tap("pTrainMenuItem");
+  ASSERT_TRUE(find<HeroUpgradeLayer>());
+  tap("pRightMenuItem");
+  EXPECT_EQ(textOf("pTtfPureSpirit"), "47");
+  snapshot("hero_promotion");
+  tap("pTrainMenuItem");
+  EXPECT_FALSE(find<HeroUpgradeLayer>());
+  EXPECT_EQ(player().heroes[0].quality, 5);
+  EXPECT_EQ(textOf("STRNumLabel"), previewed);
+
+  tap("misNextOneMenuItem");
+  tap("misImprove");
+  EXPECT_TRUE(showsText("HeroInfoLayer", "tip"));
+}
+
+}  // namespace
+}  // namespace tolvar::test

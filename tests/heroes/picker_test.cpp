@@ -1,0 +1,74 @@
+#include "data/language_mgr.h"
+#include "screens/common/mailboxes/view_states.h"
+#include "screens/heroes/common_select_hero_layer.h"
+#include "tests/heroes/hero_journey.h"
+#include "tests/support/city_steps.h"
+
+namespace tolvar::test {
+namespace {
+
+class Picker : public Journey {
+ protected:
+  static engine::Dictionary* heroes() { return GameState::shareState()->getMapPlayerHeroList(); }
+  void open(HeroPickerMode mode) {
+    show(routes().heroPicker(heroes(), mode, {}, 0));
+    runFrames();
+  }
+  std::size_t cards() const { return findAll("heroCard").size(); }
+};
+
+TEST_F(Picker, ShowsEveryHeroToAVisitorButOnlyFreeOnesForAFight) {
+  signIn();
+  open(kViewOnly);
+  EXPECT_EQ(cards(), player().heroes.size());
+  EXPECT_FALSE(find("pCancelMenuItem"));
+  runFor(0.5f);
+  snapshot("hero_picker");
+
+  open(kPickForFight);
+  EXPECT_EQ(cards(), player().heroes.size() - 1);
+  const auto* hero = heroes()->at<HeroState>(2);
+  tap("heroCard", hero->getUuid());
+  EXPECT_EQ(textOf("pTtfHeroName"), hero->getName());
+  tap("pFunctionMenuItem");
+  EXPECT_EQ(SelectHeroLayerViewState::shareViewState()->getHeroUuid(), hero->getUuid());
+  EXPECT_EQ(SelectHeroLayerViewState::shareViewState()->getUpdateState(), SelectHeroLayerViewState::kHeroPicked);
+  EXPECT_FALSE(find<CommonSelectHeroLayer>());
+}
+
+TEST_F(Picker, DismissesUntilTheRowIsEmpty) {
+  signIn(sandbox::Stage::Graduate);
+  open(kPickToDismiss);
+  server->inject("del_general", sandbox::Fault::refuse(31));
+  tap("pFunctionMenuItem");
+  snapshot("hero_picker_dismissal");
+  EXPECT_FALSE(showsText("tavernBuilding", "tip3"));
+  tapText("Confirm");
+  EXPECT_TRUE(showsErrorTip(31));
+  EXPECT_EQ(cards(), 1u);
+
+  tap("pFunctionMenuItem");
+  tapText("Confirm");
+  EXPECT_EQ(player().heroes.size(), 1u);
+  EXPECT_EQ(TavernDialogViewState::shareViewState()->getUpdateState(), TavernDialogViewState::kHeroesChanged);
+  EXPECT_EQ(cards(), 0u);
+  EXPECT_EQ(textOf("pTtfSkill"), "");
+  EXPECT_EQ(textOf("pTtfHp"), languageText("commonSelectHeroLayer", "HP"));
+  tap("pFunctionMenuItem");
+  EXPECT_TRUE(showsText("commonSelectHeroLayer", "tip2"));
+}
+
+TEST_F(Picker, SendsAHeroToTheArmyFlag) {
+  signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) {
+    for (auto& building : player.buildings) building.flagState = sandbox::kFlagGathering;
+  });
+  enterCity();
+  openBuilding(*this, building_id::kArmyFlag);
+  tap("buttonTip3");
+  tap("pFunctionMenuItem");
+  EXPECT_FALSE(find<CommonSelectHeroLayer>());
+  EXPECT_EQ(player().heroes[1].duty, rules::kHeroAtArmyFlag);
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -1,0 +1,100 @@
+#include "data/game_info.h"
+#include "data/uuid_mapping_table.h"
+#include "sandbox/rules/bag.h"
+#include "screens/heroes/learn_or_replace_skill_layer.h"
+#include "tests/heroes/hero_journey.h"
+
+namespace tolvar::test {
+namespace {
+
+class Skills : public HeroJourney {
+ protected:
+  static constexpr int kKnownSkill = 511201;
+  static constexpr int kNewSkill = 512117;
+
+  /// A hero with one skill, and one book each of a new skill, the known one and a passive one, in that order.
+  void SetUp() override {
+    HeroJourney::SetUp();
+    signIn();
+    server->editWorld([&](sandbox::World& world) {
+      sandbox::Player& player = world.player(playerId);
+      player.heroes[0].skills = {kKnownSkill};
+      player.stacks.clear();
+      const int passive = world.tables.treasuresOfType(treasure_type::kPassiveSkillBook).front();
+      for (const int book : {passive, 432117, 431201}) sandbox::stow(world, player, book);
+    });
+    openHeroes();
+  }
+
+  void dragBook(int index, const std::string& slot) {
+    drag(middleOf(findAll("SkillBookIconSprite").at(index)), middleOf(waitFor(slot)));
+    settle();
+  }
+  std::size_t books() const { return findAll("SkillBookIconSprite").size(); }
+  bool showsTip(const std::string& key) const { return showsText("LearnOrReplaceSkillLayer", key); }
+};
+
+TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
+  tap("misStudyMenuItem");
+  ASSERT_EQ(books(), 3u);
+  const long long book = UuidMappingTable::sharedMappingTable()->toUuid64(findAll("SkillBookIconSprite")[0]->getTag());
+  snapshot("hero_skill_books");
+  dragBook(2, "misSkill1MenuItem");
+  EXPECT_TRUE(showsTip("OnlyAllowToSetActiveSkill"));
+  dragBook(0, "misPhalanxMenuItem");
+  EXPECT_TRUE(showsTip("OnlyAllowToSetPassiveSkill"));
+  dragBook(1, "misSkill3MenuItem");
+  EXPECT_TRUE(showsTip("ThisSkillHasExist"));
+
+  dragBook(0, "misSkill2MenuItem");
+  EXPECT_EQ(books(), 2u);
+  tap("misReplaceMenuItem");
+  EXPECT_EQ(books(), 3u);
+  EXPECT_EQ(textOf("Skill2Label"), "?");
+  tap(findAll("SkillBookIconSprite")[1]);
+  dragBook(0, "misSkill2MenuItem");
+  tap("misSkill2MenuItem");
+  runFor(4);
+  snapshot("hero_skill_chosen");
+
+  server->inject("learn_skill", sandbox::Fault::refuse(31));
+  tap("misStudyMenuItem");
+  EXPECT_TRUE(showsErrorTip(31));
+  server->clearRequests();
+  tap("misStudyMenuItem");
+  EXPECT_EQ(lastField("learn_skill", "skill_book_data"), "2," + std::to_string(book));
+  EXPECT_EQ(sent("get_player_general"), 1u);
+  EXPECT_FALSE(find<LearnOrReplaceSkillLayer>());
+  EXPECT_TRUE(find("Skill2Shade"));
+  EXPECT_EQ(heroModel().getCurrentHeroSkillId(1), kNewSkill);
+}
+
+TEST_F(Skills, AFailedReloadLeavesTheScreenOpen) {
+  tap("misStudyMenuItem");
+  server->inject("get_player_general", sandbox::Fault::refuse(31));
+  tap("misStudyMenuItem");
+  EXPECT_TRUE(showsTip("UpdateHeroSkillFailed"));
+  EXPECT_FALSE(isBusy());
+}
+
+TEST_F(Skills, EveryIntroductionFitsWhileItsSlotIsHeld) {
+  auto* slot = static_cast<engine::MenuItem*>(waitFor("misSkill1MenuItem"));
+  for (const auto& [id, skill] : GameInfo::sharedInfo()->getSkillInfoList()) {
+    // A list shorter than the four slots, too.
+    heroModel().getCurrentHeroState()->setVecSkillId({id});
+    heroModel().redrawCurrentHero();
+    slot->selected();
+    runFrames();
+    EXPECT_EQ(textOf("nameLabel"), skill->getName());
+    EXPECT_EQ(textOf("introduceLabel").find('*'), std::string::npos) << id;
+    EXPECT_FALSE(static_cast<engine::Label*>(find("introduceLabel"))->overflowsBox()) << id;
+    if (id == kNewSkill) snapshot("hero_skill_held");
+    slot->unselected();
+    runFrames();
+  }
+  runFor(1);
+  EXPECT_FALSE(find("introduceLabel"));
+}
+
+}  // namespace
+}  // namespace tolvar::test

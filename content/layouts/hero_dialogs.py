@@ -23,7 +23,7 @@ def history():
 
 def training():
     ui = Layout("HeroDialogLayer", 1)
-    titled(ui, ("scale9SpriteBg", "titleLabel", "misCloseMenuItem"), Box(130, 30, 540, 400))
+    titled(ui, ("scale9SpriteBg", "titleLabel", "misCloseMenuItem"), Box(130, 30, 540, 412))
     ui.text("GeneralHeartNameLabel", (170, 368), 20, align="left")
     ui.nine_slice("sprGeneralHeartBg", "value_plate", Box(240, 354, 130, 28))
     ui.sprite("GeneralHeartSprite", "sign_spirit", (246, 368), size=34)
@@ -80,7 +80,7 @@ def pure_spirit_purchase():
 
 def promotion():
     ui = Layout("HeroUpgradeLayer")
-    titled(ui, ("pBG", "pBMFontTitle", "pCancelMenuItem"), Box(130, 30, 540, 400))
+    titled(ui, ("pBG", "pBMFontTitle", "pCancelMenuItem"), Box(130, 30, 540, 412))
     ui.menu("pMenu")
     ui.inner("pBG2", Box(154, 196, 492, 194))
     ui.sprite("sprPortrait", "no_hero", (232, 314), size=124)

@@ -25,7 +25,7 @@ def hero_screen():
     frame = ui.dialog("scale9SpriteBg", Box(6, 4, 788, 450))
     ui.ribbon("sprHeroTitle", frame)
     ui.title("TitleLabel", frame)
-    ui.close("misCloseMenuItem", frame)
+    ui.item("misCloseMenuItem", "close", (772, 446))
 
     for name, x, tone in (("PreOne", 72, "wood"), ("NextOne", 228, "wood"), ("Fire", 324, "red")):
         button = ui.button("misGetAwayMenuItem" if name == "Fire" else f"mis{name}MenuItem", (x, 46), tone=tone, size="small")
@@ -112,12 +112,12 @@ def attribute_panel():
 
 def soldier_assignment():
     ui = Layout("SelectedSoldierLayer")
-    frame = ui.dialog("scale9SpriteBg", Box(80, 36, 640, 392))
+    frame = ui.dialog("scale9SpriteBg", Box(80, 36, 640, 406))
     ui.ribbon("sprTitle", frame)
     ui.title("TitleLabel", frame)
     ui.close("miscloseMenuItem", frame)
 
-    shelf = ui.inner("scale9SpriteLeft", Box(104, 60, 240, 330)).box
+    shelf = ui.inner("scale9SpriteLeft", Box(104, 60, 240, 344)).box
     window = shelf.inset(4, 30)
     ui.slide_list(window, (84, 116))
     ui.sprite("sprLeft", "arrow_up", shelf.at(0.5, 1, dy=-17))
@@ -132,11 +132,11 @@ def soldier_assignment():
     ui.sprite("sprTypeSoldierBg", "item_name_plate", (27.5, -10), size=(66, 17))
     ui.text("label", (27.5, -10), 11, bold=True)
 
-    ui.inner("scale9SpriteRight", Box(354, 212, 342, 178))
+    ui.inner("scale9SpriteRight", Box(354, 212, 342, 192))
     ui.inner("scale9SpriteRightInside", Box(354, 60, 342, 144))
-    ui.bitmap("NameLabel", (372, 366), 24, align="left")
+    ui.bitmap("NameLabel", (372, 376), 24, align="left")
     signs = {"HP": "icon_health", "ATK": "icon_attack", "DEF": "icon_defence", "SoldierNum": "icon_soldiers"}
-    for (name, sign), row in zip(signs.items(), Box(372, 222, 184, 124).rows(4)):
+    for (name, sign), row in zip(signs.items(), Box(372, 224, 184, 130).rows(4)):
         figure(ui, f"{name}Icon", sign, f"{name}NameLabel", f"{name}NumLabel", row, 18)
     ui.strings(sprIcon_x=594, sprIcon_dx=26, sprIcon_y=302, sprIcon_dy=26, slider_x=425, slider_y=129)
 

@@ -17,6 +17,11 @@ void emptyFormations(Player& player) {
   player.soldiers = {{11, 500}};
 }
 
+void firstHeroGuards(Player& player) {
+  for (sandbox::Hero& hero : player.heroes) hero.duty = rules::kHeroFree;
+  player.heroes[0].duty = rules::kHeroDefending;
+}
+
 TEST_F(Formation, IsEditedLocallyAndSavedOnClosing) {
   signIn(Stage::Graduate, emptyFormations);
   openHeroes();
@@ -88,7 +93,7 @@ TEST_F(Formation, ExchangesSoldiersKeepsToTheLimitAndSurvivesAFailedSave) {
 }
 
 TEST_F(Roster, DismissesAFreeHeroWhoseSoldiersReturn) {
-  signIn(Stage::Veteran, [](Player& player) { player.heroes[1].formation = {{{33, 70}}}; });
+  signIn(Stage::Veteran, [](Player& player) { firstHeroGuards(player); player.heroes[1].formation = {{{33, 70}}}; });
   const auto before = player().heroes;
   ASSERT_GE(before.size(), 4u);
   openHeroes();
@@ -100,9 +105,10 @@ TEST_F(Roster, DismissesAFreeHeroWhoseSoldiersReturn) {
   tap("misGetAwayMenuItem");
   snapshot("hero_dismissal");
   server->inject("del_general", Fault::hang());
-  pressAt(middleOf(find<CustomDialog>()->findByName("OKBTN")));
+  pressAt(middleOf(find<CustomDialog>()->findByName("misOkMenuItem")));
   press("misNextOneMenuItem");
   EXPECT_TRUE(isBusy());
+  waitUntil([&] { return sent("del_general") == 1; }, "the held request");
   server->releaseHung();
   settle();
   EXPECT_EQ(heroModel().getSoldierNum(33), 70);
@@ -122,7 +128,7 @@ TEST_F(Roster, ClosesOnceTheLastHeroIsGone) {
 }
 
 TEST_F(Roster, TellsAHerosStoryAndRecallsOneFromAFlag) {
-  signIn(Stage::Veteran, [](Player& player) { player.heroes[1].duty = rules::kHeroAtArmyFlag; });
+  signIn(Stage::Veteran, [](Player& player) { firstHeroGuards(player); player.heroes[1].duty = rules::kHeroAtArmyFlag; });
   openHeroes();
   EXPECT_TRUE(find("sprStateProtected"));
   EXPECT_FALSE(find("misCallback"));

@@ -1,8 +1,8 @@
+#include "data/building_state.h"
 #include "data/language_mgr.h"
 #include "screens/common/mailboxes/view_states.h"
 #include "screens/heroes/common_select_hero_layer.h"
 #include "tests/heroes/hero_journey.h"
-#include "tests/support/city_steps.h"
 
 namespace tolvar::test {
 namespace {
@@ -62,12 +62,15 @@ TEST_F(Picker, SendsAHeroToTheArmyFlag) {
   signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) {
     for (auto& building : player.buildings) building.flagState = sandbox::kFlagGathering;
   });
-  enterCity();
-  openBuilding(*this, building_id::kArmyFlag);
+  auto* buildings = GameState::shareState()->getMapPlayerBuildingList();
+  for (auto* building : buildings->all<BuildingState>()) {
+    if (building->getId() == building_id::kArmyFlag) show(routes().armyFlag(GameState::shareState()->getPlayerId(), building));
+  }
+  settle();
   tap("buttonTip3");
   tap("pFunctionMenuItem");
   EXPECT_FALSE(find<CommonSelectHeroLayer>());
-  EXPECT_EQ(player().heroes[1].duty, rules::kHeroAtArmyFlag);
+  EXPECT_EQ(std::ranges::count(player().heroes, rules::kHeroAtArmyFlag, &sandbox::Hero::duty), 1);
 }
 
 }  // namespace

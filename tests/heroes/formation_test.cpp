@@ -93,7 +93,10 @@ TEST_F(Formation, ExchangesSoldiersKeepsToTheLimitAndSurvivesAFailedSave) {
 }
 
 TEST_F(Roster, DismissesAFreeHeroWhoseSoldiersReturn) {
-  signIn(Stage::Veteran, [](Player& player) { firstHeroGuards(player); player.heroes[1].formation = {{{33, 70}}}; });
+  signIn(Stage::Veteran, [](Player& player) {
+    firstHeroGuards(player);
+    player.heroes[1].formation = {{{33, 70}}};
+  });
   const auto before = player().heroes;
   ASSERT_GE(before.size(), 4u);
   openHeroes();
@@ -128,7 +131,10 @@ TEST_F(Roster, ClosesOnceTheLastHeroIsGone) {
 }
 
 TEST_F(Roster, TellsAHerosStoryAndRecallsOneFromAFlag) {
-  signIn(Stage::Veteran, [](Player& player) { firstHeroGuards(player); player.heroes[1].duty = rules::kHeroAtArmyFlag; });
+  signIn(Stage::Veteran, [](Player& player) {
+    firstHeroGuards(player);
+    player.heroes[1].duty = rules::kHeroAtArmyFlag;
+  });
   openHeroes();
   EXPECT_TRUE(find("sprStateProtected"));
   EXPECT_FALSE(find("misCallback"));

@@ -1,5 +1,6 @@
 #include "data/building_state.h"
 #include "data/language_mgr.h"
+#include "data/uuid_mapping_table.h"
 #include "screens/common/mailboxes/view_states.h"
 #include "screens/heroes/common_select_hero_layer.h"
 #include "tests/heroes/hero_journey.h"
@@ -58,19 +59,45 @@ TEST_F(Picker, DismissesUntilTheRowIsEmpty) {
   EXPECT_TRUE(showsText("commonSelectHeroLayer", "tip2"));
 }
 
-TEST_F(Picker, SendsAHeroToTheArmyFlag) {
-  signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) {
-    for (auto& building : player.buildings) building.flagState = sandbox::kFlagGathering;
+TEST_F(Picker, SendsAHeroToAnotherLordsArmyFlag) {
+  signIn();
+  const sandbox::Uuid host = server->createPlayer("Berrin", kPassword, sandbox::Stage::Veteran);
+  sandbox::Uuid flagId = 0;
+  server->editPlayer(host, [&](sandbox::Player& owner) {
+    auto& flag = *std::ranges::find(owner.buildings, building_id::kArmyFlag, &sandbox::Building::type);
+    flag.flagState = sandbox::kFlagGathering;
+    flagId = flag.id;
   });
-  auto* buildings = GameState::shareState()->getMapPlayerBuildingList();
-  for (auto* building : buildings->all<BuildingState>()) {
-    if (building->getId() == building_id::kArmyFlag) show(routes().armyFlag(GameState::shareState()->getPlayerId(), building));
-  }
+  UuidMappingTable& ids = *UuidMappingTable::sharedMappingTable();
+  engine::Retained<BuildingState> flag;
+  GameState::shareState()->doLoadInfoBuilding(ids.toUuid32(flagId), nullptr, [&](int, auto* loaded) { flag = loaded; });
   settle();
+  show(routes().armyFlag(ids.toUuid32(host), flag));
+
   tap("buttonTip3");
   tap("pFunctionMenuItem");
   EXPECT_FALSE(find<CommonSelectHeroLayer>());
-  EXPECT_EQ(std::ranges::count(player().heroes, rules::kHeroAtArmyFlag, &sandbox::Hero::duty), 1);
+  EXPECT_EQ(lastField("join_armyflag", "other_id"), std::to_string(playerId));
+  EXPECT_TRUE(shows(kName));
+}
+
+TEST_F(Picker, TheFaceOffOpensItAndTheHeroScreen) {
+  signIn();
+  show(engine::Layer::create())->addChild(routes().nextTowerFight(heroes(), 1, false));
+  const auto* hero = heroes()->at<HeroState>(1);
+  const std::string name = hero->getName();
+  const int uuid = hero->getUuid();
+  tap("pSelectHeroMenuItem");
+  tap("heroCard", uuid);
+  tap("pFunctionMenuItem");
+  EXPECT_EQ(textOf("pTtfMyHeroName"), name);
+
+  tap("menuItemEdit");
+  tap("misNextOneMenuItem");
+  EXPECT_EQ(textOf("NameLabel"), name);
+  tap("misCloseMenuItem");
+  EXPECT_FALSE(find<HeroLayer>() || isBusy());
+  EXPECT_EQ(textOf("pTtfMyHeroName"), name);
 }
 
 }  // namespace

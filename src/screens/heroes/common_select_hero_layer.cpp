@@ -150,7 +150,8 @@ void CommonSelectHeroLayer::menuCallback() {
   const HeroState* hero = chosenHero();
   if (mode_ == kPickToDismiss) return hero ? askToDismiss(*hero) : showTip(layout_.text("tip2"));
   if (mode_ == kPickForArmyFlag) {
-    if (hero) awaitReply(state->doJoinArmyflag(hero->getUuid(), state->getPlayerId(), extra_, this, replyWith(kJoined)));
+    if (hero)
+      awaitReply(state->doJoinArmyflag(hero->getUuid(), state->getPlayerId(), extra_, this, replyWith(kJoined)));
     return;
   }
   if (mode_ == kPickForFight && hero) {
@@ -171,7 +172,8 @@ void CommonSelectHeroLayer::askToDismiss(const HeroState& hero) {
 void CommonSelectHeroLayer::handleUpdate(int code) {
   switch (code) {
     case kDismissalConfirmed:
-      if (chosenItem_) awaitReply(GameState::shareState()->doDelHero(chosenItem_->getTag(), this, replyWith(kDismissed)));
+      if (chosenItem_)
+        awaitReply(GameState::shareState()->doDelHero(chosenItem_->getTag(), this, replyWith(kDismissed)));
       return;
     case kDismissed:
       TavernDialogViewState::shareViewState()->setUpdateState(TavernDialogViewState::kHeroesChanged);

@@ -243,7 +243,8 @@ void HeroLayer::createSkillIntroduce(int slot) {
   if (introduction_) introduction_->removeFromParent();
   skills_.setEnabled(false);
   introduction_ = addTo(this, engine::Layer::create(), {kIntroductionZ, kTagIntroduction});
-  Layout(kLayoutFile, {}, kIntroductionFrame).addAll(introduction_, {"scale9SpritePhalanxBg", "scale9SpriteRightInside"});
+  Layout(kLayoutFile, {}, kIntroductionFrame)
+      .addAll(introduction_, {"scale9SpritePhalanxBg", "scale9SpriteRightInside"});
 
   const SkillInfo* skill = GameInfo::sharedInfo()->getSkillInfo(heroModel().getCurrentHeroSkillId(slot));
   if (!skill) {
@@ -253,7 +254,8 @@ void HeroLayer::createSkillIntroduce(int slot) {
   layout.icon(introduction_, "sprIcon", skill->getIcon());
   layout.add(introduction_, "nameBackgroundSprite");
   layout.label(introduction_, "nameLabel", skill->getName())->setColor(skill->getColor());
-  layout.label(introduction_, "introduceLabel", skillIntroduction(*skill, heroModel().hero(), "\n", NumberStyle::Whole));
+  layout.label(introduction_, "introduceLabel",
+               skillIntroduction(*skill, heroModel().hero(), "\n", NumberStyle::Whole));
 }
 
 void HeroLayer::deleteSkillIntroduce() {

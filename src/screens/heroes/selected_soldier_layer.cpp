@@ -88,8 +88,8 @@ void SelectedSoldierLayer::addList(const std::vector<int>& codes) {
 
   for (int index = 0; index < count; ++index) {
     const SoldierInfo* soldier = soldierInfoOfCode(codes[index]);
-    Sprite* entry = layout_.icon(list_->getLayerForChild(), "soldier", orEmpty(soldier, &SoldierInfo::getSoldierPicture),
-                                 {.tag = codes[index]});
+    Sprite* entry = layout_.icon(list_->getLayerForChild(), "soldier",
+                                 orEmpty(soldier, &SoldierInfo::getSoldierPicture), {.tag = codes[index]});
     entry->setPosition(list_->cellPosition(index) + kAboveNamePlate);
     layout_.icon(entry, "sprShade", orEmpty(soldier, &SoldierInfo::getShade));
     layout_.addAll(entry, {"sprFrame", "sprTypeSoldierBg"});

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <random>
+
+#include "tests/support/journey.h"
+
+namespace tolvar::test {
+
+/// Plays without sense or patience, while the server and the drawing context now and then let it down.
+class RandomPlayer {
+ public:
+  RandomPlayer(Journey& journey, unsigned seed) : journey_(journey), random_(seed) {}
+
+  /// One action. Throws when a busy indicator stays up with no request in flight.
+  void act();
+
+ private:
+  int below(int limit) { return static_cast<int>(random_() % limit); }
+  bool oneIn(int count) { return below(count) == 0; }
+  engine::Point anyPoint() { return {below(800), below(480)}; }
+
+  void touch();
+  void tapButton();
+  void tapBuilding();
+  void misbehave();
+  void keepPlaying();
+  void expectNoIdleIndicator();
+
+  Journey& journey_;
+  std::mt19937 random_;
+  int actionsOnTitle_ = 0;
+  int actionsInFight_ = 0;
+};
+
+}  // namespace tolvar::test

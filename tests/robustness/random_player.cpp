@@ -1,5 +1,6 @@
 #include "tests/robustness/random_player.h"
 
+#include "data/ids.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/menu.h"
@@ -23,7 +24,7 @@ using sandbox::Fault;
 
 constexpr int kTitleActions = 25;
 constexpr int kFightActions = 40;
-constexpr int kCityTiles = 23;
+constexpr int kBuildingKinds = 12;
 
 // A modal layer shuts out whatever was drawn before it.
 bool isModal(Node* node) {
@@ -49,8 +50,8 @@ void RandomPlayer::act() {
 void RandomPlayer::touch() {
   static constexpr const char* kTexts[] = {"1", "0", "99999999999", "-3", "abc", "é漢😀", "%s%n", "\n", " "};
   const int roll = below(100);
-  if (roll < 60) return tapButton();
-  if (roll < 70) return tapBuilding();
+  if (roll < 50) return tapButton();
+  if (roll < 74) return tapBuilding();
   if (roll < 82) return journey_.pressAt(anyPoint());
   if (roll < 90) return journey_.drag(anyPoint(), anyPoint(), 1 + below(6));
   if (roll < 94) return journey_.type(kTexts[below(std::size(kTexts))]);
@@ -59,22 +60,38 @@ void RandomPlayer::touch() {
   journey_.runFrames();
 }
 
-void RandomPlayer::tapButton() {
-  std::vector<engine::Point> buttons;
-  // Sometimes a covered button is tried too: it must not answer.
-  const bool alsoCovered = oneIn(10);
+std::vector<Node*> RandomPlayer::buttons(bool alsoCovered) const {
+  std::vector<Node*> found;
   for (Node* node : journey_.visibleNodes()) {
-    if (isModal(node) && !alsoCovered) buttons.clear();
-    if (!dynamic_cast<engine::MenuItem*>(node) && !dynamic_cast<SlideCellLayer*>(node)) continue;
-    const engine::Point middle = Driver::middleOf(node);
-    if (engine::Rect({}, engine::kDesignSize).contains(middle)) buttons.push_back(middle);
+    if (isModal(node) && !alsoCovered) found.clear();
+    const bool button = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<SlideCellLayer*>(node);
+    if (button && engine::Rect({}, engine::kDesignSize).contains(Driver::middleOf(node))) found.push_back(node);
   }
-  journey_.pressAt(buttons.empty() ? anyPoint() : buttons[below(buttons.size())]);
+  return found;
+}
+
+// Kinds of button that were seldom pressed are preferred, or the shop's many goods would take half the run.
+void RandomPlayer::tapButton() {
+  const std::vector<Node*> candidates = buttons(oneIn(10));
+  if (candidates.empty()) return journey_.pressAt(anyPoint());
+  const auto kindOf = [](Node* button) {
+    Node* screen = button;
+    while (screen->getParent() && !dynamic_cast<Screen*>(screen)) screen = screen->getParent();
+    return typeid(*screen).name() + button->getName();
+  };
+  std::vector<double> weights;
+  for (Node* button : candidates) weights.push_back(std::pow(1.0 + presses_[kindOf(button)], -3));
+  Node* chosen = candidates[std::discrete_distribution<>(weights.begin(), weights.end())(random_)];
+  ++presses_[kindOf(chosen)];
+  journey_.pressAt(Driver::middleOf(chosen));
 }
 
 void RandomPlayer::tapBuilding() {
-  if (!journey_.find<MainGameLayer>()) return tapButton();
-  journey_.pressAt(cityTilePoint(journey_, below(kCityTiles), below(kCityTiles)));
+  auto* city = journey_.find<MainGameLayer>();
+  const int id = buildingIdOfKind(1 + below(kBuildingKinds));
+  if (!city || journey_.find<Screen>() != city || !city->state().firstOfKind(id)) return tapButton();
+  selectBuilding(journey_, id);
+  if (Node* door = journey_.find("pBuildingFunctionMenuItem")) journey_.pressAt(Driver::middleOf(door));
 }
 
 void RandomPlayer::misbehave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <random>
 
 #include "tests/support/journey.h"
@@ -20,6 +21,8 @@ class RandomPlayer {
   engine::Point anyPoint() { return {below(800), below(480)}; }
 
   void touch();
+  /// Covered buttons are tried too now and then: they must not answer.
+  std::vector<engine::Node*> buttons(bool alsoCovered) const;
   void tapButton();
   void tapBuilding();
   void misbehave();
@@ -28,6 +31,7 @@ class RandomPlayer {
 
   Journey& journey_;
   std::mt19937 random_;
+  std::map<std::string, int> presses_;
   int actionsOnTitle_ = 0;
   int actionsInFight_ = 0;
 };

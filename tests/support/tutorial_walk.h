@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "tests/support/journey.h"
+
+namespace tolvar::test {
+
+/// A newcomer who does whatever the guide asks next, by taps alone, and so can pick the tutorial up at any step.
+class TutorialWalk {
+ public:
+  explicit TutorialWalk(Journey& journey) : journey_(journey) {}
+
+  /// From the launch in an empty home through the quick start, the character and the first fight to the first step.
+  void begin();
+  /// Stops as soon as `reached` holds, which is asked after every move.
+  void playUntil(const std::function<bool()>& reached);
+  void playToEnd();
+  /// Leaves whatever is on screen for the title, logs in there and waits for the city.
+  void quitAndReturn();
+
+  /// Called when a step has come up and its screen has come to rest.
+  std::function<void(int step)> onStep;
+  /// Plays each real fight up to its result panel; honestly, when left empty.
+  std::function<void()> fight;
+
+ private:
+  bool isPrompted() const;
+  void move();
+  void waitForTitle();
+
+  Journey& journey_;
+  int lastStep_ = 0;
+};
+
+}  // namespace tolvar::test

@@ -52,8 +52,7 @@ bool HeroState::isRanged() const {
 }
 
 int HeroState::getHpMax() const {
-  return hpMaxOverride_ > 0 ? hpMaxOverride_
-                            : rules::heroHpMax(static_cast<long long>(vit_) + equipmentVit_, lv_, equipmentHp_);
+  return hpMaxOverride_ > 0 ? hpMaxOverride_ : rules::heroHpMax(getTotalVit(), lv_, equipmentHp_);
 }
 
 int HeroState::baseAtRate(int perMille) const { return getHeroTotalTotalAttribute() * perMille / 1000; }

@@ -14,10 +14,10 @@ namespace tolvar {
 
 /// The values of HeroState::getState.
 namespace hero_state {
-inline constexpr int kFree = 0;
-inline constexpr int kDefending = 1;
-inline constexpr int kAtArmyFlag = 2;
-inline constexpr int kInConquest = 4;
+inline constexpr int kFree = rules::kHeroFree;
+inline constexpr int kDefending = rules::kHeroDefending;
+inline constexpr int kAtArmyFlag = rules::kHeroAtArmyFlag;
+inline constexpr int kInConquest = rules::kHeroHoldingState;
 }  // namespace hero_state
 
 /// One hero as the server reports it, with the values that follow from those numbers.
@@ -98,17 +98,17 @@ class HeroState : public engine::Object {
   /// Decided by the worn weapon's static record alone.
   bool isRanged() const;
 
-  int getTotalStr() const { return str_ + equipmentStr_; }
-  int getTotalInt() const { return int_ + equipmentInt_; }
-  int getTotalVit() const { return vit_ + equipmentVit_; }
-  int getTotalLead() const { return lead_ + equipmentLead_; }
+  int getTotalStr() const { return plus(str_, equipmentStr_); }
+  int getTotalInt() const { return plus(int_, equipmentInt_); }
+  int getTotalVit() const { return plus(vit_, equipmentVit_); }
+  int getTotalLead() const { return plus(lead_, equipmentLead_); }
   int getHpMax() const;
-  int getAtk() const { return getTotalStr() + lv_ * 2; }
-  int getDef() const { return getTotalVit() * 3 + lv_ * 2 + equipmentDef_; }
+  int getAtk() const { return saturated(getTotalStr() + lv_ * 2.0); }
+  int getDef() const { return saturated(getTotalVit() * 3.0 + lv_ * 2.0 + equipmentDef_); }
   int getSoldierCountMax() const { return rules::heroSoldierCapacity(getTotalLead(), lv_); }
   int getAtkd() const { return equipmentAtkd_; }
-  int getSpr() const { return orEmpty(getInfo(), &HeroInfo::getSpr) + equipmentSpr_; }
-  int getSpd() const { return orEmpty(getInfo(), &HeroInfo::getSpd) + equipmentSpd_; }
+  int getSpr() const { return plus(orEmpty(getInfo(), &HeroInfo::getSpr), equipmentSpr_); }
+  int getSpd() const { return plus(orEmpty(getInfo(), &HeroInfo::getSpd), equipmentSpd_); }
 
   int getRarity() const { return rarityOfQuality(quality_); }
   engine::Color3 getColor() const { return qualityColor(getRarity(), kHighestRarity); }

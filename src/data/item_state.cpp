@@ -57,7 +57,7 @@ std::string EquipmentState::getAttribute(int n) const {
   for (const auto& [key, base, step, unit] : attributes) {
     if (base <= 0 || ++found != n) continue;
     std::string line = languageText("equipmentAttribute", key) + "  " + std::to_string(base / unit);
-    if (strengthen_ != 0) line += "(+" + std::to_string(step / unit * strengthen_) + ")";
+    if (strengthen_ != 0) line += "(+" + std::to_string(times(step / unit, strengthen_)) + ")";
     return line;
   }
   return {};

@@ -4,6 +4,7 @@
 
 #include "data/item_info.h"
 #include "data/or_empty.h"
+#include "data/saturated.h"
 #include "engine/base/object.h"
 
 namespace tolvar {
@@ -105,15 +106,15 @@ class EquipmentState : public BaseItemState {
   int getHpStep() const { return orEmpty(getInfo(), &EquipmentInfo::getHpStep); }
   int getSpdStep() const { return orEmpty(getInfo(), &EquipmentInfo::getSpdStep); }
 
-  int getTotalStr() const { return getStr() + getStrStep() * strengthen_; }
-  int getTotalInt() const { return getInt() + getIntStep() * strengthen_; }
-  int getTotalVit() const { return getVit() + getVitStep() * strengthen_; }
-  int getTotalLead() const { return getLead() + getLeadStep() * strengthen_; }
-  int getTotalInjure() const { return getInjure() + getInjureStep() * strengthen_; }
-  int getTotalDef() const { return getDef() + getDefStep() * strengthen_; }
-  int getTotalSpr() const { return getSpr() + getSprStep() * strengthen_; }
-  int getTotalhp() const { return getHp() + getHpStep() * strengthen_; }
-  int getTotalSpd() const { return getSpd() + getSpdStep() * strengthen_; }
+  int getTotalStr() const { return strengthened(getStr(), getStrStep()); }
+  int getTotalInt() const { return strengthened(getInt(), getIntStep()); }
+  int getTotalVit() const { return strengthened(getVit(), getVitStep()); }
+  int getTotalLead() const { return strengthened(getLead(), getLeadStep()); }
+  int getTotalInjure() const { return strengthened(getInjure(), getInjureStep()); }
+  int getTotalDef() const { return strengthened(getDef(), getDefStep()); }
+  int getTotalSpr() const { return strengthened(getSpr(), getSprStep()); }
+  int getTotalhp() const { return strengthened(getHp(), getHpStep()); }
+  int getTotalSpd() const { return strengthened(getSpd(), getSpdStep()); }
 
   /// The line of the n-th attribute (from 1) that the piece has, such as "Strength  10(+12)".
   std::string getAttribute(int n) const;
@@ -122,6 +123,9 @@ class EquipmentState : public BaseItemState {
 
  protected:
   int strengthen_ = 0;
+
+ private:
+  int strengthened(int base, int step) const { return plus(base, times(step, strengthen_)); }
 };
 
 }  // namespace tolvar

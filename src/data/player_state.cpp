@@ -23,7 +23,7 @@ int BasePlayerState::getTotalPrestige() const {
   for (const std::string& key : parameters->getKeyList("playerRankUpgradeExp")) {
     const int grade = kvo::from_string<int>(key);
     if (grade >= 0 && grade < intRank_ && key == std::to_string(grade))
-      total += parameters->getInt("playerRankUpgradeExp", key);
+      total = plus(total, parameters->getInt("playerRankUpgradeExp", key));
   }
   return total;
 }

@@ -4,6 +4,7 @@
 
 #include "data/or_empty.h"
 #include "data/progress_info.h"
+#include "data/saturated.h"
 #include "engine/base/object.h"
 
 namespace tolvar {
@@ -14,7 +15,7 @@ std::string vipIcon(int vipLv);
 std::string rankTitle(int grade);
 
 /// The experience that takes a player from `lv` to the next level.
-constexpr int playerExpToLeaveLevel(int lv) { return static_cast<int>(3 * lv + lv * lv * lv * 0.2 + 30); }
+constexpr int playerExpToLeaveLevel(int lv) { return saturated(3.0 * lv + 1.0 * lv * lv * lv * 0.2 + 30); }
 
 /// What is known of every player, oneself or another.
 class BasePlayerState : public engine::Object {
@@ -118,8 +119,8 @@ class PlayerState : public BasePlayerState {
   void setPureSpirit(int value) { pureSpirit_ = value; }
 
   int getNextExp() const { return playerExpToLeaveLevel(lv_); }
-  int getGoldMax() const { return lv_ * 100000 + lv_ * lv_ * 500; }
-  int getProvisionMax() const { return lv_ * 20000 + lv_ * lv_ * 100; }
+  int getGoldMax() const { return saturated(100000.0 * lv_ + 500.0 * lv_ * lv_); }
+  int getProvisionMax() const { return saturated(20000.0 * lv_ + 100.0 * lv_ * lv_); }
 
  protected:
   int exp_ = 0;

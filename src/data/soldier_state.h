@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/or_empty.h"
+#include "data/saturated.h"
 #include "data/soldier_info.h"
 #include "engine/base/object.h"
 
@@ -18,8 +19,8 @@ class SoldierPhalanxState : public engine::Object {
   int getRank() const { return rank_; }
   int getSoldierCount() const { return soldierCount_; }
 
-  int getHp() const { return getHpPerSoldier() * soldierCount_; }
-  int getAtk() const { return getAtkPerSoldier() * soldierCount_; }
+  int getHp() const { return times(getHpPerSoldier(), soldierCount_); }
+  int getAtk() const { return times(getAtkPerSoldier(), soldierCount_); }
 
   /// The static record of the type and rank (null when unknown) and its values.
   const SoldierInfo* getInfo() const;

@@ -1,5 +1,7 @@
 #include "data/table_section.h"
 
+#include <algorithm>
+
 #include "platform/number_text.h"
 #include "platform/ui_utilities.h"
 
@@ -8,8 +10,10 @@ namespace tolvar {
 int TableSection::id() const { return kvo::from_string<int>(name_); }
 
 std::vector<std::string> TableSection::numberedTexts() const {
+  constexpr int kMostTexts = 10000;  // A mistyped size must not use up the memory.
   std::vector<std::string> texts;
-  for (int i = 0, count = number("Size"); i < count; ++i) texts.push_back(text(std::to_string(i)));
+  for (int i = 0, count = std::min(number("Size"), kMostTexts); i < count; ++i)
+    texts.push_back(text(std::to_string(i)));
   return texts;
 }
 

@@ -1,21 +1,14 @@
 #include "net/exchange.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/base/log.h"
 #include "net/gate.h"
 #include "net/parsers/player_parsers.h"
 #include "net/request_workers.h"
-#include "platform/java/jni_helper.h"
 #include "platform/kvo_curl.h"
 #include "platform/settings.h"
-#include "platform/user_preferences.h"
 
 namespace tolvar {
 namespace {
-
-int saturated(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
 /// The game server may refuse an account-style request in its own way, where 2 is success and 0 is not.
 int accountCodeOfGameReply(Json reply) {
@@ -27,16 +20,11 @@ int accountCodeOfGameReply(Json reply) {
 
 }  // namespace
 
-int plus(int a, int b) { return saturated(std::int64_t{a} + b); }
-
-int minus(int a, int b) { return saturated(std::int64_t{a} - b); }
-
 ExchangeBase::ExchangeBase(ApiParams* params, ServerAction action)
     : state_(*GameState::shareState()), params_(params), action_(std::move(action)) {
   params_->retain();
   params_->notify();
   turn_ = std::unique_lock(GameState::s_mutex);
-  javaAttachment_ = std::make_unique<kvo::ScopedJniEnv>();
   dismissed_ = RequestWorkers::shared().isDismissing();
   trace("begin");
 }
@@ -91,7 +79,7 @@ bool ExchangeBase::endTurn() {
 kvo::KVOCurl ExchangeBase::client() const {
   kvo::KVOCurl curl;
   curl.setKey(kvo::Settings::current().signingKey);
-  if (action_.inSession) curl.setToken(std::to_string(kvo::UserPreferences::getInt32("hash")));
+  if (action_.inSession) curl.setToken(std::to_string(session().login.current().sessionNumber));
   return curl;
 }
 
@@ -105,7 +93,7 @@ kvo::Fields ExchangeBase::commonFields() const {
   }
   if (action_.service != Service::Game) return {};
 
-  kvo::Fields fields{{"user_id", std::to_string(kvo::UserPreferences::getInt64("uuid"))}};
+  kvo::Fields fields{{"user_id", std::to_string(session().login.current().userId)}};
   switch (action_.player) {
     case PlayerField::Local:
       fields["player_id"] = std::to_string(uuid(session().playerId));

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "data/player_state.h"
+#include "data/saturated.h"
 #include "net/game_state.h"
 #include "net/json.h"
 #include "net/parsers/collections.h"
@@ -14,7 +15,6 @@
 
 namespace kvo {
 class KVOCurl;
-class ScopedJniEnv;
 }  // namespace kvo
 
 namespace tolvar {
@@ -36,10 +36,6 @@ inline constexpr PlayerTotal kPureSpirit{"stone_num", &PlayerState::setPureSpiri
 inline constexpr PlayerTotal kSoldierCount{"soldier_num", &PlayerState::setSoldierCount};
 inline constexpr PlayerTotal kBagSize{"lattice_num", &PlayerState::setPackageCount};
 inline constexpr PlayerTotal kFreeBagPlaces{"backpack_lattice", &PlayerState::setPackageRemainCount};
-
-/// Arithmetic on a server's numbers, which stops at the limits of int.
-int plus(int a, int b);
-int minus(int a, int b);
 
 /// The steps that all workers share. Construction takes the parameter object over and waits for the request mutex;
 /// `post` talks to the server and then enters the gate, so caches and records are touched only after it; destruction
@@ -86,8 +82,6 @@ class ExchangeBase {
   ApiParams* params_;
   const ServerAction action_;
   std::unique_lock<std::mutex> turn_;
-  /// The preferences live in Java, and attaching a thread costs more than reading them: it is attached once.
-  std::unique_ptr<kvo::ScopedJniEnv> javaAttachment_;
   bool dismissed_ = false;
   JsonDocument document_;
   int code_ = result::kFailed;

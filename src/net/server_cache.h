@@ -7,6 +7,7 @@
 #include "engine/base/dictionary.h"
 #include "net/gateway_hooks.h"
 #include "net/request_types.h"
+#include "net/stored_login.h"
 
 namespace tolvar {
 
@@ -23,6 +24,7 @@ struct ServerSession {
   // Guarded by the request mutex.
   std::string gameHost;
   int gamePort = 0;
+  StoredLogin login;
 };
 
 /// The client's copy of the server's state, for use inside the gate. Keys are client ids unless noted.

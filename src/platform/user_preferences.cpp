@@ -1,11 +1,21 @@
 #include "platform/user_preferences.h"
 
+#include <atomic>
+
 #include "platform/java/java_method.h"
 
 namespace kvo {
 namespace {
 
 constinit JavaClass store("com.quellmarrow.UserPreferences");
+
+constinit std::atomic<unsigned> writes = 0;
+
+/// Counts a write once it is over, so that a value read under the new revision is never the old one.
+bool written(bool completed) {
+  ++writes;
+  return completed;
+}
 
 JavaArgument keyArgument(const char* key) { return {key, "key == 0"}; }
 
@@ -67,38 +77,40 @@ std::int64_t UserPreferences::getInt64(const char* key, std::int64_t fallback) {
 
 bool UserPreferences::putString(const char* key, const std::string& value) {
   static JavaMethod method(store, __func__, "putPreferencesString", "(Ljava/lang/String;Ljava/lang/String;)Z");
-  return method.call({keyArgument(key), value});
+  return written(method.call({keyArgument(key), value}));
 }
 
 bool UserPreferences::putInt32(const char* key, int value) {
   static JavaMethod method(store, __func__, "putPreferencesInt32", "(Ljava/lang/String;I)Z");
-  return method.call({keyArgument(key), value});
+  return written(method.call({keyArgument(key), value}));
 }
 
 bool UserPreferences::putInt64(const char* key, std::int64_t value) {
   static JavaMethod method(store, __func__, "putPreferencesInt64", "(Ljava/lang/String;J)Z");
-  return method.call({keyArgument(key), value});
+  return written(method.call({keyArgument(key), value}));
 }
 
 bool UserPreferences::putFloat(const char* key, float value) {
   static JavaMethod method(store, __func__, "putPreferencesFloat", "(Ljava/lang/String;F)Z");
-  return method.call({keyArgument(key), value});
+  return written(method.call({keyArgument(key), value}));
 }
 
 bool UserPreferences::putBoolean(const char* key, bool value) {
   static JavaMethod method(store, __func__, "putPreferencesBoolean", "(Ljava/lang/String;Z)Z");
-  return method.call({keyArgument(key), value});
+  return written(method.call({keyArgument(key), value}));
 }
 
 bool UserPreferences::remove(const char* key) {
   static JavaMethod method(store, __func__, "preferencesRemove", "(Ljava/lang/String;)Z");
-  return method.call({keyArgument(key)});
+  return written(method.call({keyArgument(key)}));
 }
 
 bool UserPreferences::clear() {
   static JavaMethod method(store, __func__, "preferencesClear", "()Z");
-  return method.call();
+  return written(method.call());
 }
+
+unsigned UserPreferences::revision() { return writes; }
 
 extern "C" JNIEXPORT void JNICALL Java_com_quellmarrow_UserPreferences_nativeInit(JNIEnv* env, jclass clazz) {
   store.setJclass(env, clazz);

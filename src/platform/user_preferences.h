@@ -31,6 +31,9 @@ class UserPreferences {
 
   static bool remove(const char* key);
   static bool clear();
+
+  /// Differs after every write through this class, so that a reader knows when its copy of a value is stale.
+  static unsigned revision();
 };
 
 }  // namespace kvo

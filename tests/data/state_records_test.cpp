@@ -135,6 +135,29 @@ TEST_F(StateRecords, APlayersLimitsPicturesAndPrestige) {
   }
 }
 
+TEST_F(StateRecords, DerivedValuesOfAbsurdNumbersStopAtTheLimitOfInt) {
+  write("HeroInfo", "[7]|force_rate=300");
+  write("SoldierInfo", "[1]|level_1_hp=12|level_1_atk=5");
+  write("EquipmentInfo", "[420001]|str=10|strStep=3");
+  write("Parameter", "[playerRankUpgradeExp]|0=100");
+  constexpr int n = std::numeric_limits<int>::max();
+  HeroState hero;
+  hero.initWithParams(1, 7, n, n, 0, n, n, n, n, n, n, 0, n, {}, nullptr, false, n, n, n, n, n, n, n, n, n, n);
+  PlayerState player;
+  player.setLv(n);
+  player.setIntRank(1);
+  player.setPrestige(n);
+  SoldierPhalanxState phalanx;
+  phalanx.initWithParams(0, SoldierType::Infantry, 1, n);
+  EXPECT_THAT((std::array{hero.getHp(), hero.getAtk(), hero.getDef(), hero.getTotalInt(), hero.getSoldierCountMax(),
+                          hero.getSpr(), hero.getSpd(), player.getNextExp(), player.getGoldMax(),
+                          player.getProvisionMax(), player.getTotalPrestige(), phalanx.getHp(), phalanx.getAtk(),
+                          piece(420001, n)->getTotalStr(), rules::naturalAttribute(10, 300, n)}),
+              testing::Each(n));
+  player.setLv(-n);
+  EXPECT_EQ(player.getNextExp(), std::numeric_limits<int>::min());
+}
+
 TEST_F(StateRecords, AnIdThatTheTablesLackGivesEmptyValues) {
   const auto hero = makeHero(0);
   EXPECT_EQ(hero->getName(), "");

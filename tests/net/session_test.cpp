@@ -59,6 +59,18 @@ TEST_F(SessionRequests, AGameLoginStoresTheSessionAndUsesUpTheAddress) {
   EXPECT_EQ(UserPreferences::getInt32("hash"), 77);
 }
 
+TEST_F(SessionRequests, ARequestNamesTheUserThatThePreferencesHoldNow) {
+  const auto sentFields = [&] {
+    run("", &GameState::doGetMoney);
+    return takePosts().back().second.body;
+  };
+  EXPECT_THAT(sentFields(), testing::HasSubstr(std::string("user_id=") + kUserId));
+  UserPreferences::putInt64("uuid", 31);
+  EXPECT_THAT(sentFields(), testing::HasSubstr("user_id=31&"));
+  UserPreferences::clear();
+  EXPECT_THAT(sentFields(), testing::HasSubstr("user_id=0&"));
+}
+
 TEST_F(SessionRequests, UnbindingUnderstandsTheGameServersOwnCodes) {
   for (const auto& [reply, code] : std::map<std::string, int>{{R"({"errorcode":252})", 252},
                                                               {R"({"errorcode":2})", 0},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/saturated.h"
+
 /// The limits and prices of soldiers and fights that the screens show and the server enforces.
 namespace tolvar::rules {
 
@@ -12,7 +14,7 @@ inline constexpr int kUnlimitedFights = 99;
 inline constexpr int kPassingGrade = 2;  // A campaign city counts as conquered from this grade on.
 
 /// The food that it takes to march out.
-constexpr int fightFoodCost(int soldiers, int heroLevel) { return 2 * (soldiers + 5 * heroLevel + 50); }
+constexpr int fightFoodCost(int soldiers, int heroLevel) { return saturated(2 * (soldiers + 5.0 * heroLevel + 50)); }
 
 /// A lottery card is either an item id or a factor on the fight's gains.
 constexpr bool isItemCard(int card) { return card > 1000; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/saturated.h"
+
 /// The geometry, limits and prices of the home city that the screens show and the server enforces.
 namespace tolvar::rules {
 
@@ -30,7 +32,7 @@ struct Footprint {
 };
 
 /// The city grows by one tile each way every three palace levels: 1 to 10.
-constexpr int groundGroup(int palaceLevel) { return (palaceLevel - 1) / 3 + 1; }
+constexpr int groundGroup(int palaceLevel) { return minus(palaceLevel, 1) / 3 + 1; }
 
 constexpr Footprint buildableGround(int palaceLevel) {
   const int group = groundGroup(palaceLevel);
@@ -47,7 +49,7 @@ constexpr int levyYield(int summedProfit) { return 2 * summedProfit; }
 constexpr int liberationCost(int summedCoinProfit) { return 3 * summedCoinProfit; }
 
 constexpr int cityDefenceLimit(int palaceLevel, int defenderLevel, int defenderRarity) {
-  return 1000 + 300 * palaceLevel + 100 * defenderLevel * defenderRarity;
+  return saturated(1000 + 300.0 * palaceLevel + 100.0 * defenderLevel * defenderRarity);
 }
 
 /// Cash to win over the army at the gate without a fight.

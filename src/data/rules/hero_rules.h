@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/saturated.h"
+
 /// The arithmetic of heroes that the screens preview and the server applies.
 namespace tolvar::rules {
 
@@ -17,18 +19,17 @@ inline constexpr int kMaxPhalanxLimit = 6;
 /// The values of `HeroState::getState`.
 enum HeroDuty : int { kHeroFree = 0, kHeroDefending = 1, kHeroAtArmyFlag = 2, kHeroHoldingState = 4 };
 
-/// Worked out wide, because the reply parser asks for it with whatever numbers a server sent.
-constexpr int heroHpMax(long long totalVit, long long level, int equipmentHp) {
-  return static_cast<int>(totalVit * 16 + level * 28 + equipmentHp);
+constexpr int heroHpMax(int totalVit, int level, int equipmentHp) {
+  return saturated(totalVit * 16.0 + level * 28.0 + equipmentHp);
 }
 
-constexpr int heroSoldierCapacity(int totalLead, int level) { return totalLead * 3 + level * 5; }
+constexpr int heroSoldierCapacity(int totalLead, int level) { return saturated(totalLead * 3.0 + level * 5.0); }
 
 /// The row of the spirit-step table that prices the next training of an attribute.
-constexpr int nextSpiritStep(int timesTrained) { return std::min(timesTrained + 1, kLastSpiritStep); }
+constexpr int nextSpiritStep(int timesTrained) { return std::min(plus(timesTrained, 1), kLastSpiritStep); }
 
 /// The row of the same table that prices one more phalanx.
-constexpr int phalanxSpiritStep(int phalanxLimit) { return phalanxLimit - 4; }
+constexpr int phalanxSpiritStep(int phalanxLimit) { return minus(phalanxLimit, 4); }
 
 /// Cash for `count` spirit: five each, four from the 40th and three from the 80th.
 constexpr int spiritPrice(int count) {
@@ -37,7 +38,7 @@ constexpr int spiritPrice(int count) {
 }
 
 /// A promotion leads to the next odd quality, the first of the next rarity.
-constexpr int promotedQuality(int quality) { return quality % 2 == 0 ? quality + 1 : quality + 2; }
+constexpr int promotedQuality(int quality) { return plus(quality, quality % 2 == 0 ? 1 : 2); }
 
 /// An untrained attribute whose share of the hero's points is `rate` per mille; 0 for an unknown quality.
 int naturalAttribute(int quality, int rate, int level);

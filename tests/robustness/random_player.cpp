@@ -22,7 +22,7 @@ namespace {
 using engine::Node;
 using sandbox::Fault;
 
-constexpr int kTitleActions = 25;
+constexpr int kOutsideActions = 25;
 constexpr int kFightActions = 40;
 constexpr int kBuildingKinds = 12;
 
@@ -110,13 +110,14 @@ void RandomPlayer::misbehave() {
   journey_.server->inject(sandbox::Sandbox::kAnyAction, faults[below(std::size(faults))], 1 + below(2));
 }
 
-// Left to chance, the player would end the game, or spend the whole run on the title or in one fight.
+// Left to chance, the player would end the game, or spend the whole run outside its account or in one fight.
 void RandomPlayer::keepPlaying() {
   for (auto* exit = journey_.find<GameOverLayer>(); exit; exit = journey_.find<GameOverLayer>())
     exit->menuCancelCallback();
 
-  actionsOnTitle_ = journey_.find<TitleLayer>() ? actionsOnTitle_ + 1 : 0;
-  if (actionsOnTitle_ > kTitleActions) {
+  const bool outside = journey_.find<TitleLayer>() || journey_.find<DemoFightScene>();
+  actionsOutside_ = outside ? actionsOutside_ + 1 : 0;
+  if (actionsOutside_ > kOutsideActions) {
     journey_.server->clearFaults();
     journey_.show(engine::Layer::create());
     journey_.settle();

@@ -32,7 +32,7 @@ class RandomPlayer {
   Journey& journey_;
   std::mt19937 random_;
   std::map<std::string, int> presses_;
-  int actionsOnTitle_ = 0;
+  int actionsOutside_ = 0;
   int actionsInFight_ = 0;
 };
 

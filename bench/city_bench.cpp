@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 #include "data/rules/city_rules.h"
 #include "engine/scene/director.h"
@@ -16,12 +15,6 @@ using namespace tolvar;
 
 constexpr int kFrames = 3000;
 constexpr engine::PixelSize kFrameSize{1600, 960};
-
-double threadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 void fillCity(sandbox::World& world, sandbox::Player& player) {
   for (sandbox::Building& building : player.buildings) building.level = rules::kMaxBuildingLevel;
@@ -46,10 +39,10 @@ class CityBench : public test::Journey {
 
     std::vector<double> frames;
     while (frames.size() < kFrames) {
-      const double begin = threadMilliseconds();
+      const double begin = test::threadMilliseconds();
       runFrames();
       engine::Director::shared().buildPicture(kFrameSize);
-      frames.push_back(threadMilliseconds() - begin);
+      frames.push_back(test::threadMilliseconds() - begin);
     }
     std::ranges::sort(frames);
     std::printf("city_buildings: %zu\n", player().buildings.size());

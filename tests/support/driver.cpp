@@ -46,6 +46,12 @@ bool outgrowsButton(const Label& label) {
 
 }  // namespace
 
+double threadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 Driver::Driver() { Gate::shared().enter(); }
 Driver::~Driver() { Gate::shared().leave(); }
 
@@ -59,7 +65,11 @@ void Driver::withoutGate(const std::function<void()>& work) {
 
 void Driver::runFrames(int count, float seconds) {
   withoutGate([&] {
-    while (count-- > 0) Director::shared().advance(seconds);
+    while (count-- > 0) {
+      const double begin = threadMilliseconds();
+      Director::shared().advance(seconds);
+      longestFrame_ = std::max(longestFrame_, threadMilliseconds() - begin);
+    }
   });
 }
 

@@ -9,6 +9,9 @@
 
 namespace tolvar::test {
 
+/// The processor time that this thread has used.
+double threadMilliseconds();
+
 /// Plays the game as a person would, on a fixed-step clock: finds what is on screen by its layout name, touches it
 /// through the real dispatch, and waits on conditions. It holds the gate except while it runs frames, so a test may
 /// look at any node or cache. What cannot be done throws, with the texts on screen, and so ends the test.
@@ -25,6 +28,8 @@ class Driver {
   void waitUntil(const std::function<bool()>& condition, const std::string& what, float limitSeconds = 30);
   /// Until no request is in flight and the replies have been handled.
   void settle();
+  /// The processor time of the longest frame since the last call.
+  double takeLongestFrameMilliseconds() { return std::exchange(longestFrame_, 0); }
   /// For waiting on another thread that needs the gate.
   void withoutGate(const std::function<void()>& work);
 
@@ -83,6 +88,7 @@ class Driver {
   [[noreturn]] void giveUp(const std::string& what) const;
 
   int framesInFlight_ = 0;
+  double longestFrame_ = 0;
 };
 
 }  // namespace tolvar::test

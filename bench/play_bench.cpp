@@ -120,7 +120,7 @@ class PlayBench : public Journey {
     draw();
     openFunction("mitHero");
     draw();
-    tap("miscloseMenuItem");
+    tap("misCloseMenuItem");
     openFunction("mitBattle");
     tap("FlagAndFrameSprite", kFirstBattle);
     faceFirstCity();

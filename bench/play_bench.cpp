@@ -54,7 +54,8 @@ class PlayBench : public Journey {
       freshCity();
       measure(button, [&] { tap(button); });
     }
-    for (int kind = buildingKindOfId(building_id::kInfantryBarracks); kind <= buildingKindOfId(building_id::kWall); ++kind) {
+    for (int kind = buildingKindOfId(building_id::kInfantryBarracks); kind <= buildingKindOfId(building_id::kWall);
+         ++kind) {
       freshCity();
       measure("building " + std::to_string(kind), [&] { openBuilding(*this, buildingIdOfKind(kind)); });
     }

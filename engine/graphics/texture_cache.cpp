@@ -1,6 +1,14 @@
 #include "engine/graphics/texture_cache.h"
 
 namespace engine {
+namespace {
+
+bool isHuge(const Texture& texture) {
+  constexpr long kHugePixels = 4'000'000;
+  return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kHugePixels;
+}
+
+}  // namespace
 
 TextureCache& TextureCache::shared() {
   static auto* const instance = new TextureCache;
@@ -12,6 +20,11 @@ Texture* TextureCache::addImage(const std::string& fileName) {
   if (Texture* known = find(fileName)) return known;
   const auto texture = makeRetained<Texture>();
   if (!texture->initWithFile(fileName)) return nullptr;
+  // Backdrops take tens of megabytes each and are shown one at a time, so a new one pushes out those not in use.
+  if (isHuge(*texture)) {
+    std::erase_if(textures_,
+                  [](const auto& entry) { return entry.second->retainCount() == 1 && isHuge(*entry.second); });
+  }
   return textures_[fileName] = texture;
 }
 

@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/sdl/context.h"
 
 namespace engine {
@@ -40,16 +38,12 @@ std::optional<Image> Image::decode(std::string_view bytes) {
                                   : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
                                                       : nullptr);
   SDL_RWclose(stream);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface = sdl::own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
   if (!surface) return std::nullopt;
 
   Image image = blank({surface->w, surface->h});
-  const std::size_t rowBytes = std::size_t{kPixelBytes} * image.width;
-  for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
-    std::memcpy(&image.pixels[y * rowBytes], static_cast<const char*>(surface->pixels) + y * surface->pitch, rowBytes);
-  }
+  const auto target = sdl::surfaceOver(image);
+  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+  if (!target || SDL_BlitSurface(surface.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
   return image;
 }
 

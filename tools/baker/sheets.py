@@ -1,7 +1,9 @@
 """Packs frames into sheets: a picture and a property list each."""
 
+import functools
 import plistlib
 
+import numpy
 from PIL import Image
 
 from . import cache, registry, render
@@ -9,30 +11,43 @@ from .errors import BakeError
 
 MAX_SIDE = 4096
 MARGIN = 2
+# These sheets' frames are only ever shown whole, by sprites, so their empty rims need not be stored.
+TRIMMED = ("effects_", "hero_", "shibing_", "weapon", "building")
+GRID = 4
 
 
-def _shelve(sizes, width):
-    """Places the boxes in rows, tallest first. Gives their corners and the height used."""
+def _stack(sizes, width):
+    """Drops each box, tallest first, at the lowest place of the skyline. Gives their corners and the height used."""
+    skyline = numpy.zeros(width // GRID, int)
     corners = {}
-    x = y = row_height = 0
     for key, (w, h) in sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0])):
-        if x + w + 2 * MARGIN > width:
-            x, y, row_height = 0, y + row_height, 0
-        corners[key] = (x + MARGIN, y + MARGIN)
-        x += w + 2 * MARGIN
-        row_height = max(row_height, h + 2 * MARGIN)
-    return corners, max(y + row_height, 1)
+        span = -(-(w + 2 * MARGIN) // GRID)
+        floors = numpy.lib.stride_tricks.sliding_window_view(skyline, span).max(axis=1)
+        column = int(floors.argmin())
+        corners[key] = (column * GRID + MARGIN, int(floors[column]) + MARGIN)
+        skyline[column : column + span] = floors[column] + h + 2 * MARGIN
+    return corners, max(int(skyline.max()), 1)
 
 
 def _pack(name, sizes):
     widest = max((w for w, _ in sizes.values()), default=0) + 2 * MARGIN
-    width = 64
-    while width <= MAX_SIDE:
-        corners, height = _shelve(sizes, width)
-        if widest <= width and height <= min(width * 3 // 2, MAX_SIDE):
-            return corners, (width, height)
-        width *= 2
-    raise BakeError(f"sheet '{name}' outgrows {MAX_SIDE} x {MAX_SIDE} pixels: move frames to another sheet")
+    fits = []
+    for width in (64, 256, 512, 1024, 1536, 2048, 3072, MAX_SIDE):
+        if widest <= width:
+            corners, height = _stack(sizes, width)
+            if height <= MAX_SIDE:
+                fits.append((corners, (width, height)))
+    if not fits:
+        raise BakeError(f"sheet '{name}' outgrows {MAX_SIDE} x {MAX_SIDE} pixels: move frames to another sheet")
+    return min(fits, key=lambda fit: fit[1][0] * fit[1][1])
+
+
+def _kept_box(name, image):
+    """The part of a picture that its sheet stores. A clear pixel stays all round, so that edges still fade."""
+    if not name.startswith(TRIMMED):
+        return 0, 0, image.width, image.height
+    left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
+    return max(left - 1, 0), max(top - 1, 0), min(right + 1, image.width), min(bottom + 1, image.height)
 
 
 def _paste(canvas, image, x, y):
@@ -45,25 +60,38 @@ def bake(name):
     """The two files of a sheet, by output path. Frames that show the same picture share their pixels."""
     members = {frame: entry for frame, entry in sorted(registry.frames.items()) if entry.value.sheet == name}
     drawn = {entry.value.picture: (frame, entry.origin) for frame, entry in members.items()}
-    sizes = {picture: render.pixel_size(picture) for picture in drawn}
-    corners, size = _pack(name, sizes)
 
+    @functools.cache
     def compose():
+        images = dict(zip(drawn, render.in_parallel(lambda p: render.image(p, *drawn[p]), drawn)))
+        boxes = {picture: _kept_box(name, image) for picture, image in images.items()}
+        sizes = {picture: (box[2] - box[0], box[3] - box[1]) for picture, box in boxes.items()}
+        corners, size = _pack(name, sizes)
         canvas = Image.new("RGBA", size)
-        for picture, image in zip(drawn, render.in_parallel(lambda p: render.image(p, *drawn[p]), drawn)):
-            _paste(canvas, image, *corners[picture])
-        return render.encode(canvas, compress_level=3)
+        for picture, image in images.items():
+            _paste(canvas, image.crop(boxes[picture]), *corners[picture])
 
-    def describe(picture):
-        (x, y), (w, h) = corners[picture], sizes[picture]
-        return {"frame": f"{{{{{x},{y}}},{{{w},{h}}}}}", "offset": "{0,0}", "rotated": False, "sourceSize": f"{{{w},{h}}}"}
+        def describe(picture):
+            (x, y), (w, h), (left, top, _, _) = corners[picture], sizes[picture], boxes[picture]
+            whole_w, whole_h = images[picture].size
+            return {
+                "frame": f"{{{{{x},{y}}},{{{w},{h}}}}}",
+                "offset": f"{{{left + (w - whole_w) / 2:g},{(whole_h - h) / 2 - top:g}}}",
+                "rotated": False,
+                "sourceSize": f"{{{whole_w},{whole_h}}}",
+            }
 
-    listing = {
-        "frames": {frame: describe(entry.value.picture) for frame, entry in members.items()},
-        "metadata": {"textureFileName": f"{name}.png"},
+        listing = {
+            "frames": {frame: describe(entry.value.picture) for frame, entry in members.items()},
+            "metadata": {"textureFileName": f"{name}.png"},
+        }
+        return {"plist": property_list(listing), "png": render.encode(canvas, compress_level=3)}
+
+    pictures = [(frame, entry.value.picture.svg, render.pixel_size(entry.value.picture)) for frame, entry in members.items()]
+    return {
+        f"plist/{name}.{kind}": cache.cached((cache.code_of(__file__), name, kind, pictures), lambda: compose()[kind])
+        for kind in ("plist", "png")
     }
-    inputs = (cache.code_of(__file__), [(picture.svg, sizes[picture]) for picture in drawn])
-    return {f"plist/{name}.plist": property_list(listing), f"plist/{name}.png": cache.cached(inputs, compose)}
 
 
 def property_list(values):

@@ -11,6 +11,7 @@ from . import cache
 from .errors import BakeError
 
 PIXELS_PER_POINT = 2
+SCREEN_PIXELS = (800 * PIXELS_PER_POINT, 480 * PIXELS_PER_POINT)
 JPEG_QUALITY = 90
 
 
@@ -53,7 +54,17 @@ def image(picture, name, origin):
     return Image.open(io.BytesIO(png(picture, name, origin))).convert("RGBA")
 
 
+def _with_palette(drawn):
+    if drawn.getextrema()[3][0] < 255:
+        return drawn
+    colours = drawn.convert("RGB")
+    return colours.quantize(palette=colours.quantize(256, Image.Quantize.MEDIANCUT))
+
+
 def picture_file(picture, path, origin):
+    # A screen's backdrop is decoded in the frame that opens it; with a palette that takes a quarter of the time.
+    if path.endswith(".png") and pixel_size(picture) == SCREEN_PIXELS:
+        return cache.cached(("palette", picture.svg), lambda: encode(_with_palette(image(picture, path, origin))))
     if not path.endswith(".jpg"):
         return png(picture, path, origin)
     return cache.cached(

@@ -43,11 +43,16 @@ Json::Value showTower(const Call& call) {
                      {"backpack_lattice", freeSlots(call.player)}});
 }
 
-Json::Value buyTowerAttempt(const Call& call) {
-  spendCash(call.player, kTowerAttemptPrice);
-  ++call.player.daily.towerAttempts;
+Json::Value sellTowerAttempt(Player& player, int price) {
+  spendCash(player, price);
+  ++player.daily.towerAttempts;
   return {};
 }
+
+Json::Value buyTowerAttempt(const Call& call) { return sellTowerAttempt(call.player, kTowerAttemptPrice); }
+
+// The failure panel shows the level's number as the price of another try.
+Json::Value buyTowerRetry(const Call& call) { return sellTowerAttempt(call.player, call.player.towerLevel); }
 
 Json::Value climbTower(const Call& call) {
   const int level = call.form.integer("level");
@@ -196,7 +201,7 @@ GameActions challengeActions() {
   return {
       {"get_player_challenge_info", showTower},
       {"add_challenge_chance", buyTowerAttempt},
-      {"add_current_level_challenge_chance", buyTowerAttempt},
+      {"add_current_level_challenge_chance", buyTowerRetry},
       {"challenge_start", climbTower},
       {"challenge_finished", settleTower},
       {"get_rank_battle", showArena},

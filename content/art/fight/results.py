@@ -1,6 +1,7 @@
 """Grades, lottery cards and emblems of the result panels."""
 from baker.api import Sheet
 from baker.draw import *
+from content.art.shared.icons import GEM
 
 frames = Sheet("wenzi")
 
@@ -28,5 +29,5 @@ frames["lottery_marker"] = Picture(80, 80,
 frames["emblem_victory"] = Picture(104, 104, glow(52, 52, 52, GOLD.light, 0.4), icon("laurels-trophy", 52, 52, 88, GOLD))
 frames["emblem_defeat"] = Picture(104, 104, glow(52, 52, 52, BLACK, 0.5), icon("broken-shield", 52, 52, 84, STEEL))
 
-frames["prize_cash"] = icon_plate("emerald", JADE)
+frames["prize_cash"] = plate(SLATE, 56).plus(glow(28, 28, 26, JADE.light, 0.4), group(GEM, at=(7, 7), scale=1.5))
 frames["prize_spirit"] = icon_plate("spark-spirit", PURPLE)

@@ -1,5 +1,6 @@
 #include "fight_view/display/fight_message_layer.h"
 
+#include "engine/scene/director.h"
 #include "engine/widgets/bitmap_label.h"
 #include "fight_view/view_helpers.h"
 #include "screens/common/kit/format_text.h"
@@ -110,6 +111,12 @@ void FightMessageLayer::addFightGlobalStateHandler(FightUnitSideType side, int i
 
 void FightMessageLayer::removeFightGlobalStateHandler(FightUnitSideType side, int id) {
   if (side == FightUnitSideType::Offence) globalStates_->remove(id);
+}
+
+void FightMessageLayer::exitCallback() { Director::shared().popScene(); }
+
+void FightMessageLayer::skillCountdownCallback(Node* item) {
+  if (auto* button = dynamic_cast<MenuItem*>(item)) button->setEnabled(true);
 }
 
 void FightMessageLayer::announceOutcome(int outcome) {

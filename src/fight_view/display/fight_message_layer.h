@@ -42,6 +42,10 @@ class FightMessageLayer : public Screen, public FightUnitListener, public FightS
   void winHandler() override { announceOutcome(FightParams::kWon); }
   void loseHandler() override { announceOutcome(FightParams::kLost); }
 
+  // For a button that leaves the fight and for one that rests; the display has neither at present.
+  void exitCallback();
+  void skillCountdownCallback(Node* item);
+
  private:
   enum Tag {
     kTagHeroName = 2,

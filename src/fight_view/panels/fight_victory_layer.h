@@ -9,6 +9,7 @@
 namespace tolvar {
 
 class LotterySettlementState;
+class PlayerState;
 struct LevelUps;
 
 /// The panel that closes a won fight. Each `create` gives null for a null fight.
@@ -24,6 +25,8 @@ class FightVictoryLayer : public ResultPanel {
   static FightVictoryLayer* create(FightState* fight, SkyLevelSettlementState* settlement);
 
   void update(float dt) override;
+  /// Takes the cash from a reloaded player record. The panel itself asks for the cash alone.
+  void loadInfoPlayerCallback(int result, const PlayerState* player);
 
  private:
   enum LayoutSet { kCommonSet, kPlayerSet, kCampaignSet, kNpcSet, kConquestSet, kTowerSet };

@@ -173,6 +173,10 @@ void FightVictoryLayer::loadPacks() {
       }));
 }
 
+void FightVictoryLayer::loadInfoPlayerCallback(int result, const PlayerState* player) {
+  if (result == result::kGameOk && player) cash_ = player->getCash();
+}
+
 void FightVictoryLayer::loadCash() {
   GameState::shareState()->doGetMoney(this, [this](int result, int cash) {
     if (result == result::kGameOk) cash_ = cash;

@@ -7,7 +7,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 from PIL import Image
 
-from . import cache
+from . import cache, rsvg
 from .errors import BakeError
 
 PIXELS_PER_POINT = 2
@@ -41,17 +41,11 @@ def encode(image, kind="PNG", **options):
     return stream.getvalue()
 
 
-def png(picture, name, origin):
-    width, height = pixel_size(picture)
-    command = ["rsvg-convert", "-w", str(width), "-h", str(height)]
+def image(picture, name, origin):
     try:
-        return cache.cached((command, picture.svg), lambda: run_tool(command, picture.svg.encode()))
+        return rsvg.draw(picture.svg, pixel_size(picture))
     except BakeError as error:
         raise BakeError(f"{origin}: cannot draw '{name}': {error}") from None
-
-
-def image(picture, name, origin):
-    return Image.open(io.BytesIO(png(picture, name, origin))).convert("RGBA")
 
 
 def _with_palette(drawn):
@@ -66,7 +60,7 @@ def picture_file(picture, path, origin):
     if path.endswith(".png") and pixel_size(picture) == SCREEN_PIXELS:
         return cache.cached(("palette", picture.svg), lambda: encode(_with_palette(image(picture, path, origin))))
     if not path.endswith(".jpg"):
-        return png(picture, path, origin)
+        return cache.cached(("png", pixel_size(picture), picture.svg), lambda: encode(image(picture, path, origin)))
     return cache.cached(
         ("jpeg", JPEG_QUALITY, pixel_size(picture), picture.svg),
         lambda: encode(image(picture, path, origin).convert("RGB"), "JPEG", quality=JPEG_QUALITY, subsampling=0),

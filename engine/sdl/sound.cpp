@@ -21,6 +21,17 @@ constexpr int kEndlessly = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card the system's sound library prints a page of complaints; the mixer's one line says it all.
+void silenceSoundDriver() {
+  using Handler = decltype(&ignoreComplaint);
+  // Never unloaded, since the handler would go with it.
+  static void* const library = SDL_LoadObject("libasound.so.2");
+  void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreComplaint);
+}
+
 }  // namespace
 
 struct Sound::State {
@@ -87,8 +98,10 @@ Sound& Sound::shared() {
 bool Sound::openDevice() {
   const std::lock_guard lock(state_->mutex);
   if (state_->open) return true;
+  silenceSoundDriver();
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
     logInfo("sound", std::string("no audio device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   state_->releaseAll();

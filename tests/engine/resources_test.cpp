@@ -133,5 +133,14 @@ TEST_F(ResourcesTest, MusicResumesAfterAPauseButNotAfterAStop) {
   EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+TEST_F(ResourcesTest, AMachineWithoutASoundCardPrintsNothing) {
+  setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Sound::shared().openDevice());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "sandbox/rules/city.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "tests/support/journey.h"
@@ -18,6 +19,10 @@ TEST_F(Tutorial, LeadsFromTheWelcomeToTheTavernAndResumesAtItsCheckpoint) {
       followTutorial(step);
     }
   };
+  waitUntil([&] { return tutorialStep() == 1; }, "the welcome");
+  for (int turn = 0; turn < 10; ++turn) engine::input::postWheel({400, 240}, -1);
+  runFor(0.4f);
+  ASSERT_EQ(tutorialStep(), 1) << "the wheel skips no lines";
   follow({1, 2, 3, 4, 10, 11, 13, 14, 15}, true);
   follow({30, 31});
   EXPECT_EQ(player().tutorial, 15);

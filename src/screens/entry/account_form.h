@@ -14,6 +14,8 @@ class AccountForm : public EntryScreen {
  public:
   void update(float dt) override;
   bool onTouchBegan(const engine::Touch& touch) override;
+  /// The wheel must not be taken for a touch that moves the focus.
+  bool onWheel(engine::Point, float) override { return true; }
   void onTouchEnded(const engine::Touch& touch) override;
   void menuBackCallback() { close(); }
 

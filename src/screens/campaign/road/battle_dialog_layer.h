@@ -22,6 +22,8 @@ class BattleDialogLayer : public BlockingLayer {
   }
 
   bool onTouchBegan(const engine::Touch& touch) override;
+  /// The wheel must not be taken for a tap that turns the page.
+  bool onWheel(engine::Point, float) override { return true; }
 
  private:
   void createFightScript();

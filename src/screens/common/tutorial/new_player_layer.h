@@ -16,6 +16,7 @@ class NewPlayerLayer : public engine::Layer {
 
   void update(float dt) override;
   bool onTouchBegan(const engine::Touch& touch) override;
+  bool onWheel(engine::Point location, float notches) override;
 
   engine::Rect getFocusRect() const { return focus_; }
   void setFocusRect(const engine::Rect& focus) { focus_ = focus; }

@@ -158,6 +158,7 @@ for name in ("lbMoney", "lbFood", "lbHeroExp", "lbExp"):
 ui.text("lbPrestigeText", size=17, align="left")
 for n, row in enumerate(Box(132, 102, 200, 130).rows(5), 1):
     ui.strings(**{f"skyLevelRewardTitlePos{n}": row.at(0, 0.5), f"skyLevelRewardPos{n}": row.at(1, 0.5)})
+ui.text("lbNoExReward", Box.around((520, 168), 280, 60), 16)
 ui.strings(**{f"skyLevelExRewardPos{n}": (x, 190) for n, x in enumerate((520, 410, 630), 1)})
 button(ui, "itmSure", "lbSure", (310, BUTTON_Y), "wood")
 button(ui, "itmContinue", "lbContinue", (490, BUTTON_Y))

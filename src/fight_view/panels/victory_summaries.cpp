@@ -64,6 +64,8 @@ void FightVictoryLayer::initWithSkyLevelSettlementState(const SkyLevelSettlement
   if (const SkyLevelInfo* info = GameInfo::sharedInfo()->getSkyLevelInfo(level); info && info->hasExReward()) {
     int number = 0;
     for (const int id : info->getVecExReward()) addTowerExtra(layout, id, ++number);
+  } else {
+    layout.caption(this, "lbNoExReward", "noExReward", {1});
   }
   addTowerGains(layout, settlement);
   addFeedback();

@@ -1,5 +1,8 @@
+#include "data/ids.h"
+#include "data/item_state.h"
 #include "fight/states/targeting.h"
 #include "fight/states/unit_states.h"
+#include "fight/tutorial/demo_unit_states.h"
 #include "tests/fight/fight_fixture.h"
 
 namespace tolvar::test {
@@ -105,6 +108,49 @@ TEST_F(Fighters, ShootFromAfarAndTheVictimTurnsOnTheArcher) {
   EXPECT_THAT(log.heard({"hp", "music"}), ElementsAre("hp foe2 -275"));
   EXPECT_EQ(foe(2)->getState(), FUSPassiveMoveToTarget::sharedState());
   EXPECT_EQ(foe(2)->getTarget(), own(2));
+}
+
+TEST_F(Fighters, ARangedHeroShootsFrom260AndDealsItsCharmAttack) {
+  constexpr int kBow = 421001;
+  addRow("EquipmentInfo", kBow, "isRanged=2");
+  begin({}, {{{2}}});
+  auto* bow = engine::make<EquipmentState>();
+  bow->initWithParams(1, kBow, 1, 0, 0, 0);
+  hero()->getHeroState()->getMapEquipmentState()->set(equipment_type::kWeapon, bow);
+
+  const engine::Point edge = hero()->getPosition() + engine::Point{160, 0};
+  foe(2)->setPosition(edge + engine::Point{261, 0});
+  run(1);
+  EXPECT_EQ(hero()->getTarget(), nullptr);
+  foe(2)->setPosition(edge + engine::Point{260, 0});
+  ASSERT_TRUE(runUntil([&] { return log.count("hp") > 0; }));
+  EXPECT_THAT(log.heard({"bullet", "hp", "music"}), ElementsAre("bullet own4", "music/HeroRangeAttack", "hp foe2 -100"));
+}
+
+TEST_F(Fighters, WaitOutsideTheFieldDeafToGroupCommandsUntilTheyAreSentSomewhere) {
+  begin({{{2}}}, {});
+  own(2)->setPosition({0, 80});
+  own(2)->setState(FUSStandByOutSideBattle::sharedState());
+  fight->onMessage(FMSpread::create());
+  fight->onMessage(FMStandBy::create());
+  run(1);
+  EXPECT_EQ(own(2)->getState(), FUSStandByOutSideBattle::sharedState());
+  own(2)->onMessage(FUMMoveTo::create(engine::Point{900, 80}), fight);
+  run(3);
+  EXPECT_EQ(own(2)->getPosition(), engine::Point(160, 80));
+  EXPECT_EQ(own(2)->getState(), FUSStandBy::sharedState());
+}
+
+TEST_F(Fighters, InScriptedStatesTakeOnlyWholeStepsAndStayInTheirStateWhenBlocked) {
+  begin({{{2}, {8}}}, {});
+  own(2)->setState(DFUSSpread::sharedState());
+  own(8)->setPosition({303, 80});
+  own(8)->setState(DFUSBackward::sharedState());
+  run(3);
+  EXPECT_EQ(own(2)->getPosition(), engine::Point(640, 555));
+  EXPECT_EQ(own(8)->getPosition(), engine::Point(163, 80));
+  EXPECT_EQ(own(2)->getState(), DFUSSpread::sharedState());
+  EXPECT_EQ(own(8)->getState(), DFUSBackward::sharedState());
 }
 
 TEST_F(Fighters, OfTheDefenceGuardAnArcherUntilItFalls) {

@@ -62,6 +62,13 @@ Outfit weapon(const std::string& slot, const std::string& look) {
   return outfit;
 }
 
+bool showsSomething(const engine::Node& effect) {
+  for (const engine::Node* sprite : effect.getChildren()) {
+    if (sprite->getContentSize().width > 0) return true;
+  }
+  return false;
+}
+
 TEST_F(Gallery, Soldiers) {
   for (const std::string kind : {"infantry", "archer", "cavalry"}) {
     filmStrips("fighters_" + kind, kind + "_blue_3", {{"stand_by", 2}, {"move", 0.6F}, {"attack", 0.7F}}, 5, 0.72F);
@@ -88,6 +95,7 @@ TEST_F(Gallery, Heroes) {
               {"charm", 1, weapon("r_wuqi_f_0", "sceptre")},
               {"attack", 0.7F, weapon("r_wuqi_l_0", "bow")}},
              6, 0.6F);
+  filmStrips("fighters_hero_on_foot", "hero_800101", {{"move", 0.6F}, {"martial_art", 1, sword}, {"charm", 1}}, 6, 0.62F);
 
   std::vector<Outfit> weapons;
   std::vector<Outfit> mounts;
@@ -112,13 +120,13 @@ TEST_F(Gallery, Heroes) {
 
 TEST_F(Gallery, EffectsInMidPlay) {
   constexpr int kColumns = 5;
-  constexpr int kPerPage = 25;
+  constexpr int kPerPage = 15;
   constexpr float kScale = 0.27F;
   int index = 0;
   for (const EffectFacts& facts : kEffects) {
     const int cell = index++ % kPerPage;
     if (cell == 0) newPage();
-    const engine::Point at{80 + 160.0F * (cell % kColumns), 416 - 96.0F * (cell / kColumns)};
+    const engine::Point at{80 + 160.0F * (cell % kColumns), 360 - 155.0F * (cell / kColumns)};
     addFighter("infantry_red_0", "stand_by", 0, at - engine::Point{0, 40 * kScale}, kScale, {}, true);
     SpecialEffectNode* effect =
         SpecialEffectManager::sharedManager()->specialEffectNodeById(std::to_string(facts.id), 230);
@@ -129,6 +137,9 @@ TEST_F(Gallery, EffectsInMidPlay) {
     page_->addChild(holder);
     effect->play(false, false);
     runFrames(1, std::min(facts.pass * 0.52F, 0.78F));
+    // Some effects pause between their strokes.
+    for (int frame = 0; frame < 30 && !showsSomething(*effect); ++frame) runFrames(1, 0.02F);
+    EXPECT_TRUE(showsSomething(*effect)) << facts.id;
     effect->stop();
     auto* label = engine::FontLabel::create(std::to_string(facts.id), 10);
     label->setPosition(at + engine::Point{-58, -22});

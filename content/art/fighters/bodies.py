@@ -3,9 +3,10 @@
 from baker.draw import *
 
 from .heads import ball, shape, shine
-from .rig import BOLD, part
+from .rig import BOLD, bone, part
 
 NECK, SHOULDER, HAND = (1, -27), (9, -20), (19, 0)
+HIP_HEIGHT = 24
 _TRUNK = "M-12 -29Q0 -33 12 -29Q17 -14 17 5Q0 10 -17 5Q-17 -14 -12 -29Z"
 _FUR = Tone("#efe6d2", "#b3a488")
 
@@ -36,8 +37,14 @@ def riding_leg(colour):
     return rod("M-1 2L9 11L6 20", colour, 9, BOLD) + shape("M0 17H12L12 23Q19 24 19 30H0Z", WOOD)
 
 
-def leg(sheet, name, colour):
+def _leg(sheet, name, colour):
     return part(sheet, name, (-9, -8, 15, 25), rod("M0 0V12", colour, 8, BOLD), shape("M-5.5 11H5.5V15Q12 16 12 22H-5.5Z", WOOD))
+
+
+def legs(sheet, name, colour):
+    """The two bones of a figure on foot."""
+    near, far = (_leg(sheet, f"{name}_leg_{i}", shade) for i, shade in enumerate((colour, tone(colour.dark))))
+    return bone("leg_far", far, (6, 2), -3), bone("leg_near", near, (-7, 2), -2)
 
 
 def arm(sheet, name, colour, hand, holding=None, box=(-9, -9, 28, 9)):

@@ -1,4 +1,4 @@
-"""Every hero rides out looking like their portrait."""
+"""Every hero takes the field looking like their portrait."""
 
 from baker.draw import *
 from baker.portrait import SKINS
@@ -19,6 +19,10 @@ MOTIONS = {
     "martial_art": motions.martial_art(),
     "charm": motions.charm(),
 }
+# A hero who can be hired must have the slots that a mount dresses, and rides the plain horse until then.
+ON_FOOT = {"Tarnwick"}
+FOOT_SCALE = 1.45
+FOOT_MOTIONS = {name: motions.dismounted(motion) for name, motion in MOTIONS.items()} | {"stand_by": motions.stand(), "move": motions.march()}
 
 
 def _off_hand(calling, colour, skin):
@@ -32,21 +36,27 @@ def _off_hand(calling, colour, skin):
     }[calling]
 
 
-def _rider(hero):
+def _figure(hero):
+    """The root bone and its motions."""
     row, colour = (MEN | WOMEN | SPEAKERS)[hero.name]
     traits = dict(zip(COLUMNS, row.split()))
     name, outfit, skin = skeleton_of(hero.id), traits.pop("outfit"), SKINS[traits["skin"]]
-    behind = [hero.calling == "ranger" and bodies.quiver(), horses.saddle_cloth(tone(colour.dark))]
+    quiver, hose = hero.calling == "ranger" and bodies.quiver(), STEEL if outfit == "plate" else PARCHMENT
     weapon = bone("weapon", weapons.MELEE, bodies.HAND, -1)
     arm = bone("arm", bodies.arm(SHEET, f"{name}_arm", STEEL if outfit == "plate" else colour, skin), bodies.SHOULDER, -1,
                weapon._replace(children=[bone("trail", {"shown": weapons.TRAIL}, z=-1)]),
                bone("staff", weapons.STAFF, bodies.HAND, -2), bone("bow", weapons.BOW, (24, 0), -3, scale=1.15))
-    return bone("trunk", bodies.trunk(SHEET, name, colour, outfit, behind, bodies.riding_leg(STEEL if outfit == "plate" else PARCHMENT)), horses.SADDLE, 5,
-                bone("cloak", bodies.cloak(SHEET, name, RED if hero.calling == "lord" else tone(mix(*colour))), (-6, -27), -2), arm,
-                bone("head", head(SHEET, f"{name}_head", colour, **traits), bodies.NECK, 1),
-                bone("shield", bodies.shield(SHEET, name, _off_hand(hero.calling, colour, skin)), (-9, -11), 2),
-                bone("gleam", {"shown": weapons.GLEAM}, (38, -92), 3), scale=1.08)
+    upper = [bone("cloak", bodies.cloak(SHEET, name, RED if hero.calling == "lord" else tone(mix(*colour))), (-6, -27), -4), arm,
+             bone("head", head(SHEET, f"{name}_head", colour, **traits), bodies.NECK, 1),
+             bone("shield", bodies.shield(SHEET, name, _off_hand(hero.calling, colour, skin)), (-9, -11), 2),
+             bone("gleam", {"shown": weapons.GLEAM}, (38, -92), 3)]
+    if hero.name in ON_FOOT:
+        trunk = bodies.trunk(SHEET, name, colour, outfit, quiver)
+        hip = (0, -bodies.HIP_HEIGHT * FOOT_SCALE)
+        return bone("trunk", trunk, hip, 0, *bodies.legs(SHEET, name, hose), *upper, scale=FOOT_SCALE), FOOT_MOTIONS
+    trunk = bodies.trunk(SHEET, name, colour, outfit, [quiver, horses.saddle_cloth(tone(colour.dark))], bodies.riding_leg(hose))
+    return horses.hero_horse(bone("trunk", trunk, horses.SADDLE, 5, *upper, scale=1.08), SCALE), MOTIONS
 
 
 for hero in [*HEROES, *LEGENDS]:
-    skeleton(skeleton_of(hero.id), [(horses.hero_horse(_rider(hero), SCALE), MOTIONS)])
+    skeleton(skeleton_of(hero.id), [_figure(hero)])

@@ -137,3 +137,13 @@ def charm():
     gather = _with(_held(40, 30), {"trunk": Pose(7), "head": Pose(9, look="blink"), "neck": Pose(9), "gleam": Pose(scale=0.1, look="shown")})
     return [(0, _READY), (4, gather), (9, aloft(17, 1.1, 40)), (14, aloft(21, 0.8, 80)), (19, aloft(16, 1.3, 120)),
             (CAST, _with(_READY, {"gleam": Pose(160, scale=0.1)}))]
+
+
+def dismounted(motion):
+    """A rider's motion for a figure on foot, who steps as far as the horse would and leaps where it would rear."""
+    def on_foot(poses):
+        horse, lean = poses.get("horse", Pose()), poses.get("trunk", Pose()).turn
+        stance = _stance(lean, horse.dx, 5 + abs(horse.dx) + abs(horse.turn) * 0.5)
+        return _with(poses, stance, {"trunk": stance["trunk"]._replace(dy=stance["trunk"].dy + horse.dy)})
+
+    return [(number, on_foot(poses)) for number, poses in motion]

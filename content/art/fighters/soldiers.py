@@ -16,7 +16,7 @@ FACES = [
 # Where the figures stand; the last are the first to fall. Each step of strength is one figure.
 FOOT_PLACES = [(46, -4), (-10, 4), (22, -48), (-62, -2), (-36, -50)]
 HORSE_PLACES = [(28, 2), (-34, -34), (-52, 6), (38, -40)]
-FOOT_SCALE, HORSE_SCALE, HIP_HEIGHT = 0.88, 0.66, 24
+FOOT_SCALE, HORSE_SCALE = 0.88, 0.66
 GLOVE = TIMBER
 _WEAPON_BOX = (-28, -84, 26, 38)
 
@@ -40,11 +40,11 @@ def _phase(index):
 def _on_foot(sheet, name, colour, headgear, trunk, held, off_hand, attack):
     heads = _heads(sheet, name, colour, headgear)
     arm = bodies.arm(sheet, f"{name}_arm", colour, GLOVE)
-    near, far = (bodies.leg(sheet, f"{name}_leg_{i}", shade) for i, shade in enumerate((PARCHMENT, tone(PARCHMENT.dark))))
+    legs = bodies.legs(sheet, name, PARCHMENT)
 
     def figure(index, place, z):
-        root = bone("trunk", trunk, (place[0], place[1] - HIP_HEIGHT * FOOT_SCALE), z,
-                    bone("leg_far", far, (6, 2), -3), bone("leg_near", near, (-7, 2), -2), bone("arm", arm, bodies.SHOULDER, -1, held),
+        root = bone("trunk", trunk, (place[0], place[1] - bodies.HIP_HEIGHT * FOOT_SCALE), z,
+                    *legs, bone("arm", arm, bodies.SHOULDER, -1, held),
                     bone("head", heads[index % len(heads)], bodies.NECK, 1), off_hand, scale=FOOT_SCALE)
         return root, {"stand_by": motions.stand(_phase(index)), "move": motions.march(_phase(index)), "attack": attack(index % 3)}
 

@@ -95,7 +95,8 @@ TEST_F(Gallery, Heroes) {
               {"charm", 1, weapon("r_wuqi_f_0", "sceptre")},
               {"attack", 0.7F, weapon("r_wuqi_l_0", "bow")}},
              6, 0.6F);
-  filmStrips("fighters_hero_on_foot", "hero_800101", {{"move", 0.6F}, {"martial_art", 1, sword}, {"charm", 1}}, 6, 0.62F);
+  filmStrips("fighters_hero_on_foot", "hero_800101", {{"move", 0.6F}, {"martial_art", 1, sword}, {"charm", 1}}, 6,
+             0.62F);
 
   std::vector<Outfit> weapons;
   std::vector<Outfit> mounts;

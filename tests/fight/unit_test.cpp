@@ -124,7 +124,8 @@ TEST_F(Fighters, ARangedHeroShootsFrom260AndDealsItsCharmAttack) {
   EXPECT_EQ(hero()->getTarget(), nullptr);
   foe(2)->setPosition(edge + engine::Point{260, 0});
   ASSERT_TRUE(runUntil([&] { return log.count("hp") > 0; }));
-  EXPECT_THAT(log.heard({"bullet", "hp", "music"}), ElementsAre("bullet own4", "music/HeroRangeAttack", "hp foe2 -100"));
+  EXPECT_THAT(log.heard({"bullet", "hp", "music"}),
+              ElementsAre("bullet own4", "music/HeroRangeAttack", "hp foe2 -100"));
 }
 
 TEST_F(Fighters, WaitOutsideTheFieldDeafToGroupCommandsUntilTheyAreSentSomewhere) {

@@ -96,7 +96,7 @@ TEST_F(FighterView, AnEmptySummonSlotHasNoBodyUntilItIsFilled) {
 TEST_F(FighterView, AHeroWearsItsHorseOrThePlainOne) {
   constexpr int kFirstMount = 424001;
   const auto frame = [](const std::string& name) { return engine::SpriteFrameCache::shared().find(name); };
-  HeroState* hero = demoFightParams()->getMyHeroState();
+  HeroState* hero = demoFightParams()->getEnemyHeroState();
   FightUnitNode* view = showFighter(FightHero::create(hero));
   const Skin* skin = find<Skeleton>()->getSkin();
   EXPECT_EQ(skin->spriteFrameByImageId("ma_shen_0"), frame("h_04_02.png"));

@@ -18,4 +18,4 @@ for number, (row, buttons) in enumerate(zip(frame.box.inset(26, 30, 24).rows(3),
         ui.item(name, f"u_02_{picture}" if picture else f"function_{name[3:].lower()}", cell.at(0.5, 0.5, dy=9))
 ui.bitmap("pBMFontCaption", (37, -9), 17, CAPTION_FONT, z=2)
 ui.sprite("sprLock", "icon_lock", (60, 16), z=2)
-ui.bitmap("haveNotRewardAchievement", (68, 62), 28, WHITE_FONT, color="#ff5a44", z=3)
+ui.bitmap("haveNotRewardAchievement", (64, 58), 44, WHITE_FONT, color="#ffe14a", z=3)

@@ -72,7 +72,8 @@ ui.constants(flagX=215, flagY=150, npcMenuItemPosX=70, npcMenuItemPosY=5)
 ui.strings(LevyDialogPos=(346, 208))
 ui.text("pLevyContent", (54, 82), 20, width=330)
 ui.text("pLevyContent2", (36, 14), 26, VALUE, align="left", bold=True)
-ui.bitmap("useLabel", (400, 368), 24)
+reminder = ui.sprite("sprTipRibbon", "title_ribbon", (400, 370), z=1)
+ui.bitmap("useLabel", (400, 374), 20, parent=reminder)
 
 # The choice about a roaming army, around the middle of the screen.
 ui = Layout("MainGameLayer", 1)

@@ -1,5 +1,5 @@
-#include "fight/fight_state.h"
 #include "engine/scene/director.h"
+#include "fight/fight_state.h"
 #include "net/game_state.h"
 #include "sandbox/rules/wealth.h"
 #include "screens/campaign/road/battle_layer.h"
@@ -20,6 +20,8 @@ namespace {
 
 using sandbox::Player;
 using sandbox::Stage;
+
+constexpr int kLostSession = 252;
 
 /// The ways from the city into the other features' real screens, and back.
 class CityDoors : public Journey {
@@ -45,11 +47,14 @@ TEST_F(CityDoors, EveryFunctionButtonOpensItsScreenOrSaysThatItCannot) {
   expectOpens<MapLayer>("mitMap");
 
   const Routes& to = routes();
-  const std::pair<const char*, bool> others[] = {
-      {"mitRankingBattle", bool(to.arena)},       {"mitBag", bool(to.bag)},
-      {"mitInformation", bool(to.mail)},          {"mitFriend", bool(to.friends)},
-      {"mitRanking", bool(to.ranking)},           {"mitEquipment", bool(to.equipment)},
-      {"mitAskTripodMap", bool(to.conquestScene)}, {"mitFamousHers", bool(to.famousHeroes)}};
+  const std::pair<const char*, bool> others[] = {{"mitRankingBattle", bool(to.arena)},
+                                                 {"mitBag", bool(to.bag)},
+                                                 {"mitInformation", bool(to.mail)},
+                                                 {"mitFriend", bool(to.friends)},
+                                                 {"mitRanking", bool(to.ranking)},
+                                                 {"mitEquipment", bool(to.equipment)},
+                                                 {"mitAskTripodMap", bool(to.conquestScene)},
+                                                 {"mitFamousHers", bool(to.famousHeroes)}};
   for (const auto& [button, exists] : others) {
     enterCity();
     const std::size_t before = server->requests().size();
@@ -86,6 +91,24 @@ TEST_F(CityDoors, AFullTavernDismissesAHeroAndThenRecruits) {
   snapshot("tavern_recruited");
   tap("pRecruitMenuItem");
   EXPECT_TRUE(showsText("confirmDialog", "tip_1_1"));
+}
+
+TEST_F(CityDoors, ALostSessionLeadsFromTheTavernToTheTitleButNotFromTheDrillYard) {
+  signIn();
+  routes().titleScene = [] { return sceneWith(engine::Layer::create()); };
+  enterCity();
+  openBuilding(*this, building_id::kTrainingGround);
+  server->inject("training_soldier", sandbox::Fault::refuse(kLostSession));
+  tap("pRightMenuItem");
+  tap("pTrainningMenuItem");
+  EXPECT_TRUE(showsErrorTip(kLostSession));
+  tap("pCancelMenuItem");
+
+  openBuilding(*this, building_id::kTavern);
+  server->dropSession(playerId);
+  tap("pTreasureMenuItem");
+  runFrames(2);
+  EXPECT_FALSE(find("mitFunction"));
 }
 
 TEST_F(CityDoors, TheArmyAtTheGateLeavesOnceItIsBeaten) {

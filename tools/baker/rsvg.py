@@ -2,6 +2,7 @@
 
 import ctypes
 import functools
+import re
 from ctypes import POINTER, byref, c_char_p, c_double, c_int, c_size_t, c_void_p
 
 from PIL import Image
@@ -9,6 +10,7 @@ from PIL import Image
 from .errors import BakeError
 
 _PREMULTIPLIED_ARGB = 0
+_TRANSLUCENT_SHAPE = re.compile(r'(<(?:path|rect|circle|ellipse|line|polygon|polyline)\b[^<>]*?) opacity="([^"]*)"([^<>]*>)')
 
 
 class _Error(ctypes.Structure):
@@ -41,9 +43,20 @@ def _library():
     return library
 
 
+def _without_layer(shape):
+    """Opacity costs a layer as large as the picture. A shape with one paint looks the same with that paint thinned."""
+    start, opacity, end = shape.groups()
+    rest = start + end
+    one_paint = ' fill="none"' in rest or ' stroke="none"' in rest or " stroke=" not in rest
+    if not one_paint or "-opacity=" in rest or " filter=" in rest:
+        return shape[0]
+    return f'{start} fill-opacity="{opacity}" stroke-opacity="{opacity}"{end}'
+
+
 def draw(svg, size):
     """The document, stretched to the size in pixels, as an RGBA image with straight alpha."""
-    library, source, error = _library(), svg.encode(), POINTER(_Error)()
+    library, error = _library(), POINTER(_Error)()
+    source = _TRANSLUCENT_SHAPE.sub(_without_layer, svg).encode()
     document = library.rsvg_handle_new_from_data(source, len(source), byref(error))
     if not document:
         raise BakeError(error.contents.message.decode(errors="replace"))

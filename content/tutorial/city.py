@@ -27,37 +27,37 @@ def function(name):
 
 def build(steps, card, spot, reason, name):
     """`spot` is the tap that the game makes for the player."""
+    aside = (410, -92) if spot[0] < 400 and spot[1] < 200 else None
     step(steps[0], reason + " Open the menu.", at=MENU)
-    step(steps[1], "Choose Build.", at=function("mitBuild"), guide=(-4, -6))
+    step(steps[1], "Choose Build.", at=function("mitBuild"))
     step(steps[2], f"Tap the {name} once to look at it, and again to take it." if card else f"Tap the {name}.", at=CARDS.columns(5)[card],
-         guide=(220 if card < 1 else 400 if card < 3 else 20, 196))
-    step(steps[3], f"Here is good ground for the {name}. Tap it.", at=spot)
-    step(steps[4], "Green means that it fits. Tap Place.", at=confirm_button, arrow="left",
-         guide=(20, 0) if spot[0] > 400 else (400, 0))
+         guide=(8, 212))
+    step(steps[3], f"Here is good ground for the {name}. Tap it.", at=spot, guide=aside)
+    step(steps[4], "Green means that it fits. Tap Place.", at=confirm_button, arrow="left", guide=aside)
 
 
-step(1, "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all that we have left.",
-     "But every realm began as a small town. Let me show you how to make it great.", guide=(10, 20))
+step(1, "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all we have left. Tap to go on.",
+     "But every realm began as a small town. Let me show you how to make it great.")
 step(2, "No building can rise above your palace, so we begin there. Tap it.", at=(451, 256), size=64)
 step(3, "Tap Upgrade.", at=in_building_menu(10, 4, UPGRADE_ITEM), size=84)
-step(4, "We can afford it. Confirm!", at=("ConfirmDialog", "pComfirmMenuItem"), size=104, guide=(0, -20))
+step(4, "We can afford it. Confirm!", at=("ConfirmDialog", "pComfirmMenuItem"), size=104, arrow="below")
 build((10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market")
 build((30, 31, 32, 34, 35), 1, (552, 200), "The coin will flow by itself now. An army needs food as well, so we need a farm.", "farm")
 build((50, 51, 52, 54, 55), 2, (461, 144), "No war is won without heroes, and heroes are found in taverns.", "tavern")
 step(70, "Guests already! Tap the tavern.", at=(537, 150))
 step(71, "Let us see who is looking for work.", at=in_building_menu(15, 7, FUNCTION_ITEM), size=84)
 build((90, 91, 92, 94, 95), 3, (183, 225), "Heroes need soldiers to lead, and soldiers come from barracks.", "barracks")
-step(110, "Some spearmen have already volunteered. Let us give them to your heroes. Open the menu.", at=MENU)
-step(111, "Choose Heroes.", at=function("mitHero"), guide=(-4, -6))
+step(110, "Some levies have already volunteered. Let us give them to your heroes. Open the menu.", at=MENU)
+step(111, "Choose Heroes.", at=function("mitHero"))
 step(140, "Riders bring bad news: the Regent's men are at the river crossing.", "Your army is ready. It is time to strike back!")
 step(141, "Open the menu.", at=MENU)
-step(142, "Choose Campaign.", at=function("mitBattle"), guide=(410, -6))
-step(160, "The people have heard of your battle, and have sent you a purse of gold. Let us spend it well.")
-step(161, "Open the shop.", at=("MainGameLayer", "pShopMenuItemSprite"), guide=(330, 60))
+step(142, "Choose Campaign.", at=function("mitBattle"))
+step(160, "There is a little gold in the treasury, and the shop has wares that only gold can buy.")
+step(161, "Open the shop.", at=("MainGameLayer", "pShopMenuItemSprite"))
 build((170, 171, 172, 174, 175), 4, (295, 106), "Battles leave wounded behind, and a hospital brings them back.", "hospital")
 step(180, "Other lords rule the lands around us. Some will be friends, and some have more than they can guard.")
 step(181, "Open the menu.", at=MENU)
-step(182, "Choose World.", at=function("mitMap"), guide=(410, -6))
+step(182, "Choose World.", at=function("mitMap"))
 step(200, "Your deeds have not gone unnoticed. The chroniclers reward each one.")
 step(201, "Open the menu one last time.", at=MENU)
 step(202, "Choose Deeds.", at=function("mitAchievement"))

@@ -59,7 +59,9 @@ CIRCLE, TEXT, SQUARE = 1, 2, 3
 ARROWS = {"above": 0, "left": 1, "below": 2, "none": 4}
 RING = 80  # the side of the square that the ring's picture encloses
 ARROW_ROOM = 90
-GUIDE_PLACES = [(20, 0), (410, 0), (20, 160), (410, 160), (20, 236), (410, 236)]
+# Best first: she leans in over the bottom edge, where she hides least.
+GUIDE_PLACES = [(8, -92), (410, -92), (8, 0), (410, 0), (8, 196), (410, 196)]
+GO_ON = " »"  # ends each line that waits for a tap anywhere
 
 _described = {}
 
@@ -93,7 +95,8 @@ def _section(number):
     words, at, size, guide, arrow, square = _described.get(number, ((), None, None, None, None, False))
     words = words or WORDS[number]
     if number in TEXT_STEPS:
-        kind, focus, arrow, guide = TEXT, Box(0, 0, 0, 0), "none", guide or (190, 40)
+        kind, focus, arrow, guide = TEXT, Box(0, 0, 0, 0), "none", guide or GUIDE_PLACES[0]
+        words = [line + GO_ON for line in words]
     elif at is None:
         kind, focus, arrow, guide = SQUARE, _focus(SCREEN, SCREEN.width), "none", guide or GUIDE_PLACES[0]
     else:

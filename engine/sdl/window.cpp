@@ -1,6 +1,7 @@
 #include "engine/system/window.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
@@ -74,6 +75,16 @@ std::optional<std::string> openOn(const char* driver, const WindowOptions& optio
   return reason;
 }
 
+/// Types the clipboard's first line, a character at a time as a keyboard would.
+void paste() {
+  const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
+  for (const char* next = clipboard.get(); next && static_cast<unsigned char>(*next) >= ' ';) {
+    const char* first = next++;
+    while ((*next & 0xC0) == 0x80) ++next;
+    input::postText({first, next});
+  }
+}
+
 void handleKey(const SDL_KeyboardEvent& key) {
   if (state.composing) return;
   switch (key.keysym.sym) {
@@ -86,6 +97,12 @@ void handleKey(const SDL_KeyboardEvent& key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       input::postText("\n");
+      break;
+    case SDLK_TAB:
+      if (!(key.keysym.mod & KMOD_ALT)) input::postText("\t");
+      break;
+    case SDLK_v:
+      if (key.keysym.mod & KMOD_CTRL) paste();
       break;
     default:
       break;

@@ -39,6 +39,7 @@ bool TextField::detachWithIME() {
 }
 
 void TextField::insertText(const std::string& text) {
+  if (text == "\t") return tabHandler_ ? tabHandler_() : void();
   const std::size_t lineFeed = text.find('\n');
   const std::string typed = text.substr(0, lineFeed);
   if (!typed.empty() && !(delegate_ && delegate_->onTextFieldInsertText(this, typed))) setString(input_ + typed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/font_label.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ class TextField : public FontLabel {
 
   void insertText(const std::string& text);
   void deleteBackward();
+  /// Called for the Tab key while this field has the keyboard.
+  void setTabHandler(std::function<void()> handler) { tabHandler_ = std::move(handler); }
 
   void setString(const std::string& text) override;
   const std::string& getString() const override { return input_; }
@@ -55,6 +59,7 @@ class TextField : public FontLabel {
   std::string placeholder_;
   Color3 placeholderColor_{127, 127, 127};
   TextFieldDelegate* delegate_ = nullptr;
+  std::function<void()> tabHandler_;
 };
 
 }  // namespace engine

@@ -137,6 +137,9 @@ TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
   EXPECT_FALSE(engine::TextField::attached());
   submitLogin(kName, "12345");
   EXPECT_EQ(sent("login"), 0u);
+  tap("sprPasswordInput");
+  type("\t");
+  EXPECT_THAT(engine::TextField::attached()->getString(), testing::StartsWith(kName));
   server->inject("tolvar/servers", Fault::httpError());
   submitLogin(kName, kPassword);
   EXPECT_TRUE(showsServiceTip("ServersListErrorTip", result::kUnreachable));

@@ -2,7 +2,6 @@
 
 #include "data/game_info.h"
 #include "screens/city/main_game_layer.h"
-#include "screens/entry/title_layer.h"
 #include "tests/support/java_vm.h"
 
 namespace tolvar::test {
@@ -10,11 +9,6 @@ namespace tolvar::test {
 void EntryJourney::launchToTitle() {
   launch();
   waitForTitleButtons();
-}
-
-void EntryJourney::waitForTitleButtons() {
-  engine::Node* last = waitFor<TitleLayer>()->findByName("mitOneButtonRegisterSelected");
-  waitUntil([&] { return last->getPositionX() == 672 && last->getRunningActionCount() == 0; }, "the title's buttons");
 }
 
 void EntryJourney::enter(const std::string& background, const std::string& text) {

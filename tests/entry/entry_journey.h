@@ -9,7 +9,6 @@ class EntryJourney : public Journey {
  protected:
   /// Launches, and waits for the title's buttons.
   void launchToTitle();
-  void waitForTitleButtons();
   /// Taps an input's background and replaces what the input holds.
   void enter(const std::string& background, const std::string& text);
   /// Fills in and sends the open login form.

@@ -7,6 +7,7 @@
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_layer.h"
 #include "screens/common/tutorial/new_player_model.h"
+#include "screens/entry/title_layer.h"
 #include "tests/support/java_vm.h"
 
 namespace tolvar::test {
@@ -45,6 +46,11 @@ void Journey::TearDown() {
 void Journey::launch() {
   JavaVm::initRenderer();
   runFrames();
+}
+
+void Journey::waitForTitleButtons() {
+  engine::Node* last = waitFor<TitleLayer>()->findByName("mitOneButtonRegisterSelected");
+  waitUntil([&] { return last->getPositionX() == 672 && last->getRunningActionCount() == 0; }, "the title's buttons");
 }
 
 void Journey::signIn(sandbox::Stage stage, const std::function<void(sandbox::Player&)>& edit) {

@@ -17,6 +17,8 @@ class Journey : public ScreenTest {
 
   /// Starts the application as the host does.
   void launch();
+  /// Until the title's opening is over and its buttons stand still.
+  void waitForTitleButtons();
 
   /// Makes the player `kName`, lets `edit` change them, and logs in and loads without any screen.
   void signIn(sandbox::Stage stage = sandbox::Stage::Veteran, const std::function<void(sandbox::Player&)>& edit = {});

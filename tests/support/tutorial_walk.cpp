@@ -6,7 +6,6 @@
 #include "screens/common/kit/screen.h"
 #include "screens/common/tutorial/tutorial.h"
 #include "screens/entry/selected_server_layer.h"
-#include "screens/entry/title_layer.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/java_vm.h"
 
@@ -15,18 +14,12 @@ namespace {
 
 constexpr int kMostMoves = 400;
 constexpr float kReadingSeconds = 0.4f;
-constexpr float kTitleSeconds = 8;
 
 }  // namespace
 
-void TutorialWalk::waitForTitle() {
-  journey_.waitFor<TitleLayer>();
-  journey_.runFor(kTitleSeconds);
-}
-
 void TutorialWalk::begin() {
   journey_.launch();
-  waitForTitle();
+  journey_.waitForTitleButtons();
   journey_.tap("mitOneButtonRegisterSelected");
   journey_.tap("mitLogin");
   journey_.waitFor<SelectedServerLayer>();
@@ -56,7 +49,7 @@ void TutorialWalk::playToEnd() {
 void TutorialWalk::quitAndReturn() {
   journey_.settle();
   returnToTitle();
-  waitForTitle();
+  journey_.waitForTitleButtons();
   journey_.tap("mitLogin");
   journey_.tap("mitLogin");
   journey_.waitFor<SelectedServerLayer>();
@@ -79,7 +72,7 @@ void TutorialWalk::move() {
   const int step = game.tutorialStep();
   if (step == 0) return game.tapAt(engine::kDesignSize.center());
   if (std::exchange(lastStep_, step) != step && onStep) onStep(step);
-  game.followTutorial(step);
+  if (game.tutorialStep() == step) game.followTutorial(step);
 }
 
 }  // namespace tolvar::test

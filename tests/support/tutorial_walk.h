@@ -19,7 +19,7 @@ class TutorialWalk {
   /// Leaves whatever is on screen for the title, logs in there and waits for the city.
   void quitAndReturn();
 
-  /// Called when a step has come up and its screen has come to rest.
+  /// Called when a step has come up and its screen has come to rest. It may make the move itself.
   std::function<void(int step)> onStep;
   /// Plays each real fight up to its result panel; honestly, when left empty.
   std::function<void()> fight;
@@ -27,7 +27,6 @@ class TutorialWalk {
  private:
   bool isPrompted() const;
   void move();
-  void waitForTitle();
 
   Journey& journey_;
   int lastStep_ = 0;

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/input/input.h"
+#include "screens/common/tutorial/new_player_layer.h"
 #include "screens/common/tutorial/tutorial.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/tutorial_walk.h"
@@ -86,6 +88,21 @@ TEST_F(WholeTutorial, GoesOnAfterBothFightsAreLost) {
   expectGraduate();
   EXPECT_EQ(defeats, 2);
   EXPECT_EQ(savedSteps(), kCheckpoints);
+}
+
+TEST_F(WholeTutorial, NoStrayKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
+  walk.onStep = [&](int) {
+    const auto* overlay = find<NewPlayerLayer>();
+    const engine::Point focus = overlay->convertToWorldSpace(overlay->getFocusRect().center());
+    pressBack();
+    engine::input::postWheel(focus, -5);
+    drag(focus, focus + engine::Point{focus.x > 400 ? -150 : 150, focus.y > 240 ? -100 : 100});
+    settle();
+  };
+  walk.fight = [&] { winFight(*this); };
+  walk.begin();
+  walk.playToEnd();
+  expectGraduate();
 }
 
 }  // namespace

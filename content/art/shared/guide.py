@@ -63,13 +63,15 @@ def runner(stride):
 
 frames["guide"] = guide()
 frames["speech_bubble"] = bubble()
-# The ring encloses a focus square of 80 points whose corner lies at (8, 10) from its bottom-left.
+# The ring encloses a focus square of 80 points whose corner lies at (8, 10) from its bottom-left. It is open
+# below, where buttons have their captions.
+RING = "M19 80.4A42 42 0 1 1 77 80.4"
 frames["focus_ring"] = Picture(
     96,
     100,
-    blur(1.6, circle(48, 50, 42, stroke="#ffc83c", width=6)),
-    circle(48, 50, 42, width=5.5, opacity=0.7),
-    circle(48, 50, 42, stroke="#fff0a8", width=3.2),
+    blur(1.6, line(RING, "#ffc83c", 6)),
+    line(RING, INK, 5.5, opacity=0.7),
+    line(RING, "#fff0a8", 3.2),
 )
 frames["pointer"] = Picture(
     48,

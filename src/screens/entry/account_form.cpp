@@ -36,6 +36,7 @@ CursorTextField* AccountForm::addInput(const Input& input) {
   field->setAnchorPoint({0, 0});
   field->setPosition(input.position);
   field->setColor(engine::kBlack);
+  field->setTabHandler([this, next = rows_.size() + 1] { rows_[next % rows_.size()].input->myAttachWithIME(); });
   rows_.push_back({background, field});
   return addTo(this, field, {.tag = input.tag});
 }

@@ -106,12 +106,6 @@ void NewPlayerLayer::showNextLine(const NewPlayerInfo& info) {
   if (words_ && line_ < info.getSize()) words_->setString(info.getWords()[line_]);
 }
 
-// The wheel must not be taken for taps that skip the guide's lines.
-bool NewPlayerLayer::onWheel(engine::Point, float) {
-  const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());
-  return info && info->getType() == TutorialStepType::TextOnly;
-}
-
 bool NewPlayerLayer::onTouchBegan(const engine::Touch& touch) {
   // The current step is a newer overlay's once a screen has made one.
   const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());

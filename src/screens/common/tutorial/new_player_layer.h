@@ -16,7 +16,8 @@ class NewPlayerLayer : public engine::Layer {
 
   void update(float dt) override;
   bool onTouchBegan(const engine::Touch& touch) override;
-  bool onWheel(engine::Point location, float notches) override;
+  /// The wheel would skip the guide's lines, or scroll a button away from under the focus.
+  bool onWheel(engine::Point location, float notches) override { return true; }
 
   engine::Rect getFocusRect() const { return focus_; }
   void setFocusRect(const engine::Rect& focus) { focus_ = focus; }

@@ -22,7 +22,7 @@ Runs Tolvar's account, server-list, update, game and payment services on 127.0.0
   --content DIR          read the tables from the baked content in DIR
   --free-ports           take any free ports instead of the standard ones
   --until-stdin-closes   stop at the end of the standard input
-  --demo                 give the account "demo" a fresh password and print it
+  --demo                 give the account "demo1" a fresh password and print it
   --help                 show this text
 
 TOLVAR_OPERATOR_PASSWORD, when set, allows the operator's login.

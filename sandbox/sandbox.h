@@ -74,7 +74,7 @@ enum class Stage {
 /// Every member may be called from any thread.
 class Sandbox {
  public:
-  static constexpr const char* kDemoAccount = "demo";
+  static constexpr const char* kDemoAccount = "demo1";  // The login form asks for five characters.
   static constexpr const char* kAnyAction = "*";
 
   /// Throws `std::runtime_error` with a line for the user when the tables, the folder or a port cannot be had.

@@ -159,6 +159,13 @@ TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
   EXPECT_TRUE(find<SelectedServerLayer>());
 }
 
+TEST_F(Account, TheDemoAccountPassesTheLoginForm) {
+  launchToTitle();
+  tap("mitLogin");
+  submitLogin(sandbox::Sandbox::kDemoAccount, server->resetDemoPassword());
+  waitFor<SelectedServerLayer>();
+}
+
 TEST_F(Account, OnlyTheRightTapsOpenTheOperatorsForm) {
   launchToTitle();
   const engine::Point kZones[] = {{50, 430}, {400, 430}, {400, 50}};

@@ -171,7 +171,7 @@ TEST_F(City, GarrisonSwapsItsDefenderAndIsReinforced) {
 TEST_F(City, ArmyFlagGathersMarchesAndRests) {
   signIn();
   Client guest = *this;
-  guest.enter(tokenFor("demo", server->resetDemoPassword()));
+  guest.enter(tokenFor("demo1", server->resetDemoPassword()));
   const auto guestHero = [&] { return server->player(guest.id).heroes[0]; };
   const kvo::Fields joining = at(kArmyFlag, {{"general_id", text(guestHero().id)}, {"other_id", text(guest.id)}});
   guest.ok("join_armyflag", joining);

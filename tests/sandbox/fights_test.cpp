@@ -128,7 +128,7 @@ TEST_F(Fights, CampaignOpensCityByCityAndItsRewardsKeepPace) {
 TEST_F(Fights, PlayersArePlunderedOccupiedAndFreed) {
   signIn();
   Client victim = *this;
-  victim.enter(tokenFor("demo", server->resetDemoPassword()));
+  victim.enter(tokenFor("demo1", server->resetDemoPassword()));
   const auto attack = [&](const char* type) {
     return kvo::Fields{
         {"selected_general_id", text(fighter().id)}, {"other_id", text(victim.id)}, {"fight_type", type}};

@@ -38,11 +38,11 @@ class Program : public Client {
     FILE* output = fdopen(out[0], "r");
     char password[32] = {};
     const int read =
-        fscanf(output, "Demo account: demo Password: %31s ready account=%d list=%d update=%d game=%d payment=%d",
+        fscanf(output, "Demo account: demo1 Password: %31s ready account=%d list=%d update=%d game=%d payment=%d",
                password, &ports.account, &ports.list, &ports.update, &ports.game, &ports.payment);
     fclose(output);
     if (error != 0 || read != 6) throw std::runtime_error("tolvar-sandbox did not start");
-    enter(tokenFor("demo", password));
+    enter(tokenFor("demo1", password));
   }
 
   void kill() const { ::kill(pid_, SIGKILL); }

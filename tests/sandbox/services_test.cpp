@@ -54,10 +54,10 @@ TEST_F(Services, AccountsKeepTheirPasswordsSecret) {
 }
 
 TEST_F(Services, DemoAndOperatorHaveOnlyThePasswordsTheyAreGiven) {
-  EXPECT_EQ(tokenFor("demo", ""), "");
+  EXPECT_EQ(tokenFor("demo1", ""), "");
   const std::string first = server->resetDemoPassword();
-  const Json::Value login = enter(tokenFor("demo", server->resetDemoPassword()));
-  EXPECT_EQ(tokenFor("demo", first), "");
+  const Json::Value login = enter(tokenFor("demo1", server->resetDemoPassword()));
+  EXPECT_EQ(tokenFor("demo1", first), "");
   EXPECT_EQ(login["new_login"], 0);
   EXPECT_EQ(login["tutorial_process"], kTutorialEnd);
 
@@ -91,7 +91,7 @@ TEST_F(Services, OutsideIdentitiesLogInBindAndUnbind) {
 
 TEST_F(Services, RefusesWrongChecksumsStaleSessionsAndOtherPlayersIds) {
   signIn();
-  const Player demo = server->player(server->findPlayer("demo"));
+  const Player demo = server->player(server->findPlayer("demo1"));
   const std::string theirHero = text(demo.heroes[0].id);
   expectRefused(Code::NotFound, "get_player_backpack", {{"player_id", text(demo.id)}});
   expectRefused(Code::NotFound, "get_player_general", {{"player_id", text(demo.id)}});

@@ -11,7 +11,7 @@ enum Flag {
   MUTE(null, "play no sound"),
   SERVER("HOST", "use the services on HOST at their standard ports and start no sandbox"),
   TEST_FIGHT(null, "go straight into a test fight"),
-  DEMO(null, "give the well-advanced account \"demo\" a fresh password and print it"),
+  DEMO(null, "give the well-advanced account \"demo1\" a fresh password and print it"),
   HEADLESS(null, "run without a display"),
   QUIT_AFTER("SECONDS", "end after this time"),
   SCREENSHOT("FILE", "save the last frame as a PNG picture"),

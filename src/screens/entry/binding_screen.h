@@ -6,7 +6,7 @@
 namespace tolvar {
 
 /// The base of the screens that bind outside platforms. It shows the model on whichever of the tagged children exist.
-class BindingScreen : public EntryScreen, public PlatformListener {
+class BindingScreen : public ListeningScreen<EntryScreen> {
  public:
   /// The tag of the label that names the player at a platform; -1 when the platform has none.
   static int get_label_tag(int platform);

@@ -20,7 +20,7 @@ constexpr std::pair<const char*, PlatformId> kPlatformItems[] = {
 
 }  // namespace
 
-LoginLayer::LoginLayer(Mode mode) : AccountForm("LoginLayer", Focus::OnTap), mode_(mode) {
+LoginLayer::LoginLayer(Mode mode) : ListeningScreen("LoginLayer", Focus::OnTap), mode_(mode) {
   addShade();
   addFrame("TitleLabel", "Title");
   layout_.caption(this, "AccoutLabel", "Accout");

@@ -6,7 +6,7 @@
 namespace tolvar {
 
 /// The login form: by name and password, or through an outside platform.
-class LoginLayer : public AccountForm, public PlatformListener {
+class LoginLayer : public ListeningScreen<AccountForm> {
  public:
   /// An operator's name and password are not checked here, and go to a request of their own.
   enum Mode { kNormalLogin, kOperatorLogin };

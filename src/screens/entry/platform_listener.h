@@ -40,4 +40,17 @@ class PlatformListener : public IIPlatformsCallback {
   Domain profile_;
 };
 
+/// A screen that is such a listener. It stops listening when it is removed: by the time its destructor could, a Java
+/// thread might be calling into a half-destroyed object.
+template <class Base>
+class ListeningScreen : public Base, public PlatformListener {
+ public:
+  using Base::Base;
+
+  void cleanup() override {
+    stopListening();
+    Base::cleanup();
+  }
+};
+
 }  // namespace tolvar

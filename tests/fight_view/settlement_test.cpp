@@ -194,5 +194,13 @@ TEST_F(Settlement, AFightThatCannotBeSetUpReturnsToItsOrigin) {
   EXPECT_TRUE(isBack());
 }
 
+TEST_F(Settlement, AFightThatCouldNeverEndIsRefused) {
+  prepare(FightType::Npc);
+  params->setEnemyHeroState(engine::make<HeroState>());
+  params->setVecEnemyPhanalxList(nullptr);
+  EXPECT_EQ(routes().fightScene(params), nullptr);
+  EXPECT_TRUE(showsErrorTip(result::kFailed));
+}
+
 }  // namespace
 }  // namespace tolvar::test

@@ -1,12 +1,14 @@
 #include "fight_view/scenes/fight_loading_layer.h"
 
+#include "data/game_info.h"
+#include "data/soldier_state.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "fight/army.h"
 #include "fight/fight_params.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "fight_view/view_helpers.h"
-#include "screens/common/kit/layout.h"
+#include "screens/common/kit/screen.h"
 #include "ui/common_bar_node.h"
 #include "ui/ui_config.h"
 #include "ui/xml_config_cache.h"
@@ -26,7 +28,22 @@ constexpr float kPointsPerPercent = 5;
 
 std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
 
+bool canFall(const HeroState* hero, const Array* phalanxes) {
+  if (hero && hero->getHp() > 0) return true;
+  return phalanxes &&
+         std::ranges::any_of(phalanxes->all<SoldierPhalanxState>(), [](auto* phalanx) { return phalanx->getHp() > 0; });
+}
+
 }  // namespace
+
+Scene* FightLoadingLayer::fightScene(FightParams* params) {
+  if (params && !(canFall(params->getMyHeroState(), params->getVecMyPhanalxList()) &&
+                  canFall(params->getEnemyHeroState(), params->getVecEnemyPhanalxList()))) {
+    showTipOnScene(GameInfo::sharedInfo()->getErrorTip(result::kFailed));
+    return nullptr;
+  }
+  return Scene::create(create(params));
+}
 
 Scene* FightLoadingLayer::demoFightScene() { return fightScene(demoFightParams()); }
 

@@ -17,7 +17,8 @@ class FightLoadingLayer : public engine::Layer {
   /// Null without the parameters or the layout.
   static FightLoadingLayer* create(FightParams* params) { return engine::makeWithInit<FightLoadingLayer>(params); }
   /// The scene to push; it is bare when the layer cannot be made.
-  static engine::Scene* fightScene(FightParams* params) { return engine::Scene::create(create(params)); }
+  /// Null, with an error tip, when a side has nobody who could fall: such a fight would never end.
+  static engine::Scene* fightScene(FightParams* params);
   static engine::Scene* demoFightScene();
 
   bool init(FightParams* params);

@@ -9,41 +9,6 @@
 namespace sandbox {
 namespace {
 
-// The wire names of the counters 1 to 33.
-constexpr std::array<const char*, rules::kLastNumberCounter> kCounterNames{"achievement_progress",
-                                                                           "lord_level",
-                                                                           "lord_official_position",
-                                                                           "blue_general",
-                                                                           "purple_general",
-                                                                           "orange_general",
-                                                                           "general_level",
-                                                                           "general",
-                                                                           "jxl",
-                                                                           "friend",
-                                                                           "coin",
-                                                                           "money",
-                                                                           "general_soul",
-                                                                           "green_equipment",
-                                                                           "blue_equipment",
-                                                                           "purple_equipment",
-                                                                           "orange_equipment",
-                                                                           "white_equipment_strengthen",
-                                                                           "green_equipment_strengthen",
-                                                                           "blue_equipment_strengthen",
-                                                                           "purple_equipment_strengthen",
-                                                                           "orange_equipment_strengthen",
-                                                                           "fight",
-                                                                           "fight_win",
-                                                                           "fight_fail",
-                                                                           "capture_city",
-                                                                           "city_captured",
-                                                                           "pillage_city",
-                                                                           "city_pillaged",
-                                                                           "qualifying_ranking",
-                                                                           "combat_evaluation_s",
-                                                                           "combat_evaluation_a",
-                                                                           "soldiers_one_combat"};
-
 constexpr std::array kColours{"white", "green", "blue", "purple", "orange"};
 
 enum Award : int { kCoinAward = 1, kFoodAward, kGoldAward, kCashAward, kPrestigeAward };
@@ -81,8 +46,8 @@ std::map<std::string, int> figuresOf(const Tables& tables, const Player& player)
 rules::AchievementCounters countersOf(const Tables& tables, const Player& player) {
   rules::AchievementCounters counters;
   const auto figures = figuresOf(tables, player);
-  for (std::size_t index = 0; index < kCounterNames.size(); ++index) {
-    counters.numbers[index + 1] = countAt(figures, kCounterNames[index]);
+  for (std::size_t index = 0; index < rules::kCounterNames.size(); ++index) {
+    counters.numbers[index + 1] = countAt(figures, rules::kCounterNames[index]);
   }
   counters.claimedCount = static_cast<int>(player.claimedAchievements.size());
   for (const auto& [city, grade] : player.cityGrades) {
@@ -98,8 +63,8 @@ Json::Value listCounters(const Call& call) {
   const auto counters = countersOf(call.tables, call.player);
   Json::Value json = jsonObject(
       {{"pass_level", jsonList(counters.passedLevels)}, {"finish_campaign", jsonList(counters.finishedCampaigns)}});
-  for (std::size_t index = 0; index < kCounterNames.size(); ++index)
-    json[kCounterNames[index]] = counters.numbers[index + 1];
+  for (std::size_t index = 0; index < rules::kCounterNames.size(); ++index)
+    json[rules::kCounterNames[index]] = counters.numbers[index + 1];
   return json;
 }
 

@@ -1,5 +1,6 @@
 // Achievements and rankings.
 
+#include "data/rules/achievement_rules.h"
 #include "net/exchange.h"
 #include "net/parsers/hero_parser.h"
 #include "net/parsers/player_parsers.h"
@@ -12,41 +13,6 @@ using engine::makeRetained;
 using engine::Retained;
 
 namespace {
-
-/// Achievement goals name a counter by its position here, counted from 1.
-constexpr const char* kCounters[] = {"achievement_progress",
-                                     "lord_level",
-                                     "lord_official_position",
-                                     "blue_general",
-                                     "purple_general",
-                                     "orange_general",
-                                     "general_level",
-                                     "general",
-                                     "jxl",
-                                     "friend",
-                                     "coin",
-                                     "money",
-                                     "general_soul",
-                                     "green_equipment",
-                                     "blue_equipment",
-                                     "purple_equipment",
-                                     "orange_equipment",
-                                     "white_equipment_strengthen",
-                                     "green_equipment_strengthen",
-                                     "blue_equipment_strengthen",
-                                     "purple_equipment_strengthen",
-                                     "orange_equipment_strengthen",
-                                     "fight",
-                                     "fight_win",
-                                     "fight_fail",
-                                     "capture_city",
-                                     "city_captured",
-                                     "pillage_city",
-                                     "city_pillaged",
-                                     "qualifying_ranking",
-                                     "combat_evaluation_s",
-                                     "combat_evaluation_a",
-                                     "soldiers_one_combat"};
 
 constexpr std::size_t kRowsWithPortrait = 3;
 
@@ -102,7 +68,7 @@ void GameState::doGetAchievementCountListImpl(GetAchievementCountListParams* par
   if (exchange.post()) {
     const Json reply = exchange.reply();
     std::vector<int> numbers{-1};
-    for (const char* counter : kCounters) numbers.push_back(reply.int32(counter));
+    for (const char* counter : rules::kCounterNames) numbers.push_back(reply.int32(counter));
     counters = boxed(numbers);
     counters->add(boxed(reply.ints("pass_level")));
     counters->add(boxed(reply.ints("finish_campaign")));

@@ -11,6 +11,18 @@ bool NpcFightSettlementState::initWithParams(int lossOfSoldier, int lossOfFood, 
   return true;
 }
 
+void SettledLevels::setLevels(int playerLevel, int salary, int buildLevelMax, int heroLevel, int heroStr, int heroInt,
+                              int heroVit, int heroLead) {
+  playerLevel_ = playerLevel;
+  salary_ = salary;
+  buildLevelMax_ = buildLevelMax;
+  heroLevel_ = heroLevel;
+  heroStr_ = heroStr;
+  heroInt_ = heroInt;
+  heroVit_ = heroVit;
+  heroLead_ = heroLead;
+}
+
 bool BattleSettlementState::initWithParams(int lossOfSoldier, int lossOfFood, int generalExp, int masterExp, int money,
                                            int item, int fightAppraise, int state, int playerLevel, int salary,
                                            int buildLevelMax, int heroLevel, int heroStr, int heroInt, int heroVit,
@@ -24,14 +36,7 @@ bool BattleSettlementState::initWithParams(int lossOfSoldier, int lossOfFood, in
   item_ = item;
   fightAppraise_ = fightAppraise;
   state_ = state;
-  playerLevel_ = playerLevel;
-  salary_ = salary;
-  buildLevelMax_ = buildLevelMax;
-  heroLevel_ = heroLevel;
-  heroStr_ = heroStr;
-  heroInt_ = heroInt;
-  heroVit_ = heroVit;
-  heroLead_ = heroLead;
+  setLevels(playerLevel, salary, buildLevelMax, heroLevel, heroStr, heroInt, heroVit, heroLead);
   vecItemsId_ = vecItemsId;
   rewardItemId_ = rewardItemId;
   refreshCost_ = refreshCost;
@@ -50,15 +55,8 @@ bool FightSettlementState::initWithParams(int lossOfSoldier, int lossOfFood, int
   money_ = money;
   food_ = food;
   prestige_ = prestige;
-  playerLevel_ = playerLevel;
+  setLevels(playerLevel, salary, buildLevelMax, heroLevel, heroStr, heroInt, heroVit, heroLead);
   playerGrade_ = playerGrade;
-  salary_ = salary;
-  buildLevelMax_ = buildLevelMax;
-  heroLevel_ = heroLevel;
-  heroStr_ = heroStr;
-  heroInt_ = heroInt;
-  heroVit_ = heroVit;
-  heroLead_ = heroLead;
   vecItemsId_ = vecItemsId;
   rewardItemId_ = rewardItemId;
   refreshCost_ = refreshCost;
@@ -76,14 +74,7 @@ bool AskTripodSettlementState::initWithParams(int lossOfSoldier, int lossOfFood,
   masterExp_ = masterExp;
   money_ = money;
   itemCount_ = itemCount;
-  playerLevel_ = playerLevel;
-  salary_ = salary;
-  buildLevelMax_ = buildLevelMax;
-  heroLevel_ = heroLevel;
-  heroStr_ = heroStr;
-  heroInt_ = heroInt;
-  heroVit_ = heroVit;
-  heroLead_ = heroLead;
+  setLevels(playerLevel, salary, buildLevelMax, heroLevel, heroStr, heroInt, heroVit, heroLead);
   playerSoldierNum_ = playerSoldierNum;
   stateSoldierNum_ = stateSoldierNum;
   addFood_ = addFood;

@@ -41,8 +41,34 @@ class LotterySettlementState : public engine::Object {
   int refreshCost_ = 0;          // the price of drawing again
 };
 
+/// Where the player and the hero stand after a fight, from which their level-ups follow.
+class SettledLevels {
+ public:
+  int getPlayerLevel() const { return playerLevel_; }
+  int getSalary() const { return salary_; }
+  int getBuildLevelMax() const { return buildLevelMax_; }
+  int getHeroLevel() const { return heroLevel_; }
+  int getHeroStr() const { return heroStr_; }
+  int getHeroInt() const { return heroInt_; }
+  int getHeroVit() const { return heroVit_; }
+  int getHeroLead() const { return heroLead_; }
+
+ protected:
+  void setLevels(int playerLevel, int salary, int buildLevelMax, int heroLevel, int heroStr, int heroInt, int heroVit,
+                 int heroLead);
+
+  int playerLevel_ = 0;
+  int salary_ = 0;
+  int buildLevelMax_ = 0;
+  int heroLevel_ = 0;
+  int heroStr_ = 0;
+  int heroInt_ = 0;
+  int heroVit_ = 0;
+  int heroLead_ = 0;
+};
+
 /// The result of a campaign fight.
-class BattleSettlementState : public LotterySettlementState {
+class BattleSettlementState : public LotterySettlementState, public SettledLevels {
  public:
   bool initWithParams(int lossOfSoldier, int lossOfFood, int generalExp, int masterExp, int money, int item,
                       int fightAppraise, int state, int playerLevel, int salary, int buildLevelMax, int heroLevel,
@@ -57,14 +83,6 @@ class BattleSettlementState : public LotterySettlementState {
   int getItem() const { return item_; }
   int getFightAppraise() const { return fightAppraise_; }
   int getState() const { return state_; }
-  int getPlayerLevel() const { return playerLevel_; }
-  int getSalary() const { return salary_; }
-  int getBuildLevelMax() const { return buildLevelMax_; }
-  int getHeroLevel() const { return heroLevel_; }
-  int getHeroStr() const { return heroStr_; }
-  int getHeroInt() const { return heroInt_; }
-  int getHeroVit() const { return heroVit_; }
-  int getHeroLead() const { return heroLead_; }
 
  protected:
   int lossOfSoldier_ = 0;
@@ -75,18 +93,10 @@ class BattleSettlementState : public LotterySettlementState {
   int item_ = 0;
   int fightAppraise_ = 0;
   int state_ = 0;
-  int playerLevel_ = 0;
-  int salary_ = 0;
-  int buildLevelMax_ = 0;
-  int heroLevel_ = 0;
-  int heroStr_ = 0;
-  int heroInt_ = 0;
-  int heroVit_ = 0;
-  int heroLead_ = 0;
 };
 
 /// The result of a fight against another player.
-class FightSettlementState : public LotterySettlementState {
+class FightSettlementState : public LotterySettlementState, public SettledLevels {
  public:
   bool initWithParams(int lossOfSoldier, int lossOfFood, int lossOfMoney, int generalExp, int money, int food,
                       int prestige, int playerLevel, int playerGrade, int salary, int buildLevelMax, int heroLevel,
@@ -100,15 +110,7 @@ class FightSettlementState : public LotterySettlementState {
   int getMoney() const { return money_; }
   int getFood() const { return food_; }
   int getPrestige() const { return prestige_; }
-  int getPlayerLevel() const { return playerLevel_; }
   int getPlayerGrade() const { return playerGrade_; }
-  int getSalary() const { return salary_; }
-  int getBuildLevelMax() const { return buildLevelMax_; }
-  int getHeroLevel() const { return heroLevel_; }
-  int getHeroStr() const { return heroStr_; }
-  int getHeroInt() const { return heroInt_; }
-  int getHeroVit() const { return heroVit_; }
-  int getHeroLead() const { return heroLead_; }
 
  protected:
   int lossOfSoldier_ = 0;
@@ -118,19 +120,11 @@ class FightSettlementState : public LotterySettlementState {
   int money_ = 0;
   int food_ = 0;
   int prestige_ = 0;
-  int playerLevel_ = 0;
   int playerGrade_ = 0;
-  int salary_ = 0;
-  int buildLevelMax_ = 0;
-  int heroLevel_ = 0;
-  int heroStr_ = 0;
-  int heroInt_ = 0;
-  int heroVit_ = 0;
-  int heroLead_ = 0;
 };
 
 /// The result of a fight for a state.
-class AskTripodSettlementState : public engine::Object {
+class AskTripodSettlementState : public engine::Object, public SettledLevels {
  public:
   bool initWithParams(int lossOfSoldier, int lossOfFood, int generalExp, int masterExp, int money, int itemCount,
                       int playerLevel, int salary, int buildLevelMax, int heroLevel, int heroStr, int heroInt,
@@ -143,14 +137,6 @@ class AskTripodSettlementState : public engine::Object {
   int getMasterExp() const { return masterExp_; }
   int getMoney() const { return money_; }
   int getItemCount() const { return itemCount_; }
-  int getPlayerLevel() const { return playerLevel_; }
-  int getSalary() const { return salary_; }
-  int getBuildLevelMax() const { return buildLevelMax_; }
-  int getHeroLevel() const { return heroLevel_; }
-  int getHeroStr() const { return heroStr_; }
-  int getHeroInt() const { return heroInt_; }
-  int getHeroVit() const { return heroVit_; }
-  int getHeroLead() const { return heroLead_; }
   int getPlayerSoldierNum() const { return playerSoldierNum_; }
   int getStateSoldierNum() const { return stateSoldierNum_; }
   int getAddFood() const { return addFood_; }
@@ -164,14 +150,6 @@ class AskTripodSettlementState : public engine::Object {
   int masterExp_ = 0;
   int money_ = 0;
   int itemCount_ = 0;
-  int playerLevel_ = 0;
-  int salary_ = 0;
-  int buildLevelMax_ = 0;
-  int heroLevel_ = 0;
-  int heroStr_ = 0;
-  int heroInt_ = 0;
-  int heroVit_ = 0;
-  int heroLead_ = 0;
   int playerSoldierNum_ = 0;
   int stateSoldierNum_ = 0;
   int addFood_ = 0;

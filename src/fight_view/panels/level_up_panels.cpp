@@ -35,8 +35,7 @@ std::string newContentText(const Layout& layout, int reachedLevel, int salary, i
   return layout.text("newContent") + list + layout.text(list.empty() ? "null" : "period");
 }
 
-template <class Settlement>
-LevelUps panelsFor(const FightParams& params, const Settlement& settlement, int newRank,
+LevelUps panelsFor(const FightParams& params, const SettledLevels& settlement, int newRank,
                    engine::Callback<> playerClosed, engine::Callback<> heroClosed) {
   LevelUps panels;
   const PlayerState* player = params.getPlayerState();

@@ -8,6 +8,7 @@
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 #include "net/game_state.h"
 #include "platform/audio_manager.h"
+#include "screens/common/kit/frame_loop.h"
 #include "screens/common/models/achievement_model.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
@@ -65,8 +66,7 @@ void LoadingLayer::addProgressBar() {
   bar_ = layout.bar(this, "commonBarNode", {.tag = kTagBar});
   bar_->setPercentage(0);
   runner_ = layout.sprite(this, "sprAnimate", {.tag = kTagRunner});
-  runner_->runAction(engine::RepeatForever::create(
-      engine::Animate::createWithFrameNames({"u_01_129.png", "u_01_130.png"}, kRunnerFrameSeconds)));
+  loopFrames(runner_, {"u_01_129.png", "u_01_130.png"}, kRunnerFrameSeconds);
 }
 
 void LoadingLayer::addDots() {

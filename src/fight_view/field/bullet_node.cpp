@@ -3,6 +3,7 @@
 #include "fight/fight_state.h"
 #include "fight_view/field/field_depth.h"
 #include "fight_view/view_helpers.h"
+#include "screens/common/kit/frame_loop.h"
 
 namespace tolvar {
 
@@ -22,7 +23,7 @@ void BulletNode::onStartHandler() {
   sprite_->setFlipX(bullet_->isFlipped());
   sprite_->setFrameName(flight.frameNames.front());
   sprite_->setPosition(bullet_->getSize().width, bullet_->getSize().height);
-  sprite_->runAction(loopOf(engine::Animate::createWithFrameNames(flight.frameNames, flight.secondsPerFrame)));
+  loopFrames(sprite_, flight.frameNames, flight.secondsPerFrame);
 }
 
 void BulletNode::setPositionHandler(engine::Point position) {

@@ -2,6 +2,7 @@
 
 #include "fight_view/field/field_depth.h"
 #include "fight_view/view_helpers.h"
+#include "screens/common/kit/frame_loop.h"
 
 namespace tolvar {
 namespace {
@@ -23,7 +24,7 @@ Sprite* addMarker(Node* field, const char* name, int firstFrame, int lastFrame, 
   marker->setScale(kScale);
   marker->setVisible(false);
   if (z == field_depth::kOverhead) marker->setAnchorPoint({0.5F, 0});
-  marker->runAction(loopOf(Animate::createWithFrameNames(frames, kSecondsPerFrame)));
+  loopFrames(marker, frames, kSecondsPerFrame);
   field->addChild(marker, z);
   return marker;
 }

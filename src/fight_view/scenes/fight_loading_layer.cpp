@@ -8,6 +8,7 @@
 #include "fight/fight_params.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "fight_view/view_helpers.h"
+#include "screens/common/kit/frame_loop.h"
 #include "screens/common/kit/screen.h"
 #include "ui/common_bar_node.h"
 #include "ui/ui_config.h"
@@ -57,7 +58,7 @@ bool FightLoadingLayer::init(FightParams* params) {
   layout.sprite(this, "sprRight")->setFlipX(true);
   bar_ = layout.bar(this, "commonBarNode", {.tag = kTagBar});
   marker_ = layout.sprite(this, "sprAnimate", {.tag = kTagMarker});
-  marker_->runAction(loopOf(Animate::createWithFrameNames({"u_01_129.png", "u_01_130.png"}, kSecondsPerMarkerFrame)));
+  loopFrames(marker_, {"u_01_129.png", "u_01_130.png"}, kSecondsPerMarkerFrame);
   layout.sprite(this, "sprLoading", {.tag = kTagWord});
   for (int dot = 0; dot < kDotCount; ++dot) {
     dots_.push_back(layout.sprite(this, "sprLoading" + std::to_string(dot + 1), {.tag = kTagFirstDot + dot}));

@@ -10,6 +10,7 @@
 #include "screens/city/city_view.h"
 #include "screens/city/function_layer.h"
 #include "screens/city/main_game_layer.h"
+#include "screens/common/kit/frame_loop.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {

@@ -17,6 +17,7 @@
 #include "screens/city/main_game_layer.h"
 #include "screens/city/npc_army.h"
 #include "screens/common/city/city_map.h"
+#include "screens/common/kit/frame_loop.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/tutorial/tutorial.h"
 

@@ -8,6 +8,7 @@
 #include "screens/city/main_game_layer.h"
 #include "screens/city/main_game_layer_grid.h"
 #include "screens/city/npc_army.h"
+#include "screens/common/kit/frame_loop.h"
 #include "screens/common/tutorial/tutorial.h"
 
 namespace tolvar {
@@ -45,8 +46,7 @@ engine::Action* walk(int kind, const char* direction, Point from, Point to) {
   }
   const auto turn = [frames](Node* walker) {
     walker->stopActionByTag(kStrideTag);
-    walker->runAction(engine::RepeatForever::create(engine::Animate::createWithFrameNames(frames, 0.2f)))
-        ->setTag(kStrideTag);
+    loopFrames(walker, frames, 0.2f)->setTag(kStrideTag);
   };
   const float seconds = (std::abs(to.x - from.x) + std::abs(to.y - from.y)) / 100;
   return engine::Sequence::create(engine::Call::create(turn), engine::MoveTo::create(seconds, to));

@@ -9,6 +9,7 @@
 #include "screens/city/choose_dialog.h"
 #include "screens/city/city_view.h"
 #include "screens/city/main_game_layer.h"
+#include "screens/common/kit/frame_loop.h"
 #include "screens/common/routes.h"
 #include "ui/confirm_dialog.h"
 

@@ -10,6 +10,7 @@
 #include "platform/user_preferences.h"
 #include "screens/campaign/road/battle_model.h"
 #include "screens/campaign/running_scene.h"
+#include "screens/common/kit/frame_loop.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
@@ -71,8 +72,7 @@ engine::Array* phalanxesOf(int heroId, const HeroFormation& formation) {
 void addVersusSign(const Layout& layout, engine::Node* screen) {
   std::vector<std::string> frames;
   for (const int number : {6, 5, 4, 3, 3, 2, 1}) frames.push_back("u_01_419_0" + std::to_string(number) + ".png");
-  layout.sprite(screen, "sprVsAnimationDown", {1})
-      ->runAction(engine::RepeatForever::create(engine::Animate::createWithFrameNames(frames, 0.03f)));
+  loopFrames(layout.sprite(screen, "sprVsAnimationDown", {1}), frames, 0.03f);
 }
 
 void playStartSound() { kvo::AudioManager::sharedAudioManager()->playSE("music/StartButton"); }

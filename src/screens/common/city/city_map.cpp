@@ -7,6 +7,7 @@
 #include "engine/actions/actions.h"
 #include "engine/graphics/sprite_frame.h"
 #include "platform/ini_file_cache.h"
+#include "screens/common/kit/frame_loop.h"
 
 namespace tolvar {
 namespace {
@@ -73,11 +74,6 @@ engine::TileMap* loadMap() {
 }
 
 }  // namespace
-
-void loopFrames(engine::Node* sprite, const std::vector<std::string>& frames, float secondsEach) {
-  if (!sprite) return;
-  sprite->runAction(engine::RepeatForever::create(engine::Animate::createWithFrameNames(frames, secondsEach)));
-}
 
 CityMap::CityMap(int buildingZ) : map_(loadMap()), buildingZ_(buildingZ) {
   loadSheets();

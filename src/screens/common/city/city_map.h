@@ -70,7 +70,4 @@ class CityMap {
   int buildingZ_;
 };
 
-/// Has a sprite loop frames for ever.
-void loopFrames(engine::Node* sprite, const std::vector<std::string>& frames, float secondsEach);
-
 }  // namespace tolvar

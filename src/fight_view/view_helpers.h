@@ -1,16 +1,9 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/actions/actions.h"
 #include "engine/scene/node.h"
 
 namespace tolvar {
-
-/// What a bar shows of `value`; nothing when there is no maximum.
-constexpr unsigned barPercent(long long value, long long maximum) {
-  return maximum > 0 ? static_cast<unsigned>(std::clamp(value * 100 / maximum, 0LL, 100LL)) : 0;
-}
 
 /// Runs an action in place of the node's running one of that tag.
 inline void replaceAction(engine::Node* node, int tag, engine::Action* action) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "screens/common/kit/bar_percent.h"
 #include "screens/heroes/hero_screen.h"
 #include "screens/heroes/skill_text.h"
 #include "screens/heroes/soldier_limits.h"

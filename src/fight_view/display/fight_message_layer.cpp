@@ -3,6 +3,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/bitmap_label.h"
 #include "fight_view/view_helpers.h"
+#include "screens/common/kit/bar_percent.h"
 #include "screens/common/kit/format_text.h"
 #include "ui/common_bar_node.h"
 #include "ui/simple_tip_dialog.h"

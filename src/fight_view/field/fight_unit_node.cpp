@@ -9,6 +9,7 @@
 #include "fight_view/field/rising_numbers.h"
 #include "fight_view/hero_dressing.h"
 #include "fight_view/view_helpers.h"
+#include "screens/common/kit/bar_percent.h"
 #include "skeleton/skeleton_managers.h"
 #include "ui/common_bar_node.h"
 

@@ -23,12 +23,6 @@ void openOnScene(engine::Node* screen, int tag = engine::kNoTag);
 /// Gives a button this frame, grey while it is held, no larger than an icon.
 void showOnButton(engine::SpriteItem* button, const std::string& frame);
 
-/// A bar's filling in whole percent; full at the end of a table, where nothing is needed.
-constexpr unsigned progressPercent(long long reached, long long needed) {
-  if (needed <= 0 || reached >= needed) return 100;
-  return reached <= 0 ? 0 : static_cast<unsigned>(reached * 100 / needed);
-}
-
 /// The brown of a slider's empty track.
 inline constexpr engine::Color3 kSliderTrackTint{132, 88, 52};
 

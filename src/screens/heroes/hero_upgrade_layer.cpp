@@ -2,6 +2,7 @@
 
 #include "data/game_info.h"
 #include "net/game_state.h"
+#include "screens/common/kit/bar_percent.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/heroes/buy_pure_spirit_dialog.h"
 #include "screens/heroes/hero_model.h"

@@ -5,6 +5,7 @@
 #include "data/rules/city_rules.h"
 #include "net/game_state.h"
 #include "screens/city/dialogs/card_face.h"
+#include "screens/common/kit/bar_percent.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "ui/common_bar_node.h"
@@ -17,11 +18,6 @@ constexpr const char* kSection = "palaceBuilding";
 
 std::string soldiersOf(const HeroState& hero) { return ratioText(hero.getSoldierCount(), hero.getSoldierCountMax()); }
 std::string levelOf(const HeroState& hero) { return "Lv" + std::to_string(hero.getLv()); }
-
-unsigned percentageOf(const CityDefence& defence) {
-  if (defence.cityDefenceMax <= 0) return 0;
-  return static_cast<unsigned>(std::clamp(100LL * defence.cityDefence / defence.cityDefenceMax, 0LL, 100LL));
-}
 
 }  // namespace
 
@@ -128,7 +124,7 @@ void GarrisonDialog::refreshCityDefence() {
   setButtonEnabled(reinforceButton_, defence_.neededCoin != 0);
   soldiers_->setString(defender_ ? soldiersOf(*defender_) : "");
   showNumber(price_, defence_.neededCoin);
-  bar_->setPercentage(percentageOf(defence_));
+  bar_->setPercentage(barPercent(defence_.cityDefence, defence_.cityDefenceMax));
   strength_->setString(ratioText(defence_.cityDefence, defence_.cityDefenceMax));
   bonus_->setString(std::to_string(defence_.effect / 100) + "%");
 }

@@ -9,6 +9,7 @@
 #include "data/ids.h"
 #include "engine/scene/director.h"
 #include "screens/campaign/road/battle_dialog_layer.h"
+#include "tests/support/campaign_steps.h"
 #include "tests/support/city_steps.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/tutorial_walk.h"
@@ -103,16 +104,9 @@ class PlayBench : public Journey {
  private:
   static constexpr int kFirstBattle = 10001;
 
-  void hearStory() {
-    while (find<BattleDialogLayer>()) {
-      tapAt({400, 60});
-      runFor(0.25f);
-    }
-  }
-
   void faceFirstCity() {
     for (int taps = 0; taps < 2; ++taps) {
-      hearStory();
+      tapThroughStory(*this);
       tap("city101");
     }
   }
@@ -132,7 +126,7 @@ class PlayBench : public Journey {
     draw();
     leaveFight(*this);
     runFor(1);
-    hearStory();
+    tapThroughStory(*this);
     tap("misBackMainCity");
   }
 };

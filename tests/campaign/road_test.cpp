@@ -10,6 +10,7 @@
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/tutorial/tutorial_step.h"
 #include "tests/campaign/hero_screen_route.h"
+#include "tests/support/campaign_steps.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 #include "ui/custom_dialog.h"
@@ -49,10 +50,7 @@ class Campaign : public Journey {
 
   void hearStory() {
     waitFor<BattleDialogLayer>();
-    while (find<BattleDialogLayer>()) {
-      tapAt({400, 60});
-      runFor(0.25f);
-    }
+    tapThroughStory(*this);
   }
 
   void faceCity(const std::string& city) {

@@ -46,10 +46,7 @@ class City : public Journey {
     tapTile(column, row);
   }
   /// Moves both clocks on without the frames between.
-  void skip(int seconds) {
-    server->advanceClock(seconds);
-    Schedule::shareSchedule()->setServerTime(static_cast<double>(server->now()));
-  }
+  void skip(int seconds) { skipTime(*server, seconds); }
 };
 
 TEST_F(City, AMarketIsBuiltHarvestedUpgradedLeviedAndMoved) {

@@ -48,10 +48,7 @@ class Dialogs : public Journey {
     server->editWorld([&](sandbox::World& world) { sandbox::stowAll(world, world.player(playerId), treasure, count); });
   }
   /// Moves both clocks on without the frames between.
-  void skip(int seconds) {
-    server->advanceClock(seconds);
-    Schedule::shareSchedule()->setServerTime(static_cast<double>(server->now()));
-  }
+  void skip(int seconds) { skipTime(*server, seconds); }
 
   PlayerState& record() { return *GameState::shareState()->getPlayerState(); }
   bool isEnabled(const std::string& button) { return static_cast<engine::MenuItem*>(waitFor(button))->isEnabled(); }

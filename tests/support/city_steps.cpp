@@ -1,6 +1,7 @@
 #include "tests/support/city_steps.h"
 
 #include "data/ids.h"
+#include "net/schedule.h"
 #include "screens/city/building_menu.h"
 #include "screens/city/city_view.h"
 #include "screens/city/main_game_layer.h"
@@ -26,6 +27,11 @@ void selectBuilding(Journey& journey, int id) {
 void openBuilding(Journey& journey, int id) {
   selectBuilding(journey, id);
   journey.tap("pBuildingFunctionMenuItem");
+}
+
+void skipTime(sandbox::Sandbox& server, int seconds) {
+  server.advanceClock(seconds);
+  Schedule::shareSchedule()->setServerTime(static_cast<double>(server.now()));
 }
 
 }  // namespace tolvar::test

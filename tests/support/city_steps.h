@@ -12,4 +12,7 @@ void selectBuilding(Journey& journey, int id);
 /// Selects it and taps its function button.
 void openBuilding(Journey& journey, int id);
 
+/// Lets time pass at once, for the sandbox and for the game's copy of its clock.
+void skipTime(sandbox::Sandbox& server, int seconds);
+
 }  // namespace tolvar::test

@@ -6,15 +6,12 @@
 #include "data/language_mgr.h"
 #include "data/player_state.h"
 #include "data/rules/city_rules.h"
+#include "screens/common/kit/duration_text.h"
 
 namespace tolvar {
 namespace {
 
 using std::to_string;
-
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 
 /// 0 for a grade that the table lacks.
 int palaceLimitOfGrade(int grade) { return GameInfo::sharedInfo()->getParameter("palaceUpgradeLimit", grade); }
@@ -60,17 +57,12 @@ std::optional<std::string> upgradeRefusal(const PlayerState& player, const Build
   return std::nullopt;
 }
 
-std::string truceText(int seconds) {
-  const auto counted = [](int count, const char* unit) { return to_string(count) + cityText(unit); };
-  if (seconds < kMinute) return counted(seconds, "sec");
-  if (seconds <= kHour) return counted(seconds / kMinute, "min") + ":" + counted(seconds % kMinute, "sec");
-  if (seconds <= kDay) return counted(seconds / kHour, "hour") + ":" + counted(seconds % kHour / kMinute, "min");
-  return counted(seconds / kDay, "day") + ":" + counted(seconds % kDay / kHour, "hour");
-}
+std::string truceText(int seconds) { return durationText(seconds); }
 
 std::string awardCountdownText(int seconds) {
-  if (seconds < kMinute) return to_string(seconds);
-  return to_string(seconds / kMinute) + (seconds % kMinute < 10 ? ":0" : ":") + to_string(seconds % kMinute);
+  if (seconds < kSecondsPerMinute) return to_string(seconds);
+  return to_string(seconds / kSecondsPerMinute) + (seconds % kSecondsPerMinute < 10 ? ":0" : ":") +
+         to_string(seconds % kSecondsPerMinute);
 }
 
 }  // namespace tolvar

@@ -4,6 +4,7 @@
 
 #include "data/language_mgr.h"
 #include "net/game_state.h"
+#include "screens/common/kit/duration_text.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
 
@@ -30,9 +31,6 @@ constexpr int kButtonZ = 3;
 constexpr Place kHeroSelectionPlace{8, 3};
 constexpr Place kComposerPlace{1008, 2};
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 constexpr float kLongestTruce = 2e9f;
 
 /// The weak hero who defends the tutorial's city, which no server knows.
@@ -49,11 +47,7 @@ HeroState* tutorialDefender() {
 std::string truceText(float truce) {
   if (!(truce >= 1)) return {};
   const int seconds = static_cast<int>(std::min(truce, kLongestTruce));
-  const auto part = [](int count, const char* unit) { return std::to_string(count) + languageText("bigMap", unit); };
-  if (seconds > kDay) return part(seconds / kDay, "day") + ":" + part(seconds % kDay / kHour, "hour");
-  if (seconds > kHour) return part(seconds / kHour, "hour") + ":" + part(seconds % kHour / kMinute, "min");
-  if (seconds > kMinute) return part(seconds / kMinute, "min") + ":" + part(seconds % kMinute, "sec");
-  return part(seconds, "sec");
+  return seconds > kSecondsPerMinute ? durationText(seconds) : secondsText(seconds);
 }
 
 PlayerInfoDialog::PlayerInfoDialog(FriendState* player) : player_(player) {

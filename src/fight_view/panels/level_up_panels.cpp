@@ -20,8 +20,6 @@ constexpr engine::Point kFigureFeet{295, 194};
 constexpr float kFigureScale = 0.5f;
 constexpr float kCheerSeconds = 1.6f;
 
-std::string rankName(int rank) { return languageText("playerRank", "rank_" + to_string(rank)); }
-
 std::string newContentText(const Layout& layout, int reachedLevel, int salary, int buildLevelMax) {
   std::string list;
   const auto append = [&](const std::string& entry) {
@@ -79,7 +77,7 @@ FightPlayerUpgradeLayer* FightPlayerUpgradeLayer::create(const std::string& port
   layout.label(panel, "lbLevel",
                layout.text("level") + (levelRose ? to_string(oldLevel) + arrow + to_string(newLevel) : none));
   layout.label(panel, "lbGrade",
-               layout.text("grade") + (oldRank < newRank ? rankName(oldRank) + arrow + rankName(newRank) : none));
+               layout.text("grade") + (oldRank < newRank ? rankTitle(oldRank) + arrow + rankTitle(newRank) : none));
   layout.label(panel, "lbNewContent", newContentText(layout, levelRose ? newLevel : 0, salary, buildLevelMax));
   return panel;
 }

@@ -38,9 +38,15 @@ class PlayBench : public Journey {
   using Journey::TearDown;
   void TestBody() override {}
 
-  // A screen is built in one frame: the longest between the tap and the screen at rest.
+  // The first opening of a screen also decodes its backdrop.
   void measureScreens() {
     signIn();
+    openEveryScreen("screen_open");
+    openEveryScreen("screen_reopen");
+  }
+
+  // A screen is built in one frame: the longest between the tap and the screen at rest.
+  void openEveryScreen(const char* figure) {
     std::pair<double, std::string> slowest;
     const auto measure = [&](const std::string& name, const std::function<void()>& open) {
       takeLongestFrameMilliseconds();
@@ -68,7 +74,7 @@ class PlayBench : public Journey {
     measure("pre-fight", [&] { faceFirstCity(); });
     freshCity();
     measure("world map", [&] { openFunction("mitMap"); });
-    std::printf("screen_open_ms: %.1f\nscreen_open_slowest: %s\n", slowest.first, slowest.second.c_str());
+    std::printf("%s_ms: %.1f\n%s_slowest: %s\n", figure, slowest.first, figure, slowest.second.c_str());
   }
 
   void measureTutorial() {

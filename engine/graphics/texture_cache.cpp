@@ -18,13 +18,10 @@ TextureCache& TextureCache::shared() {
 Texture* TextureCache::addImage(const std::string& fileName) {
   if (fileName.empty()) return nullptr;
   if (Texture* known = find(fileName)) return known;
+  // Backdrops take tens of megabytes each and are shown one at a time, so those not in use make room first.
+  std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1 && isHuge(*entry.second); });
   const auto texture = makeRetained<Texture>();
   if (!texture->initWithFile(fileName)) return nullptr;
-  // Backdrops take tens of megabytes each and are shown one at a time, so a new one pushes out those not in use.
-  if (isHuge(*texture)) {
-    std::erase_if(textures_,
-                  [](const auto& entry) { return entry.second->retainCount() == 1 && isHuge(*entry.second); });
-  }
   return textures_[fileName] = texture;
 }
 

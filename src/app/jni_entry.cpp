@@ -1,9 +1,16 @@
+#include <malloc.h>
+
 #include <atomic>
 
 #include "engine/system/java_vm.h"
 #include "platform/java/jni_helper.h"
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+#ifdef __GLIBC__
+  // Left to itself the allocator keeps the freed pixels of whole sheets in its heaps.
+  constexpr int kOwnMappingFrom = 2 << 20;
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
   void* env = nullptr;
   if (vm->GetEnv(&env, kvo::JniHelper::kVersion) != JNI_OK) return -1;
   engine::java::setVm(vm);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kBlinkSeconds = 0.4f;
 constexpr float kTapTolerance = 5;
+constexpr float kBoxMargin = 4;
+constexpr char kCursor[] = "|";
+constexpr char kCutMark[] = "…";
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -32,6 +35,13 @@ CursorTextField* CursorTextField::textFieldWithPlaceHolder(const std::string& pl
 void CursorTextField::setInputText(const std::string& text) {
   inputText_ = text;
   if (isPassword_) showInput();
+}
+
+void CursorTextField::keepInside(const engine::Rect& box) { room_ = box.maxX() - kBoxMargin - getPositionX(); }
+
+void CursorTextField::setString(const std::string& text) {
+  TextField::setString(text);
+  if (room_ && !text.empty()) showText(endThatFits(text));
 }
 
 void CursorTextField::myAttachWithIME() {
@@ -90,7 +100,24 @@ void CursorTextField::blink() {
 }
 
 void CursorTextField::showInput() {
-  setString((isPassword_ ? std::string(inputText_.size(), '*') : inputText_) + (cursorShown_ ? "|" : ""));
+  setString((isPassword_ ? std::string(inputText_.size(), '*') : inputText_) + (cursorShown_ ? kCursor : ""));
+}
+
+// The cursor's room is always kept free, so that the text stands still while it blinks.
+std::string CursorTextField::endThatFits(const std::string& line) const {
+  const bool hasCursor = cursorShown_ && line.ends_with(kCursor);
+  const std::string text = hasCursor ? line.substr(0, line.size() - 1) : line;
+  const auto fits = [this](const std::string& part) {
+    return engine::TextLayout(part + kCursor, getStyle()).size.width <= *room_;
+  };
+  if (fits(text)) return line;
+  std::size_t start = text.size();
+  for (std::size_t byte = start; byte-- > 0;) {
+    if (kvo::is_utf8_continuation(text[byte])) continue;
+    if (!fits(kCutMark + text.substr(byte))) break;
+    start = byte;
+  }
+  return kCutMark + line.substr(start);
 }
 
 }  // namespace tolvar

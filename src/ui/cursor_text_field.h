@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/input/touch.h"
@@ -8,7 +9,7 @@
 namespace tolvar {
 
 /// A one-line input with a blinking cursor, for names, passwords and numbers. Read it with `getInputText`: `getString`
-/// is what is drawn, with mask and cursor.
+/// is the line on display, with mask and cursor.
 class CursorTextField : public engine::TextField, public engine::TextFieldDelegate, public engine::TouchHandler {
  public:
   CursorTextField(const std::string& placeholder, const std::string& fontName, float fontSize, bool isPassword,
@@ -31,6 +32,11 @@ class CursorTextField : public engine::TextField, public engine::TextFieldDelega
   void setRect(const engine::Rect& rect) { touchRect_ = rect; }
   const engine::Rect& getRect() const { return touchRect_; }
 
+  /// Keeps the text inside `box`, which is in the parent's space: of a longer line only the end is drawn. Call it once
+  /// the field is placed, anchored at its left edge.
+  void keepInside(const engine::Rect& box);
+  void setString(const std::string& text) override;
+
   void myAttachWithIME();
   void myDetachWithIME() { detachWithIME(); }
   bool detachWithIME() override;
@@ -45,10 +51,12 @@ class CursorTextField : public engine::TextField, public engine::TextFieldDelega
  private:
   void blink();
   void showInput();
+  std::string endThatFits(const std::string& line) const;
 
   std::string inputText_;
   std::string idlePlaceholder_;
   engine::Rect touchRect_{0, 0, 163, 30};
+  std::optional<float> room_;
   int maxSize_ = 16;
   bool isPassword_;
   bool touchByMyself_;

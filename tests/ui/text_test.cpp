@@ -77,6 +77,23 @@ TEST_F(TextInputTest, APasswordIsNeverDrawnAndItsMaskEmptiesWithIt) {
   EXPECT_EQ(field->getPlaceHolder(), "Password");
 }
 
+TEST_F(TextInputTest, ALongLineShowsItsEndInsideItsBox) {
+  auto* field = add(CursorTextField::textFieldWithPlaceHolder("", "", 20), {100, 200});
+  field->setMaxSize(120);
+  field->keepInside({90, 200, 160, 30});
+  field->myAttachWithIME();
+  const std::string address = "a.very.long.name.with.火@example.org";
+  paste(address);
+  const std::string drawnLine = field->FontLabel::getString();
+  EXPECT_EQ(field->getInputText(), address);
+  EXPECT_LE(field->getContentSize().width, 150);
+  EXPECT_TRUE(drawnLine.starts_with("…") && drawnLine.ends_with("ple.org|")) << drawnLine;
+  runFor(0.4f);
+  EXPECT_EQ(field->FontLabel::getString() + "|", drawnLine) << "the blink moves nothing";
+  erase(32);
+  EXPECT_TRUE(field->FontLabel::getString().starts_with("a.v"));
+}
+
 TEST_F(TextInputTest, TheBoxedInputKeepsToItsLimitAndFilters) {
   auto* input = add(TextFieldTTFWithCursor::textFieldWithWidthHeight(200, 30, "", 18));
   input->setMaxLength(4);

@@ -1,6 +1,5 @@
 #include "screens/entry/account_form.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "screens/common/models/account_checks.h"
@@ -12,7 +11,6 @@ namespace {
 constexpr float kFontSize = 20;
 constexpr int kMaxInputUnits = 120;
 constexpr float kTapTolerance = 5;
-constexpr float kTextMargin = 8;
 constexpr std::size_t kShortestName = 5, kLongestName = 254;
 constexpr std::size_t kShortestPassword = 6, kLongestPassword = 22;
 
@@ -35,6 +33,7 @@ CursorTextField* AccountForm::addInput(const Input& input) {
   field->setRect({{}, background->getContentSize()});
   field->setAnchorPoint({0, 0});
   field->setPosition(input.position);
+  field->keepInside(background->getBoundingBox());
   field->setColor(engine::kBlack);
   field->setTabHandler([this, next = rows_.size() + 1] { rows_[next % rows_.size()].input->myAttachWithIME(); });
   rows_.push_back({background, field});
@@ -45,15 +44,6 @@ void AccountForm::fill(CursorTextField* input, const std::string& text) {
   // In this order, a masked input ends up showing its mask.
   input->setString(text);
   input->setInputText(text);
-}
-
-// An input takes more text than its box holds, so a long one is narrowed to fit.
-void AccountForm::update(float dt) {
-  for (const auto& [background, input] : rows_) {
-    const float room = std::max(background->getBoundingBox().maxX() - kTextMargin - input->getPositionX(), 1.0f);
-    input->setScaleX(room / std::max(input->getContentSize().width, room));
-  }
-  EntryScreen::update(dt);
 }
 
 bool AccountForm::onTouchBegan(const engine::Touch& touch) {

@@ -12,7 +12,6 @@ class CursorTextField;
 /// The base of the forms for names and passwords: their inputs, the keyboard focus and the tips of the format checks.
 class AccountForm : public EntryScreen {
  public:
-  void update(float dt) override;
   bool onTouchBegan(const engine::Touch& touch) override;
   /// The wheel must not be taken for a touch that moves the focus.
   bool onWheel(engine::Point, float) override { return true; }

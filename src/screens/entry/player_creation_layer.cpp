@@ -106,6 +106,7 @@ void PlayerCreationLayer::addNicknameInput(const Layout& layout) {
   nickname_->setRect({{}, background->getContentSize() * kInputTouchShare});
   nickname_->setAnchorPoint({0, 0});
   nickname_->setPosition(kInputPlace);
+  nickname_->keepInside(background->getBoundingBox());
   nickname_->setColor(engine::kBlack);
   addTo(this, nickname_, {.tag = kTagInput});
 }

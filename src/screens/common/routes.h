@@ -90,6 +90,8 @@ struct Routes {
           bool /*fromAcademy*/>
       bag;
   ToLayer<Dictionary* /*heroes*/, Dictionary* /*equipment*/, Dictionary* /*treasures*/> equipment;
+  /// The timed refinement at a state of the conquest, the second tab of its window.
+  ToLayer<int /*stateId*/, bool /*isOwner*/> refinement;
 
   // Campaign, arena and conquest.
   ToLayer<Dictionary* /*heroes*/, PlayerState*, Dictionary* /*battles*/> campaign;

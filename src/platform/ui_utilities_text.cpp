@@ -54,7 +54,8 @@ std::string UIUtilities::localTimeStringFromTimeStamp(std::int64_t seconds) {
   constexpr int kNoon = 12;
   const std::tm time = engine::localTime(seconds);
   const int hour = time.tm_hour;
-  return timeText(time, hour >= kNoon ? "PM " : "AM ", hour > kNoon ? hour - kNoon : hour);
+  // Noon itself is still "AM 12": only the hours after it move to the afternoon's count.
+  return timeText(time, hour > kNoon ? "PM " : "AM ", hour > kNoon ? hour - kNoon : hour);
 }
 
 std::string UIUtilities::localTimeStringFromTimeStampWith24HourSystem(std::int64_t seconds) {

@@ -97,6 +97,10 @@ TEST_F(ResultPanels, TheLotteryMultipliesTheGainsAndASecondRunIsPaidOnce) {
   tap("itmLottery");
   awaitRun();
   EXPECT_EQ(gains(), "200 60 40");
+  for (const auto& [name, tag] :
+       {std::pair("lbMoney", 26), {"lbPlayerExp", 23}, {"lbHeroExp", 24}, {"pTtfPlayerCash", 29}}) {
+    EXPECT_TRUE(find(name, tag)) << name;
+  }
   snapshot("victory_campaign");
 
   server->inject("refresh_fight_lottery", Fault::refuse(44));
@@ -153,6 +157,10 @@ TEST_F(ResultPanels, ATutorialWinHasOneRunAndSendsNothing) {
   awaitRun();
   EXPECT_FALSE(find("itmLottery"));
   EXPECT_EQ(textOf("lbMoney"), "1200");
+  for (const auto& [name, tag] :
+       {std::pair("lbPrestige", 22), {"lbHeroExp", 24}, {"lbFoodGained", 25}, {"lbMoney", 26}}) {
+    EXPECT_TRUE(find(name, tag)) << name;
+  }
   snapshot("victory_plunder");
   tap("itmSure");
   EXPECT_EQ(pops(), 1);
@@ -185,6 +193,7 @@ TEST_F(ResultPanels, TheTowerOffersTheNextLevelAfterAWinAndTheSameAfterALoss) {
 
   open([&] { return FightFailLayer::create(fight(FightType::SkyLevel), tower()); });
   EXPECT_EQ(textOf("pTtfCash"), "10");
+  EXPECT_TRUE(find("lbHeroName", 2));
   snapshot("defeat_tower");
   tap("itmFightAgain");
   EXPECT_EQ(offered, std::pair(10, true));

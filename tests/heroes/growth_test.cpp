@@ -28,6 +28,8 @@ TEST_F(Training, OffersSpiritWhenItIsShortAndThenRaisesTheAttribute) {
   EXPECT_EQ(sent("soul_add_attribute"), 0u);
   tap("pMaxMenuItemSprite");
   EXPECT_EQ(textOf("TotalPriceNum"), "418");
+  EXPECT_TRUE(find("TotalPriceNum", 24));
+  EXPECT_TRUE(find("sprCountBG", 2));
   snapshot("hero_buy_spirit");
   tap("mitBuy");
   EXPECT_EQ(lastField("purchase_soul", "quantity"), "100");

@@ -43,6 +43,15 @@ TEST_F(Picker, DismissesUntilTheRowIsEmpty) {
   server->inject("del_general", sandbox::Fault::refuse(31));
   tap("pFunctionMenuItem");
   snapshot("hero_picker_dismissal");
+  const HeroState* chosen = nullptr;
+  for (const auto* hero : heroes()->all<HeroState>()) {
+    if (hero->getName() == textOf("pTtfHeroName")) chosen = hero;
+  }
+  ASSERT_TRUE(chosen);
+  const auto text = [](const char* key) { return languageText("tavernBuilding", key); };
+  // The hero's name and the opening bracket stand together, as the question is written.
+  EXPECT_TRUE(shows(text("tip1") + chosen->getName() + "(" + std::to_string(chosen->getLv()) + text("tip2") + ")" +
+                    text("tip4")));
   EXPECT_FALSE(showsText("tavernBuilding", "tip3"));
   tapText("Confirm");
   EXPECT_TRUE(showsErrorTip(31));

@@ -8,7 +8,7 @@ namespace tolvar {
 namespace {
 
 enum LayoutSet { kCommonSet, kPlayerSet, kCampaignSet, kNpcSet, kConquestSet, kTowerSet };
-enum Tag { kTagSure = 1, kTagFightAgain = 3, kTagBusy = 4, kTagToast = 5, kTagSelection = 6 };
+enum Tag { kTagSure = 1, kTagHeroName = 2, kTagFightAgain = 3, kTagBusy = 4, kTagToast = 5, kTagSelection = 6 };
 enum Update { kHeroesLoaded = 1 };
 
 constexpr int kFeedbackZ = 100;
@@ -58,7 +58,7 @@ bool FightFailLayer::initWithParams(FightState* fight) {
   addShade();
   addFrame(layout, "csBg", 4);
   addWords(layout, enemyWords(layout));
-  enemyName_ = addHero(layout, "", *params().getEnemyHeroState(), true);
+  enemyName_ = addHero(layout, "", *params().getEnemyHeroState(), true, kTagHeroName);
   addMenu(layout);
   addButton(layout, "itmSure", kTagSure, "lbSure", "SureButton", {this, &FightFailLayer::menuItemCallback});
   return true;
@@ -104,7 +104,7 @@ void FightFailLayer::initWithNpcFightSettltementState() {
 
 void FightFailLayer::initWithAskTripodSettlementState(const AskTripodSettlementState& settlement) {
   const Layout layout = layoutOf(kConquestSet);
-  addHero(layout, "", *params().getMyHeroState(), false);
+  addHero(layout, "", *params().getMyHeroState(), false, kTagHeroName);
   layout.caption(this, "lbRewardTitle", "fightAward", {1});
   addConquestGains(layout, settlement);
 }

@@ -38,8 +38,14 @@ class FightVictoryLayer : public ResultPanel {
     kTagSure = 19,
     kTagPlayerLevelUp = 20,
     kTagHeroLevelUp = 21,
+    kTagPrestige = 22,
+    kTagPlayerExp = 23,
+    kTagHeroExp = 24,
+    kTagFoodGained = 25,
+    kTagMoney = 26,
     kTagRecharge = 27,
     kTagRechargeDialog = 28,
+    kTagPlayerCash = 29,
     kTagSelection = 30,
     kTagBusy = 31,
     kTagToast = 32,
@@ -83,7 +89,7 @@ class FightVictoryLayer : public ResultPanel {
   void initWithFightSettlementState(FightSettlementState* settlement);
   void initWithBattleSettlementState(BattleSettlementState* settlement);
   engine::Label* addPortrait(const std::string& side, const HeroState& hero, const std::string& name);
-  void addPrizedGain(const Layout& layout, const char* name, const char* key, int value, int z);
+  void addPrizedGain(const Layout& layout, const char* name, const char* key, int value, int z, int tag);
   void showCash();
   void pressLottery();
   void startRun();

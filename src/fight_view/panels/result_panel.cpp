@@ -63,13 +63,13 @@ void ResultPanel::addButton(const Layout& layout, const char* item, int tag, con
 }
 
 engine::Label* ResultPanel::addHero(const Layout& layout, const std::string& owner, const HeroState& hero,
-                                    bool withShade) {
+                                    bool withShade, std::optional<int> nameTag) {
   layout.icon(this, "spr" + owner + "HeroHead", hero.getPicture(), {1});
   if (withShade) layout.icon(this, "spr" + owner + "HeroHeadShade", hero.getShade(), {1});
   layout.label(this, "lb" + owner + "HeroLevel", "Lv" + std::to_string(hero.getLv()), {2});
   layout.sprite(this, "spr" + owner + "PortraitBg", {1});
   layout.sprite(this, "spr" + owner + "HeroNameBg", {1});
-  return layout.label(this, "lb" + owner + "HeroName", hero.getName(), {2});
+  return layout.label(this, "lb" + owner + "HeroName", hero.getName(), {2, nameTag});
 }
 
 void ResultPanel::addWords(const Layout& layout, const std::string& words) {
@@ -80,9 +80,10 @@ std::string ResultPanel::randomWords(const Layout& layout, const std::string& pr
   return layout.text(prefix + std::to_string(engine::nextRandom() % count));
 }
 
-engine::Label* ResultPanel::addGain(const Layout& layout, const std::string& name, const char* key, int value, int z) {
+engine::Label* ResultPanel::addGain(const Layout& layout, const std::string& name, const char* key, int value, int z,
+                                    std::optional<int> tag) {
   layout.caption(this, name + "Text", key, {z});
-  return layout.label(this, name, std::to_string(value), {z});
+  return layout.label(this, name, std::to_string(value), {z, tag});
 }
 
 engine::Label* ResultPanel::addItem(const Layout& layout, int itemId) {

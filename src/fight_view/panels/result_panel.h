@@ -44,12 +44,14 @@ class ResultPanel : public Screen {
   void addButton(const Layout& layout, const char* item, int tag, const char* caption, const char* key,
                  engine::MenuCallback callback);
   /// The entries "spr<owner>HeroHead" and the rest; gives the name's label. `owner` is "" or "My".
-  engine::Label* addHero(const Layout& layout, const std::string& owner, const HeroState& hero, bool withShade);
+  engine::Label* addHero(const Layout& layout, const std::string& owner, const HeroState& hero, bool withShade,
+                         std::optional<int> nameTag = {});
   void addWords(const Layout& layout, const std::string& words);
   /// One of the texts `prefix`0 to `prefix`<count - 1>.
   static std::string randomWords(const Layout& layout, const std::string& prefix, int count);
   /// The caption `name`Text and the value `name`; gives the value's label.
-  engine::Label* addGain(const Layout& layout, const std::string& name, const char* key, int value, int z = 1);
+  engine::Label* addGain(const Layout& layout, const std::string& name, const char* key, int value, int z = 1,
+                         std::optional<int> tag = {});
   /// Gives the name's label.
   engine::Label* addItem(const Layout& layout, int itemId);
   void addAppraisal(const Layout& layout, int grade);

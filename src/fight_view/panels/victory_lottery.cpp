@@ -45,7 +45,7 @@ void FightVictoryLayer::initWithParams() {
 
   layout_.sprite(this, "sprPlayerCashIcon");
   if (const PlayerState* player = params().getPlayerState()) cash_ = player->getCash();
-  cashLine_ = layout_.label(this, "pTtfPlayerCash", "", {1});
+  cashLine_ = layout_.label(this, "pTtfPlayerCash", "", {1, kTagPlayerCash});
   showCash();
 }
 
@@ -60,8 +60,9 @@ engine::Label* FightVictoryLayer::addPortrait(const std::string& side, const Her
   return label;
 }
 
-void FightVictoryLayer::addPrizedGain(const Layout& layout, const char* name, const char* key, int value, int z) {
-  gains_.push_back({addGain(layout, name, key, value, z), value});
+void FightVictoryLayer::addPrizedGain(const Layout& layout, const char* name, const char* key, int value, int z,
+                                      int tag) {
+  gains_.push_back({addGain(layout, name, key, value, z, tag), value});
 }
 
 void FightVictoryLayer::initWithFightSettlementState(FightSettlementState* settlement) {
@@ -70,20 +71,20 @@ void FightVictoryLayer::initWithFightSettlementState(FightSettlementState* settl
   lottery_->layOutCards(layout, settlement->getVecItemsId());
   enemyName_->setString(params().getEnemyHeroState()->getName());
   layout.add(this, "sprEmblem");
-  addPrizedGain(layout, "lbPrestige", "Pretige", settlement->getPrestige(), 2);
-  addPrizedGain(layout, "lbHeroExp", "HeroExp", settlement->getGeneralExp(), 2);
+  addPrizedGain(layout, "lbPrestige", "Pretige", settlement->getPrestige(), 2, kTagPrestige);
+  addPrizedGain(layout, "lbHeroExp", "HeroExp", settlement->getGeneralExp(), 2, kTagHeroExp);
   if (params().getFightType() != FightType::PlayerOther) return;
-  addPrizedGain(layout, "lbFoodGained", "Food", settlement->getFood(), 1);
-  addPrizedGain(layout, "lbMoney", "Money", settlement->getMoney(), 1);
+  addPrizedGain(layout, "lbFoodGained", "Food", settlement->getFood(), 1, kTagFoodGained);
+  addPrizedGain(layout, "lbMoney", "Money", settlement->getMoney(), 1, kTagMoney);
 }
 
 void FightVictoryLayer::initWithBattleSettlementState(BattleSettlementState* settlement) {
   drawn_ = battleSettlement_ = settlement;
   const Layout layout = layoutOf(kCampaignSet);
   lottery_->layOutCards(layout, settlement->getVecItemsId());
-  addPrizedGain(layout, "lbMoney", "Money", settlement->getMoney(), 1);
-  addPrizedGain(layout, "lbPlayerExp", "PlayerExp", settlement->getMasterExp(), 1);
-  addPrizedGain(layout, "lbHeroExp", "HeroExp", settlement->getGeneralExp(), 1);
+  addPrizedGain(layout, "lbMoney", "Money", settlement->getMoney(), 1, kTagMoney);
+  addPrizedGain(layout, "lbPlayerExp", "PlayerExp", settlement->getMasterExp(), 1, kTagPlayerExp);
+  addPrizedGain(layout, "lbHeroExp", "HeroExp", settlement->getGeneralExp(), 1, kTagHeroExp);
   addAppraisal(layout, settlement->getFightAppraise());
   if (settlement->getFightAppraise() == kWorstGrade) showTip(layout.text("BattleText"));
 }

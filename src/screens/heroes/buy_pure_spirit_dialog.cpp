@@ -22,8 +22,7 @@ int purchaseLimit() {
 
 bool BuyPureSpiritDialog::init() {
   addShade();
-  form_ = addPurchaseForm(layout_, this, [this](PurchaseButton button) { menuCallback(button); });
-  form_.totalPrice->setTag(kTagTotalPrice);
+  form_ = addPurchaseForm(layout_, this, {kTagTotalPrice, {}}, [this](PurchaseButton button) { menuCallback(button); });
   countInput_ = addTo(this, layout_.config().createTextFieldTTFWithCursorByXml("pTtfCount"), {3, kTagCountInput});
   if (!countInput_) return false;
   setCount(1);

@@ -164,7 +164,7 @@ void CommonSelectHeroLayer::menuCallback() {
 void CommonSelectHeroLayer::askToDismiss(const HeroState& hero) {
   const auto text = [](const char* key) { return languageText("tavernBuilding", key); };
   std::string question =
-      text("tip1") + hero.getName() + " (" + std::to_string(hero.getLv()) + text("tip2") + ")" + text("tip4");
+      text("tip1") + hero.getName() + "(" + std::to_string(hero.getLv()) + text("tip2") + ")" + text("tip4");
   if (hero.getMapEquipmentState() && !hero.getMapEquipmentState()->empty()) question += text("tip3");
   confirm(question, kDismissalConfirmed, {5, kTagConfirmation});
 }

@@ -11,8 +11,10 @@ namespace {
 
 enum Tag {
   kTagSpiritIcon = 1,
+  kTagCountBackground = 2,
   kTagSpirit = 3,
   kTagFirstRow = 4,
+  kTagTotalPrice = 24,
   kTagMoreSpirit = 25,  // The five training buttons follow, in the order of SpiritIncreaseType.
   kTagClose = 31,
   kTagTrainingMenu = 32,
@@ -130,7 +132,8 @@ void HeroDialogLayer::menuIncreaseCallback(engine::Object* sender) {
 
 void HeroDialogLayer::createGeneralHeartLackDialog() {
   buyPart_ = addTo(this, engine::ColorLayer::create({0, 0, 0, 128}), {kBuyPartZ, kTagBuyPart});
-  form_ = addPurchaseForm(layoutOf(kBuySet), buyPart_, [this](PurchaseButton button) { onPurchaseButton(button); });
+  form_ = addPurchaseForm(layoutOf(kBuySet), buyPart_, {kTagTotalPrice, kTagCountBackground},
+                          [this](PurchaseButton button) { onPurchaseButton(button); });
   form_.menu->setTag(kTagBuyMenu);
 
   countInput_ = addTo(buyPart_, CursorTextField::textFieldWithPlaceHolder("", "Thonburi", 20), {1, kTagCountInput});

@@ -2,7 +2,7 @@
 
 namespace tolvar {
 
-PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent,
+PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, PurchaseFormTags tags,
                              const std::function<void(PurchaseButton)>& pressed) {
   layout.addAll(layout.add(parent, "sprBg"), {"sprBgInside", "sprBgInside2"});
   layout.addAll(parent, {"sprGlow", "sprIcon", "sprNameBG", "UnitPriceIcon", "UnitPriceNum", "TotalPriceIcon"});
@@ -11,8 +11,8 @@ PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent,
   layout.caption(parent, "TotalPriceBMF", "TotalPrice");
 
   PurchaseForm form;
-  form.totalPrice = layout.label(parent, "TotalPriceNum", layout.string("unitPrice"));
-  form.countBackground = layout.add(parent, "sprCountBG");
+  form.totalPrice = layout.label(parent, "TotalPriceNum", layout.string("unitPrice"), {.tag = tags.totalPrice});
+  form.countBackground = layout.add(parent, "sprCountBG", {.tag = tags.countBackground});
   form.menu = addTo(parent, engine::Menu::createAtOrigin());
 
   const auto add = [&](const char* entry, PurchaseButton button) {

@@ -58,10 +58,19 @@ Action* bringLogo() {
   return Sequence::create(moves);
 }
 
+void playSlideSound() { kvo::AudioManager::sharedAudioManager()->playSE("music/SlideButton"); }
+
+/// The first slide sound starts with the slide; further ones follow one another while it moves.
 Action* slideIn(float y, float firstX, float bounceX, float restX, int sounds = 1) {
-  while (sounds-- > 0) kvo::AudioManager::sharedAudioManager()->playSE("music/SlideButton");
-  return Sequence::create(MoveTo::create(0.2f, {firstX, y}), MoveTo::create(0.05f, {bounceX, y}),
-                          MoveTo::create(0.05f, {restX, y}));
+  constexpr float kSlideSeconds = 0.3f;
+  std::vector<Action*> steps;
+  for (int sound = 0; sound < sounds; ++sound) {
+    if (sound > 0) steps.push_back(Delay::create(kSlideSeconds / static_cast<float>(sounds)));
+    steps.push_back(Call::create(playSlideSound));
+  }
+  Action* move = Sequence::create(MoveTo::create(0.2f, {firstX, y}), MoveTo::create(0.05f, {bounceX, y}),
+                                  MoveTo::create(0.05f, {restX, y}));
+  return steps.empty() ? move : Spawn::create(move, Sequence::create(steps));
 }
 
 }  // namespace

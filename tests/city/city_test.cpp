@@ -232,7 +232,7 @@ TEST_F(City, TheOnlineAwardWaitsForItsCountdownAcrossLogins) {
   EXPECT_FALSE(find("mitDailyCash"));
 }
 
-TEST_F(City, TheFunctionPanelOpensAScreenOnlyWhenAllItsRepliesHaveSucceeded) {
+TEST_F(City, TheFunctionPanelWaitsForEveryReplyAndOpensTheHeroesOnWhatItHas) {
   startBare();
   int opened = 0;
   routes().heroScreen = [&](auto* heroes, auto* soldiers, auto* player, auto* formations, auto) {
@@ -245,13 +245,32 @@ TEST_F(City, TheFunctionPanelOpensAScreenOnlyWhenAllItsRepliesHaveSucceeded) {
   EXPECT_EQ(sent("get_friends"), 0u);
   snapshot("city_functions");
 
+  // A failed reply of the four still counts: the screen opens on the cached records.
   server->inject("get_player_info", Fault::refuse(kRefusal));
   tap("mitHero");
-  EXPECT_TRUE(showsErrorTip(kRefusal));
-  EXPECT_EQ(opened, 0);
-  tap("mitHero");
+  EXPECT_FALSE(showsErrorTip(kRefusal));
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(find<FunctionLayer>());
+
+  // Other buttons still need every reply.
+  server->inject("get_battle_info", Fault::refuse(kRefusal));
+  openFunction("mitBattle");
+  EXPECT_TRUE(showsErrorTip(kRefusal));
+  EXPECT_TRUE(find<FunctionLayer>());
+
+  // A lost session is no reply to open on.
+  bool toTitle = false;
+  routes().titleScene = [&] {
+    toTitle = true;
+    return sceneWith(engine::Layer::create());
+  };
+  tap("mitClose");
+  runFor(1);
+  server->inject("get_player_battlearray", Fault::refuse(result::kSessionLost));
+  openFunction("mitHero");
+  runFrames(2);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(toTitle);
 }
 
 TEST_F(City, ThePickerRefusesWhatIsTooDearBuiltOrLocked) {

@@ -35,6 +35,7 @@ enum Update {
   kLoggedIn = 11,
   kConquestLoaded = 12,
   kLoginFailed = 14,
+  kHeroesSessionLost = 15,
 };
 
 /// Each is followed by the step that points at one of the panel's buttons.
@@ -145,11 +146,17 @@ void FunctionLayer::menuCloseCallback(Object* sender) {
 
 void FunctionLayer::loadHeroes() {
   if (!routes().heroScreen.available()) return;
-  joinReplies(replies_, 4, kHeroesLoaded);
-  awaitReply(server().doLoadInfoPlayerHeroList(this, replies_.part(into(heroes_))) &&
-             server().doLoadInfoPlayerSoldierList(this, replies_.part(into(soldierCounts_))) &&
-             server().doLoadInfoPlayer(this, replies_.part(into(player_))) &&
-             server().doLoadInfoPlayerPhalanx(this, replies_.part(into(phalanxes_))));
+  // The hero screen opens on what the caches hold when a reply fails; only a lost session stops it.
+  heroes_ = server().getMapPlayerHeroList();
+  soldierCounts_ = server().getMapSoldierCount();
+  player_ = server().getPlayerState();
+  replies_.begin(4, [this](int result) {
+    postReply(result, result == result::kGameOk ? kHeroesLoaded : kHeroesSessionLost, true);
+  });
+  awaitReply(server().doLoadInfoPlayerHeroList(this, replies_.partWhateverResult(into(heroes_))) &&
+             server().doLoadInfoPlayerSoldierList(this, replies_.partWhateverResult(into(soldierCounts_))) &&
+             server().doLoadInfoPlayer(this, replies_.partWhateverResult(into(player_))) &&
+             server().doLoadInfoPlayerPhalanx(this, replies_.partWhateverResult(into(phalanxes_))));
 }
 
 void FunctionLayer::loadCampaign() {
@@ -235,6 +242,8 @@ void FunctionLayer::handleUpdate(int code) {
       return loadBindings();
     case kConquestLoaded:
       return push(routes().conquestScene(states_, heroes_));
+    case kHeroesSessionLost:
+      return returnToTitle();
     case kLoginFailed:
       return showTip(GameInfo::sharedInfo()->getServersTip("LoginServersErrorTip", lastResult()));
   }

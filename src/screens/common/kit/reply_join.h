@@ -31,6 +31,19 @@ class ReplyJoin {
       attempt->report(result);
     };
   }
+  /// The callback for a request whose reply counts as arrived whatever its result, for a screen that opens on what it
+  /// has; only a lost session ends the attempt. `keep` gets the data of a success alone.
+  template <class Keep>
+  auto partWhateverResult(Keep keep) const {
+    return [weak = std::weak_ptr(attempt_), keep](int result, auto&&... data) -> void {
+      const auto attempt = weak.lock();
+      if (!attempt || attempt->missing == 0) return;
+      if (result == result::kGameOk) keep(data...);
+      if (result != result::kSessionLost && --attempt->missing > 0) return;
+      attempt->missing = 0;
+      attempt->report(result == result::kSessionLost ? result : result::kGameOk);
+    };
+  }
   /// For a request that is sent only for what it leaves in the caches.
   auto part() const {
     return part([](auto&&...) {});

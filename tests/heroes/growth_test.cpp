@@ -77,6 +77,16 @@ TEST_F(Training, BuysTheTypedCountAndKeepsItAfterARefusal) {
   EXPECT_EQ(lastField("purchase_soul", "quantity"), "40");
   EXPECT_TRUE(showsErrorTip(31));
   EXPECT_EQ(textOf("TotalPriceNum"), "199");
+
+  bool toTitle = false;
+  routes().titleScene = [&] {
+    toTitle = true;
+    return sceneWith(engine::Layer::create());
+  };
+  server->inject("purchase_soul", Fault::refuse(result::kSessionLost));
+  tap("mitBuy");
+  runFrames(2);
+  EXPECT_TRUE(toTitle);
 }
 
 TEST_F(Promotion, ReachesThePreviewedAttributesWithBoughtPureSpirit) {

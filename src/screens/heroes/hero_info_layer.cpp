@@ -48,7 +48,6 @@ std::string outOf(int part, int whole) { return std::to_string(part) + " / " + s
 }  // namespace
 
 bool HeroInfoLayer::init() {
-  stayOnLostSession();
   heroModel().setCurrentHeroNum(0);
   layout_.addAll(this, {"scale9SpriteBg", "NameBGSprite", "sprDivider", "commonBarNodeExpBg"});
   for (int tag = 0; tag < std::ssize(kMarkers); ++tag) markers_[tag] = layout_.add(this, kMarkers[tag].entry, {1, tag});

@@ -5,6 +5,7 @@
 #include "data/game_info.h"
 #include "data/ids.h"
 #include "net/game_state.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/heroes/skill_text.h"
 
@@ -122,6 +123,7 @@ void HeroModel3Object::AddSpiritToPhalanxCallback(int result, int) { trainingRes
 
 void HeroModel3Object::applyTrainingResults() {
   while (const auto reply = trainingResults_.take()) {
+    if (reply->result == result::kSessionLost) return returnToTitle();
     const bool trained = reply->result == result::kGameOk;
     if (reply->code == kPhalanxRequest) {
       phalanxRequestPending_ = false;

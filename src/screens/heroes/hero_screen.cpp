@@ -20,7 +20,6 @@ engine::Sprite* icon(const std::string& frame, engine::Color3 tint) {
 HeroScreen::HeroScreen() {
   addShade();
   makeModal();
-  stayOnLostSession();
 }
 
 void HeroScreen::addToastAndBusyIndicator(int toastTag, int busyTag) {

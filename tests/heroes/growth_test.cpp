@@ -54,7 +54,7 @@ TEST_F(Training, OffersSpiritWhenItIsShortAndThenRaisesTheAttribute) {
   server->releaseHung();
   settle();
   EXPECT_EQ(textOf("STRNumLabel"), to_string(strength + 3));
-  EXPECT_EQ(heroModel().getAddNum(SpiritIncreaseType::Str), 3);
+  EXPECT_EQ(heroModel().getStr_Add_Num(), 3);
 }
 
 TEST_F(Training, BuysTheTypedCountAndKeepsItAfterARefusal) {

@@ -34,13 +34,15 @@ TEST(SkillText, IntelligenceComesBeforeStrengthAndLeadership) {
 }
 
 TEST(SoldierLimits, RespectStockCapacityAndTheCellLimit) {
-  const SoldierLimits limits{.cellCode = 21, .cellCount = 40, .placed = 240, .capacity = 300};
-  EXPECT_EQ(limits.maximum(21, 0), 40);
-  EXPECT_EQ(limits.initial(21), 40);
-  EXPECT_EQ(limits.maximum(11, 500), 100);
-  EXPECT_EQ(limits.initial(11), 0);
-  EXPECT_EQ((SoldierLimits{.capacity = 5000}.maximum(11, 1200)), 999);
-  EXPECT_EQ((SoldierLimits{.placed = 400, .capacity = 300}.maximum(11, 50)), 0);
+  const SoldierLimits limits{.cellCode = 21, .cellCount = 40, .HasEditSoldierNum = 240, .capacity = 300};
+  EXPECT_EQ(limits._getMaxValue(21, 0), 40);
+  EXPECT_EQ(limits._getInitCurValue(21), 40);
+  EXPECT_EQ(limits._getMaxValue(11, 500), 100);
+  EXPECT_EQ(limits._getInitCurValue(11), 0);
+  EXPECT_EQ(limits._getHasEditSoldierNum(21), 240);
+  EXPECT_EQ(limits._getHasEditSoldierNum(11), 200);
+  EXPECT_EQ((SoldierLimits{.capacity = 5000}._getMaxValue(11, 1200)), 999);
+  EXPECT_EQ((SoldierLimits{.HasEditSoldierNum = 400, .capacity = 300}._getMaxValue(11, 50)), 0);
 }
 
 TEST(ProgressPercent, IsFullAtTheEndOfATableAndNeverOverflows) {

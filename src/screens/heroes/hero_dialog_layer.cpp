@@ -108,18 +108,22 @@ void HeroDialogLayer::createExerciseDialog() {
 
 void HeroDialogLayer::showRows() {
   const HeroModel3Object& model = heroModel();
-  spirit_->setString(std::to_string(model.getCurrentSpirit()));
+  spirit_->setString(model.getCurrentSpiritString());
   for (const Row& row : rows_) {
-    row.value->setString(std::to_string(model.getCurrentHeroValue(row.type)));
-    row.nextValue->setString(std::to_string(model.getCurrentHeroValue(row.type) + 1));
-    row.cost->setString(std::to_string(model.getNextStepNeedSpirit(row.type)));
+    const auto texts = model.getTrainingTexts(row.type);
+    row.value->setString(texts.value);
+    row.nextValue->setString(texts.nextValue);
+    row.cost->setString(texts.cost);
   }
 }
 
 void HeroDialogLayer::update(float dt) {
   heroModel().applyTrainingResults();
   Screen::update(dt);
-  if (trainingMenu_ && take(heroModel().isNeedUpdate().exerciseDialog)) showRows();
+  using M = HeroModel3Object;
+  if (trainingMenu_ && heroModel().takeFlag(&M::getIsNeedUpdateExerciseDialog, &M::setIsNeedUpdateExerciseDialog)) {
+    showRows();
+  }
 }
 
 void HeroDialogLayer::menuIncreaseCallback(engine::Object* sender) {
@@ -194,7 +198,7 @@ void HeroDialogLayer::closeBuyPart() {
 
 void HeroDialogLayer::handleUpdate(int code) {
   if (code != kPurchased) return;
-  heroModel().isNeedUpdate().exerciseDialog = true;
+  heroModel().setIsNeedUpdateExerciseDialog(true);
   postToCity(city_code::kReloadPlayer);
   closeBuyPart();
 }

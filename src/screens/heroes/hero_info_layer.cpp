@@ -98,7 +98,7 @@ void HeroInfoLayer::addButtons() {
 void HeroInfoLayer::update(float dt) {
   heroModel().applyTrainingResults();
   Screen::update(dt);
-  if (take(heroModel().isNeedUpdate().hero)) refresh();
+  if (heroModel().takeFlag(&HeroModel3Object::getIsNeedUpdateHero, &HeroModel3Object::setIsNeedUpdateHero)) refresh();
 }
 
 void HeroInfoLayer::refresh() {
@@ -129,7 +129,7 @@ void HeroInfoLayer::refresh() {
 
 void HeroInfoLayer::handleUpdate(int code) {
   if (code == kCountersLoaded) openOnScene(HeroDialogLayer::create(HeroDialogKind::Training));
-  if (code == kRecalled) heroModel().isNeedUpdate().hero = true;
+  if (code == kRecalled) heroModel().setIsNeedUpdateHero(true);
 }
 
 void HeroInfoLayer::menuHeadCallback() { openOnScene(HeroDialogLayer::create(HeroDialogKind::History)); }
@@ -147,11 +147,11 @@ void HeroInfoLayer::menuExerciseCallback() {
 void HeroInfoLayer::AttrSoulAddCountCallback(int result, int str, int intelligence, int vit, int lead, int sp) {
   if (result == result::kGameOk) {
     HeroModel3Object& model = heroModel();
-    model.setAddNum(SpiritIncreaseType::Str, str);
-    model.setAddNum(SpiritIncreaseType::Int, intelligence);
-    model.setAddNum(SpiritIncreaseType::Vit, vit);
-    model.setAddNum(SpiritIncreaseType::Lead, lead);
-    model.setAddNum(SpiritIncreaseType::Sp, sp);
+    model.setStr_Add_Num(str);
+    model.setInt_Add_Num(intelligence);
+    model.setVit_Add_Num(vit);
+    model.setLead_Add_Num(lead);
+    model.setSp_Add_Num(sp);
   }
   postReply(result, kCountersLoaded);
 }

@@ -115,19 +115,23 @@ void HeroLayer::update(float dt) {
 
 void HeroLayer::redraw() {
   HeroModel3Object& model = heroModel();
-  auto& needed = model.isNeedUpdate();
-  if (take(needed.curHeroIndex)) {
+  using M = HeroModel3Object;
+  if (model.takeFlag(&M::getIsNeedUpdateCurHeroIndex, &M::setIsNeedUpdateCurHeroIndex)) {
     const int heroes = orEmpty(model.getPlayerState(), &PlayerState::getHeroCount);
     heroNumber_->setString(ratioText(model.getCurrentHeroNum() + 1, heroes));
   }
-  if (take(needed.phalanxNum)) occupiedCells_->setString(std::to_string(model.getAlreadyEditPhalanxNum()) + "/");
-  if (take(needed.maxPhalanxNum)) phalanxLimit_->setString(std::to_string(model.getCurrentHeroPhalanxcountmax()));
-  if (take(needed.heroPhalanx)) grid_.showPictures();
-  if (take(needed.phalanxText)) grid_.showTexts();
-  if (take(needed.skill)) {
+  if (model.takeFlag(&M::getIsNeedUpdatePhalanxNum, &M::setIsNeedUpdatePhalanxNum)) {
+    occupiedCells_->setString(model.getAlreadyEditPhalanxNumString() + "/");
+  }
+  if (model.takeFlag(&M::getIsNeedUpdateMaxPhalanxNum, &M::setIsNeedUpdateMaxPhalanxNum)) {
+    phalanxLimit_->setString(model.getCurrentHeroPhalanxcountmaxString());
+  }
+  if (model.takeFlag(&M::getIsNeedUpdateHeroPhalanx, &M::setIsNeedUpdateHeroPhalanx)) grid_.showPictures();
+  if (model.takeFlag(&M::getIsNeedUpdatePhalanxText, &M::setIsNeedUpdatePhalanxText)) grid_.showTexts();
+  if (model.takeFlag(&M::getIsNeedUpdateSkill, &M::setIsNeedUpdateSkill)) {
     for (int slot = 0; slot < rules::kSkillSlots; ++slot) skills_.show(slot, model.getCurrentHeroSkillId(slot));
   }
-  if (take(needed.newPlayer)) {
+  if (model.takeFlag(&M::getIsNeedUpdateNewPlayer, &M::setIsNeedUpdateNewPlayer)) {
     tutorial::follow(step::kFirstSoldiers, step::kNextHero, this);
     tutorial::follow(step::kSecondSoldiers, step::kCloseHeroes, this);
   }

@@ -12,12 +12,56 @@
 namespace tolvar {
 namespace {
 
-constexpr std::pair<SpiritIncreaseType, SpiritType> kRequestTypes[] = {
-    {SpiritIncreaseType::Vit, SpiritType::Vit}, {SpiritIncreaseType::Lead, SpiritType::Lead},
-    {SpiritIncreaseType::Str, SpiritType::Str}, {SpiritIncreaseType::Int, SpiritType::Int},
-    {SpiritIncreaseType::Sp, SpiritType::Sp},
+using M = HeroModel3Object;
+
+/// The five trained attributes: the screen's code, the server's request type, and the model's members for each.
+struct Training {
+  SpiritIncreaseType type;
+  SpiritType request;
+  int (M::*addNum)() const;
+  void (M::*setAddNum)(int);
+  int (M::*cost)() const;
+  std::string (M::*value)() const;
+  std::string (M::*nextValue)() const;
+  std::string (M::*costText)() const;
+};
+constexpr Training kTrainings[] = {
+    {SpiritIncreaseType::Vit, SpiritType::Vit, &M::getVit_Add_Num, &M::setVit_Add_Num,
+     &M::getCurrentHeroVitNextStepNeedSpirit, &M::getCurrentHeroVit, &M::getCurrentHeroNextVit,
+     &M::getCurrentHeroCONNextStepNeedSpiritString},
+    {SpiritIncreaseType::Lead, SpiritType::Lead, &M::getLead_Add_Num, &M::setLead_Add_Num,
+     &M::getCurrentHeroLeadNextStepNeedSpirit, &M::getCurrentHeroLead, &M::getCurrentHeroNextLead,
+     &M::getCurrentHeroLeadNextStepNeedSpiritString},
+    {SpiritIncreaseType::Str, SpiritType::Str, &M::getStr_Add_Num, &M::setStr_Add_Num,
+     &M::getCurrentHeroStrNextStepNeedSpirit, &M::getCurrentHeroStr, &M::getCurrentHeroNextStr,
+     &M::getCurrentHeroStrNextStepNeedSpiritString},
+    {SpiritIncreaseType::Int, SpiritType::Int, &M::getInt_Add_Num, &M::setInt_Add_Num,
+     &M::getCurrentHeroIntNextStepNeedSpirit, &M::getCurrentHeroInt, &M::getCurrentHeroNextInt,
+     &M::getCurrentIntLeadNextStepNeedSpiritString},
+    {SpiritIncreaseType::Sp, SpiritType::Sp, &M::getSp_Add_Num, &M::setSp_Add_Num,
+     &M::getCurrentHeroSpNextStepNeedSpirit, &M::getCurrentHeroSp, &M::getCurrentHeroNextSp,
+     &M::getCurrentHeroSpNextStepNeedSpiritString},
 };
 constexpr int kPhalanxRequest = static_cast<int>(SpiritType::Phalanx);
+
+const Training* trainingOf(SpiritIncreaseType type) {
+  for (const Training& training : kTrainings) {
+    if (training.type == type) return &training;
+  }
+  return nullptr;
+}
+
+const Training* trainingOfRequest(int request) {
+  for (const Training& training : kTrainings) {
+    if (static_cast<int>(training.request) == request) return &training;
+  }
+  return nullptr;
+}
+
+std::string soldierFigure(int type, int rank, int (SoldierInfo::*figure)() const) {
+  const SoldierInfo* soldier = GameInfo::sharedInfo()->getSoldierInfo(static_cast<SoldierType>(type), rank);
+  return std::to_string(soldier ? (soldier->*figure)() : 0);
+}
 
 }  // namespace
 
@@ -64,55 +108,92 @@ int HeroModel3Object::getCurrentHeroSkillId(int slot) const {
 }
 
 void HeroModel3Object::redrawCurrentHero() {
-  RefreshFlags& flags = isNeedUpdate_;
-  flags.hero = flags.curHeroIndex = flags.skill = true;
-  flags.heroPhalanx = flags.phalanxNum = flags.maxPhalanxNum = flags.phalanxText = true;
+  for (void (M::*set)(bool) : {&M::setIsNeedUpdateHero, &M::setIsNeedUpdateCurHeroIndex, &M::setIsNeedUpdateSkill,
+                               &M::setIsNeedUpdateHeroPhalanx, &M::setIsNeedUpdatePhalanxNum,
+                               &M::setIsNeedUpdateMaxPhalanxNum, &M::setIsNeedUpdatePhalanxText}) {
+    (this->*set)(true);
+  }
 }
 
 int HeroModel3Object::getAddNum(SpiritIncreaseType type) const {
-  const auto found = addNums_.find(type);
-  return found == addNums_.end() ? 0 : found->second;
+  const Training* training = trainingOf(type);
+  return training ? (this->*training->addNum)() : 0;
 }
 
-int HeroModel3Object::getCurrentHeroValue(SpiritIncreaseType type) const {
-  switch (type) {
-    case SpiritIncreaseType::Vit:
-      return hero().getTotalVit();
-    case SpiritIncreaseType::Lead:
-      return hero().getTotalLead();
-    case SpiritIncreaseType::Str:
-      return hero().getTotalStr();
-    case SpiritIncreaseType::Int:
-      return hero().getTotalInt();
-    case SpiritIncreaseType::Sp:
-      return hero().getSp();
-    case SpiritIncreaseType::Phalanx:
-      return getCurrentHeroPhalanxcountmax();
-  }
-  return 0;
+int HeroModel3Object::spiritStepCost(int counter) {
+  return orEmpty(GameInfo::sharedInfo()->getAddSpriteInfo(rules::nextSpiritStep(counter)),
+                 &AddSpriteInfo::getNeedSprite);
+}
+
+int HeroModel3Object::getCurrentHeroPhalanxcountmaxNextStepNeedSpirit() const {
+  const int step = rules::phalanxSpiritStep(getCurrentHeroPhalanxcountmax());
+  return orEmpty(GameInfo::sharedInfo()->getAddSpriteInfo(step), &AddSpriteInfo::getNeedSprite);
 }
 
 int HeroModel3Object::getNextStepNeedSpirit(SpiritIncreaseType type) const {
-  const int step = type == SpiritIncreaseType::Phalanx ? rules::phalanxSpiritStep(getCurrentHeroPhalanxcountmax())
-                                                       : rules::nextSpiritStep(getAddNum(type));
-  return orEmpty(GameInfo::sharedInfo()->getAddSpriteInfo(step), &AddSpriteInfo::getNeedSprite);
+  if (type == SpiritIncreaseType::Phalanx) return getCurrentHeroPhalanxcountmaxNextStepNeedSpirit();
+  const Training* training = trainingOf(type);
+  return training ? (this->*training->cost)() : 0;
+}
+
+std::string HeroModel3Object::getCurrentHeroCONNextStepNeedSpiritString() const {
+  return std::to_string(getCurrentHeroVitNextStepNeedSpirit());
+}
+std::string HeroModel3Object::getCurrentHeroLeadNextStepNeedSpiritString() const {
+  return std::to_string(getCurrentHeroLeadNextStepNeedSpirit());
+}
+std::string HeroModel3Object::getCurrentHeroStrNextStepNeedSpiritString() const {
+  return std::to_string(getCurrentHeroStrNextStepNeedSpirit());
+}
+std::string HeroModel3Object::getCurrentIntLeadNextStepNeedSpiritString() const {
+  return std::to_string(getCurrentHeroIntNextStepNeedSpirit());
+}
+std::string HeroModel3Object::getCurrentHeroSpNextStepNeedSpiritString() const {
+  return std::to_string(getCurrentHeroSpNextStepNeedSpirit());
+}
+std::string HeroModel3Object::getCurrentHeroPhalanxcountmaxNextStepNeedSpiritString() const {
+  return std::to_string(getCurrentHeroPhalanxcountmaxNextStepNeedSpirit());
+}
+
+HeroModel3Object::TrainingTexts HeroModel3Object::getTrainingTexts(SpiritIncreaseType type) const {
+  if (type == SpiritIncreaseType::Phalanx) {
+    return {getCurrentHeroPhalanxcountmaxString(), std::to_string(getCurrentHeroPhalanxcountmax() + 1),
+            getCurrentHeroPhalanxcountmaxNextStepNeedSpiritString()};
+  }
+  const Training* training = trainingOf(type);
+  if (!training) return {};
+  return {(this->*training->value)(), (this->*training->nextValue)(), (this->*training->costText)()};
+}
+
+std::string HeroModel3Object::getCurrentHeroPhalanxNPlaceNumString(int cell) const {
+  return std::to_string(getCurrentHeroPhalanxNPlaceNum(cell));
+}
+
+std::string HeroModel3Object::getSoldierInfo_HP(int type, int rank) {
+  return soldierFigure(type, rank, &SoldierInfo::getHp);
+}
+std::string HeroModel3Object::getSoldierInfo_Atk(int type, int rank) {
+  return soldierFigure(type, rank, &SoldierInfo::getAtk);
+}
+std::string HeroModel3Object::getSoldierInfo_Def(int type, int rank) {
+  return soldierFigure(type, rank, &SoldierInfo::getDef);
 }
 
 int HeroModel3Object::increaseParamBySprite(SpiritIncreaseType type) {
   GameState* state = GameState::shareState();
   if (type == SpiritIncreaseType::Phalanx) {
-    if (getCurrentHeroPhalanxcountmax() >= rules::kMaxPhalanxLimit || phalanxRequestPending_) return kTrainingRefused;
+    if (getCurrentHeroPhalanxcountmax() >= rules::kMaxPhalanxLimit || getPhalanxRequestPending()) {
+      return kTrainingRefused;
+    }
     phalanxRequestPending_ = state->doAddSpirit(getCurrentHeroUuid(), SpiritType::Phalanx, this,
                                                 &HeroModel3Object::AddSpiritToPhalanxCallback);
     return kTrainingStarted;
   }
-  for (const auto& [trained, requestType] : kRequestTypes) {
-    if (trained != type) continue;
-    if (getCurrentSpirit() < getNextStepNeedSpirit(type)) return kTrainingRefused;
-    state->doAddSpirit(getCurrentHeroUuid(), requestType, this, &HeroModel3Object::AddSpiritToParamCallback);
-    return kTrainingStarted;
-  }
-  return kNoSuchTraining;
+  const Training* training = trainingOf(type);
+  if (!training) return kNoSuchTraining;
+  if (getCurrentSpirit() < (this->*training->cost)()) return kTrainingRefused;
+  state->doAddSpirit(getCurrentHeroUuid(), training->request, this, &HeroModel3Object::AddSpiritToParamCallback);
+  return kTrainingStarted;
 }
 
 void HeroModel3Object::AddSpiritToParamCallback(int result, int requestType) {
@@ -127,27 +208,28 @@ void HeroModel3Object::applyTrainingResults() {
     const bool trained = reply->result == result::kGameOk;
     if (reply->code == kPhalanxRequest) {
       phalanxRequestPending_ = false;
-      isNeedUpdate_.maxPhalanxNum |= trained;
+      if (trained) setIsNeedUpdateMaxPhalanxNum(true);
     } else if (trained) {
-      for (const auto& [type, requestType] : kRequestTypes) {
-        if (static_cast<int>(requestType) == reply->code) ++addNums_[type];
+      if (const Training* training = trainingOfRequest(reply->code)) {
+        (this->*training->setAddNum)((this->*training->addNum)() + 1);
       }
-      isNeedUpdate_.exerciseDialog = isNeedUpdate_.hero = true;
+      setIsNeedUpdateExerciseDialog(true);
+      setIsNeedUpdateHero(true);
       postToCity(city_code::kRefreshPanel);
     }
   }
 }
 
-std::vector<int> HeroModel3Object::getCurrentHeroPhalanxType() const {
-  std::vector<int> codes;
-  for (const auto& cell : getCurrentHeroPhalanx()) codes.push_back(cell.first);
-  return codes;
+const std::vector<int>& HeroModel3Object::getCurrentHeroPhalanxType() {
+  phalanxTypeList_.clear();
+  for (const auto& cell : getCurrentHeroPhalanx()) phalanxTypeList_.push_back(cell.first);
+  return phalanxTypeList_;
 }
 
-std::vector<int> HeroModel3Object::getCurrentHeroPhalanxNum() const {
-  std::vector<int> counts;
-  for (const auto& cell : getCurrentHeroPhalanx()) counts.push_back(cell.second);
-  return counts;
+const std::vector<int>& HeroModel3Object::getCurrentHeroPhalanxNum() {
+  phalanxNumList_.clear();
+  for (const auto& cell : getCurrentHeroPhalanx()) phalanxNumList_.push_back(cell.second);
+  return phalanxNumList_;
 }
 
 int HeroModel3Object::getCurrentHeroPlacedSoldiers() const {

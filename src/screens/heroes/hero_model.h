@@ -64,13 +64,28 @@ class HeroModel3Object : public engine::Object {
   /// After the request layer has dropped a dismissed hero from the dictionary.
   void removeCurrentHero() { setHeroList(heroList_); }
 
-  // Spirit training.
-  int getCurrentSpirit() const { return playerState_ ? playerState_->getSpirit() : 0; }
-  /// The steps that the current hero has taken in an attribute.
+  // Spirit training: the steps that the current hero has taken in each attribute, as the server counts them.
+  virtual int getVit_Add_Num() const { return vitAddNum_; }
+  virtual void setVit_Add_Num(int steps) { vitAddNum_ = steps; }
+  virtual int getLead_Add_Num() const { return leadAddNum_; }
+  virtual void setLead_Add_Num(int steps) { leadAddNum_ = steps; }
+  virtual int getStr_Add_Num() const { return strAddNum_; }
+  virtual void setStr_Add_Num(int steps) { strAddNum_ = steps; }
+  virtual int getInt_Add_Num() const { return intAddNum_; }
+  virtual void setInt_Add_Num(int steps) { intAddNum_ = steps; }
+  virtual int getSp_Add_Num() const { return spAddNum_; }
+  virtual void setSp_Add_Num(int steps) { spAddNum_ = steps; }
+  /// The counter of a trained attribute, through the accessors above; 0 for the phalanx limit.
   int getAddNum(SpiritIncreaseType type) const;
-  void setAddNum(SpiritIncreaseType type, int steps) { addNums_[type] = steps; }
-  /// The attribute with equipment, or the phalanx limit.
-  int getCurrentHeroValue(SpiritIncreaseType type) const;
+
+  int getCurrentSpirit() const { return playerState_ ? playerState_->getSpirit() : 0; }
+  // The cost of each attribute's next step.
+  int getCurrentHeroVitNextStepNeedSpirit() const { return spiritStepCost(getVit_Add_Num()); }
+  int getCurrentHeroLeadNextStepNeedSpirit() const { return spiritStepCost(getLead_Add_Num()); }
+  int getCurrentHeroStrNextStepNeedSpirit() const { return spiritStepCost(getStr_Add_Num()); }
+  int getCurrentHeroIntNextStepNeedSpirit() const { return spiritStepCost(getInt_Add_Num()); }
+  int getCurrentHeroSpNextStepNeedSpirit() const { return spiritStepCost(getSp_Add_Num()); }
+  int getCurrentHeroPhalanxcountmaxNextStepNeedSpirit() const;
   int getNextStepNeedSpirit(SpiritIncreaseType type) const;
   int getCurrentHeroPhalanxcountmax() const { return hero().getPhalanxCountMax(); }
   int increaseParamBySprite(SpiritIncreaseType type);
@@ -78,13 +93,45 @@ class HeroModel3Object : public engine::Object {
   void AddSpiritToPhalanxCallback(int result, int requestType);
   /// Takes in the training replies that have come; several steps may be under way at once. For a screen's frame.
   void applyTrainingResults();
+  bool getPhalanxRequestPending() const { return phalanxRequestPending_; }
+
+  // What the training dialog and the attribute panel show: values with equipment, and the values and costs of the
+  // next step, as text.
+  std::string getCurrentSpiritString() const { return std::to_string(getCurrentSpirit()); }
+  std::string getCurrentHeroVit() const { return std::to_string(hero().getTotalVit()); }
+  std::string getCurrentHeroLead() const { return std::to_string(hero().getTotalLead()); }
+  std::string getCurrentHeroStr() const { return std::to_string(hero().getTotalStr()); }
+  std::string getCurrentHeroInt() const { return std::to_string(hero().getTotalInt()); }
+  std::string getCurrentHeroSp() const { return std::to_string(hero().getSp()); }
+  std::string getCurrentHeroNextVit() const { return std::to_string(hero().getTotalVit() + 1); }
+  std::string getCurrentHeroNextLead() const { return std::to_string(hero().getTotalLead() + 1); }
+  std::string getCurrentHeroNextStr() const { return std::to_string(hero().getTotalStr() + 1); }
+  std::string getCurrentHeroNextInt() const { return std::to_string(hero().getTotalInt() + 1); }
+  std::string getCurrentHeroNextSp() const { return std::to_string(hero().getSp() + 1); }
+  std::string getCurrentHeroCONNextStepNeedSpiritString() const;
+  std::string getCurrentHeroLeadNextStepNeedSpiritString() const;
+  std::string getCurrentHeroStrNextStepNeedSpiritString() const;
+  std::string getCurrentIntLeadNextStepNeedSpiritString() const;
+  std::string getCurrentHeroSpNextStepNeedSpiritString() const;
+  std::string getCurrentHeroPhalanxcountmaxNextStepNeedSpiritString() const;
+  std::string getCurrentHeroPhalanxcountmaxString() const { return std::to_string(getCurrentHeroPhalanxcountmax()); }
+  /// One row of the training dialog: the value, the next value and the next step's cost.
+  struct TrainingTexts {
+    std::string value;
+    std::string nextValue;
+    std::string cost;
+  };
+  TrainingTexts getTrainingTexts(SpiritIncreaseType type) const;
 
   // The current hero's formation. A hero without one has an empty one.
   HeroFormation& getCurrentHeroPhalanx() const { return (*heroPhalanx_)[getCurrentHeroUuid()]; }
   int getCurrentHeroPhalanxNPlaceType(int cell) const { return getCurrentHeroPhalanx().at(cell).first; }
   int getCurrentHeroPhalanxNPlaceNum(int cell) const { return getCurrentHeroPhalanx().at(cell).second; }
-  std::vector<int> getCurrentHeroPhalanxType() const;
-  std::vector<int> getCurrentHeroPhalanxNum() const;
+  /// The nine codes and the nine counts in cell order, which a save sends; each refills its list.
+  const std::vector<int>& getCurrentHeroPhalanxType();
+  const std::vector<int>& getCurrentHeroPhalanxNum();
+  const std::vector<int>& getPhalanxTypeList() const { return phalanxTypeList_; }
+  const std::vector<int>& getPhalanxNumList() const { return phalanxNumList_; }
   int getCurrentHeroPlacedSoldiers() const;
   int getCurrentEditPhalanxIndex() const { return currentEditPhalanxIndex_; }
   void setCurrentEditPhalanxIndex(int cell) { currentEditPhalanxIndex_ = cell; }
@@ -100,6 +147,14 @@ class HeroModel3Object : public engine::Object {
   void updateCurrentHeroPhalanx(int code, int count);
   /// The occupied cells.
   int getAlreadyEditPhalanxNum() { return alreadyEditPhalanxNum_[getCurrentHeroUuid()]; }
+  std::string getAlreadyEditPhalanxNumString() { return std::to_string(getAlreadyEditPhalanxNum()); }
+  std::string getCurrentEditPhalanxNumString() const { return std::to_string(getCurrentEditPhalanxNum()); }
+  std::string getCurrentHeroPhalanxNPlaceNumString(int cell) const;
+  std::string getSoldierNumString(int code) const { return std::to_string(getSoldierNum(code)); }
+  // The figures of a soldier of a type and rank, as text; 0 for one that the tables lack.
+  static std::string getSoldierInfo_HP(int type, int rank);
+  static std::string getSoldierInfo_Atk(int type, int rank);
+  static std::string getSoldierInfo_Def(int type, int rank);
   void increaseAlreadyEditPhalanxNum() { ++alreadyEditPhalanxNum_[getCurrentHeroUuid()]; }
   void deIncreaseAlreadyEditPhalanxNum() { --alreadyEditPhalanxNum_[getCurrentHeroUuid()]; }
   int getCurrentSelectedSoldierType() const { return currentSelectedSoldierType_; }
@@ -139,27 +194,43 @@ class HeroModel3Object : public engine::Object {
   static std::string RankToRankStr(int rank);
   static std::string GetSkillAttribute(const SkillInfo& skill);
   /// The slot, 1 to 4, whose introduction the hero screen shows; 0 for none.
-  int getClickButtonIndex() const { return clickButtonIndex_; }
-  void setClickButtonIndex(int slot) { clickButtonIndex_ = slot; }
+  virtual int getClickButtonIndex() const { return clickButtonIndex_; }
+  virtual void setClickButtonIndex(int slot) { clickButtonIndex_ = slot; }
 
-  /// Requests to redraw, each read and cleared by the screen that draws that part.
-  struct RefreshFlags {
-    bool hero = false;            // the attribute panel
-    bool exerciseDialog = false;  // the training dialog
-    bool curHeroIndex = false;    // the rest: the hero screen
-    bool phalanxNum = false;
-    bool maxPhalanxNum = false;
-    bool heroPhalanx = false;
-    bool phalanxText = false;
-    bool skill = false;
-    bool newPlayer = false;
-  };
-  RefreshFlags& isNeedUpdate() { return isNeedUpdate_; }
+  // Requests to redraw, each read and cleared by the screen that draws that part: the attribute panel reads the first,
+  // the training dialog the second, the hero screen the rest.
+  bool getIsNeedUpdateHero() const { return isNeedUpdateHero_; }
+  void setIsNeedUpdateHero(bool needed) { isNeedUpdateHero_ = needed; }
+  bool getIsNeedUpdateExerciseDialog() const { return isNeedUpdateExerciseDialog_; }
+  void setIsNeedUpdateExerciseDialog(bool needed) { isNeedUpdateExerciseDialog_ = needed; }
+  bool getIsNeedUpdateCurHeroIndex() const { return isNeedUpdateCurHeroIndex_; }
+  void setIsNeedUpdateCurHeroIndex(bool needed) { isNeedUpdateCurHeroIndex_ = needed; }
+  bool getIsNeedUpdatePhalanxNum() const { return isNeedUpdatePhalanxNum_; }
+  void setIsNeedUpdatePhalanxNum(bool needed) { isNeedUpdatePhalanxNum_ = needed; }
+  bool getIsNeedUpdateMaxPhalanxNum() const { return isNeedUpdateMaxPhalanxNum_; }
+  void setIsNeedUpdateMaxPhalanxNum(bool needed) { isNeedUpdateMaxPhalanxNum_ = needed; }
+  bool getIsNeedUpdateHeroPhalanx() const { return isNeedUpdateHeroPhalanx_; }
+  void setIsNeedUpdateHeroPhalanx(bool needed) { isNeedUpdateHeroPhalanx_ = needed; }
+  bool getIsNeedUpdatePhalanxText() const { return isNeedUpdatePhalanxText_; }
+  void setIsNeedUpdatePhalanxText(bool needed) { isNeedUpdatePhalanxText_ = needed; }
+  bool getIsNeedUpdateSkill() const { return isNeedUpdateSkill_; }
+  void setIsNeedUpdateSkill(bool needed) { isNeedUpdateSkill_ = needed; }
+  bool getIsNeedUpdateNewPlayer() const { return isNeedUpdateNewPlayer_; }
+  void setIsNeedUpdateNewPlayer(bool needed) { isNeedUpdateNewPlayer_ = needed; }
+  /// Reads a refresh flag through its accessors and clears it: `takeFlag(&M::getIsNeedUpdateHero,
+  /// &M::setIsNeedUpdateHero)`.
+  bool takeFlag(bool (HeroModel3Object::*get)() const, void (HeroModel3Object::*set)(bool)) {
+    const bool needed = (this->*get)();
+    (this->*set)(false);
+    return needed;
+  }
   /// Sets the flags of everything that shows the current hero.
   void redrawCurrentHero();
 
  private:
   int heroNumAfter(int step) const;
+  /// The cost of the step after `counter` steps.
+  static int spiritStepCost(int counter);
   void returnSoldiers(const HeroFormation::value_type& cell);
   const SoldierInfo* namedSoldier(int cell) const;
 
@@ -168,7 +239,11 @@ class HeroModel3Object : public engine::Object {
   int currentHeroNum_ = 0;
   engine::Retained<PlayerState> playerState_;
 
-  std::map<SpiritIncreaseType, int> addNums_;
+  int vitAddNum_ = 0;
+  int leadAddNum_ = 0;
+  int strAddNum_ = 0;
+  int intAddNum_ = 0;
+  int spAddNum_ = 0;
   ReplySlot trainingResults_;
   bool phalanxRequestPending_ = false;
 
@@ -177,6 +252,8 @@ class HeroModel3Object : public engine::Object {
   SoldierCounts* soldierCount_ = &noSoldiers_;
   PhalanxMap* heroPhalanx_ = &noFormations_;
   std::map<int, int> alreadyEditPhalanxNum_;
+  std::vector<int> phalanxTypeList_;
+  std::vector<int> phalanxNumList_;
   int currentEditPhalanxIndex_ = 0;
   int currentSelectedSoldierType_ = 0;
   bool hasSelectedSoldier_ = false;
@@ -191,12 +268,20 @@ class HeroModel3Object : public engine::Object {
   std::vector<std::pair<int, int>> skillBookData_;
   int clickButtonIndex_ = 0;
 
-  RefreshFlags isNeedUpdate_;
+  bool isNeedUpdateHero_ = false;
+  bool isNeedUpdateExerciseDialog_ = false;
+  bool isNeedUpdateCurHeroIndex_ = false;
+  bool isNeedUpdatePhalanxNum_ = false;
+  bool isNeedUpdateMaxPhalanxNum_ = false;
+  bool isNeedUpdateHeroPhalanx_ = false;
+  bool isNeedUpdatePhalanxText_ = false;
+  bool isNeedUpdateSkill_ = false;
+  bool isNeedUpdateNewPlayer_ = false;
 };
 
 inline HeroModel3Object& heroModel() { return *HeroModel3Object::sharedHeroModel3Object(); }
 
-/// Reads a refresh flag and clears it.
+/// Reads a flag and clears it.
 inline bool take(bool& flag) { return std::exchange(flag, false); }
 
 }  // namespace tolvar

@@ -142,8 +142,8 @@ void HeroUpgradeLayer::update(float dt) {
 void HeroUpgradeLayer::handleUpdate(int) {
   showProgress();
   if (!advanced_) return;
-  auto& needed = heroModel().isNeedUpdate();
-  needed.hero = needed.heroPhalanx = true;
+  heroModel().setIsNeedUpdateHero(true);
+  heroModel().setIsNeedUpdateHeroPhalanx(true);
   close();
 }
 

@@ -232,7 +232,7 @@ void LearnOrReplaceSkillLayer::handleUpdate(int code) {
           GameState::shareState()->doLoadInfoPlayerHeroList(this, &LearnOrReplaceSkillLayer::heroListCallback));
     case kHeroesReloaded:
       heroModel().setHeroList(reloadedHeroes_);
-      heroModel().isNeedUpdate().skill = true;
+      heroModel().setIsNeedUpdateSkill(true);
       return close();
     case kReloadFailed:
       return showTip(layout_.text("UpdateHeroSkillFailed"));

@@ -73,7 +73,7 @@ std::vector<int> SelectedSoldierLayer::listedCodes() const {
   for (int type = 1; type <= kSoldierTypeCount; ++type) {
     for (int rank = 1; rank <= kSoldierRankCount; ++rank) {
       const int code = soldierCode(static_cast<SoldierType>(type), rank);
-      if (heroModel().getSoldierNum(code) > 0 || limits_.initial(code) > 0) codes.push_back(code);
+      if (heroModel().getSoldierNum(code) > 0 || limits_._getInitCurValue(code) > 0) codes.push_back(code);
     }
   }
   return codes;
@@ -160,13 +160,15 @@ void SelectedSoldierLayer::choose(int code) {
 
   const SoldierInfo* soldier = soldierInfoOfCode(code);
   const int free = code == 0 ? 0 : model.getSoldierNum(code);
+  const int type = HeroModel3Object::getSoldierTypeInt(code / 10);
+  const int rank = soldierRankOfCode(code);
   name_->setString(orEmpty(soldier, &SoldierInfo::getName));
-  hp_->setString(std::to_string(orEmpty(soldier, &SoldierInfo::getHp)));
-  attack_->setString(std::to_string(orEmpty(soldier, &SoldierInfo::getAtk)));
-  defence_->setString(std::to_string(orEmpty(soldier, &SoldierInfo::getDef)));
-  available_->setString(std::to_string(limits_.available(code, free)));
-  slider_->setMaximumValue(static_cast<float>(limits_.maximum(code, free)));
-  slider_->setValue(static_cast<float>(limits_.initial(code)));
+  hp_->setString(HeroModel3Object::getSoldierInfo_HP(type, rank));
+  attack_->setString(HeroModel3Object::getSoldierInfo_Atk(type, rank));
+  defence_->setString(HeroModel3Object::getSoldierInfo_Def(type, rank));
+  available_->setString(std::to_string(limits_._getCurAllowEditSoldierNum(code, free)));
+  slider_->setMaximumValue(static_cast<float>(limits_._getMaxValue(code, free)));
+  slider_->setValue(static_cast<float>(limits_._getInitCurValue(code)));
 }
 
 void SelectedSoldierLayer::selected(engine::Object* entry) {
@@ -196,9 +198,11 @@ void SelectedSoldierLayer::menubianruMenuItemCallback() {
   model.updateCurrentHeroPhalanx(count != 0 ? model.getCurrentSelectedSoldierType() : 0, count);
   model.setHasEditingThePhalanx(true);
 
-  auto& needed = model.isNeedUpdate();
-  needed.hero = needed.phalanxNum = needed.heroPhalanx = needed.phalanxText = true;
-  needed.newPlayer = tutorial::isAt(step::kFirstSoldiers) || tutorial::isAt(step::kSecondSoldiers);
+  model.setIsNeedUpdateHero(true);
+  model.setIsNeedUpdatePhalanxNum(true);
+  model.setIsNeedUpdateHeroPhalanx(true);
+  model.setIsNeedUpdatePhalanxText(true);
+  model.setIsNeedUpdateNewPlayer(tutorial::isAt(step::kFirstSoldiers) || tutorial::isAt(step::kSecondSoldiers));
   close();
 }
 
@@ -212,7 +216,7 @@ void SelectedSoldierLayer::handleUpdate(int code) {
     heroModel().setHeroList(reloadedHeroes_);
   } else {
     showTip(layout_.text("SoldierNumUpdateFailed"));
-    heroModel().isNeedUpdate().hero = true;
+    heroModel().setIsNeedUpdateHero(true);
   }
   engine::Director::shared().popScene();
 }

@@ -10,15 +10,21 @@ namespace tolvar {
 struct SoldierLimits {
   int cellCode = 0;
   int cellCount = 0;
-  /// In the whole formation, this cell included.
-  int placed = 0;
+  /// The soldiers in the hero's formation when the dialog was built, this cell's included.
+  int HasEditSoldierNum = 0;
   int capacity = 0;
 
-  constexpr int initial(int code) const { return code == cellCode ? cellCount : 0; }
-  constexpr int available(int code, int free) const { return free + initial(code); }
-  constexpr int maximum(int code, int free) const {
-    const int room = capacity - (placed - cellCount);
-    return std::max(0, std::min({available(code, free), rules::kMaxSoldiersPerCell, room}));
+  /// What the cell holds of this kind.
+  constexpr int _getInitCurValue(int code) const { return code == cellCode ? cellCount : 0; }
+  /// The free soldiers of the kind, and those in the cell.
+  constexpr int _getCurAllowEditSoldierNum(int code, int free) const { return free + _getInitCurValue(code); }
+  /// The soldiers of the formation that a choice of this kind leaves in place.
+  constexpr int _getHasEditSoldierNum(int code) const {
+    return code == cellCode ? HasEditSoldierNum : HasEditSoldierNum - cellCount;
+  }
+  constexpr int _getMaxValue(int code, int free) const {
+    const int room = _getInitCurValue(code) + capacity - _getHasEditSoldierNum(code);
+    return std::max(0, std::min({_getCurAllowEditSoldierNum(code, free), rules::kMaxSoldiersPerCell, room}));
   }
 };
 

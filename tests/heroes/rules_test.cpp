@@ -21,8 +21,8 @@ TEST(SkillText, WorksOutMarkers) {
       {"int*1e30", "2000000000", "1e+31"},
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(fillSkillMarkers(each.description, 21, 10, NumberStyle::Whole), each.whole);
-    EXPECT_EQ(fillSkillMarkers(each.description, 21, 10, NumberStyle::Decimal), each.decimal);
+    EXPECT_EQ(GetTranslateString(each.description, 21, 10, NumberStyle::Whole), each.whole);
+    EXPECT_EQ(GetTranslateString(each.description, 21, 10, NumberStyle::Decimal), each.decimal);
   }
 }
 

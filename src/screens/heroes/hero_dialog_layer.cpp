@@ -169,25 +169,36 @@ void HeroDialogLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void HeroDialogLayer::onPurchaseButton(PurchaseButton button) {
-  GameState* state = GameState::shareState();
   switch (button) {
     case PurchaseButton::Plus:
-      return setCount(typedCount() + 1);
+      return menuAddCallback();
     case PurchaseButton::Minus:
-      return setCount(typedCount() - 1);
+      return menuSubCallback();
     case PurchaseButton::Maximum:
-      return setCount(rules::kMaxSpiritPerPurchase);
+      return menuMaxCallback();
     case PurchaseButton::Minimum:
-      return setCount(1);
+      return menuMinCallback();
     case PurchaseButton::Buy:
-      playButtonSound();
-      setCount(typedCount());
-      return awaitReply(state->doPurchaseSoul(state->getPlayerId(), typedCount(), this, replyWith(kPurchased)));
+      return menuBuySpiritCallback();
     case PurchaseButton::Cancel:
       playButtonSound();
       return closeBuyPart();
   }
 }
+
+void HeroDialogLayer::menuAddCallback() { setCount(typedCount() + 1); }
+void HeroDialogLayer::menuSubCallback() { setCount(typedCount() - 1); }
+void HeroDialogLayer::menuMaxCallback() { setCount(rules::kMaxSpiritPerPurchase); }
+void HeroDialogLayer::menuMinCallback() { setCount(1); }
+
+void HeroDialogLayer::menuBuySpiritCallback() {
+  GameState* state = GameState::shareState();
+  playButtonSound();
+  setCount(typedCount());
+  awaitReply(state->doPurchaseSoul(state->getPlayerId(), typedCount(), this, &HeroDialogLayer::PurchaseSoulCallback));
+}
+
+void HeroDialogLayer::PurchaseSoulCallback(int result) { postReply(result, kPurchased); }
 
 void HeroDialogLayer::closeBuyPart() {
   if (!trainingMenu_) return close();

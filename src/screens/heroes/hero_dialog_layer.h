@@ -42,6 +42,12 @@ class HeroDialogLayer : public HeroScreen {
 
   void createGeneralHeartLackDialog();
   void onPurchaseButton(PurchaseButton button);
+  void menuAddCallback();
+  void menuSubCallback();
+  void menuMaxCallback();
+  void menuMinCallback();
+  void menuBuySpiritCallback();
+  void PurchaseSoulCallback(int result);
   int typedCount() const;
   /// Ends typing, and shows the count, kept within what one purchase allows, with its price.
   void setCount(int count);

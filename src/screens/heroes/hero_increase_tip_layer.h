@@ -7,7 +7,7 @@ namespace tolvar {
 /// A small notice about one attribute, which lets touches through. No screen opens it at present.
 class HeroIncreaseTipLayer : public engine::Layer {
  public:
-  /// Kinds 0 to 4: vitality, intelligence, health, leadership, skill points.
+  enum Kind { kVitality, kIntelligence, kHealth, kLeadership, kSkillPoints };
   static HeroIncreaseTipLayer* create(int kind) { return engine::makeWithInit<HeroIncreaseTipLayer>(kind); }
   bool init(int kind);
 

@@ -5,6 +5,7 @@
 #include "screens/common/kit/bar_percent.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/heroes/hero_dialog_layer.h"
+#include "screens/heroes/hero_increase_tip_layer.h"
 #include "screens/heroes/hero_model.h"
 #include "screens/heroes/hero_upgrade_layer.h"
 #include "ui/common_bar_node.h"
@@ -136,7 +137,7 @@ void HeroInfoLayer::menuHeadCallback() { openOnScene(HeroDialogLayer::create(Her
 
 void HeroInfoLayer::menuCallHeroBackCallback() {
   const int hero = heroModel().getCurrentHeroUuid();
-  awaitReply(GameState::shareState()->doRecallArmyflag(hero, 0, 0, this, replyWith(kRecalled)));
+  awaitReply(GameState::shareState()->doRecallArmyflag(hero, 0, 0, this, &HeroInfoLayer::RecallArmyflagCallback));
 }
 
 void HeroInfoLayer::menuExerciseCallback() {
@@ -144,14 +145,15 @@ void HeroInfoLayer::menuExerciseCallback() {
   awaitReply(GameState::shareState()->doAttrSoulAddCount(hero, this, &HeroInfoLayer::AttrSoulAddCountCallback));
 }
 
-void HeroInfoLayer::AttrSoulAddCountCallback(int result, int str, int intelligence, int vit, int lead, int sp) {
+void HeroInfoLayer::AttrSoulAddCountCallback(int result, int strengthSteps, int intelligenceSteps, int vitalitySteps,
+                                             int leadershipSteps, int skillPointSteps) {
   if (result == result::kGameOk) {
     HeroModel3Object& model = heroModel();
-    model.setStr_Add_Num(str);
-    model.setInt_Add_Num(intelligence);
-    model.setVit_Add_Num(vit);
-    model.setLead_Add_Num(lead);
-    model.setSp_Add_Num(sp);
+    model.setStr_Add_Num(strengthSteps);
+    model.setInt_Add_Num(intelligenceSteps);
+    model.setVit_Add_Num(vitalitySteps);
+    model.setLead_Add_Num(leadershipSteps);
+    model.setSp_Add_Num(skillPointSteps);
   }
   postReply(result, kCountersLoaded);
 }
@@ -160,5 +162,13 @@ void HeroInfoLayer::menuImproveCallback() {
   if (heroModel().hero().getQuality() >= rules::kTopPromotedQuality) return showTip(layout_.text("tip"));
   openOnScene(HeroUpgradeLayer::create(heroModel().getCurrentHeroState()));
 }
+
+void HeroInfoLayer::menuCONCallback() { openOnScene(HeroIncreaseTipLayer::create(HeroIncreaseTipLayer::kVitality)); }
+void HeroInfoLayer::menuINTCallback() {
+  openOnScene(HeroIncreaseTipLayer::create(HeroIncreaseTipLayer::kIntelligence));
+}
+void HeroInfoLayer::menuHealthCallback() { openOnScene(HeroIncreaseTipLayer::create(HeroIncreaseTipLayer::kHealth)); }
+void HeroInfoLayer::menuLeadCallback() { openOnScene(HeroIncreaseTipLayer::create(HeroIncreaseTipLayer::kLeadership)); }
+void HeroInfoLayer::menuSPCallback() { openOnScene(HeroIncreaseTipLayer::create(HeroIncreaseTipLayer::kSkillPoints)); }
 
 }  // namespace tolvar

@@ -27,7 +27,18 @@ class HeroInfoLayer : public Screen {
   void menuCallHeroBackCallback();
   void menuExerciseCallback();
   void menuImproveCallback();
-  void AttrSoulAddCountCallback(int result, int str, int intelligence, int vit, int lead, int sp);
+  void AttrSoulAddCountCallback(int result, int strengthSteps, int intelligenceSteps, int vitalitySteps,
+                                int leadershipSteps, int skillPointSteps);
+  void RecallArmyflagCallback(int result) { postReply(result, kRecalled); }
+
+  // The explanations of single attributes, which no button offers.
+  void menuCONCallback();
+  void menuINTCallback();
+  void menuHealthCallback();
+  void menuLeadCallback();
+  void menuSPCallback();
+  void setParameter() {}
+  void hideIncreseButton() {}
 
   Layout layout_{"HeroInfoLayerUIConfig.xml", "HeroInfoLayer"};
   std::array<engine::Node*, 3> markers_{};

@@ -70,7 +70,12 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
 
   auto* menu = engine::Menu::createAtOrigin();
   grid_.build(layout_, this, menu, {this, &HeroLayer::menuSoldierPhalanx11MenuItemCallback});
-  skills_.build(layout_, this, menu, {kTagFirstSkill, kTagFirstSkillShade}, [](int) {});
+  skills_.build(layout_, this, menu, {kTagFirstSkill, kTagFirstSkillShade}, [this](int slot) {
+    constexpr void (HeroLayer::*kHandlers[])() = {
+        &HeroLayer::menuSkill1MenuItemCallback, &HeroLayer::menuSkill2MenuItemCallback,
+        &HeroLayer::menuSkill3MenuItemCallback, &HeroLayer::menuPhalanxMenuItemCallback};
+    (this->*kHandlers[slot])();
+  });
   addButtons(menu);
   addChild(menu, 0, kTagMenu);
   addToastAndBusyIndicator(kTagToast, kTagBusy);
@@ -109,7 +114,7 @@ void HeroLayer::update(float dt) {
   Screen::update(dt);
   if (!getParent()) return;
   if (heroModel().getTotalHeroNum() == 0) return menuCloseMenuItemCallback();
-  checkAndUpdateSkillMenuItem();
+  _checkAndUpdateSkillMenuItem();
   redraw();
 }
 
@@ -128,9 +133,7 @@ void HeroLayer::redraw() {
   }
   if (model.takeFlag(&M::getIsNeedUpdateHeroPhalanx, &M::setIsNeedUpdateHeroPhalanx)) grid_.showPictures();
   if (model.takeFlag(&M::getIsNeedUpdatePhalanxText, &M::setIsNeedUpdatePhalanxText)) grid_.showTexts();
-  if (model.takeFlag(&M::getIsNeedUpdateSkill, &M::setIsNeedUpdateSkill)) {
-    for (int slot = 0; slot < rules::kSkillSlots; ++slot) skills_.show(slot, model.getCurrentHeroSkillId(slot));
-  }
+  if (model.takeFlag(&M::getIsNeedUpdateSkill, &M::setIsNeedUpdateSkill)) _updateSkill();
   if (model.takeFlag(&M::getIsNeedUpdateNewPlayer, &M::setIsNeedUpdateNewPlayer)) {
     tutorial::follow(step::kFirstSoldiers, step::kNextHero, this);
     tutorial::follow(step::kSecondSoldiers, step::kCloseHeroes, this);
@@ -168,25 +171,42 @@ void HeroLayer::showMessage(const std::string& text) {
   openOnScene(CustomDialog::create(nullptr, text, remove, remove, CustomDialogVariant::OkOnly), kTagDialog);
 }
 
-bool HeroLayer::updateThePhalanx(Update whenSaved) {
+bool HeroLayer::savePhalanx(void (HeroLayer::*saved)(int result)) {
   HeroModel3Object& model = heroModel();
   if (!model.getHasEditingThePhalanx()) return false;
   model.setHasEditingThePhalanx(false);
-  awaitReply(GameState::shareState()->doAddPhalanx(model.getCurrentHeroUuid(), model.getCurrentHeroPhalanxType(),
-                                                   model.getCurrentHeroPhalanxNum(), this, replyWith(whenSaved)));
+  const std::vector<int> codes = model.getCurrentHeroPhalanxType();
+  const std::vector<int> counts = model.getCurrentHeroPhalanxNum();
+  awaitReply(GameState::shareState()->doAddPhalanx(model.getCurrentHeroUuid(), codes, counts, this, saved));
   return true;
 }
 
+bool HeroLayer::updateThePhalanx() { return savePhalanx(&HeroLayer::AddPhalanxCallback); }
+bool HeroLayer::updateThePhalanxAndThenClose() { return savePhalanx(&HeroLayer::AddPhalanxCallbackAndThenClose); }
+void HeroLayer::AddPhalanxCallback(int result) { postReply(result, kSaved); }
+void HeroLayer::AddPhalanxCallbackAndThenClose(int result) { postReply(result, kSavedAndClose); }
+void HeroLayer::delHeroCallback(int result) { postReply(result, kDismissed); }
+
+void HeroLayer::_updateSkill() {
+  for (int slot = 0; slot < rules::kSkillSlots; ++slot) skills_.show(slot, heroModel().getCurrentHeroSkillId(slot));
+}
+
+// The skill buttons make their sound themselves; holding one shows its skill.
+void HeroLayer::menuSkill1MenuItemCallback() {}
+void HeroLayer::menuSkill2MenuItemCallback() {}
+void HeroLayer::menuSkill3MenuItemCallback() {}
+void HeroLayer::menuPhalanxMenuItemCallback() {}
+
 void HeroLayer::browse(bool forwards) {
   HeroModel3Object& model = heroModel();
-  updateThePhalanx(kSaved);
+  updateThePhalanx();
   forwards ? model.setCurrentHeroStateToNextOne() : model.setCurrentHeroStateToPreOne();
   model.redrawCurrentHero();
   tutorial::advance(step::kNextHero, step::kSecondCell, this);
 }
 
 void HeroLayer::menuCloseMenuItemCallback() {
-  if (!updateThePhalanx(kSavedAndClose)) leave();
+  if (!updateThePhalanxAndThenClose()) leave();
   if (!tutorial::isRunning()) return;
   auto* tutorialModel = NewPlayerModel3Object::sharedNewPlayerModel3Object();
   tutorialModel->SaveSpecialStepToServer(tutorialModel->getCurInfoId());
@@ -226,24 +246,24 @@ void HeroLayer::menuGetAwayMenuItemCallback() {
 void HeroLayer::menuSureToDeleteCallBack() {
   menuCancelToDeleteCallBack();
   dismissedUuid_ = heroModel().getCurrentHeroUuid();
-  awaitReply(GameState::shareState()->doDelHero(dismissedUuid_, this, replyWith(kDismissed)));
+  awaitReply(GameState::shareState()->doDelHero(dismissedUuid_, this, &HeroLayer::delHeroCallback));
 }
 
 void HeroLayer::menuCancelToDeleteCallBack() {
   engine::Director::shared().getRunningScene()->removeChildByTag(kTagDialog);
 }
 
-void HeroLayer::checkAndUpdateSkillMenuItem() {
+void HeroLayer::_checkAndUpdateSkillMenuItem() {
   HeroModel3Object& model = heroModel();
   for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
     const bool shown = model.getClickButtonIndex() == slot + 1;
     if (skills_.isHeld(slot) == shown) continue;
     model.setClickButtonIndex(shown ? 0 : slot + 1);
-    shown ? deleteSkillIntroduce() : createSkillIntroduce(slot);
+    shown ? _deleteSkillIntroduce() : _createSkillIntroduce(slot);
   }
 }
 
-void HeroLayer::createSkillIntroduce(int slot) {
+void HeroLayer::_createSkillIntroduce(int slot) {
   if (introduction_) introduction_->removeFromParent();
   skills_.setEnabled(false);
   introduction_ = addTo(this, engine::Layer::create(), {kIntroductionZ, kTagIntroduction});
@@ -262,7 +282,7 @@ void HeroLayer::createSkillIntroduce(int slot) {
                skillIntroduction(*skill, heroModel().hero(), "\n", NumberStyle::Whole));
 }
 
-void HeroLayer::deleteSkillIntroduce() {
+void HeroLayer::_deleteSkillIntroduce() {
   skills_.setEnabled(true);
   introduction_->runAction(
       engine::Sequence::create(engine::Delay::create(kIntroductionLingers), engine::RemoveSelf::create()));

@@ -45,14 +45,24 @@ class HeroLayer : public HeroScreen {
                                       engine::Dictionary* treasures);
 
   void browse(bool forwards);
-  /// Sends the current hero's formation if it has changed, and answers whether it did.
-  bool updateThePhalanx(Update whenSaved);
+  // Each sends the current hero's formation if it has changed, and answers whether it did.
+  bool updateThePhalanx();
+  bool updateThePhalanxAndThenClose();
+  bool savePhalanx(void (HeroLayer::*saved)(int result));
+  void AddPhalanxCallback(int result);
+  void AddPhalanxCallbackAndThenClose(int result);
+  void delHeroCallback(int result);
   void leave();
   void showMessage(const std::string& text);
 
-  void checkAndUpdateSkillMenuItem();
-  void createSkillIntroduce(int slot);
-  void deleteSkillIntroduce();
+  void _updateSkill();
+  void menuSkill1MenuItemCallback();
+  void menuSkill2MenuItemCallback();
+  void menuSkill3MenuItemCallback();
+  void menuPhalanxMenuItemCallback();
+  void _checkAndUpdateSkillMenuItem();
+  void _createSkillIntroduce(int slot);
+  void _deleteSkillIntroduce();
 
   Layout layout_{"HeroLayerUIConfig.xml", "HeroLayer"};
   FormationGrid grid_;

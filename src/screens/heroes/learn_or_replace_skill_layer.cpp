@@ -88,8 +88,8 @@ bool LearnOrReplaceSkillLayer::init() {
   introduction_ = layout_.label(this, "SkillIntroduceLabel", "", {.tag = kTagIntroduction});
   addList();
   addSlotsAndButtons();
-  updateSkill();
-  setSkillIntroduce(0);
+  _updateSkill();
+  _setSkillIntroduce(0);
   addToastAndBusyIndicator(kTagToast, kTagBusy);
   return true;
 }
@@ -100,9 +100,10 @@ void LearnOrReplaceSkillLayer::addList() {
             layout_.add(this, "RightArrowSprite", {.tag = kTagRightArrow}), books > kVisibleBooks);
   list_ = addTo(this, createSlideList(layout_, 1, kVisibleBooks, books, false), {.tag = kTagList});
   list_->setAllowPull(true, {{104, 134, 86, 60}, {190, 134, 82, 60}, {272, 134, 84, 60}, {356, 134, 82, 60}},
-                      {this, &LearnOrReplaceSkillLayer::pullBook}, {this, &LearnOrReplaceSkillLayer::dropBook});
+                      {this, &LearnOrReplaceSkillLayer::SelectCustomfunctino2},
+                      {this, &LearnOrReplaceSkillLayer::SelectCustomfunctino3});
   list_->setDelegate(this);
-  createSkillBookList();
+  _createSkillBookList();
 }
 
 void LearnOrReplaceSkillLayer::addSlotsAndButtons() {
@@ -113,14 +114,14 @@ void LearnOrReplaceSkillLayer::addSlotsAndButtons() {
   }
   using Self = LearnOrReplaceSkillLayer;
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
-  slots_.build(layout_, this, menu, {kTagFirstSlot, kTagFirstShade}, [this](int slot) { setSkillIntroduce(slot); });
+  slots_.build(layout_, this, menu, {kTagFirstSlot, kTagFirstShade}, [this](int slot) { _setSkillIntroduce(slot); });
   layout_.button(menu, "misStudyMenuItem", {this, &Self::study}, "StudyBMF", "Study", {.tag = kTagStudy});
   layout_.button(menu, "misReplaceMenuItem", {this, &Self::replace}, "ReplaceBMF", "Replace", {.tag = kTagReplace});
   layout_.button(menu, "misBackMenuItem", {this, &Self::close}, "backBMF", "Back", {.tag = kTagBack});
   layout_.button(menu, "misCloseMenuItem", {this, &Self::close});
 }
 
-void LearnOrReplaceSkillLayer::createSkillBookList() {
+void LearnOrReplaceSkillLayer::_createSkillBookList() {
   list_->getLayerForChild()->removeAllChildren();
   int index = 0;
   for (const auto* book : heroModel().getSkillBookArrayCopy()->all<TreasureState>()) {
@@ -141,7 +142,7 @@ void LearnOrReplaceSkillLayer::addBook(const TreasureState& book, engine::Point 
       ->setColor(book.getColor());
 }
 
-void LearnOrReplaceSkillLayer::updateSkill() {
+void LearnOrReplaceSkillLayer::_updateSkill() {
   for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
     const SkillInfo* skill = GameInfo::sharedInfo()->getSkillInfo(plannedSkill(slot));
     slots_.show(slot, plannedSkill(slot));
@@ -153,9 +154,11 @@ void LearnOrReplaceSkillLayer::updateSkill() {
 void LearnOrReplaceSkillLayer::selected(engine::Object* cell) {
   playButtonSound();
   static_cast<Node*>(cell)->getChildByTag(kTagBorder)->setVisible(true);
-  if (const TreasureState* book = bookWithUuid(tagOf(cell))) {
-    introduce(book->getIcon(), book->getName(), book->getColor(), withLineBreaks(book->getDescribe()));
-  }
+  if (const TreasureState* book = bookWithUuid(tagOf(cell))) _setSkillBookIntroduce(*book);
+}
+
+void LearnOrReplaceSkillLayer::_setSkillBookIntroduce(const TreasureState& book) {
+  introduce(book.getIcon(), book.getName(), book.getColor(), withLineBreaks(book.getDescribe()));
 }
 
 // The list never reports a cell that a rebuild has removed.
@@ -163,13 +166,13 @@ void LearnOrReplaceSkillLayer::unselected(engine::Object* cell) {
   static_cast<Node*>(cell)->getChildByTag(kTagBorder)->setVisible(false);
 }
 
-void LearnOrReplaceSkillLayer::pullBook(engine::Object* cell, engine::Point point) {
+void LearnOrReplaceSkillLayer::SelectCustomfunctino2(engine::Object* cell, engine::Point point) {
   draggedBook_->setFrame(static_cast<engine::Sprite*>(cell)->getFrame());
   draggedBook_->setPosition(point);
   draggedBook_->setVisible(true);
 }
 
-void LearnOrReplaceSkillLayer::dropBook(engine::Object* cell, int slot) {
+void LearnOrReplaceSkillLayer::SelectCustomfunctino3(engine::Object* cell, int slot) {
   draggedBook_->setVisible(false);
   HeroModel3Object& model = heroModel();
   const TreasureState* book = cell && slot >= 0 ? bookWithUuid(tagOf(cell)) : nullptr;
@@ -181,13 +184,13 @@ void LearnOrReplaceSkillLayer::dropBook(engine::Object* cell, int slot) {
     static_cast<Node*>(cell)->getChildByTag<engine::Label>(kTagBookCount)->setString(std::to_string(left));
   } else {
     model.removeObjectFromSkillBookArrayCopy(book);
-    createSkillBookList();
+    _createSkillBookList();
   }
-  updateSkill();
+  _updateSkill();
   playButtonSound();
 }
 
-void LearnOrReplaceSkillLayer::setSkillIntroduce(int slot) {
+void LearnOrReplaceSkillLayer::_setSkillIntroduce(int slot) {
   const SkillInfo* skill = GameInfo::sharedInfo()->getSkillInfo(plannedSkill(slot));
   if (!skill) return introduce({}, {}, engine::kWhite, {});
   introduce(skill->getIcon(), skill->getName(), skill->getColor(),
@@ -205,8 +208,8 @@ void LearnOrReplaceSkillLayer::introduce(const std::string& icon, const std::str
 
 void LearnOrReplaceSkillLayer::replace() {
   heroModel().resetData();
-  createSkillBookList();
-  updateSkill();
+  _createSkillBookList();
+  _updateSkill();
 }
 
 void LearnOrReplaceSkillLayer::study() {

@@ -24,15 +24,16 @@ class LearnOrReplaceSkillLayer : public HeroScreen, public SlideArrows {
 
   void addList();
   void addSlotsAndButtons();
-  void createSkillBookList();
+  void _createSkillBookList();
   void addBook(const TreasureState& book, engine::Point position);
   /// Draws the slots with the choices made so far.
-  void updateSkill();
+  void _updateSkill();
 
-  void pullBook(engine::Object* book, engine::Point point);
-  void dropBook(engine::Object* book, int slot);
+  void SelectCustomfunctino2(engine::Object* book, engine::Point point);
+  void SelectCustomfunctino3(engine::Object* book, int slot);
 
-  void setSkillIntroduce(int slot);
+  void _setSkillIntroduce(int slot);
+  void _setSkillBookIntroduce(const TreasureState& book);
   /// No icon empties the panel.
   void introduce(const std::string& icon, const std::string& name, engine::Color3 color, const std::string& text);
 

@@ -35,7 +35,7 @@ void fillMarker(std::string& text, std::string_view marker, int attribute, Numbe
 
 }  // namespace
 
-std::string fillSkillMarkers(std::string description, int strength, int intelligence, NumberStyle style) {
+std::string GetTranslateString(std::string description, int strength, int intelligence, NumberStyle style) {
   fillMarker(description, "strAtk*", strength, style);
   fillMarker(description, "intAtk*", intelligence, style);
   fillMarker(description, "int*", intelligence, style);
@@ -67,7 +67,7 @@ std::string skillIntroduction(const SkillInfo& skill, const HeroState& hero, con
   };
   return line("SkillType", skill.getEffectDescribe()) + line("SkillRank", skillRankText(skill.getSkillRank())) +
          line("SkillDamageWhat", skillAttributeText(skill)) + gap + "    " +
-         fillSkillMarkers(skill.getDescribe(), hero.getTotalStr(), hero.getTotalInt(), style);
+         GetTranslateString(skill.getDescribe(), hero.getTotalStr(), hero.getTotalInt(), style);
 }
 
 }  // namespace tolvar

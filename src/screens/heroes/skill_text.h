@@ -13,7 +13,7 @@ enum class NumberStyle { Whole, Decimal };
 
 /// Works out the markers "strAtk*", "intAtk*" and "int*" of a description. A marker's factor runs to the next
 /// multi-byte character, so whatever plain text follows the number before that is dropped with it.
-std::string fillSkillMarkers(std::string description, int strength, int intelligence, NumberStyle style);
+std::string GetTranslateString(std::string description, int strength, int intelligence, NumberStyle style);
 
 /// The language key of the attribute that these formulas follow.
 std::string skillAttributeKey(const std::string& formulas);

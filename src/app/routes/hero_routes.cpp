@@ -1,5 +1,6 @@
 #include "app/routes/fill_routes.h"
 #include "screens/common/routes.h"
+#include "screens/heroes/bag/bag_layer.h"
 #include "screens/heroes/common_select_hero_layer.h"
 #include "screens/heroes/hero_layer.h"
 
@@ -8,6 +9,7 @@ namespace tolvar {
 void fillHeroRoutes(Routes& routes) {
   routes.heroScreen = &HeroLayer::create;
   routes.heroPicker = &CommonSelectHeroLayer::create;
+  routes.bag = &BagLayer::create;
 }
 
 }  // namespace tolvar

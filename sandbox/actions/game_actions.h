@@ -23,6 +23,12 @@ struct Call {
   Hero& hero() const { return owned(player.heroes, form.id("general_id")); }
 };
 
+/// A reply that reports a failure although what the request did stays done, such as a roll that failed but was paid.
+inline Json::Value keptWithCode(Json::Value reply, Code code) {
+  reply["errorcode"] = static_cast<int>(code);
+  return reply;
+}
+
 /// Returns the reply without its result code, or throws a `Refusal`.
 using GameAction = Json::Value (*)(const Call&);
 using GameActions = std::map<std::string, GameAction>;
@@ -42,6 +48,8 @@ GameActions chatActions();
 GameActions fightActions();
 GameActions campaignActions();
 GameActions challengeActions();
+GameActions bagActions();
+GameActions equipmentActions();
 
 /// Checks and carries out one request to the game server.
 Json::Value runGameAction(World& world, const std::string& action, const Form& form, const std::string& signingKey);

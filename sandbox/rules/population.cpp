@@ -143,6 +143,11 @@ void claimFirstAchievement(const Tables& tables, Player& player) {
   if (!achievements.empty()) player.claimedAchievements = {achievements.begin()->first};
 }
 
+// The first piece of a weapon, helm, armour and mount line; the next ids are the same piece a rank better.
+constexpr std::array kEquipmentLines{421001, 422001, 423001, 424001};
+constexpr int kHighestHelm = 422006;
+constexpr int kFirstUsableItem = 410002;  // Gifts come before it, and the horn is used from the chat.
+
 void fillBag(World& world, Player& player) {
   const auto stowSome = [&](const std::vector<int>& types, std::size_t most, int count) {
     for (std::size_t index = 0; index < std::min(most, types.size()); ++index) stow(world, player, types[index], count);
@@ -152,13 +157,21 @@ void fillBag(World& world, Player& player) {
     for (const Good& good : goodsOf(world.tables, tab)) types.push_back(good.type);
     return types;
   };
-  stowSome(world.tables.treasuresOfType(treasure_type::kActiveSkillBook), 5, 2);
+  stowSome(world.tables.treasuresOfType(treasure_type::kActiveSkillBook), 8, 2);
   stowSome(world.tables.treasuresOfType(treasure_type::kPassiveSkillBook), 2, 1);
   stowSome(world.tables.treasuresOfType(treasure_type::kTavernCard), 3, 2);
   stowSome(world.tables.treasuresOfType(treasure_type::kAcademyCard), 3, 2);
   stowSome({tolvar::treasure_id::kShiftStone, tolvar::treasure_id::kSteel}, 2, 3);
   stowSome(typesOnSale(kItemTab), 6, 3);
   stowSome(typesOnSale(kEquipmentTab), 10, 1);
+  // Every kind of piece in a middle and a high rank, every usable item, and a piece that can never be sold.
+  for (const int line : kEquipmentLines) stowSome({line + 1, line + 3}, 2, 1);
+  stowSome({kHighestHelm}, 1, 1);
+  std::vector<int> items;
+  for (const auto& [id, info] : world.tables->getItemInfoList()) {
+    if (id >= kFirstUsableItem) items.push_back(id);
+  }
+  stowSome(items, items.size(), 2);
 }
 
 void addComputerPlayers(World& world) {

@@ -15,8 +15,10 @@ bool speaksGameCodes(Service service, const Request& request) {
   return service == Service::Game && request.action != "sns_unbind";
 }
 
+/// A game action may have set a code of failure itself, for what stays done although it failed.
 Response withCode(Json::Value reply, bool gameCodes, int code) {
-  reply[gameCodes ? "errorcode" : "err"] = code;
+  const char* key = gameCodes ? "errorcode" : "err";
+  if (!reply.isMember(key)) reply[key] = code;
   return {Response::kOk, toText(reply)};
 }
 

@@ -44,6 +44,14 @@ struct Stack {
 /// What spirit can train, in the order of the wire's numbers 1 to 5.
 enum Attribute : std::size_t { kStr, kInt, kVit, kLead, kSkillPoints, kAttributeCount };
 
+/// A piece in the furnace of a state, and what it becomes.
+struct Refinement {
+  Piece piece;
+  int result = 0;
+  Seconds start = 0;
+  Seconds end = 0;
+};
+
 struct Hero {
   Uuid id = 0;
   int type = 0;
@@ -182,6 +190,7 @@ struct Player {
   int bagSize = 60;
   std::vector<Stack> stacks;
   std::vector<Piece> pieces;
+  std::map<int, Refinement> refinements;  // By state.
 
   Fight fight;
   std::map<int, int> cityGrades;

@@ -24,6 +24,13 @@ void members(Stack& stack, auto&& visit) {
   visit("count", stack.count);
 }
 
+void members(Refinement& refinement, auto&& visit) {
+  visit("piece", refinement.piece);
+  visit("result", refinement.result);
+  visit("start", refinement.start);
+  visit("end", refinement.end);
+}
+
 void members(Hero& hero, auto&& visit) {
   visit("id", hero.id);
   visit("type", hero.type);
@@ -139,6 +146,7 @@ void members(Player& player, auto&& visit) {
   visit("bagSize", player.bagSize);
   visit("stacks", player.stacks);
   visit("pieces", player.pieces);
+  visit("refinements", player.refinements);
   visit("fight", player.fight);
   visit("cityGrades", player.cityGrades);
   visit("battlesFought", player.battlesFought);

@@ -54,6 +54,15 @@ enum class Code : int {
   UnknownInvitation = 53,
   GradeTooLow = 54,
   NoHorns = 67,
+  StrengthenFailed = 80,
+  CannotUse = 81,
+  CannotDiscard = 82,
+  RefinementBusy = 83,
+  NoShiftStone = 84,
+  CannotTakeApart = 85,
+  NotRefinable = 86,
+  NotEnoughSteel = 87,
+  NotRefined = 91,
   BadSession = 252,
 };
 

@@ -1,0 +1,92 @@
+#include "data/game_info.h"
+#include "data/language_mgr.h"
+#include "screens/common/mailboxes/city_mailbox.h"
+#include "screens/heroes/bag/bag_layer.h"
+#include "screens/heroes/bag/bag_model.h"
+#include "screens/heroes/bag/bag_page.h"
+#include "screens/heroes/bag/get_rewards_layer.h"
+#include "tests/support/journey.h"
+#include "ui/custom_dialog.h"
+
+namespace tolvar::test {
+namespace {
+
+using sandbox::Piece;
+using sandbox::Player;
+using sandbox::Stack;
+using sandbox::Stage;
+
+constexpr int kHelmChest = 412006;
+constexpr int kIronCap = 422001;
+constexpr int kSteel = 430001;
+
+constexpr int kFirstCellTag = 100;
+
+class Bag : public Journey {
+ protected:
+  /// Taps grid cell `index` of the page shown.
+  void tapCell(int index) {
+    for (const char* name : {"sprItemBg", "sprEquipmentBg", "sprTreasureBg", "sprBg"}) {
+      if (engine::Node* cell = find(name, kFirstCellTag + index)) return tap(cell);
+    }
+    ADD_FAILURE() << "no cell " << index;
+  }
+};
+
+TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.stacks.clear();
+    player.pieces.clear();
+    player.stacks.push_back(Stack{900001, kHelmChest, 3});
+    player.stacks.push_back(Stack{900002, kSteel, 5});
+    player.pieces.push_back(Piece{900003, 422003, 0});
+    player.coin = 1000;
+  });
+  enterCity();
+  openFunction("mitBag");
+  waitFor<BagLayer>();
+  runFrames(2);
+  // The first cell is chosen as the bag opens: a chest, which can be used and thrown away.
+  EXPECT_TRUE(find("misuseMenuItem"));
+  EXPECT_TRUE(find("misdiscardMenuItem"));
+  EXPECT_FALSE(find("misSellMenuItem"));
+  EXPECT_EQ(textOf("alreadyUseLabel"), "3");
+  EXPECT_EQ(textOf("pageIndexRightLabel"), "/10");
+  snapshot("bag_all");
+
+  tap("misuseMenuItem");
+  EXPECT_EQ(lastField("use_item", "count"), "3");
+  EXPECT_TRUE(showsText("AllProAndEquAndTreLayer", "UsingSuccess"));
+  auto* gains = waitFor<GetRewardsLayer>();
+  EXPECT_EQ(gains->rewardCount(), 2);
+  EXPECT_TRUE(shows("1.23" + languageText("GetItemsLayer", "TenThousand")));
+  EXPECT_TRUE(find("reward8"));
+  snapshot("bag_rewards");
+  tap("misOkMenuItem");
+  EXPECT_FALSE(find<GetRewardsLayer>());
+  EXPECT_EQ(player().coin, 1000 + 12345);
+  EXPECT_EQ(textOf("alreadyUseLabel"), "5");  // the chests went, and each of the three caps takes a place
+
+  // A tap on an empty cell leaves no button that could act on what is no longer shown.
+  tapCell(10);
+  for (const char* button : {"misuseMenuItem", "misdiscardMenuItem", "misSellMenuItem", "misTakeApartMenuItem"}) {
+    EXPECT_FALSE(find(button)) << button;
+  }
+
+  // The rank-3 helm can be sold and taken apart.
+  tapCell(0);
+  EXPECT_TRUE(find("misSellMenuItem"));
+  EXPECT_TRUE(find("misTakeApartMenuItem"));
+  EXPECT_FALSE(find("misuseMenuItem"));
+  tap("misSellMenuItem");
+  const auto* piece = GameInfo::sharedInfo()->getEquipmentInfo(422003);
+  EXPECT_TRUE(shows("Sell this piece for " + std::to_string(piece->getUseLv() * piece->getRank() * 10) + " coin?"));
+  tap("misOkMenuItem");
+  EXPECT_EQ(sent("sell_equipment"), 1u);
+  EXPECT_EQ(textOf("alreadyUseLabel"), "4");
+  EXPECT_EQ(BagModel3Object::sharedBagModel3Object()->getArrayEquipmentCount(), 3);
+  EXPECT_EQ(player().coin, 1000 + 12345 + piece->getUseLv() * piece->getRank() * 10);
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -1,4 +1,4 @@
-// The tower, the arena's ladder and the fights for states: each one's overview, fight start and settlement.
+// The tower and the fights for states: each one's overview, fight start and settlement.
 #include "sandbox/actions/settlement.h"
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/heroes.h"
@@ -11,9 +11,6 @@ namespace {
 constexpr int kTowerAttemptPrice = 10;
 constexpr int kCashReward = 1;  // The two extra rewards of the tower that are not items.
 constexpr int kSpiritReward = 2;
-constexpr int kArenaReach = 5;
-constexpr int kArenaLeaders = 5;
-constexpr int kArenaFightsShown = 10;  // Never used up: the ladder has no daily limit or cool-down.
 constexpr int kStateCount = 9;
 
 // Books and pays a fight that has no lottery. Both replies that come from here misspell the food.
@@ -92,67 +89,6 @@ Json::Value settleTower(const Call& call) {
   });
 }
 
-// Best place first. A newcomer joins at the bottom.
-std::vector<Player*> ladder(const Call& call) {
-  auto players = call.world.everyone();
-  std::erase_if(players, [](const Player* player) { return player->arenaPlace == 0; });
-  std::ranges::sort(players, {}, &Player::arenaPlace);
-  if (call.player.arenaPlace == 0) {
-    players.push_back(&call.player);
-    call.player.arenaPlace = static_cast<int>(players.size());
-  }
-  return players;
-}
-
-const Hero& championOf(const Player& player) { return *std::ranges::max_element(player.heroes, {}, &Hero::level); }
-
-Json::Value showArena(const Call& call) {
-  const auto players = ladder(call);
-  const int place = call.player.arenaPlace;
-  Json::Value json = jsonObject({{"rank", place},
-                                 {"highest_rank", place},
-                                 {"lowest_rank", players.size()},
-                                 {"cd_remain", 0},
-                                 {"current_win", 0},
-                                 {"highest_win", 0},
-                                 {"battle_count_remain", kArenaFightsShown},
-                                 {"add_count_today", 0},
-                                 {"my_general", heroJson(call.tables, championOf(call.player))},
-                                 {"left", jsonArray()},
-                                 {"right", jsonArray()}});
-  for (const Player* rival : players) {
-    const Hero& champion = championOf(*rival);
-    const Json::Value entry = jsonObject({{"rank", rival->arenaPlace},
-                                          {"player_id", rival->id},
-                                          {"player_nickname", rival->nickname},
-                                          {"general_id", champion.id},
-                                          {"general_type", champion.type},
-                                          {"general_level", champion.level}});
-    if (rival->arenaPlace <= kArenaLeaders) json["left"].append(entry);
-    if (rival->arenaPlace < place && rival->arenaPlace >= place - kArenaReach) json["right"].append(entry);
-  }
-  return json;
-}
-
-Json::Value challengeRival(const Call& call) {
-  Player& rival = call.other();
-  require(contains(ladder(call), &rival) && rival.id != call.player.id, Code::NotFound);
-  const Opponent opponent{owned(rival.heroes, call.form.id("other_general_id")), {}};
-  const Json::Value start =
-      openFight(call.world, call.player, kArenaFight, championOf(call.player).id, rival.id, opponent);
-  return with(start, {{"fight_token", std::to_string(call.player.fight.id)}});
-}
-
-Json::Value settleArena(const Call& call) {
-  const Fight& fight = call.player.fight;
-  return settleOnce(call, fight.kind == kArenaFight && call.form.text("fight_token") == std::to_string(fight.id), [&] {
-    int& theirs = call.world.player(fight.target).arenaPlace;
-    if (call.form.integer("win", 0, 1) == 1 && theirs < call.player.arenaPlace)
-      std::swap(theirs, call.player.arenaPlace);
-    return jsonObject();
-  });
-}
-
 Player* rulerOf(World& world, std::int64_t state) {
   for (Player* player : world.everyone()) {
     if (contains(player->states, state)) return player;
@@ -204,9 +140,6 @@ GameActions challengeActions() {
       {"add_current_level_challenge_chance", buyTowerRetry},
       {"challenge_start", climbTower},
       {"challenge_finished", settleTower},
-      {"get_rank_battle", showArena},
-      {"rank_battle_start", challengeRival},
-      {"rank_battle_finished", settleArena},
       {"get_all_state_info", listStates},
       {"fight_state_start", attackState},
       {"fight_state_finished", settleState},

@@ -22,7 +22,7 @@ const GameActions& allActions() {
     GameActions all;
     for (auto family : {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions,
                         shopActions, achievementActions, neighbourActions, rankingActions, chatActions, fightActions,
-                        campaignActions, challengeActions, bagActions, equipmentActions}) {
+                        campaignActions, challengeActions, bagActions, equipmentActions, arenaActions}) {
       all.merge(family());
     }
     return all;

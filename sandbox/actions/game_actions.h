@@ -50,6 +50,7 @@ GameActions campaignActions();
 GameActions challengeActions();
 GameActions bagActions();
 GameActions equipmentActions();
+GameActions arenaActions();
 
 /// Checks and carries out one request to the game server.
 Json::Value runGameAction(World& world, const std::string& action, const Form& form, const std::string& signingKey);

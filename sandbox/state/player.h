@@ -146,7 +146,22 @@ struct Daily {
   int paidLevies = 0;
   int onlineAwards = 0;
   int towerAttempts = 0;
+  int arenaFights = 0;  // Used today.
+  int arenaFightsBought = 0;
   std::map<int, int> limitedBought;  // By item type.
+};
+
+/// A player's record in the arena, beside the place on its ladder.
+struct ArenaRecord {
+  Uuid hero = 0;  // 0 until one is chosen: the strongest then fights.
+  int bestPlace = 0;
+  int worstPlace = 0;
+  int winRun = 0;
+  int longestRun = 0;
+  Seconds restEnd = 0;
+  std::int64_t week = 0;  // The week of `lastWeekPlace`.
+  int lastWeekPlace = 0;
+  bool awardTaken = false;
 };
 
 struct Player {
@@ -198,6 +213,7 @@ struct Player {
   int towerLevel = 1;  // The next one to fight.
   int towerRecord = 0;
   int arenaPlace = 0;  // 0 until the first visit.
+  ArenaRecord arena;
   std::vector<int> states;
 
   std::map<std::string, int> tallies;  // Achievement counters that record events, by their wire name.

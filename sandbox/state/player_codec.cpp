@@ -97,6 +97,18 @@ void members(Fight& fight, auto&& visit) {
   visit("confirmation", fight.confirmation);
 }
 
+void members(ArenaRecord& arena, auto&& visit) {
+  visit("hero", arena.hero);
+  visit("bestPlace", arena.bestPlace);
+  visit("worstPlace", arena.worstPlace);
+  visit("winRun", arena.winRun);
+  visit("longestRun", arena.longestRun);
+  visit("restEnd", arena.restEnd);
+  visit("week", arena.week);
+  visit("lastWeekPlace", arena.lastWeekPlace);
+  visit("awardTaken", arena.awardTaken);
+}
+
 void members(Daily& daily, auto&& visit) {
   visit("day", daily.day);
   visit("salaryTaken", daily.salaryTaken);
@@ -107,6 +119,8 @@ void members(Daily& daily, auto&& visit) {
   visit("paidLevies", daily.paidLevies);
   visit("onlineAwards", daily.onlineAwards);
   visit("towerAttempts", daily.towerAttempts);
+  visit("arenaFights", daily.arenaFights);
+  visit("arenaFightsBought", daily.arenaFightsBought);
   visit("limitedBought", daily.limitedBought);
 }
 
@@ -153,6 +167,7 @@ void members(Player& player, auto&& visit) {
   visit("towerLevel", player.towerLevel);
   visit("towerRecord", player.towerRecord);
   visit("arenaPlace", player.arenaPlace);
+  visit("arena", player.arena);
   visit("states", player.states);
   visit("tallies", player.tallies);
   visit("claimedAchievements", player.claimedAchievements);

@@ -196,7 +196,7 @@ TEST_F(Fights, TowerArenaAndStatesSettleWithoutALottery) {
   EXPECT_EQ(floor["food"], before.food + floor["food_additon"].asInt());
   EXPECT_EQ(ok("get_player_challenge_info")["player_current_level"], 2);
 
-  const Json::Value rival = ok("get_rank_battle")["right"][0];
+  const Json::Value rival = ok("get_rank_battle")["left"][0];
   const Json::Value duel = ok(
       "rank_battle_start", {{"other_id", text(rival["player_id"])}, {"other_general_id", text(rival["general_id"])}});
   for (int time = 0; time < 2; ++time)

@@ -1,4 +1,6 @@
 #include "app/routes/fill_routes.h"
+#include "screens/campaign/arena/ranking_battle_container_layer.h"
+#include "screens/campaign/arena/ranking_battle_model.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/road/battle_layer.h"
 #include "screens/common/routes.h"
@@ -18,6 +20,14 @@ void fillCampaignRoutes(Routes& routes) {
     selection->setIsReplaceScene(true);
     selection->setIsFightAgain(fightAgain);
     return selection;
+  };
+  routes.arena = [](engine::Dictionary* standing, engine::Array* left, engine::Array* right, HeroState* hero) {
+    RankingBattleModele3Object& model = arenaModel();
+    model.setBaseMsgDictionary(standing);
+    model.setLeftArray(left);
+    model.setRightArray(right);
+    model.setMyHeroState(hero);
+    return RankingBattleContainerLayer::create();
   };
 }
 

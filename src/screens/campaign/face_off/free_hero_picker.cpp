@@ -12,10 +12,8 @@ using engine::Node;
 constexpr int kCardSet = 1;
 constexpr int kCardsInView = 5;
 constexpr engine::Point kCardOffset{0, 28};
-// The portrait is the card, so what lies on it is scaled back up.
-constexpr float kPortraitScale = 0.643f;
-constexpr float kOnPortraitScale = 1.5552f;
-constexpr float kShadeScale = 2.566f;
+// The portrait is the card, so what lies on it is scaled back up; the rarity shade is larger than the portrait.
+constexpr float kShadeScale = 1.65f;
 
 enum Tag {
   kNamePlateTag = 1,
@@ -39,88 +37,87 @@ std::string skillNames(const HeroState& hero) {
   return names;
 }
 
-struct Figure {
-  const char* captionEntry;
-  const char* key;
-  const char* valueEntry;
-  std::string (*text)(const HeroState&);
-};
+using FigureText = std::string (*)(const HeroState&);
 
 template <int (HeroState::*kValue)() const>
 std::string numberText(const HeroState& hero) {
   return std::to_string((hero.*kValue)());
 }
 
-constexpr Figure kFigures[] = {
-    {"label_life_name", "Life", "label_life_number",
-     [](const HeroState& hero) { return ratioText(hero.getHp(), hero.getHpMax()); }},
-    {"Label_soldier_number_name", "SoldierNum", "label_soldier_number_number",
-     [](const HeroState& hero) { return ratioText(hero.getSoldierCount(), hero.getSoldierCountMax()); }},
-    {"label_str_name", "Str", "label_str_number", numberText<&HeroState::getStr>},
-    {"label_int_name", "Int", "label_int_number", numberText<&HeroState::getInt>},
-    {"label_vit_name", "Vit", "label_vit_number", numberText<&HeroState::getVit>},
-    {"label_lead_name", "Lead", "label_lead_number", numberText<&HeroState::getLead>},
-    {"label_skill_name", "Skill", "label_skill_number", skillNames},
+// In the order of the entries' figures.
+constexpr FigureText kFigureTexts[] = {
+    [](const HeroState& hero) { return ratioText(hero.getHp(), hero.getHpMax()); },
+    [](const HeroState& hero) { return ratioText(hero.getSoldierCount(), hero.getSoldierCountMax()); },
+    numberText<&HeroState::getStr>,
+    numberText<&HeroState::getInt>,
+    numberText<&HeroState::getVit>,
+    numberText<&HeroState::getLead>,
+    skillNames,
 };
-
-Node* createCard(const Layout& layout, const HeroState& hero) {
-  Node* card = layout.icon(nullptr, "sprite_icon", hero.getPicture());
-  card->setScale(kPortraitScale);
-  card->setAnchorPoint({});
-  layout.icon(card, "sprite_color_shade", hero.getShade())->setScale(kShadeScale);
-  layout.sprite(card, "sprite_frame", {.tag = kFrameTag})->setScale(kOnPortraitScale);
-  Node* border = layout.add(card, "dynamic_rect_border", {.tag = kBorderTag});
-  border->setScale(kOnPortraitScale);
-  border->setVisible(false);
-  layout.sprite(card, "sprite_name_background")->setScale(kOnPortraitScale);
-  Node* name = layout.label(card, "label_name", hero.getName(), {.tag = kCardNameTag});
-  name->setScale(kOnPortraitScale);
-  name->setColor(hero.getColor());
-  layout.label(card, "bmf_level", "Lv" + std::to_string(hero.getLv()), {.tag = kLevelTag});
-  return card;
-}
+constexpr const char* kFigureKeys[] = {"Life", "SoldierNum", "Str", "Int", "Vit", "Lead", "Skill"};
+constexpr char kCaptionSection[] = "PreFightingSelectedHeroLayer";
 
 }  // namespace
 
-FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* heroes) : heroes_(heroes) {
+Node* FreeHeroPicker::createCard(const Layout& layout, const HeroState& hero) const {
+  const float scale = entries_.portraitScale > 0 ? entries_.portraitScale : layout.number("scale");
+  const float onPortrait = 1 / scale;
+  Node* card = layout.icon(nullptr, entries_.portrait, hero.getPicture());
+  card->setScale(scale);
+  card->setAnchorPoint({});
+  layout.icon(card, entries_.shade, hero.getShade())->setScale(kShadeScale * onPortrait);
+  layout.sprite(card, entries_.frame, {.tag = kFrameTag})->setScale(onPortrait);
+  Node* border = layout.add(card, entries_.border, {.tag = kBorderTag});
+  border->setScale(onPortrait);
+  border->setVisible(false);
+  layout.sprite(card, entries_.cardNamePlate)->setScale(onPortrait);
+  Node* name = layout.label(card, entries_.cardName, hero.getName(), {.tag = kCardNameTag});
+  name->setScale(onPortrait);
+  name->setColor(hero.getColor());
+  layout.label(card, entries_.level, "Lv" + std::to_string(hero.getLv()), {.tag = kLevelTag});
+  return card;
+}
+
+FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* heroes,
+                               const std::vector<HeroState*>& shown, const PickerEntries& entries)
+    : entries_(entries), heroes_(heroes) {
   const std::string file = name + "UIConfig.xml";
-  const Layout layout(file, name);
+  const Layout layout(file, kCaptionSection);
   addShade();
-  layout.addAll(
-      this, {"scale9sprite_background", "scale9sprite_inside_background_top", "scale9sprite_inside_background_bottom"});
+  for (const char* background : entries.backgrounds) layout.add(this, background);
   addFigures(layout);
 
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
   const auto confirmed = [this] {
-    choose(highlightedId_);
-    close();
+    if (choose(highlightedId_)) close();
   };
-  ok_ = layout.button(menu, "misOKMenuItem", confirmed, "OKBMF", "OK", {.tag = kOkTag});
+  ok_ = layout.button(menu, entries.ok, confirmed, "OKBMF", "OK", {.tag = kOkTag});
   ok_->setVisible(false);
-  layout.button(menu, "mis_close", [this] { close(); }, {.tag = kCloseTag});
+  layout.button(menu, entries.close, [this] { close(); }, {.tag = kCloseTag});
 
-  const int count = static_cast<int>(freeHeroes(heroes_).size());
+  const int count = static_cast<int>(shown.size());
   auto* list = addTo(this, createSlideList(layout, 1, kCardsInView, count, false), {.tag = kListTag});
   list->setDelegate(this);
-  CreateSlideList(Layout(file, name, kCardSet), list);
-  setArrows(layout.sprite(this, "sprite_arrow_left", {1, kLeftArrowTag}),
-            layout.sprite(this, "sprite_arrow_right", {1, kRightArrowTag}), count > kCardsInView);
+  CreateSlideList(Layout(file, kCaptionSection, kCardSet), list, shown);
+  setArrows(layout.sprite(this, entries.leftArrow, {1, kLeftArrowTag}),
+            layout.sprite(this, entries.rightArrow, {1, kRightArrowTag}), count > kCardsInView);
   makeModal();
 }
 
 void FreeHeroPicker::addFigures(const Layout& layout) {
-  layout.add(this, "sprite_introduce_hero_name_Background", {.tag = kNamePlateTag});
-  name_ = layout.label(this, "label_introduce_hero_name", {}, {.tag = kNameTag});
+  layout.add(this, entries_.namePlate, {.tag = kNamePlateTag});
+  name_ = layout.label(this, entries_.name, {}, {.tag = kNameTag});
   int tag = kFirstFigureTag;
-  for (const Figure& figure : kFigures) {
-    layout.caption(this, figure.captionEntry, figure.key, {.tag = tag++});
-    figures_.push_back(layout.label(this, figure.valueEntry, {}, {.tag = tag++}));
+  for (std::size_t index = 0; index < entries_.figures.size(); ++index) {
+    layout.caption(this, entries_.figures[index].first, kFigureKeys[index], {.tag = tag++});
+    figures_.push_back(layout.label(this, entries_.figures[index].second, {}, {.tag = tag++}));
   }
 }
 
-void FreeHeroPicker::CreateSlideList(const Layout& cardLayout, SelectedSoldierSlideLayer* list) {
+void FreeHeroPicker::CreateSlideList(const Layout& cardLayout, SelectedSoldierSlideLayer* list,
+                                     const std::vector<HeroState*>& shown) {
   int index = 0;
-  for (const HeroState* hero : freeHeroes(heroes_)) {
+  for (const HeroState* hero : shown) {
     Node* card = addTo(list->getLayerForChild(), createCard(cardLayout, *hero), {.tag = hero->getUuid()});
     card->setPosition(list->cellPosition(index) + kCardOffset);
     if (index++ > 0) continue;
@@ -135,7 +132,7 @@ void FreeHeroPicker::SetSelectedSpriteMsg(Node* card, bool on) {
   ok_->setVisible(hero != nullptr);
   name_->setString(orEmpty(hero, &HeroState::getName));
   for (std::size_t index = 0; index < figures_.size(); ++index) {
-    figures_[index]->setString(hero ? kFigures[index].text(*hero) : "");
+    figures_[index]->setString(hero ? kFigureTexts[index](*hero) : "");
   }
   if (!hero) return;
   highlightedId_ = card->getTag();

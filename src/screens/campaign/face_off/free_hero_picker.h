@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "data/hero_state.h"
@@ -8,24 +10,50 @@
 
 namespace tolvar {
 
-/// A row of cards of the heroes that may fight, with the figures of the highlighted one.
+/// The entry names of one picker's layout; its captions come from the section "PreFightingSelectedHeroLayer".
+struct PickerEntries {
+  std::array<const char*, 3> backgrounds;
+  const char* namePlate;
+  const char* name;
+  /// Caption and value of life, soldiers, strength, intelligence, vitality, leadership and skills.
+  std::array<std::pair<const char*, const char*>, 7> figures;
+  const char* ok;
+  const char* close;
+  const char* leftArrow;
+  const char* rightArrow;
+  // On a card.
+  const char* portrait;
+  const char* shade;
+  const char* frame;
+  const char* border;
+  const char* cardNamePlate;
+  const char* cardName;
+  const char* level;
+  /// The portrait's scale; 0 reads the card set's number "scale".
+  float portraitScale;
+};
+
+/// A row of cards of heroes, with the figures of the highlighted one.
 class FreeHeroPicker : public Screen, public SlideArrows {
  public:
   void selected2(engine::Object* card) override { SetSelectedSpriteMsg(static_cast<Node*>(card), true); }
   void unselected2(engine::Object* card) override { SetSelectedSpriteMsg(static_cast<Node*>(card), false); }
 
  protected:
-  /// `name` is that of the layout and of the language section.
-  FreeHeroPicker(const std::string& name, engine::Dictionary* heroes);
+  /// `name` is that of the layout. The cards show `shown`, in order; `heroes` holds them.
+  FreeHeroPicker(const std::string& name, engine::Dictionary* heroes, const std::vector<HeroState*>& shown,
+                 const PickerEntries& entries);
 
-  /// OK was pressed; the picker then removes itself.
-  virtual void choose(int heroId) = 0;
+  /// OK was pressed; true has the picker remove itself.
+  virtual bool choose(int heroId) = 0;
 
  private:
   void addFigures(const Layout& layout);
-  void CreateSlideList(const Layout& cardLayout, SelectedSoldierSlideLayer* list);
+  void CreateSlideList(const Layout& cardLayout, SelectedSoldierSlideLayer* list, const std::vector<HeroState*>& shown);
   void SetSelectedSpriteMsg(Node* card, bool on);
+  Node* createCard(const Layout& layout, const HeroState& hero) const;
 
+  const PickerEntries& entries_;
   engine::Retained<engine::Dictionary> heroes_;
   int highlightedId_ = 0;
   engine::Label* name_ = nullptr;

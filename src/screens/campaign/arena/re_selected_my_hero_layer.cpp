@@ -1,0 +1,81 @@
+#include "screens/campaign/arena/re_selected_my_hero_layer.h"
+
+#include "net/game_state.h"
+#include "screens/campaign/arena/ranking_battle_model.h"
+
+namespace tolvar {
+namespace {
+
+constexpr int kChanged = 1;
+constexpr int kToastTag = 23;
+constexpr int kBusyTag = 24;
+constexpr int kTopZ = 100;
+
+constexpr PickerEntries kArenaPickerEntries{
+    .backgrounds = {"scale9SpriteBg", "scale9SpriteTop", "scale9SpriteBottom"},
+    .namePlate = "IntroduceNameBgSprite",
+    .name = "IntroduceNameLabel",
+    .figures = {{{"LifeNameLabel", "LifeNumLabel"},
+                 {"SoldierNumNameLabel", "SoldierNumNumLabel"},
+                 {"StrNameLabel", "StrNumLabel"},
+                 {"IntNameLabel", "IntNumLabel"},
+                 {"VitNameLabel", "VitNumLabel"},
+                 {"LeadNameLabel", "LeadNumLabel"},
+                 {"SkillNameLabel", "SkillNumLabel"}}},
+    .ok = "misOKMenuItem",
+    .close = "misCloseMenuItem",
+    .leftArrow = "sprArrowLeft",
+    .rightArrow = "sprArrowRight",
+    .portrait = "IconSprite",
+    .shade = "ShadeSprite",
+    .frame = "IconFrameSprite",
+    .border = "pRectBorder",
+    .cardNamePlate = "NameBGSprite",
+    .cardName = "NameLabel",
+    .level = "LevelLabel",
+    .portraitScale = 0,
+};
+
+/// Every hero of the model, in the order in which they were stored.
+std::vector<HeroState*> arenaHeroes() {
+  const RankingBattleModele3Object& model = arenaModel();
+  std::vector<HeroState*> heroes;
+  const engine::Dictionary* all = model.getMapPlayerHeroList();
+  for (const int id : model.getPlayerHeroList()) {
+    if (HeroState* hero = all ? all->get<HeroState>(id) : nullptr) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
+}  // namespace
+
+ReSelectedMyHeroLayer::ReSelectedMyHeroLayer()
+    : FreeHeroPicker("ReSelectedMyHeroLayer", arenaModel().getMapPlayerHeroList(), arenaHeroes(), kArenaPickerEntries) {
+  stayOnLostSession();
+  addToast({kTopZ, kToastTag});
+  addBusyIndicator({kTopZ, kBusyTag});
+}
+
+bool ReSelectedMyHeroLayer::choose(int heroId) {
+  chosenId_ = heroId;
+  menuOKMenuItemCallback();
+  return false;
+}
+
+void ReSelectedMyHeroLayer::menuOKMenuItemCallback() {
+  GameState* state = GameState::shareState();
+  awaitReply(state->doRankBattleChangeGeneral(state->getPlayerId(), chosenId_, this,
+                                              &ReSelectedMyHeroLayer::RankBattleChangeGeneralCallback));
+}
+
+void ReSelectedMyHeroLayer::RankBattleChangeGeneralCallback(int result) { postReply(result, kChanged); }
+
+void ReSelectedMyHeroLayer::handleUpdate(int code) {
+  if (code != kChanged) return;
+  RankingBattleModele3Object& model = arenaModel();
+  model.setMyHeroState(chosenId_);
+  close();
+  model.setChangeHero(true);
+}
+
+}  // namespace tolvar

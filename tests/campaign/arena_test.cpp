@@ -1,0 +1,123 @@
+#include "data/language_mgr.h"
+#include "fight/fight_state.h"
+#include "net/game_state.h"
+#include "sandbox/state/world.h"
+#include "screens/campaign/arena/ranking_battle_container_layer.h"
+#include "screens/campaign/arena/ranking_battle_layer.h"
+#include "screens/campaign/arena/re_selected_my_hero_layer.h"
+#include "screens/common/kit/format_text.h"
+#include "tests/support/fight_steps.h"
+#include "tests/support/journey.h"
+
+namespace tolvar::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kOwnPlace = 8;
+constexpr sandbox::Seconds kWeek = 7 * 24 * 60 * 60;
+
+class Arena : public Journey {
+ protected:
+  /// The player at place 8 of the ladder, everyone from there on one place lower.
+  void openArena(const std::function<void(Player&)>& edit = {}) {
+    signIn();
+    server->editWorld([&](sandbox::World& world) {
+      for (Player* other : world.everyone()) {
+        if (other->arenaPlace >= kOwnPlace) ++other->arenaPlace;
+      }
+    });
+    editPlayer([&](Player& player) {
+      player.arenaPlace = player.arena.bestPlace = player.arena.worstPlace = kOwnPlace;
+      if (edit) edit(player);
+    });
+    enterCity();
+    openFunction("mitRankingBattle");
+    waitFor<RankingBattleContainerLayer>();
+  }
+
+  engine::Node* portrait(int tag) { return find<RankingBattleLayer>()->getChildByTag(tag); }
+
+  std::string arenaText(const std::string& key) { return languageText("RankingBattleLayer", key); }
+};
+
+TEST_F(Arena, AWonDuelTakesTheRivalsPlaceAndTheArenaLooksAgainOnce) {
+  openArena();
+  snapshot("arena");
+  for (int tag = 0; tag < 6; ++tag) ASSERT_TRUE(portrait(tag)) << tag;
+  EXPECT_FALSE(portrait(3)->findByName<engine::Node>("PicFrameSpriteMis")) << "the player is fourth, and untouchable";
+  EXPECT_EQ(textOf("CurRankLabel"), "8");
+
+  tap("PicFrameSpriteMis", 2);
+  EXPECT_TRUE(shows(arenaText("AreYouSureToAttackHim")));
+  snapshot("arena_challenge");
+  tap("misOkMenuItem");
+  const FightState* fight = runningFight(*this);
+  EXPECT_EQ(fight->getFightType(), FightType::RankBattle);
+  EXPECT_EQ(fight->getOffenceCurrentSoldierCount() + fight->getDeffenceCurrentSoldierCount(), 0) << "hero against hero";
+  EXPECT_EQ(lastField("rank_battle_start", "left"), "1");
+  const std::string token = fight->fightParams()->getRankBattleToken();
+  winFight(*this);
+  waitFor<RankingBattleLayer>();
+  settle();
+  EXPECT_EQ(lastField("rank_battle_finished", "fight_token"), token);
+  EXPECT_EQ(lastField("rank_battle_finished", "win"), "1");
+  runFor(1);
+  EXPECT_EQ(sent("get_rank_battle"), 2u) << "the opening and one after the fight";
+  EXPECT_EQ(textOf("CurRankLabel"), "7");
+  EXPECT_EQ(player().arenaPlace, 7);
+  EXPECT_EQ(textOf("CurrentWinLabel"), "1");
+  EXPECT_NE(textOf("WaitTimeLabel"), "00:00:00") << "the hero rests after a fight";
+
+  tap("PicFrameSpriteMis", 0);
+  EXPECT_TRUE(shows(arenaText("SpendMoneyToFight")));
+  tap("misBackMenuItem");
+}
+
+TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
+  openArena();
+  const int cash = player().cash;
+  for (const int price : {10, 15}) {
+    tap("misIncreaseMenuItem");
+    EXPECT_TRUE(shows(formatText(arenaText("SpendMoneyToIncreaseBattleCount"), {price})));
+    tap("misOkMenuItem");
+  }
+  EXPECT_EQ(player().cash, cash - 25);
+  EXPECT_EQ(textOf("BattleCountRemainLabel"), "12");
+
+  tap("misSelectedHeroMenuItem");
+  waitFor<ReSelectedMyHeroLayer>();
+  snapshot("arena_hero_change");
+  tap("misOKMenuItem");
+  EXPECT_FALSE(find<ReSelectedMyHeroLayer>());
+  EXPECT_EQ(player().arena.hero, player().heroes.front().id);
+}
+
+TEST_F(Arena, LastWeeksSeventhPlaceCollectsTheSixthTierOnce) {
+  openArena([this](Player& player) {
+    player.arena.week = server->now() / kWeek;
+    player.arena.lastWeekPlace = 7;
+  });
+  const int spirit = player().spirit;
+  tap("misRankingBattleAwardMenuItem");
+  tap("misRankingBattleAwardMenuItem");
+  EXPECT_EQ(sent("get_week_rank_battle_info"), 1u);
+  EXPECT_EQ(textOf("last_rank_num_label"), "7");
+  EXPECT_EQ(textOf("award_spirit_num_label"), "x200");
+  EXPECT_EQ(textOf("award_cash_num_label"), "x40");
+  snapshot("arena_award");
+
+  tap("mis_get_award_menu_item");
+  EXPECT_TRUE(shows("Success"));
+  EXPECT_EQ(player().spirit, spirit + 200);
+  EXPECT_FALSE(static_cast<engine::MenuItem*>(find("mis_get_award_menu_item"))->isEnabled());
+  EXPECT_EQ(textOf("pTtfMoney"), std::to_string(player().cash)) << "the city's panel is refreshed";
+
+  tap("misRankingBattleMenuItem");
+  EXPECT_TRUE(find<RankingBattleLayer>());
+  tap("misbackMenuItem");
+  EXPECT_FALSE(find<RankingBattleContainerLayer>());
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -1,6 +1,8 @@
 #include "app/routes/fill_routes.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
+#include "screens/campaign/king/king_layer.h"
 #include "screens/campaign/road/battle_layer.h"
+#include "screens/campaign/visit/player_map_layer.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
@@ -8,6 +10,10 @@ namespace tolvar {
 void fillCampaignRoutes(Routes& routes) {
   routes.campaign = BattleLayer::create;
   routes.heroSelection = SelectHeroLayer::create;
+  routes.visitScene = PlayerMapLayer::createWithScene;
+  routes.king = [](PlayerState* player, SoldierCounts* soldiers, CityDefence defence) {
+    return KingLayer::create(player, soldiers, defence);
+  };
   routes.revenge = [](HeroState* enemyHero, FriendState* enemy, engine::Dictionary* heroes, OccupyState* occupation) {
     auto* selection = SelectHeroLayer::create(enemyHero, enemy, heroes, FightType::Player, occupation, 1);
     selection->setIsRevenge(true);

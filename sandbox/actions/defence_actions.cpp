@@ -99,8 +99,8 @@ Json::Value listHoldings(const Call& call) {
                        {"other_level", city.level},
                        {"other_nickname", city.nickname},
                        {"other_city_level", palaceLevel(city)},
-                       {"can_get_coin", 0},
-                       {"can_get_food", 0}});
+                       {"can_get_coin", summedProfit(call.tables, city, kMarket)},
+                       {"can_get_food", summedProfit(call.tables, city, kFarm)}});
   };
   return with(occupation(call), {{"detail", jsonList(call.player.holdings, holdingJson)}});
 }

@@ -3,6 +3,7 @@
 #include "sandbox/rules/city.h"
 #include "sandbox/rules/heroes.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/wealth.h"
 
 namespace sandbox {
 namespace {
@@ -11,6 +12,8 @@ constexpr std::size_t kNearestCities = 12;
 constexpr std::size_t kCitiesOnMap = 8;
 constexpr std::size_t kMostFound = 20;
 constexpr std::size_t kMostFriends = 50;
+constexpr int kScoutCoinPerLevel = 100;
+constexpr int kCoinPerBrokenDefence = 2;
 
 Json::Value neighboursJson(const Call& call, const std::vector<Uuid>& ids) {
   return jsonList(ids, [&](Uuid id) { return neighbourJson(call.world, call.player, call.world.player(id)); });
@@ -35,14 +38,44 @@ Json::Value search(const Call& call) {
   return jsonObject({{"players", neighboursJson(call, ids)}});
 }
 
+bool hasScouted(const Player& player, const Player& other) { return contains(player.scouted, other.id); }
+
+// Only a scout finds out what breaking a city's defence would cost; a broken one costs nothing more.
+int breachPrice(const Player& player, const Player& other) {
+  return hasScouted(player, other) ? defenceOf(other) * kCoinPerBrokenDefence : 0;
+}
+
+// The defender stays hidden until a scout has seen him.
 Json::Value visit(const Call& call) {
   const Player& host = call.other();
   const auto hostsBuildingJson = [&](const Building& building) { return buildingJson(call.world, host, building); };
-  return jsonObject({{"player", neighbourJson(call.world, call.player, host)},
-                     {"player_building", jsonList(host.buildings, hostsBuildingJson)},
-                     {"general", heroJson(call.tables, defenderOf(host))},
-                     {"city_defence", defenceOf(host)},
-                     {"destroy_coin", 0}});
+  return jsonObject(
+      {{"player", neighbourJson(call.world, call.player, host)},
+       {"player_building", jsonList(host.buildings, hostsBuildingJson)},
+       {"general", hasScouted(call.player, host) ? heroJson(call.tables, defenderOf(host)) : jsonObject({})},
+       {"city_defence", defenceOf(host)},
+       {"destroy_coin", breachPrice(call.player, host)}});
+}
+
+Json::Value scout(const Call& call) {
+  Player& player = call.player;
+  const Player& other = call.other();
+  require(other.id != player.id, Code::BadRequest);
+  spendCoin(player, other.level * kScoutCoinPerLevel);
+  if (!hasScouted(player, other)) player.scouted.push_back(other.id);
+  return with(
+      heroJson(call.tables, defenderOf(other)),
+      {{"coin", player.coin}, {"city_defence", defenceOf(other)}, {"destroy_coin", breachPrice(player, other)}});
+}
+
+Json::Value breakDefence(const Call& call) {
+  Player& player = call.player;
+  Player& other = call.other();
+  const int price = breachPrice(player, other);
+  require(price > 0, Code::BadRequest);
+  spendCoin(player, price);
+  other.defenceDamage += defenceOf(other);
+  return jsonObject({{"coin", player.coin}, {"city_defence", defenceOf(other)}});
 }
 
 // A computer player agrees at once; two people become friends when each has asked the other.
@@ -75,6 +108,8 @@ GameActions neighbourActions() {
       {"world_map", worldMap},
       {"search_by_name", search},
       {"visit_player", visit},
+      {"detect", scout},
+      {"destroy_city_defence", breakDefence},
       {"get_detect_general", [](const Call& call) { return heroJson(call.tables, defenderOf(call.other())); }},
       {"get_friends",
        [](const Call& call) {

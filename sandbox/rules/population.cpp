@@ -186,6 +186,10 @@ void addComputerPlayers(World& world) {
     addBuilding(world, player, kWall, 0);
     grow(world, player, level, std::min(1 + level / 2, rules::palaceLimitByPlayerLevel(level)), 2, index * 4);
     conquerCities(world.tables, player, index);
+    // A visitor finds their army flags ready to take his heroes.
+    for (Building& building : player.buildings) {
+      if (building.type == kArmyFlag) building.flagState = kFlagGathering;
+    }
     player.gold = 20 * level;
     player.arenaPlace = static_cast<int>(kComputerNames.size()) - index;
     if (previous) befriend(*previous, player);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::int64_t kFullPurse = 999'999'999;
 constexpr Seconds kDay = 24 * 60 * 60;
-constexpr std::array kCashForVipLevel{60, 300, 1000, 2000, 5000, 10000};
+constexpr std::array kCashForVipLevel{50, 150, 300, 600, 1500, 3000};
 constexpr int kTutorialShopDone = 165;
 
 constexpr int kFreeRefreshes = 3;

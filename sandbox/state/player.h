@@ -197,6 +197,7 @@ struct Player {
   Seconds nextArmy = 0;
   Uuid occupiedBy = 0;
   std::vector<Uuid> holdings;
+  std::vector<Uuid> scouted;  // Cities whose defender this player has seen.
 
   std::vector<Hero> heroes;
   std::map<int, int> soldiers;  // The reserve, by code.

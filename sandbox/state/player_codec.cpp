@@ -154,6 +154,7 @@ void members(Player& player, auto&& visit) {
   visit("nextArmy", player.nextArmy);
   visit("occupiedBy", player.occupiedBy);
   visit("holdings", player.holdings);
+  visit("scouted", player.scouted);
   visit("heroes", player.heroes);
   visit("soldiers", player.soldiers);
   visit("wounded", player.wounded);

@@ -2,7 +2,9 @@
 #include "screens/campaign/arena/ranking_battle_container_layer.h"
 #include "screens/campaign/arena/ranking_battle_model.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
+#include "screens/campaign/king/king_layer.h"
 #include "screens/campaign/road/battle_layer.h"
+#include "screens/campaign/visit/player_map_layer.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
@@ -10,6 +12,10 @@ namespace tolvar {
 void fillCampaignRoutes(Routes& routes) {
   routes.campaign = BattleLayer::create;
   routes.heroSelection = SelectHeroLayer::create;
+  routes.visitScene = PlayerMapLayer::createWithScene;
+  routes.king = [](PlayerState* player, SoldierCounts* soldiers, CityDefence defence) {
+    return KingLayer::create(player, soldiers, defence);
+  };
   routes.revenge = [](HeroState* enemyHero, FriendState* enemy, engine::Dictionary* heroes, OccupyState* occupation) {
     auto* selection = SelectHeroLayer::create(enemyHero, enemy, heroes, FightType::Player, occupation, 1);
     selection->setIsRevenge(true);

@@ -1,6 +1,7 @@
 #include "screens/common/city/city_map.h"
 
 #include <algorithm>
+#include <span>
 
 #include "data/game_info.h"
 #include "data/rules/city_rules.h"
@@ -33,11 +34,18 @@ struct Surrounding {
   Point position;
 };
 
-constexpr Surrounding kSurroundings[] = {
+constexpr Surrounding kOwnSurroundings[] = {
     {"png/map_3.png", {481, 770}},  {"png/map_3.png", {1448, 195}}, {"png/map_3.png", {486, 13}},
     {"png/map_3.png", {1450, 949}}, {"png/map_2.png", {482, 721}},  {"png/map_2.png", {1447, 245}},
     {"png/map_1.png", {487, 247}},  {"png/map_1.png", {1447, 721}},
 };
+constexpr Surrounding kVisitedSurroundings[] = {
+    {"png/map_3.png", {481, 775}},  {"png/map_3.png", {1448, 191}}, {"png/map_3.png", {482, 10}},
+    {"png/map_3.png", {1448, 952}}, {"png/map_2.png", {482, 721}},  {"png/map_2.png", {1447, 245}},
+    {"png/map_1.png", {482, 245}},  {"png/map_1.png", {1447, 721}},
+};
+constexpr int kOwnBuildingZ = 2;
+constexpr int kVisitedBuildingZ = 3;
 
 bool isGate(int tileId) { return tileId == 21 || tileId == 54 || tileId == 92; }
 
@@ -75,13 +83,14 @@ engine::TileMap* loadMap() {
 
 }  // namespace
 
-CityMap::CityMap(int buildingZ) : map_(loadMap()), buildingZ_(buildingZ) {
+CityMap::CityMap(CityOwner owner)
+    : map_(loadMap()), buildingZ_(owner == CityOwner::Own ? kOwnBuildingZ : kVisitedBuildingZ) {
   loadSheets();
   const engine::Size extent = map_->getContentSize();
   baseScale_ = std::max(kDesignSize.width / extent.width, kDesignSize.height / extent.height);
   layer(kWallTopLayer)->setZOrder(kWallTopZ);
   layer(kSceneryLayer)->setZOrder(kSceneryZ);
-  addSurroundings();
+  addSurroundings(owner);
   frame(kDesignSize.center(), 1);
 }
 
@@ -94,8 +103,8 @@ void CityMap::loadSheets() {
 engine::TileLayer* CityMap::layer(const char* name) const { return map_->getLayer(name); }
 Point CityMap::positionOf(CityTile tile) const { return layer(kReferenceLayer)->positionAt(tile.column, tile.row); }
 
-void CityMap::addSurroundings() {
-  for (const auto& [file, position] : kSurroundings) {
+void CityMap::addSurroundings(CityOwner owner) {
+  for (const auto& [file, position] : owner == CityOwner::Own ? std::span(kOwnSurroundings) : kVisitedSurroundings) {
     engine::Sprite* piece = engine::Sprite::create(file);
     piece->setPosition(position);
     map_->addChild(piece, kSurroundingsZ);

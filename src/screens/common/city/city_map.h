@@ -22,6 +22,9 @@ struct CityTile {
 /// The tiles on which buildings may stand.
 enum class CityGround { Paved = 2, Lawn = 3, Garden = 4 };
 
+/// Whose city a map shows: the player's own, or one that he visits, which stands a little apart in its scenery.
+enum class CityOwner { Own, Visited };
+
 /// The tile map of a city, the player's own or a visited one: its ground and wall, its buildings' sprites, and the
 /// view.
 class CityMap {
@@ -29,8 +32,9 @@ class CityMap {
   static constexpr int kTiles = 23;
   static constexpr int kTagAnimation = 62;
 
-  /// Covers the screen, with the city in the middle. A building's z is its column + its row + `buildingZ`.
-  explicit CityMap(int buildingZ = 2);
+  /// Covers the screen, with the city in the middle. A building's z is its column + its row + 2, or + 3 in a visited
+  /// city.
+  explicit CityMap(CityOwner owner = CityOwner::Own);
 
   /// The sheets of buildings and townsfolk.
   static void loadSheets();
@@ -62,7 +66,7 @@ class CityMap {
 
  private:
   engine::TileLayer* layer(const char* name) const;
-  void addSurroundings();
+  void addSurroundings(CityOwner owner);
   void zoomBy(float change);
 
   engine::Retained<engine::TileMap> map_;

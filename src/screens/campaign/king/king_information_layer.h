@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screens/common/kit/layout.h"
+#include "ui/selected_delegate.h"
+
+namespace tolvar {
+
+/// The hall's first tab: the player's VIP, level, grade and record, and his free soldiers by kind and rank. It reads
+/// the king model once and takes no touch of its own.
+class KingInformationLayer : public engine::Layer, public SelectedDelegate {
+ public:
+  KingInformationLayer();
+  static KingInformationLayer* create() { return engine::make<KingInformationLayer>(); }
+
+  void menuLeftCallback() {}
+  void menuRightCallback() {}
+
+ private:
+  void addPlayer();
+  void addVip();
+  void addFacts();
+  void addSoldierGrid();
+
+  Layout layout_{"KingInformationLayerUIConfig.xml", "KingInformationLayer"};
+};
+
+}  // namespace tolvar

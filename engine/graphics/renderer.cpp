@@ -44,10 +44,11 @@ QuadCoords QuadCoords::part(Point from, Point to) const {
 
 void Renderer::begin(PixelSize frameSize) {
   frameSize_ = frameSize;
-  const Size size{frameSize.width, frameSize.height};
-  designToFrame_ = {size.width / kDesignSize.width, 0, 0, -size.height / kDesignSize.height, 0, size.height};
+  designToFrame_ = designToFrame(frameSize);
   transform_ = designToFrame_;
-  clip_.reset();
+  // Nothing is drawn on the bars beside the design area: scenes keep parts that slide in waiting outside it.
+  clip_ = designToFrame_.apply(Rect{{}, kDesignSize});
+  clipChanged_ = true;
   batches_.clear();
   vertices_.clear();
 }

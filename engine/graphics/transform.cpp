@@ -1,6 +1,7 @@
 #include "engine/graphics/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -17,6 +18,13 @@ Transform Transform::inverse() const {
   const float det = a * d - b * c;
   if (det == 0) return {0, 0, 0, 0, kFarAway, kFarAway};
   return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
+Transform designToFrame(PixelSize frame) {
+  const float scale = std::min(frame.width / kDesignSize.width, frame.height / kDesignSize.height);
+  const float left = std::floor((frame.width - kDesignSize.width * scale) / 2);
+  const float top = std::floor((frame.height - kDesignSize.height * scale) / 2);
+  return {scale, 0, 0, -scale, left, top + kDesignSize.height * scale};
 }
 
 }  // namespace engine

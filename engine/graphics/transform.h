@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/graphics/image.h"
 
 namespace engine {
 
@@ -20,5 +21,9 @@ struct Transform {
             b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
 };
+
+/// Shows the design area in a frame of `frame` pixels (y down) at one scale, as large as fits, centred: a round
+/// button stays round at any window shape, and the frame's spare strips stay bars. Whole-pixel margins keep it sharp.
+Transform designToFrame(PixelSize frame);
 
 }  // namespace engine

@@ -29,9 +29,9 @@ class Director {
   Size getWindowSize() const { return kDesignSize; }
   PixelSize getFrameSize() const { return frameSize_; }
   void setFrameSize(PixelSize size);
-  /// Frame pixels per design point.
-  float getScaleX() const { return static_cast<float>(getFrameSize().width) / kDesignSize.width; }
-  float getScaleY() const { return static_cast<float>(getFrameSize().height) / kDesignSize.height; }
+  /// Frame pixels per design point, the same both ways.
+  float getScaleX() const { return designToFrame(getFrameSize()).a; }
+  float getScaleY() const { return getScaleX(); }
 
   /// Scene changes take effect after the updates of the current frame, or of the next one.
   void runWithScene(Scene* scene);

@@ -29,17 +29,16 @@ void tellFrameSize() {
   Director::shared().setFrameSize(size);
 }
 
-Size windowSize() {
-  int width = 1;
-  int height = 1;
-  SDL_GetWindowSize(state.window, &width, &height);
-  return {width, height};
+/// From design points to the window's own coordinates, which touches and the text field use; on a dense display
+/// these differ from the frame's pixels by one factor, so the picture's transform serves both.
+Transform designToWindow() {
+  PixelSize size{1, 1};
+  SDL_GetWindowSize(state.window, &size.width, &size.height);
+  return designToFrame(size);
 }
 
 Point toDesign(int x, int y) {
-  const Size size = windowSize();
-  return {static_cast<float>(x) / size.width * kDesignSize.width,
-          (1 - static_cast<float>(y) / size.height) * kDesignSize.height};
+  return designToWindow().inverse().apply(Point{static_cast<float>(x), static_cast<float>(y)});
 }
 
 bool hasDisplay() {
@@ -165,9 +164,7 @@ void device::setTextInput(std::optional<Rect> field) {
   if (field.has_value() == static_cast<bool>(SDL_IsTextInputActive())) return;
   state.composing = false;
   if (!field) return SDL_StopTextInput();
-  const Size size = windowSize();
-  const Rect place =
-      Transform{size.width / kDesignSize.width, 0, 0, -size.height / kDesignSize.height, 0, size.height}.apply(*field);
+  const Rect place = designToWindow().apply(*field);
   const SDL_Rect pixels{static_cast<int>(place.minX()), static_cast<int>(place.minY()),
                         static_cast<int>(place.size.width), static_cast<int>(place.size.height)};
   SDL_SetTextInputRect(&pixels);

@@ -1,6 +1,7 @@
 #include "sandbox/rules/opponents.h"
 
 #include "sandbox/rules/heroes.h"
+#include "sandbox/rules/offers.h"
 
 namespace sandbox {
 namespace {
@@ -9,6 +10,9 @@ constexpr int kLevelsPerSoldierRank = 12;
 constexpr int kLevelsPerPhalanx = 6;
 constexpr int kPlunderedPercent = 10;
 constexpr int kMostPlunderPerLevel = 400;
+constexpr int kCampaignShareFirst = 80;  // percent of a challenger's soldiers at the first city
+constexpr int kCampaignShareStep = 0;    // more at each city after it
+constexpr int kCampaignShareMost = 85;
 
 // The game keeps heroes apart by their ids, and these belong to nobody.
 constexpr Uuid kFirstOpponentId = Uuid{1} << 41;
@@ -42,8 +46,12 @@ Opponent campaignOpponent(const Tables& tables, int cityId) {
   const auto& cities = tables->getBattleCityInfoList();
   const int step = static_cast<int>(std::distance(cities.begin(), cities.find(cityId)));
   const int level = std::max(1, city.getOpenCityLevel());
-  // Levels alone carry a hero through the first half; the square makes the rest ask for a better hero and soldiers.
-  const int soldiers = 30 + 18 * step + step * step / 4;
+  // A share of what a player's first hero leads here, promoted once a battle: the first cities are a fair match for
+  // the army that the tutorial leaves, which wins when it is led; the later ones ask for a better hero and soldiers.
+  Hero challenger = makeHero(tables, firstRecruit(tables), level);
+  challenger.quality += city.getBattleID() - cities.begin()->second->getBattleID();
+  const int capacity = HeroStats(tables, challenger).capacity;
+  const int soldiers = capacity * std::min(kCampaignShareFirst + kCampaignShareStep * step, kCampaignShareMost) / 100;
   return {commander(tables, city.getNPCID(), level, soldiers, step),
           {.coin = 300 + 120 * step,
            .playerExp = shareOfLevel(tables, level, 135),

@@ -326,6 +326,8 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   runFor(5);
   EXPECT_TRUE(showsText("helpInfo", "1"));
   snapshot("city");
+  for (const engine::PixelSize size : kOtherWindows)
+    snapshot("city_" + std::to_string(size.width) + "x" + std::to_string(size.height), size);
   tap("mitBuildingInfo");
   EXPECT_TRUE(shows("Stables"));
   tap("mitArrowIn");

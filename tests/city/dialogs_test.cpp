@@ -89,7 +89,7 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
 
   open(kInfantryBarracks);
   tap("pSolderMenuItem", dialog_tag::kFirstRank + 3);
-  EXPECT_EQ(textOf("pTtfHp"), "9") << "rank 4 is locked";
+  EXPECT_EQ(textOf("pTtfHp"), "32") << "rank 4 is locked";
   EXPECT_TRUE(shows("Level 22"));
   choose(3);
   EXPECT_EQ(textOf("pTtfTotalPrice"), "6");
@@ -119,7 +119,7 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   open(kTrainingGround);
   tap("pMenuItemSprite", 21);
   choose(5);
-  EXPECT_EQ(textOf("pTtfHp"), "6 » 8");
+  EXPECT_EQ(textOf("pTtfHp"), "21 » 28");
   snapshot("training_ground");
 }
 

@@ -1,7 +1,13 @@
+#include <SDL.h>
+
+#include <cmath>
+
 #include "engine/widgets/font_label.h"
+#include "engine/widgets/menu.h"
 #include "engine/widgets/nine_slice.h"
 #include "engine/widgets/progress_timer.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/sprite.h"
 #include "tests/engine/fixture.h"
 
 namespace engine {
@@ -24,8 +30,20 @@ struct DrawingTest : EngineTest {
 
   void draw(PixelSize size = {800, 480}) { image = director.capture(size); }
   Color4 at(float x, float y) const {
-    return image.pixelAt(static_cast<int>(x * image.width / kDesignSize.width),
-                         static_cast<int>((1 - y / kDesignSize.height) * image.height));
+    const Point pixel = designToFrame({image.width, image.height}).apply(Point{x, y});
+    return image.pixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  }
+  /// The smallest frame rectangle, in pixels, around those of `color`.
+  Rect extentOf(Color4 color) const {
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (image.pixelAt(x, y) != color) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+            static_cast<float>(bottom - top + 1)};
   }
 
   Image image;
@@ -128,7 +146,57 @@ TEST_F(DrawingTest, TextIsRasterisedForTheFrameAndFillsItsMeasuredWidth) {
     for (int y = size.height * 9 / 20; y < size.height * 11 / 20; ++y) {
       for (int x = rightmost; x < size.width; ++x) rightmost = image.pixelAt(x, y).r > 64 ? x : rightmost;
     }
-    EXPECT_NEAR(rightmost * kDesignSize.width / size.width, label->getBoundingBox().maxX(), 2.5);
+    EXPECT_NEAR(designToFrame(size).inverse().apply(Point{static_cast<float>(rightmost), 0}).x,
+                label->getBoundingBox().maxX(), 2.5);
+  }
+}
+
+TEST_F(DrawingTest, AnyWindowShowsTheDesignAtOneScaleBetweenBarsAndTouchesLandWhereThingsAreDrawn) {
+  constexpr int kSide = 64;
+  Image disc = Image::filled({kSide, kSide}, {});
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (std::hypot(x + 0.5 - kSide / 2.0, y + 0.5 - kSide / 2.0) > kSide / 2.0) continue;
+      std::copy_n(&kLeft.r, 4, &disc.pixels[(y * kSide + x) * 4]);
+    }
+  }
+  disc.savePng(folder.path() / "disc.png");
+  auto* button = MenuItem::create(note("pressed"));
+  button->setContentSize({100, 100});
+  Sprite* face = Sprite::create("disc.png");
+  face->setScale(100.0F / kSide);
+  face->setPosition({50, 50});
+  button->addChild(face);
+  button->setPosition({600, 300});
+  add(Menu::createAtOrigin({button}));
+  add(ColorLayer::create(kOther, {kDesignSize.width + 200, 10}), {-100, 0});  // reaches past both edges
+
+  for (const PixelSize size : {PixelSize{1260, 500}, PixelSize{640, 760}, PixelSize{1920, 1080}}) {
+    SCOPED_TRACE(size.width);
+    ASSERT_TRUE(window::open({.size = size, .headless = true, .mute = true}));
+    draw(size);
+    const Rect circle = extentOf(kLeft);
+    EXPECT_NEAR(circle.size.width, circle.size.height, 1);
+    const float scale = std::min(size.width / kDesignSize.width, size.height / kDesignSize.height);
+    EXPECT_NEAR(circle.size.width, 100 * scale, 2);
+    const Rect floor = extentOf(kOther);  // cut where the design ends: the rest are bars
+    EXPECT_NEAR(floor.size.width, kDesignSize.width * scale, 1);
+    EXPECT_NEAR(floor.minX(), (size.width - floor.size.width) / 2, 1);
+
+    SDL_Event press{};
+    press.button = {.type = SDL_MOUSEBUTTONDOWN,
+                    .button = SDL_BUTTON_LEFT,
+                    .state = SDL_PRESSED,
+                    .clicks = 1,
+                    .x = static_cast<int>(circle.center().x),
+                    .y = static_cast<int>(circle.center().y)};
+    SDL_PushEvent(&press);
+    press.button.type = SDL_MOUSEBUTTONUP;
+    press.button.state = SDL_RELEASED;
+    SDL_PushEvent(&press);
+    window::pumpEvents();
+    frame();
+    EXPECT_EQ(takeTrace(), "pressed ");
   }
 }
 

@@ -53,8 +53,8 @@ class Settlement : public Journey {
 
 TEST_F(Settlement, EachTypeOfFightReportsWhatItsActionWants) {
   const std::string none = "0,0,0,0,0,0,0,0,0";
-  const std::string own = "0,65,30,65,0,30,0,55,30";
-  const std::string enemy = "100,130,60,130,0,60,100,130,60";
+  const std::string own = "0,18,8,18,0,8,0,15,8";
+  const std::string enemy = "28,37,17,37,0,17,28,37,17";
   const std::string types = "34,34,31,34,0,31,34,34,31";
   const Fields won{
       {"result", "1"}, {"player_battlearray", own}, {"other_battlearray", none}, {"other_general_hp", "1"}};

@@ -53,6 +53,8 @@ TEST_F(TestFight, TheOpeningShowsBothSidesAndTakesNoOrders) {
   EXPECT_THAT(music(), HasSubstr("fight_music"));
   playToStage(1, 0.4F);
   snapshot("fight_opening_attackers");
+  for (const engine::PixelSize size : kOtherWindows)
+    snapshot("fight_" + std::to_string(size.width) + "x" + std::to_string(size.height), size);
   playToStage(2, 0.4F);
   EXPECT_THAT(textOf("taunt"), HasSubstr(fight->getOffenceHero()->getName()));
   snapshot("fight_opening_taunt");

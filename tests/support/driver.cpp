@@ -24,7 +24,6 @@ using engine::Label;
 using engine::Node;
 using engine::Point;
 
-constexpr engine::PixelSize kSnapshotSize{1200, 720};
 constexpr auto kPauseInFlight = std::chrono::microseconds(500);
 // About two seconds of real time, after which a request counts as hanging and the game's clock runs again.
 constexpr int kPatientFrames = 4000;
@@ -217,7 +216,7 @@ void Driver::pressBack() {
   settle();
 }
 
-void Driver::snapshot(const std::string& name) {
+void Driver::snapshot(const std::string& name, engine::PixelSize size) {
   runFrames();
   for (Node* node : visibleNodes()) {
     const auto* label = dynamic_cast<Label*>(node);
@@ -226,10 +225,10 @@ void Driver::snapshot(const std::string& name) {
     }
   }
   if (!std::getenv("TOLVAR_GALLERY")) {
-    Director::shared().buildPicture(kSnapshotSize);
+    Director::shared().buildPicture(size);
     return;
   }
-  EXPECT_TRUE(Director::shared().saveScreenshot(galleryDir() / (name + ".png"), kSnapshotSize));
+  EXPECT_TRUE(Director::shared().saveScreenshot(galleryDir() / (name + ".png"), size));
 }
 
 }  // namespace tolvar::test

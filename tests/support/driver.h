@@ -77,10 +77,13 @@ class Driver {
   void pressBack();
 
   /// Fails the test for a label that outgrows its box or button. With TOLVAR_GALLERY set, draws the frame into
-  /// build/gallery/<name>.png.
-  void snapshot(const std::string& name);
+  /// build/gallery/<name>.png, `size` pixels large (a window of another shape shows the screen between bars).
+  void snapshot(const std::string& name, engine::PixelSize size = kSnapshotSize);
+  /// Window shapes far from the design's, for a screen's pictures at each.
+  static constexpr engine::PixelSize kOtherWindows[] = {{1260, 500}, {640, 760}, {1920, 1080}};
 
   static engine::Point middleOf(engine::Node* node);
+  static constexpr engine::PixelSize kSnapshotSize{1200, 720};
 
  private:
   /// One frame; answers the game time that it took.

@@ -16,6 +16,13 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
+/// The longest side of a texture that every renderer takes. A picture beyond it is refused before it is decoded, so
+/// that a small file cannot take gigabytes.
+inline constexpr int kLargestPictureSide = 8192;
+
+/// The size that the header of PNG or JPEG bytes states, or nothing when there is no such header.
+std::optional<PixelSize> statedPictureSize(std::string_view bytes);
+
 /// Pixels in memory: RGBA bytes with straight alpha, top row first.
 struct Image {
   int width = 0;
@@ -23,7 +30,7 @@ struct Image {
   std::vector<std::uint8_t> pixels;
 
   static Image filled(PixelSize size, Color4 color);
-  /// Decodes PNG or JPEG bytes.
+  /// Decodes PNG or JPEG bytes whose sides are at most kLargestPictureSide.
   static std::optional<Image> decode(std::string_view bytes);
 
   bool empty() const { return pixels.empty(); }

@@ -6,6 +6,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/xml_limits.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ std::optional<PropertyList> PropertyList::read(const std::string& fileName) {
   const auto bytes = files::read(fileName);
   if (!bytes) return std::nullopt;
   TiXmlDocument document;
-  document.Parse(bytes->c_str());
+  if (!xmlRefusal(*bytes)) document.Parse(bytes->c_str());
   const auto* root = TiXmlHandle(&document).FirstChildElement("plist").FirstChildElement("dict").ToElement();
   if (document.Error() || !root) {
     contentWarning("\"" + fileName + "\" is not a property list");

@@ -31,6 +31,8 @@ Image Image::filled(PixelSize size, Color4 color) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+  const auto stated = statedPictureSize(bytes);
+  if (!stated || stated->width > kLargestPictureSide || stated->height > kLargestPictureSide) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
   // Pictures can be downloads, so the library's other decoders are kept out of reach.

@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/base/xml_limits.h"
 #include "engine/graphics/property_list.h"
 #include "engine/graphics/texture_cache.h"
 
@@ -69,6 +70,7 @@ std::vector<std::uint32_t> tilesOf(const TiXmlElement* layer, const TileGrid& gr
 }
 
 TileMap* mapOf(const std::string& text, const std::string& file) {
+  if (const auto refusal = xmlRefusal(text)) throw Malformed("it " + *refusal);
   TiXmlDocument document;
   document.Parse(text.c_str());
   const TiXmlElement* root = document.FirstChildElement("map");

@@ -148,9 +148,11 @@ TEST_F(Skeletons, MissingValuesReadAsDefaults) {
   play(true, 0.5F);
   EXPECT_EQ(body->getPositionX(), 9);
 
+  log.allow("cut_short.xml\" is not well-formed XML");
   load("cut_short", whole.substr(0, whole.find("<pos_y>")));
   play(true, 0.5F);
   EXPECT_EQ(body->getPositionY(), 0);
+  EXPECT_TRUE(log.saw("cut_short.xml"));
 }
 
 TEST_F(Skeletons, CopiedActionsKeepTheirParameters) {

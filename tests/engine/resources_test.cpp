@@ -1,3 +1,4 @@
+#include "engine/base/xml_limits.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/system/sound.h"
 #include "engine/system/user_defaults.h"
@@ -101,6 +102,78 @@ TEST_F(ResourcesTest, AMalformedFileGivesAWarningThatNamesIt) {
     }
   }
   EXPECT_EQ(drawnQuads(), 0);
+}
+
+std::string nested(int depth, const std::string& inside = "") {
+  std::string text;
+  for (int level = 0; level < depth; ++level) text += "<dict>";
+  text += inside;
+  for (int level = 0; level < depth; ++level) text += "</dict>";
+  return text;
+}
+
+TEST_F(ResourcesTest, AFileBeyondTheLimitsIsRefusedBeforeItIsParsed) {
+  // Tens of thousands of levels once overflowed the parser's stack.
+  const std::string deep = nested(60'000);
+  const struct {
+    std::string name, bytes;
+    std::function<void(const std::string&)> load;
+  } cases[] = {
+      {"deep.plist", "<plist>" + deep + "</plist>", [](auto& name) { SpriteFrameCache::shared().addSheet(name); }},
+      {"deep.tmx", "<map>" + deep + "</map>", [](auto& name) { EXPECT_FALSE(TileMap::create(name)); }},
+      {"huge.plist", "<plist><dict>" + std::string(kLargestXmlBytes, ' ') + "</dict></plist>",
+       [](auto& name) { EXPECT_FALSE(ParticleEmitter::create(name)); }},
+  };
+  for (const auto& [name, bytes, load] : cases) {
+    write(name, bytes);
+    load(name);
+    EXPECT_THAT(warnings, Contains(HasSubstr(name)));
+  }
+  EXPECT_EQ(drawnQuads(), 0);
+  // A picture is decoded when it is first drawn; whoever decodes it warns when this gives nothing.
+  for (const int width : {kLargestPictureSide, kLargestPictureSide + 1}) {
+    Image::filled({width, 1}, {}).savePng(folder.path() / "wide.png");
+    EXPECT_EQ(Image::decode(*files::read("wide.png")).has_value(), width == kLargestPictureSide);
+  }
+}
+
+TEST(XmlLimitsTest, CountsOnlyTheDepthOfElements) {
+  const std::string filler = "<!-- <a> --><![CDATA[<a><a>]]><?pi <a>?><!DOCTYPE a><e k=\"<a>\" q='>'/>";
+  const struct {
+    std::string text;
+    bool refused;
+  } cases[] = {
+      {nested(kDeepestXml, filler), false},
+      {nested(kDeepestXml + 1), true},
+      {nested(kDeepestXml - 1, "<dict>" + filler), false},
+      {[] {
+         std::string open;
+         for (int level = 0; level <= kDeepestXml; ++level) open += "<a>";
+         return open;
+       }(),
+       true},
+      {"<a>" + std::string(kLargestXmlBytes, ' ') + "</a>", true},
+  };
+  for (const auto& [text, refused] : cases) EXPECT_EQ(xmlRefusal(text).has_value(), refused) << text.substr(0, 80);
+  EXPECT_THAT(xmlRefusal(nested(kDeepestXml + 1)).value_or(""), HasSubstr("nested deeper"));
+}
+
+TEST_F(ResourcesTest, APictureStatesItsSizeBeforeItIsDecoded) {
+  Image::filled({300, 20}, {}).savePng(folder.path() / "small.png");
+  const std::string png = *files::read("small.png");
+  using namespace std::string_literals;
+  // An application segment to skip, a fill byte, then a frame header of 258 rows of 772 columns.
+  const std::string jpeg =
+      "\xff\xd8\xff\xe0\x00\x04"
+      "ab\xff\xff\xc2\x00\x11\x08\x01\x02\x03\x04"s;
+  const struct {
+    std::string bytes;
+    std::optional<PixelSize> size;
+  } cases[] = {
+      {png, PixelSize{300, 20}},          {png.substr(0, 20), std::nullopt},           {jpeg, PixelSize{772, 258}},
+      {jpeg.substr(0, 14), std::nullopt}, {"\xff\xd8\xff\xe0\x00\x00"s, std::nullopt}, {"GIF89a", std::nullopt},
+  };
+  for (const auto& [bytes, size] : cases) EXPECT_EQ(statedPictureSize(bytes), size) << bytes.size();
 }
 
 TEST_F(ResourcesTest, UserDefaultsSurviveARestart) {

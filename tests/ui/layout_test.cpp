@@ -171,8 +171,16 @@ TEST_F(LayoutTest, BrokenEntriesBuildNothingAndSayWhy) {
       entry("CommonBarNode", "<size>{10,12}</size><frame_bar>bar_gold.png</frame_bar>").createCommonBarNodeByXml("e"),
       "narrower");
 
+  log.allow("is not well-formed XML");
   const UIConfig cutShort = file("<config><a name='e' type='node'><pos>1,2</pos></a><a name='f' type=");
   EXPECT_EQ(cutShort.createNodeByXml("e")->getPosition(), Point(0, 0));
+  EXPECT_TRUE(log.saw("layout.xml\" is not well-formed XML"));
+  // Deep enough to overflow the parser's stack.
+  std::string deep = "<config><a name='e' type='node'>";
+  for (int level = 0; level < 60'000; ++level) deep += "<pos>";
+  log.allow("nested deeper");
+  EXPECT_EQ(file(deep + "</a></config>").createNodeByXml("e"), nullptr);
+  EXPECT_TRUE(log.saw("layout.xml\" is nested deeper"));
   for (const char* color : {"", "{", "{}", "{1,2}", "pink"})
     EXPECT_EQ(UIConfig::colorFromString(color), engine::kWhite);
 

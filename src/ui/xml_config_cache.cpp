@@ -33,10 +33,14 @@ XmlConfigCache* XmlConfigCache::sharedXmlConfigCache() {
 void XmlConfigCache::purge() { sm_sharedXmlConfigCache.reset(); }
 
 TiXmlDocument* XmlConfigCache::xmlConfigWithFile(const std::string& path) {
+  return loadOnce(pinned_.contains(path) ? pinned_ : onDemand_, path).get();
+}
+
+std::weak_ptr<const TiXmlDocument> XmlConfigCache::watchXmlConfig(const std::string& path) {
   return loadOnce(pinned_.contains(path) ? pinned_ : onDemand_, path);
 }
 
-TiXmlDocument* XmlConfigCache::loadXmlConfig(const std::string& path) { return loadOnce(pinned_, path); }
+TiXmlDocument* XmlConfigCache::loadXmlConfig(const std::string& path) { return loadOnce(pinned_, path).get(); }
 
 void XmlConfigCache::unloadXmlConfig(const std::string& path) { pinned_.erase(path); }
 
@@ -45,7 +49,7 @@ void XmlConfigCache::removeConfigCache() {
   std::erase_if(onDemand_, [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
-TiXmlDocument* XmlConfigCache::loadOnce(Documents& documents, const std::string& path) {
+const std::shared_ptr<TiXmlDocument>& XmlConfigCache::loadOnce(Documents& documents, const std::string& path) {
   const auto [slot, isNew] = documents.try_emplace(path);
   if (isNew) {
     slot->second = loadXmlFile(path);
@@ -54,7 +58,7 @@ TiXmlDocument* XmlConfigCache::loadOnce(Documents& documents, const std::string&
   if (slot->second && &documents == &onDemand_) {
     for (Hold* hold : holds_) hold->documents_.insert(slot->second);
   }
-  return slot->second.get();
+  return slot->second;
 }
 
 }  // namespace tolvar

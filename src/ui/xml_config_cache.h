@@ -37,6 +37,8 @@ class XmlConfigCache {
 
   /// The pinned document if there is one; otherwise the one kept until `removeConfigCache`.
   TiXmlDocument* xmlConfigWithFile(const std::string& path);
+  /// The same, for a reader that keeps what it makes of the document for as long as the document lives.
+  std::weak_ptr<const TiXmlDocument> watchXmlConfig(const std::string& path);
   /// Pins the document for the life of the cache.
   TiXmlDocument* loadXmlConfig(const std::string& path);
   void unloadXmlConfig(const std::string& path);
@@ -49,7 +51,7 @@ class XmlConfigCache {
   using Documents = std::map<std::string, std::shared_ptr<TiXmlDocument>>;
 
   XmlConfigCache();
-  TiXmlDocument* loadOnce(Documents& documents, const std::string& path);
+  const std::shared_ptr<TiXmlDocument>& loadOnce(Documents& documents, const std::string& path);
 
   static std::unique_ptr<XmlConfigCache> sm_sharedXmlConfigCache;
 

@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/base/array.h"
@@ -16,12 +18,29 @@ namespace {
 
 using Element = const TiXmlElement*;
 
-Element rootOf(const std::string& skeletonName) {
-  const std::string path = "xml/skeleton/" + skeletonName + ".xml";
-  const TiXmlDocument* document = XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile(path);
+std::string pathOf(const std::string& skeletonName) { return "xml/skeleton/" + skeletonName + ".xml"; }
+
+Element rootOf(const std::string& path, const TiXmlDocument* document) {
   Element root = document ? document->FirstChildElement("skeleton") : nullptr;
   if (document && !root) engine::contentWarning(path + " holds no skeleton");
   return root;
+}
+
+Element rootOf(const std::string& skeletonName) {
+  const std::string path = pathOf(skeletonName);
+  return rootOf(path, XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile(path));
+}
+
+/// The animations read from one skeleton document, null for a name that it lacks. They go with the document.
+struct ReadAnimations {
+  std::weak_ptr<const TiXmlDocument> document;
+  std::map<std::string, engine::Retained<Animation>, std::less<>> byName;
+};
+
+/// By path. Never destroyed, since it holds engine objects.
+std::map<std::string, ReadAnimations, std::less<>>& readAnimations() {
+  static auto* const all = new std::map<std::string, ReadAnimations, std::less<>>;
+  return *all;
 }
 
 Element child(Element parent, const char* name) { return parent ? parent->FirstChildElement(name) : nullptr; }
@@ -107,13 +126,32 @@ Skin* SkinManager::skinWithName(const std::string& skinName, const std::string& 
 
 Animation* AnimationManager::animationWithName(const std::string& animationName,
                                                const std::string& skeletonName) const {
-  for (Element animation : children(child(rootOf(skeletonName), "animation_list"), "animation")) {
-    if (attribute(animation, "name") != animationName) continue;
-    return Animation::create(animationName, skeletonName,
-                             readFloat(animation, "frequency", Animation::kDefaultFrequency),
-                             readFramesByBone(animation));
+  // Every fighter of a kind plays the same few movements, so each is read from its document once.
+  const std::string path = pathOf(skeletonName);
+  const std::shared_ptr<const TiXmlDocument> document =
+      XmlConfigCache::sharedXmlConfigCache()->watchXmlConfig(path).lock();
+  if (!document) return nullptr;
+  auto& all = readAnimations();
+  if (const auto known = all.find(path); known == all.end() || known->second.document.lock() != document) {
+    std::erase_if(all, [](const auto& entry) { return entry.second.document.expired(); });
+    all[path] = {.document = document};
   }
-  return nullptr;
+  ReadAnimations& read = all[path];
+  if (const auto known = read.byName.find(animationName); known != read.byName.end()) {
+    return known->second ? known->second->clone() : nullptr;
+  }
+  Element root = rootOf(path, document.get());
+  if (!root) return nullptr;
+  Animation* found = nullptr;
+  for (Element animation : children(child(root, "animation_list"), "animation")) {
+    if (attribute(animation, "name") != animationName) continue;
+    found =
+        Animation::create(animationName, skeletonName, readFloat(animation, "frequency", Animation::kDefaultFrequency),
+                          readFramesByBone(animation));
+    break;
+  }
+  read.byName.emplace(animationName, found);
+  return found ? found->clone() : nullptr;
 }
 
 }  // namespace tolvar

@@ -155,6 +155,24 @@ TEST_F(Skeletons, MissingValuesReadAsDefaults) {
   EXPECT_TRUE(log.saw("cut_short.xml"));
 }
 
+TEST_F(Skeletons, TurnTheShorterWayAndPassEveryKeyInALongFrame) {
+  load("turn", doll("12", "<bone name='body'>" + key(0, 0, 350, "wide") + key(6, 0, 10, "small") +
+                              key(12, 0, 10, "wide") + "</bone>"));
+  play(false, 0.25F);
+  EXPECT_FLOAT_EQ(body->getRotation(), 360);
+  runFrames(1, 10);
+  EXPECT_FLOAT_EQ(body->getRotation(), 10);
+  EXPECT_EQ(body->getContentSize().width, kWide);
+  EXPECT_FALSE(skeleton->isRunningAnimation());
+
+  engine::Sprite* twin = engine::Sprite::create();
+  skeleton->addChild(twin);
+  twin->runAction(wave->getActionOfBone("body", skeleton->getSkin(), false, false)->copy());
+  runFrames(1, 0.75F);
+  EXPECT_FLOAT_EQ(twin->getRotation(), 10);
+  EXPECT_EQ(twin->getContentSize().width, kSmall) << "a copy plays the same keys";
+}
+
 TEST_F(Skeletons, CopiedActionsKeepTheirParameters) {
   body->runAction(engine::Sequence::create(ChangeSprite::create("slot.png"), ChangeAnchorPoint::create({1, 0}),
                                            ChangeZOrder::create(5), ChangePosition::create(0, {4, 2}, true))

@@ -12,6 +12,7 @@
 #include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/screen_test.h"
+#include "ui/xml_config_cache.h"
 
 namespace tolvar::test {
 namespace {
@@ -235,9 +236,13 @@ TEST_F(TestFight, CanBeWonByTapsAndRestarted) {
   EXPECT_FALSE(isBusy() || find("itmSure"));
 
   const engine::Retained<FightState> old = fight;
+  const XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
+  const std::size_t filesRead = documents.getFilesRead();
   tapText("Restart");
   EXPECT_NE(runningFight(*this), old);
   EXPECT_EQ(old->retainCount(), 1) << "nothing of the old scene is left";
+  startedFight(*this);
+  EXPECT_EQ(documents.getFilesRead(), filesRead) << "the new fight uses the skeletons that the old one parsed";
   EXPECT_THAT(music(), HasSubstr("fight_music"));
 }
 

@@ -7,6 +7,7 @@
 #include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
+#include "ui/xml_config_cache.h"
 
 namespace tolvar::test {
 namespace {
@@ -31,15 +32,23 @@ class TowerFights : public Journey {
   }
 
   /// Heals the hero and starts from the selection that lies over a result panel; gives the new fight's level.
+  /// The fight begins without reading again a skeleton file that the last one had parsed.
   int startNextFight() {
+    const std::string lastEnemy = enemySkeleton();
+    const std::size_t filesRead = XmlConfigCache::sharedXmlConfigCache()->getFilesRead();
     const engine::Retained<engine::Scene> ended = Director::shared().getRunningScene();
     tap("pRestorationMenuItem");
     tap("menuItemStartBattle");
     waitUntil([&] { return Director::shared().getRunningScene() != ended; }, "the next fight");
     const int level = runningFight(*this)->fightParams()->getSkyLevel();
     EXPECT_EQ(Director::shared().getSceneCount(), 2U);
+    startedFight(*this);
+    const std::size_t newFiles = enemySkeleton() == lastEnemy ? 0 : 1;
+    EXPECT_EQ(XmlConfigCache::sharedXmlConfigCache()->getFilesRead(), filesRead + newFiles);
     return level;
   }
+
+  std::string enemySkeleton() { return runningFight(*this)->fightParams()->getEnemyHeroState()->getSkeleton(); }
 
   engine::Scene* origin = nullptr;
 };

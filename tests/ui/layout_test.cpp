@@ -208,6 +208,14 @@ TEST_F(LayoutTest, TheDocumentCacheKeepsPinnedFilesAndRemembersMissingOnes) {
   EXPECT_EQ(rootName(), "second");
   cache->unloadXmlConfig(path());
   EXPECT_EQ(rootName(), "third");
+  {
+    const XmlConfigCache::Hold fight;
+    file("<fourth/>");
+    cache->removeConfigCache();
+    EXPECT_EQ(rootName(), "third") << "a held document outlives the end of another fight";
+  }
+  cache->removeConfigCache();
+  EXPECT_EQ(rootName(), "fourth");
   XmlConfigCache::purge();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "ui/xml_config_cache.h"
 
 namespace tolvar {
 
@@ -40,6 +41,8 @@ class FightLoadingLayer : public engine::Layer {
   std::optional<float> markerX_;
   std::vector<Node*> dots_;
   std::size_t dotsShown_ = 0;
+  /// The fight that this one follows may end while it loads; what both use stays parsed.
+  XmlConfigCache::Hold documents_;
 };
 
 }  // namespace tolvar

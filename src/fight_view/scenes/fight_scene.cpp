@@ -77,6 +77,7 @@ BaseFightScene::~BaseFightScene() {
   SkeletonManager::purgeManager();
   AnimationManager::purgeManager();
   SkinManager::purgeManager();
+  documents_.reset();
   XmlConfigCache::sharedXmlConfigCache()->removeConfigCache();
 }
 

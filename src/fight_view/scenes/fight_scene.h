@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/scene.h"
+#include "ui/xml_config_cache.h"
 
 namespace tolvar {
 
@@ -22,6 +25,8 @@ class BaseFightScene : public engine::Scene {
 
  private:
   engine::Retained<FightState> fight_;
+  /// The skeleton files of this fight stay parsed when another fight ends before it.
+  std::unique_ptr<XmlConfigCache::Hold> documents_ = std::make_unique<XmlConfigCache::Hold>();
 };
 
 /// Every fight but the scripted one.

@@ -9,6 +9,7 @@
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "screens/common/tutorial/tutorial.h"
+#include "screens/heroes/hero_layer.h"
 #include "tests/campaign/hero_screen_route.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
@@ -183,6 +184,20 @@ TEST_F(HeroSelection, FollowsThePickerAndTheHeroScreen) {
   open(routes().nextTowerFight(heroes(), 1, false));
   settle();
   EXPECT_EQ(sent("get_player_general"), loads);
+}
+
+TEST_F(HeroSelection, TheRealHeroScreenOpensFromItAndLeadsBack) {
+  signIn();
+  engine::Node* host = addTo(runningScene(), engine::Layer::create());
+  host->addChild(routes().nextTowerFight(heroes(), 1, false));
+  const std::string first = textOf("pTtfMyHeroName");
+  tap("menuItemEdit");
+  ASSERT_TRUE(waitFor<HeroLayer>());
+  tap("misCloseMenuItem");
+  settle();
+  EXPECT_FALSE(find<HeroLayer>());
+  EXPECT_TRUE(find<SelectHeroLayer>());
+  EXPECT_EQ(textOf("pTtfMyHeroName"), first);
 }
 
 TEST_F(HeroSelection, TheTutorialsPlunderIsFoughtWithoutTheServer) {

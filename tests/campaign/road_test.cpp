@@ -9,6 +9,7 @@
 #include "screens/campaign/road/pre_fighting_selected_hero_layer.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/tutorial/tutorial_step.h"
+#include "screens/heroes/hero_layer.h"
 #include "tests/campaign/hero_screen_route.h"
 #include "tests/support/campaign_steps.h"
 #include "tests/support/fight_steps.h"
@@ -236,6 +237,22 @@ TEST_F(Campaign, AHeroWhoLeavesDuringEditingIsReplaced) {
   EXPECT_NE(textOf("MyHeroNameLabel"), first);
   tap("misStartMenuItem");
   EXPECT_EQ(lastField("battle_fight_start", "general_id"), std::to_string(player().heroes[0].id));
+}
+
+TEST_F(Campaign, TheRealHeroScreenOpensOverThePreFightScreenAndLeadsBackToIt) {
+  openCampaign(1);
+  openBattle(10001);
+  faceCity("city102");
+  const std::string first = textOf("MyHeroNameLabel");
+  tap("misEditMenuItem");
+  ASSERT_TRUE(waitFor<HeroLayer>());
+  tap("misCloseMenuItem");
+  settle();
+  EXPECT_FALSE(find<HeroLayer>());
+  ASSERT_TRUE(find<PreFightingLayer>());
+  EXPECT_EQ(textOf("MyHeroNameLabel"), first);
+  tap("misStartMenuItem");
+  EXPECT_EQ(sent("battle_fight_start"), 1u);
 }
 
 TEST_F(Campaign, WithoutAFreeHeroNothingIsSent) {

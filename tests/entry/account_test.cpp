@@ -1,6 +1,10 @@
+#include <fstream>
+
 #include "app/multi_platform_invite.h"
 #include "platform/audio_manager.h"
 #include "platform/user_preferences.h"
+#include "sandbox/rules/accounts.h"
+#include "sandbox/state/world.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/models/relogin.h"
 #include "screens/common/routes.h"
@@ -159,6 +163,31 @@ TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
   EXPECT_TRUE(find<SelectedServerLayer>());
 }
 
+TEST_F(Account, ARecoveredPasswordIsMailedAndLogsIn) {
+  server->createPlayer(kName, kPassword, sandbox::Stage::Graduate);
+  server->editWorld([](sandbox::World& world) {
+    world.database.run("UPDATE accounts SET email = ? WHERE id = ?",
+                       {std::string("ruler@example.org"), sandbox::accountNamed(world, kName)});
+  });
+  launchToTitle();
+  tap("mitLogin");
+  tap("mitPassword");
+  enter("sprEmailInput", kName);
+  tap("mitSendPassword");
+  EXPECT_TRUE(showsText("PasswordRecoveryLayer", "SendSucceed"));
+
+  const auto outbox = home.path() / "sandbox" / "outbox";
+  ASSERT_TRUE(std::filesystem::exists(outbox));
+  std::ifstream file(std::filesystem::directory_iterator(outbox)->path());
+  const std::string letter((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_THAT(letter, testing::HasSubstr("To: ruler@example.org"));
+  const std::string recovered = letter.substr(letter.rfind(' ') + 1, 12);
+  tap("mitBack");
+  tap("mitLogin");
+  submitLogin(kName, recovered);
+  waitFor<SelectedServerLayer>();
+}
+
 TEST_F(Account, TheDemoAccountPassesTheLoginForm) {
   launchToTitle();
   tap("mitLogin");
@@ -221,6 +250,42 @@ TEST_F(Account, AChannelLoginOpensEvenAnEmptyServerList) {
   tapPlatform("misSINAMenuItem");
   EXPECT_TRUE(showsText("SettingLayer", "CannotBind"));
   EXPECT_FALSE(isBusy());
+}
+
+TEST_F(Account, EveryChannelLogsInWithItsOwnCredentials) {
+  const struct {
+    const char* platform;
+    std::function<void(BeforeGameModel3Object&)> arrive;
+    const char* field;
+    const char* value;
+  } channels[] = {
+      {"uc", [](auto& model) { model.setUcSid("s1"), model.setIsNeedUCLogin(true); }, "sid", "s1"},
+      {"xiaomi",
+       [](auto& model) { model.setXiaomiId("x1"), model.setXiaomiSession("xs"), model.setIsNeedXiaomiLogin(true); },
+       "session", "xs"},
+      {"91", [](auto& model) { model.setNd91Id("n1"), model.setNd91Session("ns"), model.setIsNeedNd91Login(true); },
+       "uid", "n1"},
+      {"360", [](auto& model) { model.setQihooAccessTokenCode("q1"), model.setIsNeedQihoo360(true); }, "code", "q1"},
+      {"mobage",
+       [](auto& model) {
+         model.setMobageOauthToken("m1"), model.setMobageVerifier("mv");
+         model.setIsGetMobageOauthTokenOK(true), model.setIsLoginMobageSuccess(true);
+       },
+       "verifier", "mv"},
+  };
+  launchToTitle();
+  for (const auto& channel : channels) {
+    const std::size_t before = sent("third_party_login");
+    channel.arrive(beforeGameModel());
+    waitFor<SelectedServerLayer>();
+    EXPECT_EQ(sent("third_party_login"), before + 1) << channel.platform;
+    EXPECT_EQ(lastField("third_party_login", "platform"), channel.platform);
+    EXPECT_EQ(lastField("third_party_login", channel.field), channel.value) << channel.platform;
+    EXPECT_EQ(lastLoginType(), LoginType::Channel) << channel.platform;
+    EXPECT_FALSE(beforeGameModel().getTokenStr().empty()) << channel.platform;
+    tap("misBackMenuItem");
+    waitFor<TitleLayer>();
+  }
 }
 
 TEST_F(Account, TheServerGridRemembersTheLastVisitWithOneBorder) {

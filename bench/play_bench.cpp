@@ -77,6 +77,28 @@ class PlayBench : public Journey {
     std::printf("%s_ms: %.1f\n%s_slowest: %s\n", figure, slowest.first, figure, slowest.second.c_str());
   }
 
+  // The bag with every one of its 120 cells filled: the longest frame from the tap until it rests.
+  void measureBag() {
+    constexpr int kCells = 120;
+    signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) {
+      player.bagSize = kCells;
+      player.stacks.clear();
+      player.pieces.clear();
+      for (int index = 0; index < kCells; ++index) {
+        const sandbox::Uuid id = 950000 + index;
+        if (index % 2 == 0) player.pieces.push_back({id, 421001 + index % 6, 0});
+        if (index % 2 != 0) player.stacks.push_back({id, index % 4 == 1 ? 410002 : 430001, 1});
+      }
+    });
+    enterCity();
+    draw();
+    takeLongestFrameMilliseconds();
+    openFunction("mitBag");
+    waitFor("pageIndexLabel");
+    runFrames(2);
+    std::printf("bag_open_ms: %.1f\n", takeLongestFrameMilliseconds());
+  }
+
   void measureTutorial() {
     TutorialWalk walk(*this);
     walk.onStep = [](int) { draw(); };
@@ -140,7 +162,8 @@ class PlayBench : public Journey {
 }  // namespace
 
 int main() {
-  for (const auto measure : {&PlayBench::measureScreens, &PlayBench::measureTutorial, &PlayBench::measureGrowth}) {
+  for (const auto measure :
+       {&PlayBench::measureScreens, &PlayBench::measureBag, &PlayBench::measureTutorial, &PlayBench::measureGrowth}) {
     if (fork() == 0) {
       PlayBench bench;
       bench.SetUp();

@@ -28,7 +28,7 @@ ITEMS = {
     412003: Goods("Book Bag", 3, "swap-bag", "PURPLE", 40, "Holds one skill book."),
     412004: Goods("Muster Roll", 1, "scroll-unfurled", "RED", 5, "Calls 100 levies to your banner."),
     412005: Goods("Smith's Kit", 4, "toolbox", "IRON", 60, "Holds 10 steel and a shift stone."),
-    412006: Goods("Helm Chest", 2, "open-chest", "BLUE", 35, "Holds 4,115 coin and an Iron Cap."),
+    412006: Goods("Helm Chest", 2, "open-chest", "BLUE", 0, "Holds 4,115 coin and an Iron Cap."),
 }
 
 # Never held: the salary panel shows their descriptions.

@@ -123,6 +123,7 @@ void ChatLayer::onTouchEnded(const engine::Touch& touch) {
 
 // A list no taller than its view has nowhere to scroll, and its bar rests at the bottom.
 void ChatLayer::scrollViewDidScroll(engine::ScrollView* view) {
+  if (!scrollBar_) return;  // the list scrolls once while it is set up
   const float height = view->getScrollSize().height;
   if (height <= kListRect.size.height) return scrollBar_->setPosition(kScrollBarBottom);
   const float travel = kScrollBarTop.y - kScrollBarBottom.y;
@@ -186,8 +187,9 @@ void ChatLayer::_updateByVecMessage(engine::Array* messages) {
       menu->addChild(link, 1, nextTag);
       links_[nextTag++] = {chat->getPlayerID(), message->getSenderName()};
       if (chat->getPlayerID() == GameState::shareState()->getPlayerId()) {
+        // One's own name looks like the others' but does not react.
         link->setEnabled(false);
-        link->setColor(kNameColor);
+        link->getLabel()->setColor(kNameColor);
       }
       nameNode = link;
     }

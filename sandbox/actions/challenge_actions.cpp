@@ -2,6 +2,7 @@
 #include "sandbox/actions/settlement.h"
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/heroes.h"
+#include "sandbox/rules/mail.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/wealth.h"
 
@@ -146,9 +147,11 @@ Json::Value challengeRival(const Call& call) {
 Json::Value settleArena(const Call& call) {
   const Fight& fight = call.player.fight;
   return settleOnce(call, fight.kind == kArenaFight && call.form.text("fight_token") == std::to_string(fight.id), [&] {
-    int& theirs = call.world.player(fight.target).arenaPlace;
-    if (call.form.integer("win", 0, 1) == 1 && theirs < call.player.arenaPlace)
-      std::swap(theirs, call.player.arenaPlace);
+    Player& rival = call.world.player(fight.target);
+    if (call.form.integer("win", 0, 1) == 1 && rival.arenaPlace < call.player.arenaPlace) {
+      std::swap(rival.arenaPlace, call.player.arenaPlace);
+      reportArenaPlace(call.world, rival);
+    }
     return jsonObject();
   });
 }
@@ -187,8 +190,10 @@ Json::Value settleState(const Call& call) {
     const Json::Value settled = settleAtOnce(call, outcome);
     const bool steel = outcome.won && stow(call.world, call.player, tolvar::treasure_id::kSteel) == 0;
     if (outcome.won) {
-      if (Player* ruler = rulerOf(call.world, fight.target)) std::erase(ruler->states, fight.target);
+      Player* ruler = rulerOf(call.world, fight.target);
+      if (ruler) std::erase(ruler->states, fight.target);
       call.player.states.push_back(static_cast<int>(fight.target));
+      reportStateTaken(call.world, call.player, ruler, static_cast<int>(fight.target), soldiersIn(fight.own));
     }
     return with(merged(settled, totalsJson(call.player)),
                 {{"steel", int{steel}}, {"is_occupied", outcome.won}, {"state_soldier_num", soldiersIn(fight.enemy)}});

@@ -6,8 +6,9 @@
 namespace sandbox {
 namespace {
 
-// Kept small enough that a whole section always fits in one reply.
-constexpr std::size_t kMostMails = 40;
+constexpr std::size_t kMostMails = 60;
+// Few enough that a section of the longest letters stays well inside one reply.
+constexpr std::size_t kMostListed = 24;
 constexpr Uuid kGameSender = 0;
 
 /// Which section lists a type: 1 letters, 2 reports, 3 friendship.
@@ -70,7 +71,7 @@ void sendMail(World& world, Player& to, MailType type, const Player* from, Json:
 
 Json::Value mailsJson(const Player& player, int section) {
   Json::Value list = jsonArray();
-  for (auto mail = player.mails.rbegin(); mail != player.mails.rend(); ++mail) {
+  for (auto mail = player.mails.rbegin(); mail != player.mails.rend() && list.size() < kMostListed; ++mail) {
     if (sectionOf(mail->type) == section) list.append(mailJson(*mail));
   }
   return jsonObject({{"mail", list}});
@@ -163,6 +164,20 @@ void reportCityFight(World& world, Player& attacker, Player& city, bool attacker
                        {"other_id", attacker.id},
                        {"other_name", attacker.nickname},
                        {"is_friend", int{contains(holder.friends, attacker.id)}}}));
+}
+
+void reportArenaPlace(World& world, Player& loser) {
+  sendMail(world, loser, kArenaRankMail, nullptr, jsonObject({{"rank", loser.arenaPlace}}));
+}
+
+void reportStateTaken(World& world, Player& victor, Player* ruler, int state, int soldiers) {
+  sendMail(world, victor, kStateHeldMail, nullptr,
+           jsonObject({{"general_type", heroTypeOf(world, victor)}, {"state_id", state}, {"soldier_num", soldiers}}));
+  if (!ruler) return;
+  sendMail(
+      world, *ruler, kStateLostMail, &victor,
+      jsonObject(
+          {{"general_type", heroTypeOf(world, *ruler)}, {"state_id", state}, {"other_nickname", victor.nickname}}));
 }
 
 }  // namespace sandbox

@@ -43,4 +43,9 @@ void seedMails(World& world, Player& player);
 /// The reports of a fight between two players' cities: one for each side, and one for whoever holds the loser.
 void reportCityFight(World& world, Player& attacker, Player& city, bool attackerWon);
 
+/// Tells a player who has been pushed down the arena where they now stand.
+void reportArenaPlace(World& world, Player& loser);
+/// Tells the new ruler of a state, and the one who lost it.
+void reportStateTaken(World& world, Player& victor, Player* ruler, int state, int soldiers);
+
 }  // namespace sandbox

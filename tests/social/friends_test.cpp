@@ -10,9 +10,12 @@
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/journey.h"
 #include "ui/scroll_menu.h"
+#include "ui/text_field_ttf_with_cursor.h"
 
 namespace tolvar::test {
 namespace {
+
+using sandbox::Fault;
 
 constexpr const char* kOther = "Berwin";
 
@@ -137,6 +140,51 @@ TEST_F(Friends, AFriendDroppedOnACardLeavesTheListAtOnce) {
   EXPECT_TRUE(showsText("friendLayer", "tip1"));
   EXPECT_FALSE(isEnabled("pMessageMenuItem"));
   EXPECT_TRUE(player().friends.empty());
+}
+
+TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
+  enterCity();
+  tap("mitInvitation");
+  waitFor<InvitationLayer>();
+  typeInto(find("pTftInvitation"), "NOPE");
+  tap("receiveMenuItem");
+  EXPECT_TRUE(shows("That invitation code is not valid."));
+  EXPECT_EQ(find<InvitationLayer>()->findByName<TextFieldTTFWithCursor>("pTftInvitation")->getString(), "NOPE");
+  snapshot("invitation");
+
+  const int cash = player().cash;
+  typeInto(find("pTftInvitation"), "");
+  erase(4);
+  type("TOLVAR");
+  tap("receiveMenuItem");
+  EXPECT_FALSE(find<InvitationLayer>());
+  EXPECT_TRUE(showsText("bigMap", "tip4"));
+  EXPECT_EQ(player().cash, cash + 20);
+
+  tap("mitInvitation");
+  typeInto(find("pTftInvitation"), "TOLVAR");
+  tap("receiveMenuItem");
+  EXPECT_TRUE(shows("You have already had that."));
+  EXPECT_EQ(player().cash, cash + 20);
+  tap("cancelMenuItem");
+  EXPECT_FALSE(find<InvitationLayer>());
+}
+
+TEST_F(Friends, AnEmptySearchSuggestsPlayersAndFindsNoOneForNonsense) {
+  enterCity();
+  openFunction("mitFriend");
+  tap("pAddFriendMenuItem");
+  EXPECT_EQ(lastField("search_by_name", "search_name"), "");
+  EXPECT_GT(find("pPlayerInfoMenu")->getChildrenCount(), 0u);
+  snapshot("player_search");
+  server->inject("search_by_name", Fault::httpError());
+  tap("menuItemSearch");
+  EXPECT_TRUE(showsErrorTip(result::kFailed));
+  EXPECT_GT(find("pPlayerInfoMenu")->getChildrenCount(), 0u) << "a failed search keeps the list";
+  typeInto(find("pTxtName"), "Ωzzz");
+  tap("menuItemSearch");
+  EXPECT_EQ(lastField("search_by_name", "search_name"), "Ωzzz");
+  EXPECT_EQ(find("pPlayerInfoMenu")->getChildrenCount(), 0u);
 }
 
 }  // namespace

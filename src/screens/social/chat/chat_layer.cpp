@@ -227,12 +227,14 @@ void ChatLayer::_onSendMessageError(engine::Object* reason) {
   if (!code) return;
   if (code->getValue() != result::kNoHorns) return showErrorTip(code->getValue());
   removeChildByTag(kTagNoHorns);
-  const auto closeNotice = [this] { removeChildByTag(kTagNoHorns); };
-  auto* notice = ConfirmDialog::create(ConfirmDialogType::OneButton, layout_.text("horn_remain_zero"),
-                                       withButtonSound(closeNotice), engine::HAlign::Left);
+  auto* notice =
+      ConfirmDialog::create(ConfirmDialogType::OneButton, layout_.text("horn_remain_zero"),
+                            withButtonSound({this, &ChatLayer::confirmDialogCallback}), engine::HAlign::Left);
   addTo(this, notice, {100, kTagNoHorns});
   notice->setPosition(engine::kDesignSize.center() - notice->getContentSize().center());
 }
+
+void ChatLayer::confirmDialogCallback() { removeChildByTag(kTagNoHorns); }
 
 void ChatLayer::_onUpdateHornRemainSuccess(engine::Object* count) {
   auto* number = dynamic_cast<engine::Integer*>(count);

@@ -24,6 +24,7 @@ class ChatLayer : public Screen, public engine::ScrollViewDelegate {
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
   void scrollViewDidScroll(engine::ScrollView* view) override;
+  void scrollViewDidZoom(engine::ScrollView*) {}
 
   /// Where the list lies on the screen.
   static constexpr engine::Rect kListRect{{195, 80}, {435, 260}};
@@ -41,6 +42,7 @@ class ChatLayer : public Screen, public engine::ScrollViewDelegate {
   void _requestUpdateMessage();
   void menuCallback(engine::Object* sender);
   void dialogCloseCallback();
+  void confirmDialogCallback();
   void _updateByVecMessage(engine::Array* messages);
   float addMessage(const BaseMessageState& message, float height, engine::Node* menu);
 

@@ -218,11 +218,7 @@ void EmailLayer::selectMailTypeCallback(engine::Object* tab) {
   section_ = section;
   selectedMail_ = nullptr;
   setMenuItemVisible(0);
-  const auto arrived = [this](int result, engine::Dictionary* mails) {
-    if (result == result::kGameOk) mails_ = mails;
-    postReply(result, kMailsArrived);
-  };
-  awaitReply(GameState::shareState()->doGetEmail(section_, this, arrived));
+  awaitReply(GameState::shareState()->doGetEmail(section_, this, &EmailLayer::getEmailCallback));
 }
 
 void EmailLayer::menuCallback(engine::Object* sender) {
@@ -235,15 +231,15 @@ void EmailLayer::menuCallback(engine::Object* sender) {
       if (mails_->empty()) return;
       std::vector<int> ids;
       for (const EmailState* each : mails_->all<EmailState>()) ids.push_back(each->getUuid());
-      return awaitReply(state->doDeleteMails(ids, this, replyWith(kMailsDeleted)));
+      return awaitReply(state->doDeleteMails(ids, this, &EmailLayer::deleteMailsCallback));
     }
     case kTagDelete:
       if (!mail) return;
-      return awaitReply(state->doDeleteMails({mail->getUuid()}, this, replyWith(kMailsDeleted)));
+      return awaitReply(state->doDeleteMails({mail->getUuid()}, this, &EmailLayer::deleteMailsCallback));
     case kTagAccept:
       if (!mail) return;
       acceptedName_ = mail->getSenderName();
-      return awaitReply(state->doAcceptFriend(mail->getUuid(), this, replyWith(kFriendAccepted)));
+      return awaitReply(state->doAcceptFriend(mail->getUuid(), this, &EmailLayer::getAcceptFriendCallback));
     case kTagReply:
       if (!mail) return;
       addTo(this, routes().mailComposer(mail->getSenderUuid(), mail->getSenderName(), true, {}), {5, kTagComposer});
@@ -264,26 +260,44 @@ void EmailLayer::menuCallback(engine::Object* sender) {
       };
       return awaitReply(state->doGetRankBattle(state->getPlayerId(), this, arrived));
     }
-    case kTagWriteToFriend: {
-      const auto arrived = [this](int result, engine::Dictionary* friends) {
-        friends_ = friends;
-        postReply(result, kFriendsArrived);
-      };
-      return awaitReply(state->doGetFriends(this, arrived));
-    }
+    case kTagWriteToFriend:
+      return awaitReply(state->doGetFriends(this, &EmailLayer::getFriendsCallback));
   }
 }
 
+// The mark goes without the busy indicator; its reply names the mail that it was for.
 void EmailLayer::sendReadMark(EmailState* mail) {
-  markedMail_ = mail;
-  const auto marked = [this, mail = engine::Retained<EmailState>(mail)](int result, bool hasNewMail) {
-    hasNewMail_ = hasNewMail;
+  const auto marked = [this, mail = engine::Retained<EmailState>(mail)](int result, bool newMails) {
     markedMail_ = mail;
-    postBackgroundReply(result, kMarkedRead);
+    setEmailReadCallback(result, newMails);
   };
   if (!GameState::shareState()->doSetMailRead(mail->getUuid(), this, marked)) {
     postBackgroundReply(result::kFailed, kMarkedRead);
   }
+}
+
+void EmailLayer::getEmailCallback(int result, engine::Dictionary* mails) {
+  if (result == result::kGameOk) mails_ = mails;
+  postReply(result, kMailsArrived);
+}
+
+void EmailLayer::getAcceptFriendCallback(int result) { postReply(result, kFriendAccepted); }
+void EmailLayer::deleteMailsCallback(int result) { postReply(result, kMailsDeleted); }
+
+void EmailLayer::setEmailReadCallback(int result, bool newMails) {
+  hasNewMail_ = newMails;
+  postBackgroundReply(result, kMarkedRead);
+}
+
+void EmailLayer::getFriendsCallback(int result, engine::Dictionary* friends) {
+  friends_ = friends;
+  postReply(result, kFriendsArrived);
+}
+
+void EmailLayer::getRankBattleCallback(int result, engine::Dictionary* standing, engine::Array* left,
+                                       engine::Array* right, HeroState* hero) {
+  arena_ = {standing, left, right, hero};
+  postReply(result, kArenaArrived);
 }
 
 // The opponent does not stand under a truce for the hero selection's sake.

@@ -45,6 +45,15 @@ class EmailLayer : public Screen {
   void menuCallback(engine::Object* sender);
 
   void sendReadMark(EmailState* mail);
+  // Request callbacks, on the worker.
+  void getEmailCallback(int result, engine::Dictionary* mails);
+  void getAcceptFriendCallback(int result);
+  void deleteMailsCallback(int result);
+  void setEmailReadCallback(int result, bool newMails);
+  void getFriendsCallback(int result, engine::Dictionary* friends);
+  void getRankBattleCallback(int result, engine::Dictionary* standing, engine::Array* left, engine::Array* right,
+                             HeroState* hero);
+
   void startRevenge(int opponentId, const std::string& opponentName);
   void handleUpdate(int code) override;
   void handleFailure(int result) override;

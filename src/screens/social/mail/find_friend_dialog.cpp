@@ -135,7 +135,7 @@ void FindFriendDialog::send() {
   if (content_->getString().empty()) return showTip(layout_.text("noContent"));
   GameState* state = GameState::shareState();
   awaitReply(state->doSendMessageToFriend(state->getNickName(), selectedFriend_->getUuid(), title_->getString(),
-                                          content_->getString(), this, replyWith(kSent)));
+                                          content_->getString(), this, &FindFriendDialog::sendMessageToFriendCallback));
 }
 
 void FindFriendDialog::closeDialog() {

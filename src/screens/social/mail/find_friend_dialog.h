@@ -31,6 +31,7 @@ class FindFriendDialog : public Screen {
   void select(engine::Node* row);
   void send();
   void closeDialog();
+  void sendMessageToFriendCallback(int result) { postReply(result, kSent); }
   void handleUpdate(int code) override;
 
   Layout layout_{"FindFriendDialogUIConfig.xml", "findFriendDialog"};

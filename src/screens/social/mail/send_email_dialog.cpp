@@ -70,7 +70,8 @@ void SendEmailDialog::send() {
 }
 
 void SendEmailDialog::addFriend() {
-  awaitReply(GameState::shareState()->doSendFriendRequest(receiverId_, this, replyWith(kFriendRequestSent)));
+  awaitReply(
+      GameState::shareState()->doSendFriendRequest(receiverId_, this, &SendEmailDialog::sendFriendRequestCallback));
 }
 
 void SendEmailDialog::closeDialog() {

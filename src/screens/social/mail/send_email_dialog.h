@@ -27,6 +27,8 @@ class SendEmailDialog : public Screen {
   void send();
   void addFriend();
   void closeDialog();
+  void sendMessageToFriendCallback(int result) { postReply(result, kSent); }
+  void sendFriendRequestCallback(int result) { postReply(result, kFriendRequestSent); }
   void handleUpdate(int code) override;
 
   Layout layout_{"SendEmailDialogUIConfig.xml", "findFriendDialog"};

@@ -2,6 +2,7 @@
 #include "data/rules/arena_rules.h"
 #include "sandbox/actions/settlement.h"
 #include "sandbox/rules/heroes.h"
+#include "sandbox/rules/mail.h"
 #include "sandbox/rules/offers.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/wealth.h"
@@ -147,9 +148,12 @@ Json::Value settleArena(const Call& call) {
   const Fight& fight = call.player.fight;
   return settleOnce(call, fight.kind == kArenaFight && call.form.text("fight_token") == std::to_string(fight.id), [&] {
     ArenaRecord& arena = call.player.arena;
-    int& theirs = call.world.player(fight.target).arenaPlace;
+    Player& rival = call.world.player(fight.target);
     const bool won = call.form.integer("win", 0, 1) == 1;
-    if (won && theirs < call.player.arenaPlace) std::swap(theirs, call.player.arenaPlace);
+    if (won && rival.arenaPlace < call.player.arenaPlace) {
+      std::swap(rival.arenaPlace, call.player.arenaPlace);
+      reportArenaPlace(call.world, rival);
+    }
     arena.winRun = won ? arena.winRun + 1 : 0;
     arena.longestRun = std::max(arena.longestRun, arena.winRun);
     arena.bestPlace = std::min(arena.bestPlace, call.player.arenaPlace);

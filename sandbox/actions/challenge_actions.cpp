@@ -2,6 +2,7 @@
 #include "sandbox/actions/settlement.h"
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/heroes.h"
+#include "sandbox/rules/mail.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/wealth.h"
 
@@ -123,8 +124,10 @@ Json::Value settleState(const Call& call) {
     const Json::Value settled = settleAtOnce(call, outcome);
     const bool steel = outcome.won && stow(call.world, call.player, tolvar::treasure_id::kSteel) == 0;
     if (outcome.won) {
-      if (Player* ruler = rulerOf(call.world, fight.target)) std::erase(ruler->states, fight.target);
+      Player* ruler = rulerOf(call.world, fight.target);
+      if (ruler) std::erase(ruler->states, fight.target);
       call.player.states.push_back(static_cast<int>(fight.target));
+      reportStateTaken(call.world, call.player, ruler, static_cast<int>(fight.target), soldiersIn(fight.own));
     }
     return with(merged(settled, totalsJson(call.player)),
                 {{"steel", int{steel}}, {"is_occupied", outcome.won}, {"state_soldier_num", soldiersIn(fight.enemy)}});

@@ -33,7 +33,11 @@ Json::Value speak(const Call& call) {
 GameActions chatActions() {
   return {
       {"get_announcement", [](const Call& call) { return poll(call, Channel::Announcements, "announcements"); }},
-      {"get_group_msgs", [](const Call& call) { return poll(call, Channel::Chat, "msgs"); }},
+      {"get_group_msgs",
+       [](const Call& call) {
+         chatter(call.world);
+         return poll(call, Channel::Chat, "msgs");
+       }},
       {"send_group_msg", speak},
       {"get_horn_remain",
        [](const Call& call) {

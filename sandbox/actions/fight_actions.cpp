@@ -4,6 +4,7 @@
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/city.h"
 #include "sandbox/rules/heroes.h"
+#include "sandbox/rules/mail.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/wealth.h"
 
@@ -52,8 +53,10 @@ Json::Value settlePlayerFight(const Call& call) {
   return settleOnce(call, againstPlayer && fight.id == call.form.id("fight_id"), [&] {
     const Outcome outcome = outcomeFromSurvivors(call);
     const int fallen = bookOutcome(call.world, call.player, outcome);
+    Player& city = call.world.player(fight.target);
+    reportCityFight(call.world, call.player, city, outcome.won);
     if (outcome.won) {
-      defeatCity(call.world, call.player, call.world.player(fight.target));
+      defeatCity(call.world, call.player, city);
       dealLottery(call.world, call.player);
     }
     return with(lotteryJson(fight), {{"soldier_die", fallen},

@@ -21,8 +21,8 @@ const GameActions& allActions() {
   static const GameActions actions = [] {
     GameActions all;
     for (auto family : {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions,
-                        shopActions, achievementActions, neighbourActions, rankingActions, chatActions, fightActions,
-                        campaignActions, challengeActions, bagActions, equipmentActions, arenaActions}) {
+                        shopActions, achievementActions, neighbourActions, rankingActions, chatActions, mailActions,
+                        fightActions, campaignActions, challengeActions, bagActions, equipmentActions, arenaActions}) {
       all.merge(family());
     }
     return all;

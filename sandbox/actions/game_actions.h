@@ -45,6 +45,7 @@ GameActions achievementActions();
 GameActions neighbourActions();
 GameActions rankingActions();
 GameActions chatActions();
+GameActions mailActions();
 GameActions fightActions();
 GameActions campaignActions();
 GameActions challengeActions();

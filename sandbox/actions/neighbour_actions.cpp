@@ -2,6 +2,7 @@
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/city.h"
 #include "sandbox/rules/heroes.h"
+#include "sandbox/rules/mail.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/wealth.h"
 
@@ -78,7 +79,7 @@ Json::Value breakDefence(const Call& call) {
   return jsonObject({{"coin", player.coin}, {"city_defence", defenceOf(other)}});
 }
 
-// A computer player agrees at once; two people become friends when each has asked the other.
+// A computer player agrees at once; a person is asked by mail, and two people who have asked each other are friends.
 Json::Value askFriendship(const Call& call) {
   Player& player = call.player;
   Player& other = call.other();
@@ -88,8 +89,12 @@ Json::Value askFriendship(const Call& call) {
   if (other.isComputer() || std::erase(player.friendRequests, other.id) > 0) {
     player.friends.push_back(other.id);
     other.friends.push_back(player.id);
+    std::erase_if(player.mails,
+                  [&](const Mail& mail) { return mail.type == kFriendRequestMail && mail.from == other.id; });
+    sendMail(call.world, other, kFriendAcceptedMail, &player);
   } else if (!contains(other.friendRequests, player.id)) {
     other.friendRequests.push_back(player.id);
+    sendMail(call.world, other, kFriendRequestMail, &player);
   }
   return {};
 }
@@ -117,11 +122,6 @@ GameActions neighbourActions() {
        }},
       {"send_friend_request", askFriendship},
       {"delete_friend", endFriendship},
-      // Nothing here sends mail.
-      {"get_mail",
-       [](const Call&) {
-         return jsonObject({{"mail", jsonArray()}});
-       }},
   };
 }
 

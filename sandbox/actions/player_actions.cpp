@@ -1,6 +1,7 @@
 // The player's record, the clock check and the day's gifts.
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/bag.h"
+#include "sandbox/rules/mail.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/wealth.h"
 
@@ -15,6 +16,8 @@ constexpr std::size_t kMaxFunctionTips = 64;
 constexpr int kOnlineAwardCash = 5;
 constexpr int kGoldPerLoginDay = 10;
 constexpr int kLastRewardedDay = 5;
+constexpr std::string_view kInvitationCode = "TOLVAR";
+constexpr int kInvitationCash = 20;
 
 Json::Value playerInfo(const Call& call) {
   return jsonObject({{"time", call.world.now}, {"player", playerJson(call.world, call.player)}});
@@ -38,8 +41,18 @@ Json::Value makeCharacter(const Call& call) {
   const Uuid bearer = call.world.playerNamed(nickname);
   require(bearer == 0 || bearer == call.player.id, Code::NicknameTaken);
   require(call.player.nickname.empty() || bearer == call.player.id, Code::AlreadyTaken);
+  if (call.player.nickname.empty()) seedMails(call.world, call.player);
   call.player.nickname = nickname;
   call.player.photo = call.form.integer("photo", 0, kLastPortrait);
+  return {};
+}
+
+// Every player may redeem the one code once.
+Json::Value redeemInvitation(const Call& call) {
+  require(call.form.text("code") == kInvitationCode, Code::UnknownInvitation);
+  require(call.player.invitationRedeemed == 0, Code::AlreadyTaken);
+  call.player.invitationRedeemed = 1;
+  earn(call.player.cash, kInvitationCash);
   return {};
 }
 
@@ -99,12 +112,11 @@ GameActions playerActions() {
        [](const Call& call) {
          return jsonObject({{"time", call.world.now}});
        }},
-      // Nobody hands out invitations here.
       {"invit_code_allowed",
-       [](const Call&) {
-         return jsonObject({{"status", 0}});
+       [](const Call& call) {
+         return jsonObject({{"status", int{call.form.text("code") == kInvitationCode}}});
        }},
-      {"invit_code_consume", [](const Call&) -> Json::Value { throw Refusal(Code::UnknownInvitation); }},
+      {"invit_code_consume", redeemInvitation},
       {"", [](const Call&) { return jsonObject(); }},
   };
 }

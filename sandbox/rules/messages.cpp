@@ -1,5 +1,6 @@
 #include "sandbox/rules/messages.h"
 
+#include <array>
 #include <limits>
 
 namespace sandbox {
@@ -8,6 +9,14 @@ namespace {
 constexpr std::int64_t kMostMessagesPerReply = 20;
 constexpr int kSystemMessage = 1;
 constexpr int kPlayerMessage = 2;
+
+constexpr Seconds kQuietWhile = 300;
+// Short enough for one line of the chat window.
+constexpr std::array kSmallTalk{
+    "Anyone seen the army at the gate?", "Looking for friends. Write to me!",    "The tower's fifth floor is no joke.",
+    "Who holds the Riverlands now?",     "A good wall beats a second barracks.", "Recruiting at the tavern tonight.",
+    "Truce is over. Guard your grain!",  "My academy has the book at last.",
+};
 
 std::string nameOf(Channel channel) { return channel == Channel::Chat ? "chat" : "announcements"; }
 
@@ -39,6 +48,15 @@ void say(World& world, const Player& speaker, const std::string& text) {
                      {"send_date", world.now},
                      {"msg_type", kPlayerMessage},
                      {"context", text}}));
+}
+
+void chatter(World& world) {
+  const auto rows =
+      world.database.run("SELECT message FROM messages WHERE channel = 'chat' ORDER BY position DESC LIMIT 1", {});
+  if (!rows.empty() && world.now - parseJson(rows.front()[0])["send_date"].asInt64() < kQuietWhile) return;
+  const auto computers = world.computerIds();
+  if (computers.empty()) return;
+  say(world, world.player(world.pick(computers)), world.pick(kSmallTalk));
 }
 
 Json::Value messagesAfter(World& world, Channel channel, int index, const char* list) {

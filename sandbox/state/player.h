@@ -135,6 +135,19 @@ struct Fight {
   std::string confirmation;  // The reply that paid the prize.
 };
 
+/// One mail. What its type reports lies in `addition`, the JSON object that is sent with it.
+struct Mail {
+  Uuid id = 0;
+  Uuid from = 0;
+  std::string name;  // The sender's nickname.
+  int type = 0;
+  std::string title;
+  std::string content;
+  Seconds time = 0;
+  int unread = 1;
+  std::string addition;
+};
+
 /// What starts afresh every day.
 struct Daily {
   std::int64_t day = 0;
@@ -222,6 +235,8 @@ struct Player {
   std::vector<Uuid> friends;
   std::vector<Uuid> friendRequests;  // Players who have asked this one.
   int unreadMails = 0;
+  std::vector<Mail> mails;
+  int invitationRedeemed = 0;
 
   bool isComputer() const { return account == 0; }
 };

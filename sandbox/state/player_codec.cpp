@@ -66,6 +66,18 @@ void members(Building& building, auto&& visit) {
   visit("members", building.members);
 }
 
+void members(Mail& mail, auto&& visit) {
+  visit("id", mail.id);
+  visit("from", mail.from);
+  visit("name", mail.name);
+  visit("type", mail.type);
+  visit("title", mail.title);
+  visit("content", mail.content);
+  visit("time", mail.time);
+  visit("unread", mail.unread);
+  visit("addition", mail.addition);
+}
+
 void members(WoundedGroup& group, auto&& visit) {
   visit("code", group.code);
   visit("count", group.count);
@@ -175,6 +187,8 @@ void members(Player& player, auto&& visit) {
   visit("friends", player.friends);
   visit("friendRequests", player.friendRequests);
   visit("unreadMails", player.unreadMails);
+  visit("mails", player.mails);
+  visit("invitationRedeemed", player.invitationRedeemed);
 }
 
 template <typename T>

@@ -61,10 +61,10 @@ void Journey::signIn(sandbox::Stage stage, const std::function<void(sandbox::Pla
   signInAgain();
 }
 
-void Journey::signInAgain() {
+void Journey::signInAgain(const std::string& account, const std::string& password) {
   GameState* state = GameState::shareState();
   std::string token;
-  state->doLogin(kName, kPassword, nullptr, [&](int, const std::string& given) { token = given; });
+  state->doLogin(account, password, nullptr, [&](int, const std::string& given) { token = given; });
   settle();
   beforeGameModel().setTokenStr(token);
 

@@ -22,8 +22,8 @@ class Journey : public ScreenTest {
 
   /// Makes the player `kName`, lets `edit` change them, and logs in and loads without any screen.
   void signIn(sandbox::Stage stage = sandbox::Stage::Veteran, const std::function<void(sandbox::Player&)>& edit = {});
-  /// Logs the same player in again.
-  void signInAgain();
+  /// Logs the same player in again, or the player of another account of this sandbox.
+  void signInAgain(const std::string& account = kName, const std::string& password = kPassword);
   /// Shows the city of the player who is signed in.
   void enterCity();
 

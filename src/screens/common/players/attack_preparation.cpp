@@ -27,4 +27,8 @@ engine::Node* AttackPreparation::createHeroSelection() const {
   return routes().heroSelection(defender_, target_, heroes_, FightType::Player, occupation_, kUnusedTowerLevel);
 }
 
+engine::Node* AttackPreparation::createRevenge() const {
+  return routes().revenge(defender_, target_, heroes_, occupation_);
+}
+
 }  // namespace tolvar

@@ -21,6 +21,8 @@ class AttackPreparation {
 
   /// For when `readyCode` has come.
   engine::Node* createHeroSelection() const;
+  /// The same for striking back at the target.
+  engine::Node* createRevenge() const;
 
  private:
   void request(FriendState* target, HeroState* defender, bool detect);

@@ -1,0 +1,25 @@
+"""The pictures of the chat, the mailbox, the friend list and the player search."""
+
+from baker.api import Sheet
+from baker.draw import *
+from content.art.shared.panels import GILT, sunken, trimmed
+
+frames = Sheet("button_06")
+
+ROW = Tone("#43556c", "#2b384a")
+
+frames["u_01_153"] = Picture(28, 28, shadowed(icon("hunting-horn", 14, 14, 26, GOLD, width=0.9)))
+frames["chat_scroll_bar"] = Picture(10, 44, rect(1, 1, 8, 42, Tone(GOLD.light, GOLD.dark), r=4, width=1))
+frames["mail_unread"] = Picture(
+    30, 26, shadowed(icon("envelope", 14, 14, 24, Tone(WHITE, "#e8d9b6"), width=0.8)), circle(24, 6, 5, RED, width=1)
+)
+frames["friend_pick_row"] = trimmed((304, 60), ROW, trim="#62768f")
+frames["u_01_379"] = trimmed((460, 44), ROW, trim="#62768f", r=6)
+frames["invitation_input"] = sunken((300, 40), Tone("#efe2c0", "#fffaf0"), edge=GOLD.dark)
+
+# The outside platforms' picker, which nothing opens yet.
+frames["u_01_209"] = trimmed((150, 90), ROW, trim=GILT)
+frames["u_01_210"] = Picture(16, 16, circle(8, 8, 7, JADE, width=1), rod([(4.5, 8), (7, 10.5), (11.5, 5)], WHITE, 2, 0.6))
+frames["u_01_131"] = Picture(90, 90, circle(45, 45, 40, STONE, width=2), icon("person", 45, 45, 56, Tone("#c8d0da", "#8e99a6")))
+frames["u_02_107"] = medallion(None, RED, 56).plus(text(28, 37, "×", 34))
+frames["u_02_140"] = medallion("invisible", JADE, 56)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "sandbox/state/json.h"
+#include "sandbox/state/world.h"
+
+/// Mailboxes: letters between players, friendship requests and the reports that fights leave.
+namespace sandbox {
+
+/// The game's mail types.
+enum MailType : int {
+  kSystemMail = 1,
+  kFriendRequestMail = 2,
+  kFriendAcceptedMail = 3,
+  kLetterMail = 4,
+  kCityAttackedMail = 5,
+  kArmyReportMail = 6,
+  kFightReportMail = 7,
+  kAttackReportMail = 8,
+  kGainsReportMail = 9,
+  kHoldingAttackedMail = 10,
+  kArenaRankMail = 11,
+  kArenaAwardMail = 12,
+  kStateHeldMail = 13,
+  kStateLostMail = 14,
+};
+
+/// Puts a mail into `to`'s box; `from` is null for the game's own.
+void sendMail(World& world, Player& to, MailType type, const Player* from, Json::Value addition = {},
+              const std::string& title = {}, const std::string& content = {});
+
+/// The mails of one of the three sections, newest first, under "mail".
+Json::Value mailsJson(const Player& player, int section);
+/// False for an id that is not in the box.
+bool markRead(Player& player, Uuid mailId);
+Mail takeMail(Player& player, Uuid mailId);
+bool hasUnreadMail(const Player& player);
+
+/// A new player's box holds one mail of each type, so that nobody opens an empty one.
+void seedMails(World& world, Player& player);
+
+/// The reports of a fight between two players' cities: one for each side, and one for whoever holds the loser.
+void reportCityFight(World& world, Player& attacker, Player& city, bool attackerWon);
+
+/// Tells a player who has been pushed down the arena where they now stand.
+void reportArenaPlace(World& world, Player& loser);
+/// Tells the new ruler of a state, and the one who lost it.
+void reportStateTaken(World& world, Player& victor, Player* ruler, int state, int soldiers);
+
+}  // namespace sandbox

@@ -1,0 +1,350 @@
+#include "screens/social/mail/email_layer.h"
+
+#include "data/player_state.h"
+
+#include <algorithm>
+
+#include "engine/base/clock.h"
+#include "engine/scene/director.h"
+#include "net/game_state.h"
+#include "platform/ui_utilities.h"
+#include "screens/common/kit/format_text.h"
+#include "screens/common/kit/scroll_arrows.h"
+#include "screens/common/mailboxes/city_mailbox.h"
+#include "screens/common/routes.h"
+#include "screens/social/mail/find_friend_dialog.h"
+#include "screens/social/mail/mail_texts.h"
+#include "screens/social/mail/send_email_dialog.h"
+#include "ui/scroll_menu.h"
+
+namespace tolvar {
+namespace {
+
+using namespace mail_property;
+
+enum Tag {
+  kTagClose = 0,
+  kTagDeleteAll,
+  kTagDelete,
+  kTagAccept,
+  kTagReply,
+  kTagRevenge,
+  kTagFightAgain,
+  kTagChallenge,
+  kTagWriteToFriend,
+  kTagTabs,
+  kTagMenu,
+  kTagList,
+  kTagSender,
+  kTagDate,
+  kTagContent,
+  kTagUpArrow,
+  kTagDownArrow,
+  kTagFriendPicker = 17,
+  kTagToast,
+  kTagUnread,
+  kTagRevengeScreen,
+  kTagComposer,
+  kTagBorder,
+  kTagBusy,
+};
+
+enum MailType {
+  kFriendRequest = 2,
+  kLetter = 4,
+  kCityAttacked = 5,
+  kAttackReport = 8,
+  kHoldingAttacked = 10,
+  kArenaRank = 11
+};
+
+constexpr Tag kTypeButtons[] = {kTagAccept, kTagReply, kTagRevenge, kTagFightAgain, kTagChallenge};
+constexpr std::pair<int, const char*> kTabs[] = {{EmailLayer::kLetters, "pMessageSprite"},
+                                                 {EmailLayer::kReports, "pBattleReportMenuItem"},
+                                                 {EmailLayer::kFriendship, "pFriendMenuItem"}};
+constexpr int kButtonZ = 1;
+constexpr int kPickerZ = 20000;
+constexpr float kSignSize = 18;
+
+/// The button that a mail of this type offers, if any.
+std::optional<Tag> typeButton(const EmailState& mail) {
+  switch (mail.getEmailType()) {
+    case kFriendRequest:
+      return kTagAccept;
+    case kLetter:
+      return kTagReply;
+    case kCityAttacked:
+      if (mail.get(kIsWin)) return std::nullopt;
+      return kTagRevenge;
+    case kHoldingAttacked:
+      return kTagRevenge;
+    case kAttackReport:
+      return kTagFightAgain;
+    case kArenaRank:
+      return kTagChallenge;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string dateText(int seconds) {
+  const std::tm date = engine::localTime(seconds);
+  return formatText("%d-%d-%d", {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday});
+}
+
+}  // namespace
+
+EmailLayer::EmailLayer(engine::Dictionary* mails) : selection_(layout_, "pBorder", {4, kTagBorder}), mails_(mails) {
+  addShade();
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4", "sprTitleBG"});
+  layout_.caption(this, "pBMFontTitle", "title", {1});
+  addButtons();
+  addTabs();
+  list_ = layout_.scrollMenu(this, "pEmailMenu", {1, kTagList});
+  ScrollArrows::attach(list_, layout_.sprite(this, "sprArrowUp", {4, kTagUpArrow}),
+                       layout_.sprite(this, "sprArrowDown", {4, kTagDownArrow}));
+  addDetails();
+  addBusyIndicator({7, kTagBusy});
+  addToast({6, kTagToast});
+  setMenuItemVisible(0);
+  refreshEmailMenu();
+  makeModal();
+}
+
+void EmailLayer::addButtons() {
+  menu_ = layout_.menu(this, "pMenu", {1, kTagMenu});
+  const engine::MenuCallback pressed{this, &EmailLayer::menuCallback};
+  layout_.button(menu_, "pCancelMenuItem", pressed, {2, kTagClose});
+  const std::pair<Tag, const char*> buttons[] = {{kTagDelete, "Delete"},       {kTagDeleteAll, "DeleteAll"},
+                                                 {kTagRevenge, "Reprisal"},    {kTagFightAgain, "BattleAgain"},
+                                                 {kTagChallenge, "Challenge"}, {kTagAccept, "Agree"},
+                                                 {kTagReply, "Reply"},         {kTagWriteToFriend, "FindFriend"}};
+  const std::pair<Tag, const char*> captions[] = {{kTagDelete, "buttonTip0"},    {kTagDeleteAll, "buttonTip1"},
+                                                  {kTagRevenge, "buttonTip2"},   {kTagFightAgain, "buttonTip3"},
+                                                  {kTagChallenge, "buttonTip7"}, {kTagAccept, "buttonTip4"},
+                                                  {kTagReply, "buttonTip6"},     {kTagWriteToFriend, "buttonTip5"}};
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    const std::string name = buttons[i].second;
+    layout_.button(menu_, "p" + name + "MenuItem", pressed, "pBMFont" + name, captions[i].second,
+                   {kButtonZ, buttons[i].first});
+  }
+}
+
+void EmailLayer::addTabs() {
+  tabs_ = layout_.menu(this, "pSelectMailTypeMenu", {1, kTagTabs});
+  for (const auto& [section, entry] : kTabs) {
+    layout_.button(tabs_, entry, {this, &EmailLayer::selectMailTypeCallback}, "pBMFontTab",
+                   "tab" + std::to_string(section), {1, section});
+  }
+  tabs_->getChildByTag<engine::MenuItem>(section_)->selected();
+}
+
+void EmailLayer::addDetails() {
+  const float signScale = kvo::UIUtilities::fontScale(kSignSize);
+  layout_.caption(this, "pBMFontSenderSign", "sender", {3})->setScale(signScale);
+  layout_.caption(this, "pBMFontDateSign", "date", {3})->setScale(signScale);
+  sender_ = layout_.label(this, "pTtfSender", "", {3, kTagSender});
+  date_ = layout_.label(this, "pTtfDate", "", {3, kTagDate});
+  content_ = layout_.label(this, "pTtfContent", "", {3, kTagContent});
+}
+
+// Unread mails first, each group newest first; of equal times the later in the dictionary first.
+void EmailLayer::refreshEmailMenu(bool markRead) {
+  list_->removeAllChildren();
+  selection_.clear();
+  selectedMail_ = nullptr;
+  auto mails = mails_->all<EmailState>();
+  std::ranges::reverse(mails);
+  std::ranges::stable_sort(mails, [](const EmailState* a, const EmailState* b) {
+    if (a->getIsNew() != b->getIsNew()) return a->getIsNew();
+    return a->getTime() > b->getTime();
+  });
+  const auto chosen = withButtonSound({this, &EmailLayer::mailCallback});
+  for (EmailState* mail : mails) {
+    engine::SpriteItem* row = layout_.cell(nullptr, "pMenuItem", createSprite(*mail), createSprite(*mail), chosen);
+    list_->addChild(row, 1, mail->getUuid());
+    if (mail->getIsNew()) layout_.sprite(row, "sprNewEmailIcon", {2, kTagUnread});
+  }
+  if (!mails.empty()) {
+    selectedMail_ = mails.front();
+    selection_.moveTo(list_->getMenuItemByIndex(0));
+  }
+  list_->setPositionByMenuItemIndex(0);
+  refreshEmailInfo(markRead);
+}
+
+// Always shown afresh, so that a deleted mail leaves neither its text nor its button behind.
+void EmailLayer::refreshEmailInfo(bool markRead) {
+  EmailState* mail = selectedMail_;
+  if (!mail) {
+    sender_->setString("");
+    date_->setString("");
+    content_->setString("");
+    return setMenuItemVisible(0);
+  }
+  if (markRead && mail->getIsNew()) sendReadMark(mail);
+  sender_->setString(mailSenderText(*mail));
+  date_->setString(dateText(mail->getTime()));
+  content_->setString(mailBodyText(*mail));
+  setMenuItemVisible(mail->getEmailType());
+}
+
+void EmailLayer::setMenuItemVisible(int) {
+  for (const Tag tag : kTypeButtons) menu_->getChildByTag(tag)->setVisible(false);
+  menu_->getChildByTag(kTagWriteToFriend)->setVisible(section_ == kFriendship);
+  if (!selectedMail_) return;
+  if (const auto button = typeButton(*selectedMail_)) menu_->getChildByTag(*button)->setVisible(true);
+}
+
+engine::Node* EmailLayer::createSprite(const EmailState& mail) const {
+  engine::Node* row = layout_.sprite(nullptr, "sprRow");
+  const std::string title = mailRowTitle(mail);
+  layout_.label(row, "pTtfTitle", kvo::UIUtilities::getProperString(title, layout_.constant("titleWidth")));
+  return row;
+}
+
+void EmailLayer::mailCallback(engine::Object* row) {
+  auto* cell = static_cast<engine::Node*>(row);
+  selectedMail_ = mails_->get<EmailState>(cell->getTag());
+  selection_.moveTo(selectedMail_ ? cell : nullptr);
+  refreshEmailInfo(true);
+}
+
+void EmailLayer::selectMailTypeCallback(engine::Object* tab) {
+  const int section = tagOf(tab);
+  tabs_->getChildByTag<engine::MenuItem>(section_)->unselected();
+  tabs_->getChildByTag<engine::MenuItem>(section)->selected();
+  if (section == section_) return;
+  section_ = section;
+  selectedMail_ = nullptr;
+  setMenuItemVisible(0);
+  awaitReply(GameState::shareState()->doGetEmail(section_, this, &EmailLayer::getEmailCallback));
+}
+
+void EmailLayer::menuCallback(engine::Object* sender) {
+  GameState* state = GameState::shareState();
+  EmailState* mail = selectedMail_;
+  switch (tagOf(sender)) {
+    case kTagClose:
+      return close();
+    case kTagDeleteAll: {
+      if (mails_->empty()) return;
+      std::vector<int> ids;
+      for (const EmailState* each : mails_->all<EmailState>()) ids.push_back(each->getUuid());
+      return awaitReply(state->doDeleteMails(ids, this, &EmailLayer::deleteMailsCallback));
+    }
+    case kTagDelete:
+      if (!mail) return;
+      return awaitReply(state->doDeleteMails({mail->getUuid()}, this, &EmailLayer::deleteMailsCallback));
+    case kTagAccept:
+      if (!mail) return;
+      acceptedName_ = mail->getSenderName();
+      return awaitReply(state->doAcceptFriend(mail->getUuid(), this, &EmailLayer::getAcceptFriendCallback));
+    case kTagReply:
+      if (!mail) return;
+      addTo(this, routes().mailComposer(mail->getSenderUuid(), mail->getSenderName(), true, {}), {5, kTagComposer});
+      return;
+    case kTagRevenge:
+      if (!mail) return;
+      if (mail->getEmailType() == kCityAttacked) return startRevenge(mail->get(kAttackerId), mail->get(kAttackerName));
+      return startRevenge(mail->get(kOtherPlayerId), mail->get(kOtherPlayerName));
+    case kTagFightAgain:
+      if (!mail) return;
+      return startRevenge(mail->getSenderUuid(), mail->getSenderName());
+    case kTagChallenge: {
+      if (!routes().arena.available()) return;
+      const auto arrived = [this](int result, engine::Dictionary* standing, engine::Array* left, engine::Array* right,
+                                  HeroState* hero) {
+        arena_ = {standing, left, right, hero};
+        postReply(result, kArenaArrived);
+      };
+      return awaitReply(state->doGetRankBattle(state->getPlayerId(), this, arrived));
+    }
+    case kTagWriteToFriend:
+      return awaitReply(state->doGetFriends(this, &EmailLayer::getFriendsCallback));
+  }
+}
+
+// The mark goes without the busy indicator; its reply names the mail that it was for.
+void EmailLayer::sendReadMark(EmailState* mail) {
+  const auto marked = [this, mail = engine::Retained<EmailState>(mail)](int result, bool newMails) {
+    markedMail_ = mail;
+    setEmailReadCallback(result, newMails);
+  };
+  if (!GameState::shareState()->doSetMailRead(mail->getUuid(), this, marked)) {
+    postBackgroundReply(result::kFailed, kMarkedRead);
+  }
+}
+
+void EmailLayer::getEmailCallback(int result, engine::Dictionary* mails) {
+  if (result == result::kGameOk) mails_ = mails;
+  postReply(result, kMailsArrived);
+}
+
+void EmailLayer::getAcceptFriendCallback(int result) { postReply(result, kFriendAccepted); }
+void EmailLayer::deleteMailsCallback(int result) { postReply(result, kMailsDeleted); }
+
+void EmailLayer::setEmailReadCallback(int result, bool newMails) {
+  hasNewMail_ = newMails;
+  postBackgroundReply(result, kMarkedRead);
+}
+
+void EmailLayer::getFriendsCallback(int result, engine::Dictionary* friends) {
+  friends_ = friends;
+  postReply(result, kFriendsArrived);
+}
+
+void EmailLayer::getRankBattleCallback(int result, engine::Dictionary* standing, engine::Array* left,
+                                       engine::Array* right, HeroState* hero) {
+  arena_ = {standing, left, right, hero};
+  postReply(result, kArenaArrived);
+}
+
+// The opponent does not stand under a truce for the hero selection's sake.
+void EmailLayer::startRevenge(int opponentId, const std::string& opponentName) {
+  if (!routes().revenge.available()) return;
+  auto* opponent = engine::make<FriendState>();
+  opponent->initWithParams(opponentId, opponentName, 1, 1, 1, 1, 1, 1, 1, 1, 1, selectedMail_->get(kIsFriend), 1.0f);
+  revenge_.begin(opponent);
+}
+
+void EmailLayer::handleUpdate(int code) {
+  switch (code) {
+    case kMailsArrived:
+    case kFriendAccepted:
+      if (code == kFriendAccepted) showTip(layout_.text("tip1") + acceptedName_ + layout_.text("tip2"));
+      return refreshEmailMenu();
+    case kMailsDeleted:
+      return refreshEmailMenu();
+    case kMarkedRead:
+      if (markedMail_) {
+        if (auto* row = list_->getChildByTag(markedMail_->getUuid())) row->removeChildByTag(kTagUnread);
+      }
+      if (auto* city = MainGameLayerViewState::shareViewState()) city->setIsNewMail(hasNewMail_);
+      return;
+    case kRevengeReady:
+      addTo(this, revenge_.createRevenge(), {5, kTagRevengeScreen});
+      return;
+    case kFriendsArrived:
+      return openFriendPicker();
+    case kArenaArrived:
+      return openArena();
+  }
+}
+
+void EmailLayer::handleFailure(int result) {
+  Screen::handleFailure(result);
+  refreshEmailMenu(false);
+}
+
+void EmailLayer::openFriendPicker() {
+  engine::Node* picker = addTo(getParent(), FindFriendDialog::create(friends_), {kPickerZ, kTagFriendPicker});
+  if (picker) setVisible(false);
+}
+
+void EmailLayer::openArena() {
+  addTo(engine::Director::shared().getRunningScene(),
+        routes().arena(arena_.standing, arena_.left, arena_.right, arena_.hero));
+}
+
+}  // namespace tolvar

@@ -1,0 +1,191 @@
+#include "engine/scene/director.h"
+#include "net/game_state.h"
+#include "sandbox/rules/mail.h"
+#include "screens/common/routes.h"
+#include "screens/social/friends/friend_layer.h"
+#include "screens/social/friends/invitation_layer.h"
+#include "screens/social/friends/search_player_dialog.h"
+#include "screens/social/mail/email_layer.h"
+#include "screens/social/mail/find_friend_dialog.h"
+#include "screens/social/player_info_dialog.h"
+#include "tests/support/journey.h"
+#include "ui/scroll_menu.h"
+#include "ui/text_field_ttf_with_cursor.h"
+
+namespace tolvar::test {
+namespace {
+
+using sandbox::Fault;
+
+constexpr const char* kOther = "Berwin";
+
+/// Two people of one sandbox, who find, befriend and write to each other.
+class Friends : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) { player.friends.clear(); });
+    other = server->createPlayer(kOther, kPassword, sandbox::Stage::Veteran);
+    server->editPlayer(other, [](sandbox::Player& player) { player.friends.clear(); });
+  }
+  void becomeOther() { switchTo(kOther); }
+  void becomeFirst() { switchTo(kName); }
+  void switchTo(const std::string& account) {
+    signInAgain(account);
+    enterCity();
+  }
+  void typeInto(engine::Node* field, const std::string& text) {
+    tap(field);
+    type(text);
+  }
+  void findPlayer(const std::string& name) {
+    tap("pAddFriendMenuItem");
+    typeInto(find("pTxtName"), name);
+    tap("menuItemSearch");
+    tap(find("pPlayerInfoMenu")->getChildByTag(0));
+    waitFor<PlayerInfoDialog>();
+  }
+  void closeTopmost(const char* entry) { tap(find<Screen>()->findByName(entry)); }
+  bool isEnabled(const std::string& button) { return static_cast<engine::MenuItem*>(find(button))->isEnabled(); }
+
+  sandbox::Uuid other = 0;
+};
+
+TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
+  enterCity();
+  openFunction("mitFriend");
+  waitFor<FriendLayer>();
+  EXPECT_TRUE(showsText("friendLayer", "tip1"));
+  findPlayer(kOther);
+  EXPECT_EQ(textOf("pTtfName"), kOther);
+  tap("menuItemAddFriend");
+  EXPECT_TRUE(showsText("playerInfoDialog", "sendFriendRequestSuccess"));
+  EXPECT_EQ(lastField("send_friend_request", "other_id"), std::to_string(other));
+
+  becomeOther();
+  openFunction("mitInformation");
+  waitFor<EmailLayer>();
+  tap("pFriendMenuItem");
+  EXPECT_EQ(lastField("get_mail", "section"), "3");
+  EXPECT_TRUE(
+      shows("Lord Aldren wishes to be your friend. Accept, and you can visit each other and see each "
+            "other's heroes."));
+  EXPECT_EQ(sent("set_mail_read"), 1u) << "the request is read as soon as it is shown";
+  snapshot("mail_friendship");
+  tap("pAgreeMenuItem");
+  EXPECT_TRUE(shows("You and Aldren are now friends."));
+  EXPECT_EQ(textOf("pTtfContent"), "");
+  EXPECT_FALSE(find("pAgreeMenuItem"));
+  EXPECT_THAT(server->player(other).friends, testing::ElementsAre(playerId));
+
+  tap("pFindFriendMenuItem");
+  waitFor<FindFriendDialog>();
+  EXPECT_FALSE(find<EmailLayer>()) << "the mailbox hides under the picker";
+  EXPECT_EQ(textOf("pTtfName"), kName);
+  tapAt({590, 325});
+  type("hi");
+  tapAt({540, 200});
+  type("there");
+  snapshot("mail_friend_picker");
+  tap("pSendMenuItem");
+  EXPECT_TRUE(showsText("findFriendDialog", "sendEmailSuccess"));
+  EXPECT_TRUE(find<FindFriendDialog>()) << "the picker stays for the next letter";
+  closeTopmost("pCancelMenuItem");
+  EXPECT_TRUE(find<EmailLayer>());
+
+  becomeFirst();
+  openFunction("mitInformation");
+  tap("pMessageSprite");
+  EXPECT_EQ(textOf("pTtfSender"), kOther);
+  EXPECT_EQ(textOf("pTtfContent"), "there");
+  snapshot("mail_letter");
+  tap("pCancelMenuItem");
+
+  openFunction("mitFriend");
+  waitFor<FriendLayer>();
+  snapshot("friends");
+  EXPECT_EQ(textOf("pTtfFriendName"), kOther);
+  // The visited city ends the friendship and tells the list below it.
+  routes().visitScene = [&](auto*, FriendState* owner, auto&&...) {
+    GameState::shareState()->doDeleteFriend(owner->getUuid(), nullptr, [](int) {});
+    return engine::Scene::create();
+  };
+  tap("pVisitMenuItem");
+  settle();
+  FriendLayerViewState::shareViewState()->setState(FriendLayerViewState::kFriendDeleted);
+  engine::Director::shared().popScene();
+  runFrames(3);
+  EXPECT_TRUE(showsText("playerInfoDialog", "deleteFriendSuccess"));
+  EXPECT_TRUE(showsText("friendLayer", "tip1"));
+  for (const char* button : {"pMessageMenuItem", "pDelFriendMenuItem", "pVisitMenuItem", "pFriendHeroMenuItem"}) {
+    EXPECT_FALSE(isEnabled(button)) << button;
+  }
+  snapshot("friends_empty");
+}
+
+// The card lies over the list; the list follows what it does, and says nothing of its own.
+TEST_F(Friends, AFriendDroppedOnACardLeavesTheListAtOnce) {
+  editPlayer([&](sandbox::Player& player) { player.friends = {other}; });
+  server->editPlayer(other, [&](sandbox::Player& player) { player.friends = {playerId}; });
+  enterCity();
+  openFunction("mitFriend");
+  EXPECT_EQ(textOf("pTtfFriendName"), kOther);
+  findPlayer(kOther);
+  tap("menuItemDeleteFriend");
+  tapText("Confirm");
+  EXPECT_TRUE(showsText("playerInfoDialog", "deleteFriendSuccess"));
+  closeTopmost("menuItemCancel");
+  closeTopmost("menuItemCancel");
+  EXPECT_FALSE(showsText("playerInfoDialog", "deleteFriendSuccess"));
+  EXPECT_TRUE(showsText("friendLayer", "tip1"));
+  EXPECT_FALSE(isEnabled("pMessageMenuItem"));
+  EXPECT_TRUE(player().friends.empty());
+}
+
+TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
+  enterCity();
+  tap("mitInvitation");
+  waitFor<InvitationLayer>();
+  typeInto(find("pTftInvitation"), "NOPE");
+  tap("receiveMenuItem");
+  EXPECT_TRUE(shows("That invitation code is not valid."));
+  EXPECT_EQ(find<InvitationLayer>()->findByName<TextFieldTTFWithCursor>("pTftInvitation")->getString(), "NOPE");
+  snapshot("invitation");
+
+  const int cash = player().cash;
+  typeInto(find("pTftInvitation"), "");
+  erase(4);
+  type("TOLVAR");
+  tap("receiveMenuItem");
+  EXPECT_FALSE(find<InvitationLayer>());
+  EXPECT_TRUE(showsText("bigMap", "tip4"));
+  EXPECT_EQ(player().cash, cash + 20);
+
+  tap("mitInvitation");
+  typeInto(find("pTftInvitation"), "TOLVAR");
+  tap("receiveMenuItem");
+  EXPECT_TRUE(shows("You have already had that."));
+  EXPECT_EQ(player().cash, cash + 20);
+  tap("cancelMenuItem");
+  EXPECT_FALSE(find<InvitationLayer>());
+}
+
+TEST_F(Friends, AnEmptySearchSuggestsPlayersAndFindsNoOneForNonsense) {
+  enterCity();
+  openFunction("mitFriend");
+  tap("pAddFriendMenuItem");
+  EXPECT_EQ(lastField("search_by_name", "search_name"), "");
+  EXPECT_GT(find("pPlayerInfoMenu")->getChildrenCount(), 0u);
+  snapshot("player_search");
+  server->inject("search_by_name", Fault::httpError());
+  tap("menuItemSearch");
+  EXPECT_TRUE(showsErrorTip(result::kFailed));
+  EXPECT_GT(find("pPlayerInfoMenu")->getChildrenCount(), 0u) << "a failed search keeps the list";
+  typeInto(find("pTxtName"), "Ωzzz");
+  tap("menuItemSearch");
+  EXPECT_EQ(lastField("search_by_name", "search_name"), "Ωzzz");
+  EXPECT_EQ(find("pPlayerInfoMenu")->getChildrenCount(), 0u);
+}
+
+}  // namespace
+}  // namespace tolvar::test

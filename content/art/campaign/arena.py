@@ -2,7 +2,7 @@
 
 from baker.api import Sheet
 from baker.draw import *
-from content.art.shared.panels import GILT, corners, inset
+from content.art.shared.panels import GILT, corners, inset, ribbon
 
 frames = Sheet("wddt")
 
@@ -48,3 +48,45 @@ for number, metal in ((1, GOLD), (2, STEEL), (3, BRONZE)):
         circle(22, 27, 15, linear(lighter(metal.light), metal.dark), width=1.4),
         circle(22, 27, 11, stroke=darker(metal.dark, 0.2), width=1),
         text(22, 33.5, str(number), 17, WHITE, width=2.2))
+
+# The leaderboards
+
+for name, words in (("level", "Level"), ("gold", "Gold"), ("victories", "Victories"), ("deeds", "Deeds"), ("campaign", "Campaign")):
+    for state, cloth, ink in (("", WOOD, "#d9c7a0"), ("_selected", RED, CREAM)):
+        frames[f"tab_rank_{name}{state}"] = Picture(128, 40,
+            path("M2 40V11Q2 2 11 2H117Q126 2 126 11V40Z", cloth), line("M6 39V12Q6 6 12 6H116Q122 6 122 12V39", GOLD.dark, 1.2),
+            text(64, 28, words, 19, ink))
+
+for number, metal in ((1, GOLD), (2, STEEL), (3, BRONZE)):
+    frames[f"ranking_podium_{number}"] = Picture(232, 150,
+        rect(3, 3, 226, 144, linear(darker(NIGHT.dark, 0.2), NIGHT.light), r=8, stroke=None),
+        glow(62, 78, 60, metal.light, 0.35),
+        rect(3, 3, 226, 144, None, r=8, stroke=metal.dark, width=4), rect(7, 7, 218, 136, None, r=6, stroke=metal.light, width=1.2),
+        icon("laurels", 62, 78, 112, Tone(metal.light, metal.dark), width=1))
+
+frames["ranking_row"] = Picture(440, 32, rect(1, 1, 438, 30, Tone(SLATE.light, SLATE.dark), r=5, width=1.2),
+                                line([(60, 5), (60, 27)], GOLD.dark, 1))
+frames["ranking_row_selected"] = Picture(440, 32, rect(1, 1, 438, 30, Tone(mix(SLATE.light, GOLD.dark, 0.4), SLATE.dark), r=5, width=1.2),
+                                         line([(60, 5), (60, 27)], GOLD.dark, 1))
+frames["famous_row"] = Picture(440, 44, rect(1, 1, 438, 42, Tone(SLATE.light, SLATE.dark), r=6, width=1.2),
+                               line([(56, 6), (56, 38)], GOLD.dark, 1))
+
+
+def stage(width, height):
+    """The arch under which a famous hero stands, on flagstones. The picture's y runs down."""
+    floor = height * 0.7
+    spring = height * 0.34
+    arch = f"M14 {floor}V{spring}Q{width / 2} {spring - 130} {width - 14} {spring}V{floor}"
+    return Picture(width, height,
+        rect(3, 3, width - 6, height - 6, linear(mix(SKY.light, "#ffe2a8", 0.35), SKY.dark, darker(SKY.dark, 0.4)), r=10, stroke=None),
+        glow(width / 2, floor - 70, width * 0.42, "#fff0c0", 0.45),
+        path(f"M3 {floor}H{width - 3}V{height - 3}H3Z", Tone(STONE.light, STONE.dark), width=1.5),
+        *[line([(x, floor + 2), (x - 14, height - 5)], darker(STONE.dark, 0.25), 1) for x in range(30, width, 34)],
+        path(arch, None, stroke=GOLD.dark, width=8), path(arch, None, stroke=GOLD.light, width=3),
+        rect(3, 3, width - 6, height - 6, None, r=10, stroke=INK, width=3))
+
+
+frames["famous_stage"] = stage(248, 270)
+
+_banner = ribbon(270, 44)
+frames["famous_ribbon"] = Picture(_banner.width, 44, _banner, text(_banner.width / 2, 27, "Famous Heroes", 20, CREAM, width=3))

@@ -3,6 +3,8 @@
 #include "screens/campaign/arena/ranking_battle_model.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/king/king_layer.h"
+#include "screens/campaign/rankings/famous_hero_layer.h"
+#include "screens/campaign/rankings/ranking_list_layer.h"
 #include "screens/campaign/road/battle_layer.h"
 #include "screens/campaign/visit/player_map_layer.h"
 #include "screens/common/routes.h"
@@ -35,6 +37,8 @@ void fillCampaignRoutes(Routes& routes) {
     model.setMyHeroState(hero);
     return RankingBattleContainerLayer::create();
   };
+  routes.ranking = RankingListLayer::create;
+  routes.famousHeroes = FamousHeroLayer::create;
 }
 
 }  // namespace tolvar

@@ -88,33 +88,38 @@ ui.bitmap("BattleTotalCountLabel", (388, 194), 22, align="left")
 for index in (1, 2):
     Layout("PreFightingLayer", index).bitmap("titleBMF", (400, 322), 24)
 
-ui = Layout("PreFightingSelectedHeroLayer")
-frame = ui.dialog("scale9sprite_background", Box(70, 30, 660, 420))
-row = ui.inner("scale9sprite_inside_background_top", Box(94, 278, 612, 146)).box
-figures = ui.inner("scale9sprite_inside_background_bottom", Box(94, 106, 612, 164)).box
-ui.close("mis_close", frame)
-ui.button("misOKMenuItem", (400, 74), "OKBMF")
-ui.slide_list(Box(126, 278, 548, 146), (90, 118))
-ui.sprite("sprite_arrow_left", "arrow_left", row.at(0, 0.5, 18, 12))
-ui.sprite("sprite_arrow_right", "arrow_right", row.at(1, 0.5, -18, 12))
-ui.sprite("sprite_introduce_hero_name_Background", "header", figures.at(0.5, 1, dy=-22), scale=(1.6, 1))
-ui.text("label_introduce_hero_name", figures.at(0.5, 1, dy=-22), 22, bold=True)
-*lines, skills = figures.inset(24, 42, 6).rows(4)
-cells = [cell for line in lines for cell in line.columns(2, gap=60)]
-for name, cell in zip(("life", "soldier_number", "str", "int", "vit", "lead"), cells):
-    ui.pair(f"{'Label' if name == 'soldier_number' else 'label'}_{name}_name", f"label_{name}_number", cell)
-ui.text("label_skill_name", skills.at(0, 0.5), align="left")
-ui.text("label_skill_number", Box(skills.left + 60, skills.bottom, skills.width - 50, skills.height), 16, "#ffffff", align="left")
+def hero_picker(screen):
+    """The picker of a free hero: the row of cards over the figures of the one chosen, and the parts of a card."""
+    ui = Layout(screen)
+    frame = ui.dialog("scale9sprite_background", Box(70, 30, 660, 420))
+    row = ui.inner("scale9sprite_inside_background_top", Box(94, 278, 612, 146)).box
+    figures = ui.inner("scale9sprite_inside_background_bottom", Box(94, 106, 612, 164)).box
+    ui.close("mis_close", frame)
+    ui.button("misOKMenuItem", (400, 74), "OKBMF")
+    ui.slide_list(Box(126, 278, 548, 146), (90, 118))
+    ui.sprite("sprite_arrow_left", "arrow_left", row.at(0, 0.5, 18, 12))
+    ui.sprite("sprite_arrow_right", "arrow_right", row.at(1, 0.5, -18, 12))
+    ui.sprite("sprite_introduce_hero_name_Background", "header", figures.at(0.5, 1, dy=-22), scale=(1.6, 1))
+    ui.text("label_introduce_hero_name", figures.at(0.5, 1, dy=-22), 22, bold=True)
+    *lines, skills = figures.inset(24, 42, 6).rows(4)
+    cells = [cell for line in lines for cell in line.columns(2, gap=60)]
+    for name, cell in zip(("life", "soldier_number", "str", "int", "vit", "lead"), cells):
+        ui.pair(f"{'Label' if name == 'soldier_number' else 'label'}_{name}_name", f"label_{name}_number", cell)
+    ui.text("label_skill_name", skills.at(0, 0.5), align="left")
+    ui.text("label_skill_number", Box(skills.left + 60, skills.bottom, skills.width - 50, skills.height), 16, "#ffffff", align="left")
 
-# On a portrait of 140, which the code shrinks to 90 while it enlarges most of these again.
-ui = Layout("PreFightingSelectedHeroLayer", 1)
-ui.sprite("sprite_icon")
-ui.sprite("sprite_color_shade", at=(70, 70))
-ui.sprite("sprite_frame", "card_frame", (70, 70))
-ui.border("dynamic_rect_border", Box.around((70, 70), 94, 94), z=1)
-ui.sprite("sprite_name_background", "u_01_289", (70, -24))
-ui.text("label_name", (70, -24), 15, bold=True)
-ui.bitmap("bmf_level", (12, 20), 26, CAPTION_FONT, align="left")
+    # On a portrait of 140, which the code shrinks to 90 while it enlarges most of these again.
+    ui = Layout(screen, 1)
+    ui.sprite("sprite_icon")
+    ui.sprite("sprite_color_shade", at=(70, 70))
+    ui.sprite("sprite_frame", "card_frame", (70, 70))
+    ui.border("dynamic_rect_border", Box.around((70, 70), 94, 94), z=1)
+    ui.sprite("sprite_name_background", "u_01_289", (70, -24))
+    ui.text("label_name", (70, -24), 15, bold=True)
+    ui.bitmap("bmf_level", (12, 20), 26, CAPTION_FONT, align="left")
+
+
+hero_picker("PreFightingSelectedHeroLayer")
 
 WARNING, WARNING_WELL = Box(194, 112, 412, 242), Box(218, 186, 364, 136)
 

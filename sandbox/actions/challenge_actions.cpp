@@ -3,6 +3,7 @@
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/heroes.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/states.h"
 #include "sandbox/rules/wealth.h"
 
 namespace sandbox {
@@ -14,7 +15,6 @@ constexpr int kSpiritReward = 2;
 constexpr int kArenaReach = 5;
 constexpr int kArenaLeaders = 5;
 constexpr int kArenaFightsShown = 10;  // Never used up: the ladder has no daily limit or cool-down.
-constexpr int kStateCount = 9;
 
 // Books and pays a fight that has no lottery. Both replies that come from here misspell the food.
 Json::Value settleAtOnce(const Call& call, const Outcome& outcome) {
@@ -153,43 +153,40 @@ Json::Value settleArena(const Call& call) {
   });
 }
 
-Player* rulerOf(World& world, std::int64_t state) {
-  for (Player* player : world.everyone()) {
-    if (contains(player->states, state)) return player;
-  }
-  return nullptr;
-}
-
 Json::Value listStates(const Call& call) {
   Json::Value states = jsonArray();
   for (int state = 1; state <= kStateCount; ++state) {
     const Player* ruler = rulerOf(call.world, state);
     states.append(jsonObject({{"state_id", state},
-                              {"is_lock", false},
-                              {"open_time_remain", 0},
+                              {"is_lock", isClosed(call.world, state)},
+                              {"open_time_remain", restLeft(call.world, state)},
                               {"player_id", ruler ? ruler->id : 0},
                               {"nick_name", ruler ? ruler->nickname : ""}}));
   }
   return jsonObject({{"state_info", states}});
 }
 
+// The attacker keeps a free hero at home besides the one who marches.
 Json::Value attackState(const Call& call) {
   const int state = call.form.integer("state_id", 1, kStateCount);
-  require(!contains(call.player.states, state), Code::CannotOccupy);
+  require(!holdingOf(call.player, state), Code::CannotOccupy);
+  require(call.player.level >= stateLevelLimit(state), Code::LevelTooLow);
+  if (isClosed(call.world, state)) {
+    throw Refusal(Code::StateNotOpen, jsonObject({{"open_time_remain", restLeft(call.world, state)}}));
+  }
+  require(std::ranges::count(call.player.heroes, rules::kHeroFree, &Hero::duty) >= 2, Code::HeroBusy);
   return openFight(call.world, call.player, kStateFight, call.form.id("selected_general_id"), state,
-                   stateOpponent(call.tables, state));
+                   stateDefence(call.world, state));
 }
 
+// A won state changes hands with its garrison gone; the winning hero stays to protect it.
 Json::Value settleState(const Call& call) {
   const Fight& fight = call.player.fight;
   return settleOnce(call, fight.kind == kStateFight && fight.id == call.form.id("fight_state_id"), [&] {
     const Outcome outcome = outcomeFromSurvivors(call);
     const Json::Value settled = settleAtOnce(call, outcome);
     const bool steel = outcome.won && stow(call.world, call.player, tolvar::treasure_id::kSteel) == 0;
-    if (outcome.won) {
-      if (Player* ruler = rulerOf(call.world, fight.target)) std::erase(ruler->states, fight.target);
-      call.player.states.push_back(static_cast<int>(fight.target));
-    }
+    if (outcome.won) handOver(call.world, call.player, fight.hero, static_cast<int>(fight.target));
     return with(merged(settled, totalsJson(call.player)),
                 {{"steel", int{steel}}, {"is_occupied", outcome.won}, {"state_soldier_num", soldiersIn(fight.enemy)}});
   });

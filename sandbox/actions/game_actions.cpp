@@ -22,7 +22,7 @@ const GameActions& allActions() {
     GameActions all;
     for (auto family : {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions,
                         shopActions, achievementActions, neighbourActions, rankingActions, chatActions, fightActions,
-                        campaignActions, challengeActions}) {
+                        campaignActions, challengeActions, stateActions}) {
       all.merge(family());
     }
     return all;

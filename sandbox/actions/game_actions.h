@@ -42,6 +42,7 @@ GameActions chatActions();
 GameActions fightActions();
 GameActions campaignActions();
 GameActions challengeActions();
+GameActions stateActions();
 
 /// Checks and carries out one request to the game server.
 Json::Value runGameAction(World& world, const std::string& action, const Form& form, const std::string& signingKey);

@@ -141,6 +141,15 @@ struct Daily {
   std::map<int, int> limitedBought;  // By item type.
 };
 
+/// A state of the conquest that the player holds.
+struct Holding {
+  int state = 0;
+  Uuid protector = 0;                               // One of the holder's heroes, on duty there.
+  std::array<int, 3> soldiers{};                    // Heavy infantry, marksmen and palace guards.
+  std::array<int, rules::kFormationCells> codes{};  // The soldier code of each cell; 0 for an empty one.
+  Seconds restsUntil = 0;                           // No fights for it before then.
+};
+
 struct Player {
   Uuid id = 0;
   Uuid account = 0;  // 0 for a computer player.
@@ -189,7 +198,7 @@ struct Player {
   int towerLevel = 1;  // The next one to fight.
   int towerRecord = 0;
   int arenaPlace = 0;  // 0 until the first visit.
-  std::vector<int> states;
+  std::vector<Holding> garrisons;
 
   std::map<std::string, int> tallies;  // Achievement counters that record events, by their wire name.
   std::vector<int> claimedAchievements;

@@ -1,4 +1,6 @@
 #include "app/routes/fill_routes.h"
+#include "screens/campaign/conquest/ask_tripod_map_layer.h"
+#include "screens/campaign/conquest/ask_tripod_model.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/road/battle_layer.h"
 #include "screens/common/routes.h"
@@ -18,6 +20,12 @@ void fillCampaignRoutes(Routes& routes) {
     selection->setIsReplaceScene(true);
     selection->setIsFightAgain(fightAgain);
     return selection;
+  };
+  routes.conquestScene = [](engine::Dictionary* states, engine::Dictionary* heroes) {
+    AskTripodModel3Object* model = SharedAskTripodModel3Object();
+    model->SetDictAllStateInfo(states);
+    model->SetDictHeroList(heroes);
+    return AskTripodMapLayer::scene();
   };
 }
 

@@ -107,14 +107,16 @@ void handOver(World& world, Player& winner, Uuid hero, int state) {
   winner.garrisons.push_back({state, hero, {}, kFirstFormation, world.now + kRestAfterCapture});
 }
 
+// The strongest computers hold them, the strongest of them the third.
 void seedStates(World& world) {
   const std::vector<Uuid> computers = world.computerIds();
-  for (int state = 1; state <= std::min<int>(kSeededStates, static_cast<int>(computers.size())); ++state) {
-    Player& ruler = world.player(computers[static_cast<std::size_t>(state - 1)]);
+  const int seeded = std::min<int>(kSeededStates, static_cast<int>(computers.size()));
+  for (int state = 1; state <= seeded; ++state) {
+    Player& ruler = world.player(computers[computers.size() - static_cast<std::size_t>(seeded - state + 1)]);
     const auto free = std::ranges::find(ruler.heroes, rules::kHeroFree, &Hero::duty);
     if (free == ruler.heroes.end()) continue;
     free->duty = rules::kHeroHoldingState;
-    const int troops = 30 + 10 * state;
+    const int troops = 40 + 20 * state;
     ruler.garrisons.push_back({state, free->id, {troops, troops, troops}, kFirstFormation, 0});
   }
 }

@@ -219,7 +219,7 @@ TEST_F(Conquest, ALockedStateSaysWhyAndAFailedFetchLeavesTheMapUsable) {
   touchState(5);
   EXPECT_TRUE(shows("Eastwold must be held by someone before this state opens."));
   touchState(2);
-  EXPECT_TRUE(shows("This state rests from battle for 1 more days."));
+  EXPECT_TRUE(shows("Days of rest left for this state: 1."));
   runFor(0.3f);
   snapshot("conquest_map_refusal");
   EXPECT_EQ(sent("get_state_info"), 0u);

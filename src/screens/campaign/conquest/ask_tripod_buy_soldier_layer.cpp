@@ -62,9 +62,8 @@ bool AskTripodBuySoldierLayer::init() {
   buildSoldier(layout);
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
   auto* down = layout.item(menu, "mis_left_button", [this] { count_ = std::max(0, count_ - 1); }, {.tag = kDownTag});
-  for (Node* image : {down->getNormalImage(), down->getSelectedImage()}) {
-    if (image) image->setScaleX(-image->getScaleX());
-  }
+  // Both of its pictures point the other way; mirroring the button mirrors them about its middle.
+  down->setScaleX(-down->getScaleX());
   layout.item(menu, "mis_right_button",
               [this] {
                 if (maximum() >= count_ + 1) ++count_;

@@ -236,5 +236,62 @@ TEST_F(Conquest, ALockedStateSaysWhyAndAFailedFetchLeavesTheMapUsable) {
   EXPECT_FALSE(find<AskTripodMapLayer>());
 }
 
+TEST_F(Conquest, ALostFightLeavesTheMapAsItWasAndAClosedStateSaysWhenItOpens) {
+  openMap([](Player& player) { player.level = 60; });
+  touchState(4);
+  tap("mis_fight_button");
+  waitFor<AskTripodPreFightingLayer>();
+  server->inject("fight_state_start", Fault::answer(R"({"errorcode":93,"open_time_remain":125})"));
+  tap("mis_start_fighting");
+  EXPECT_TRUE(shows("The state opens for battle in 2 min 5 s."));
+  EXPECT_TRUE(find<AskTripodPreFightingLayer>());
+
+  tap("mis_start_fighting");
+  loseFight(*this);
+  leaveFight(*this);
+  settle();
+  EXPECT_FALSE(find<AskTripodPreFightingLayer>());
+  EXPECT_EQ(sent("get_all_state_info"), 1u) << "only a victory changes the map";
+  EXPECT_TRUE(shows("[Unclaimed]"));
+}
+
+TEST_F(Conquest, AHolderChoosesAnotherProtector) {
+  openMap();
+  server->editWorld([this](sandbox::World& world) {
+    sandbox::Player& player = world.player(playerId);
+    player.heroes.front().duty = rules::kHeroHoldingState;
+    player.garrisons.push_back({4, player.heroes.front().id, {5, 6, 7}, {14, 14, 0, 0, 0, 0, 0, 0, 0}, 0});
+  });
+  touchState(4);
+  waitFor<AskTripodContainerLayer>();
+  EXPECT_EQ(textOf("bmf_palaceguard_number"), "7");
+  tap("mis_buy_marksman");
+  conquestModel().setSelectedBuySoldierType(14);
+  tapAt(middleOf(find("mis_buy_heavyarmedinfantry")));
+  EXPECT_EQ(findAll("mis_buy_soldier").size(), 1u) << "nothing beneath the dialog takes a touch";
+  tap("mis_right_button");
+  tap("mis_buy_soldier");
+  EXPECT_EQ(lastField("state_recruit_soldier", "soldier_type"), "24") << "the kind that the dialog shows";
+  EXPECT_EQ(textOf("bmf_marksman_number"), "7");
+  tap("mis_selected_hero");
+  tap(findAll("sprite_icon").at(1));
+  const std::string chosen = textOf("label_introduce_hero_name");
+  tap("misOKMenuItem");
+  settle();
+  EXPECT_EQ(sent("set_state_general"), 1u);
+  EXPECT_EQ(textOf("label_hero_name"), chosen);
+  EXPECT_EQ(player().garrisons.at(0).protector, std::stoll(lastField("set_state_general", "general_id")));
+
+  for (int time = 0; time < 3; ++time) tap("mis_phalanx", 47);
+  tap("mis_phalanx", 49);
+  server->inject("state_change_battle_array", Fault::refuse(kNotEnoughCoin));
+  tap("mis_back");
+  EXPECT_EQ(lastField("state_change_battle_array", "battle_array"), "14,14,24,0,0,0,0,0,0")
+      << "three taps bring a cell back, and an empty one becomes marksmen";
+  EXPECT_TRUE(shows("The formation could not be saved."));
+  runFor(1.2f);
+  EXPECT_FALSE(find<AskTripodContainerLayer>());
+}
+
 }  // namespace
 }  // namespace tolvar::test

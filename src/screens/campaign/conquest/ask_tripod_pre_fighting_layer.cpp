@@ -122,14 +122,14 @@ void AskTripodPreFightingLayer::start() {
 }
 
 void AskTripodPreFightingLayer::FightStateStartCallback(int result, int openTimeRemain, int fightId,
-                                                        PlayerState* player, Dictionary* statuses, HeroState* hero,
-                                                        engine::Array* phalanxes, HeroState* otherHero,
+                                                        PlayerState* player, Dictionary* playerGlobalStates,
+                                                        HeroState* hero, engine::Array* phalanxes, HeroState* otherHero,
                                                         engine::Array* otherPhalanxes, int heroComboRate,
                                                         int soldierComboRate) {
   openTimeRemain_ = openTimeRemain;
   fightId_ = fightId;
   fightPlayer_ = player;
-  statuses_ = statuses;
+  statuses_ = playerGlobalStates;
   hero_ = hero;
   phalanxes_ = phalanxes;
   otherHero_ = otherHero;
@@ -141,8 +141,10 @@ void AskTripodPreFightingLayer::FightStateStartCallback(int result, int openTime
 
 void AskTripodPreFightingLayer::AfterCloseHeroLayerCallback() {
   joinReplies(reloads_, 2, kReloaded);
-  awaitReply(server().doLoadInfoPlayerHeroList(this, reloads_.part([this](Dictionary* heroes) { heroes_ = heroes; })) &&
-             server().doLoadInfoPlayer(this, reloads_.part([this](PlayerState* player) { player_ = player; })));
+  awaitReply(server().doLoadInfoPlayerHeroList(this, reloads_.part([this](Dictionary* heroes) {
+    loadInfoPlayerHeroList2(heroes);
+  })) && server().doLoadInfoPlayer(this,
+                                   reloads_.part([this](PlayerState* player) { loadInfoPlayerCallback2(player); })));
 }
 
 std::string AskTripodPreFightingLayer::notOpenText() const {

@@ -14,11 +14,14 @@ class AskTripodPreFightingLayer : public Screen {
   void update(float dt) override;
 
   void FightStateStartCallback(int result, int openTimeRemain, int fightId, PlayerState* player,
-                               engine::Dictionary* statuses, HeroState* hero, engine::Array* phalanxes,
+                               engine::Dictionary* playerGlobalStates, HeroState* hero, engine::Array* phalanxes,
                                HeroState* otherHero, engine::Array* otherPhalanxes, int heroComboRate,
                                int soldierComboRate);
   /// The hero screen has closed: the heroes and the player are loaded again.
   void AfterCloseHeroLayerCallback();
+  // The two replies of that reload: each keeps its data.
+  void loadInfoPlayerHeroList2(engine::Dictionary* heroes) { heroes_ = heroes; }
+  void loadInfoPlayerCallback2(PlayerState* player) { player_ = player; }
 
  private:
   void buildBase(const Layout& layout);

@@ -124,14 +124,17 @@ def hero_picker(screen, names, figure_names, scale=None):
     ui.bitmap(level, (12, 20), 26, CAPTION_FONT, align="left")
 
 
-hero_picker("PreFightingSelectedHeroLayer",
-            ("scale9sprite_background", "scale9sprite_inside_background_top", "scale9sprite_inside_background_bottom",
-             "mis_close", "misOKMenuItem", "sprite_arrow_left", "sprite_arrow_right",
-             "sprite_introduce_hero_name_Background", "label_introduce_hero_name", "label_skill_name", "label_skill_number",
-             "sprite_icon", "sprite_color_shade", "sprite_frame", "dynamic_rect_border", "sprite_name_background",
-             "label_name", "bmf_level"),
-            [(f"{'Label' if name == 'soldier_number' else 'label'}_{name}_name", f"label_{name}_number")
-             for name in ("life", "soldier_number", "str", "int", "vit", "lead")])
+# The entries of the pickers that the campaign's and the conquest's pre-fight screens share.
+PRE_FIGHT_PICKER = (
+    ("scale9sprite_background", "scale9sprite_inside_background_top", "scale9sprite_inside_background_bottom",
+     "mis_close", "misOKMenuItem", "sprite_arrow_left", "sprite_arrow_right",
+     "sprite_introduce_hero_name_Background", "label_introduce_hero_name", "label_skill_name", "label_skill_number",
+     "sprite_icon", "sprite_color_shade", "sprite_frame", "dynamic_rect_border", "sprite_name_background",
+     "label_name", "bmf_level"),
+    [(f"{'Label' if name == 'soldier_number' else 'label'}_{name}_name", f"label_{name}_number")
+     for name in ("life", "soldier_number", "str", "int", "vit", "lead")])
+
+hero_picker("PreFightingSelectedHeroLayer", *PRE_FIGHT_PICKER)
 
 WARNING, WARNING_WELL = Box(194, 112, 412, 242), Box(218, 186, 364, 136)
 

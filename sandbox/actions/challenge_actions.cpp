@@ -4,6 +4,7 @@
 #include "sandbox/rules/heroes.h"
 #include "sandbox/rules/mail.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/states.h"
 #include "sandbox/rules/wealth.h"
 
 namespace sandbox {
@@ -12,7 +13,6 @@ namespace {
 constexpr int kTowerAttemptPrice = 10;
 constexpr int kCashReward = 1;  // The two extra rewards of the tower that are not items.
 constexpr int kSpiritReward = 2;
-constexpr int kStateCount = 9;
 
 // Books and pays a fight that has no lottery. Both replies that come from here misspell the food.
 Json::Value settleAtOnce(const Call& call, const Outcome& outcome) {
@@ -90,33 +90,33 @@ Json::Value settleTower(const Call& call) {
   });
 }
 
-Player* rulerOf(World& world, std::int64_t state) {
-  for (Player* player : world.everyone()) {
-    if (contains(player->states, state)) return player;
-  }
-  return nullptr;
-}
-
 Json::Value listStates(const Call& call) {
   Json::Value states = jsonArray();
   for (int state = 1; state <= kStateCount; ++state) {
     const Player* ruler = rulerOf(call.world, state);
     states.append(jsonObject({{"state_id", state},
-                              {"is_lock", false},
-                              {"open_time_remain", 0},
+                              {"is_lock", isClosed(call.world, state)},
+                              {"open_time_remain", restLeft(call.world, state)},
                               {"player_id", ruler ? ruler->id : 0},
                               {"nick_name", ruler ? ruler->nickname : ""}}));
   }
   return jsonObject({{"state_info", states}});
 }
 
+// The attacker keeps a free hero at home besides the one who marches.
 Json::Value attackState(const Call& call) {
   const int state = call.form.integer("state_id", 1, kStateCount);
-  require(!contains(call.player.states, state), Code::CannotOccupy);
+  require(!holdingOf(call.player, state), Code::CannotOccupy);
+  require(call.player.level >= stateLevelLimit(state), Code::LevelTooLow);
+  if (isClosed(call.world, state)) {
+    throw Refusal(Code::StateNotOpen, jsonObject({{"open_time_remain", restLeft(call.world, state)}}));
+  }
+  require(std::ranges::count(call.player.heroes, rules::kHeroFree, &Hero::duty) >= 2, Code::HeroBusy);
   return openFight(call.world, call.player, kStateFight, call.form.id("selected_general_id"), state,
-                   stateOpponent(call.tables, state));
+                   stateDefence(call.world, state));
 }
 
+// A won state changes hands with its garrison gone; the winning hero stays to protect it.
 Json::Value settleState(const Call& call) {
   const Fight& fight = call.player.fight;
   return settleOnce(call, fight.kind == kStateFight && fight.id == call.form.id("fight_state_id"), [&] {
@@ -124,9 +124,8 @@ Json::Value settleState(const Call& call) {
     const Json::Value settled = settleAtOnce(call, outcome);
     const bool steel = outcome.won && stow(call.world, call.player, tolvar::treasure_id::kSteel) == 0;
     if (outcome.won) {
-      Player* ruler = rulerOf(call.world, fight.target);
-      if (ruler) std::erase(ruler->states, fight.target);
-      call.player.states.push_back(static_cast<int>(fight.target));
+      Player* ruler = rulerOf(call.world, static_cast<int>(fight.target));
+      handOver(call.world, call.player, fight.hero, static_cast<int>(fight.target));
       reportStateTaken(call.world, call.player, ruler, static_cast<int>(fight.target), soldiersIn(fight.own));
     }
     return with(merged(settled, totalsJson(call.player)),

@@ -3,6 +3,7 @@
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/items.h"
+#include "sandbox/rules/states.h"
 #include "sandbox/rules/wealth.h"
 
 namespace sandbox {
@@ -99,7 +100,7 @@ int refinedType(const Tables& tables, int type) {
 }
 
 int stateOf(const Call& call) { return call.form.integer("state_id", 1); }
-bool ownsState(const Call& call) { return contains(call.player.states, stateOf(call)); }
+bool ownsState(const Call& call) { return holdingOf(call.player, stateOf(call)) != nullptr; }
 
 Json::Value termsJson(const Tables& tables, const Piece& piece, int result) {
   const Terms terms = termsOf(tables.equipment(piece.type).getRank());

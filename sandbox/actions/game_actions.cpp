@@ -20,9 +20,10 @@ constexpr std::array<std::string_view, 11> kLeavesPrizeOpen{
 const GameActions& allActions() {
   static const GameActions actions = [] {
     GameActions all;
-    for (auto family : {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions,
-                        shopActions, achievementActions, neighbourActions, rankingActions, chatActions, mailActions,
-                        fightActions, campaignActions, challengeActions, bagActions, equipmentActions, arenaActions}) {
+    for (auto family :
+         {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions, shopActions,
+          achievementActions, neighbourActions, rankingActions, chatActions, mailActions, fightActions, campaignActions,
+          challengeActions, bagActions, equipmentActions, arenaActions, stateActions}) {
       all.merge(family());
     }
     return all;

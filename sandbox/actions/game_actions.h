@@ -52,6 +52,7 @@ GameActions challengeActions();
 GameActions bagActions();
 GameActions equipmentActions();
 GameActions arenaActions();
+GameActions stateActions();
 
 /// Checks and carries out one request to the game server.
 Json::Value runGameAction(World& world, const std::string& action, const Form& form, const std::string& signingKey);

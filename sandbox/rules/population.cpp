@@ -10,6 +10,7 @@
 #include "sandbox/rules/messages.h"
 #include "sandbox/rules/offers.h"
 #include "sandbox/rules/shop.h"
+#include "sandbox/rules/states.h"
 #include "sandbox/rules/wealth.h"
 #include "sandbox/state/lists.h"
 
@@ -261,6 +262,7 @@ void populate(World& world, const std::string& demoAccount) {
   if (!world.computerIds().empty()) return;
   announce(world, "Welcome", "Welcome to Tolvar! Build, recruit and march.");
   addComputerPlayers(world);
+  seedStates(world);
 
   Player& demo = createAccount(world, demoAccount);
   demo.nickname = "Alwyn";

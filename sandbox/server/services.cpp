@@ -60,7 +60,7 @@ Response Services::answer(Service service, const Request& request) {
     if (request.action == "outside_profile") return {Response::kOk, toText(reply)};
     return coded(reply, Code::Success, AccountCode::Success);
   } catch (const Refusal& refusal) {
-    return coded({}, refusal.code(), refusal.accountCode());
+    return coded(refusal.details(), refusal.code(), refusal.accountCode());
   } catch (const std::exception& error) {
     std::cerr << "tolvar-sandbox: " << error.what() << '\n';
     if (service == Service::Update) return {Response::kFailed, ""};

@@ -177,6 +177,15 @@ struct ArenaRecord {
   bool awardTaken = false;
 };
 
+/// A state of the conquest that the player holds.
+struct Holding {
+  int state = 0;
+  Uuid protector = 0;                               // One of the holder's heroes, on duty there.
+  std::array<int, 3> soldiers{};                    // Heavy infantry, marksmen and palace guards.
+  std::array<int, rules::kFormationCells> codes{};  // The soldier code of each cell; 0 for an empty one.
+  Seconds restsUntil = 0;                           // No fights for it before then.
+};
+
 struct Player {
   Uuid id = 0;
   Uuid account = 0;  // 0 for a computer player.
@@ -228,7 +237,7 @@ struct Player {
   int towerRecord = 0;
   int arenaPlace = 0;  // 0 until the first visit.
   ArenaRecord arena;
-  std::vector<int> states;
+  std::vector<Holding> garrisons;
 
   std::map<std::string, int> tallies;  // Achievement counters that record events, by their wire name.
   std::vector<int> claimedAchievements;

@@ -136,6 +136,14 @@ void members(Daily& daily, auto&& visit) {
   visit("limitedBought", daily.limitedBought);
 }
 
+void members(Holding& holding, auto&& visit) {
+  visit("state", holding.state);
+  visit("protector", holding.protector);
+  visit("soldiers", holding.soldiers);
+  visit("codes", holding.codes);
+  visit("restsUntil", holding.restsUntil);
+}
+
 void members(Player& player, auto&& visit) {
   visit("id", player.id);
   visit("account", player.account);
@@ -181,7 +189,7 @@ void members(Player& player, auto&& visit) {
   visit("towerRecord", player.towerRecord);
   visit("arenaPlace", player.arenaPlace);
   visit("arena", player.arena);
-  visit("states", player.states);
+  visit("garrisons", player.garrisons);
   visit("tallies", player.tallies);
   visit("claimedAchievements", player.claimedAchievements);
   visit("friends", player.friends);

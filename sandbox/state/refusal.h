@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <json/value.h>
+
 namespace sandbox {
 
 /// The game server's result codes. Each has its text in the error-tip table.
@@ -53,6 +55,7 @@ enum class Code : int {
   NotOccupied = 52,
   UnknownInvitation = 53,
   GradeTooLow = 54,
+  StateNotOpen = 93,
   NoHorns = 67,
   StrengthenFailed = 80,
   CannotUse = 81,
@@ -92,12 +95,17 @@ class Refusal : public std::runtime_error {
         code_(code),
         accountCode_(accountCode) {}
 
+  /// A refusal whose reply says more than its code.
+  Refusal(Code code, Json::Value details) : Refusal(code) { details_ = std::move(details); }
+
   Code code() const { return code_; }
   AccountCode accountCode() const { return accountCode_; }
+  const Json::Value& details() const { return details_; }
 
  private:
   Code code_;
   AccountCode accountCode_;
+  Json::Value details_;
 };
 
 template <typename AnyCode>

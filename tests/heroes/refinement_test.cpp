@@ -25,7 +25,7 @@ TEST_F(Refinement, CountsDownFromTheServersClockAndGivesThePieceBackWhenDone) {
     player.pieces = {Piece{900001, kVisorHelm, 2}, Piece{900002, 421002, 0}, Piece{900003, 421001, 0}};
     player.stacks = {Stack{900004, 430001, 20}};
     player.cash = 100;
-    player.states.clear();
+    player.garrisons.clear();
   });
   server->setClock(kStart);
   const auto open = [&] {

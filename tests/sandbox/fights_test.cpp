@@ -6,9 +6,6 @@
 namespace sandbox::test {
 namespace {
 
-constexpr const char* kNobody = "0,0,0,0,0,0,0,0,0";
-constexpr const char* kEverybody = "9999,9999,9999,9999,9999,9999,9999,9999,9999";
-
 class Fights : public SandboxTest {
  protected:
   Hero fighter() {
@@ -203,6 +200,7 @@ TEST_F(Fights, TowerArenaAndStatesSettleWithoutALottery) {
     ok("rank_battle_finished", {{"fight_token", text(duel["fight_token"])}, {"win", "1"}});
   EXPECT_EQ(ok("get_rank_battle")["rank"], rival["rank"]);
 
+  edit([](Player& player) { player.level = 50; });
   const Json::Value siege = ok("fight_state_start", {{"state_id", "3"}, {"selected_general_id", hero}});
   EXPECT_EQ(ok("fight_state_finished", report(true, {{"fight_state_id", text(siege["fight_id"])}}))["is_occupied"],
             true);

@@ -14,6 +14,9 @@ namespace sandbox::test {
 
 inline constexpr const char* kKey = "testky";
 inline constexpr const char* kPassword = "secret";
+/// The counts of a formation's cells in a settlement.
+inline constexpr const char* kNobody = "0,0,0,0,0,0,0,0,0";
+inline constexpr const char* kEverybody = "9999,9999,9999,9999,9999,9999,9999,9999,9999";
 
 std::string text(std::int64_t number);
 std::string text(const Json::Value& json);

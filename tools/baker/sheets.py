@@ -12,7 +12,7 @@ from .errors import BakeError
 MAX_SIDE = 4096
 MARGIN = 2
 # These sheets' frames are only ever shown whole, by sprites, so their empty rims need not be stored.
-TRIMMED = ("effects_", "hero_", "shibing_", "weapon", "building")
+TRIMMED = ("effects_", "hero_", "shibing_", "weapon", "building", "conquest")
 GRID = 4
 
 

@@ -1,6 +1,8 @@
 #include "app/routes/fill_routes.h"
 #include "screens/campaign/arena/ranking_battle_container_layer.h"
 #include "screens/campaign/arena/ranking_battle_model.h"
+#include "screens/campaign/conquest/ask_tripod_map_layer.h"
+#include "screens/campaign/conquest/ask_tripod_model.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/king/king_layer.h"
 #include "screens/campaign/rankings/famous_hero_layer.h"
@@ -39,6 +41,12 @@ void fillCampaignRoutes(Routes& routes) {
   };
   routes.ranking = RankingListLayer::create;
   routes.famousHeroes = FamousHeroLayer::create;
+  routes.conquestScene = [](engine::Dictionary* states, engine::Dictionary* heroes) {
+    AskTripodModel3Object* model = SharedAskTripodModel3Object();
+    model->SetDictAllStateInfo(states);
+    model->SetDictHeroList(heroes);
+    return AskTripodMapLayer::scene();
+  };
 }
 
 }  // namespace tolvar

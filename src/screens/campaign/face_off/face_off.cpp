@@ -102,6 +102,14 @@ void HeroEditing::load(Screen& screen, int code, engine::Dictionary* heroes) {
                     state->doLoadInfoPlayerPhalanx(&screen, keepIn(formations_)));
 }
 
+std::string FastRecovery::preFightTip() const {
+  static constexpr Keys kSoldierKeys{"FastRecoverSoldierDefault", "FastRecoverSoldierApart", "FastRecoverSoldierFailed",
+                                     "FastRecoverSoldierAll"};
+  static constexpr Keys kHeroKeys{"FastRecoverGeneralDefault", "FastRecoverGeneralAll",
+                                  "FastRecoverGeneralNoEnoughMoney", "FastRecoverGeneralNoHospital"};
+  return tip("PreFightingLayer", kSoldierKeys, kHeroKeys);
+}
+
 engine::Node* HeroEditing::open(int z, engine::Callback<engine::Object*> closed) const {
   // The face-off may leave the scene while the hero screen is up.
   const auto exit = [closed, kept = engine::Retained(closed.target())](engine::Object* sender) { closed(sender); };

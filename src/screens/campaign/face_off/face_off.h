@@ -37,6 +37,8 @@ class FastRecovery {
   /// Has the screen, which owns this, wait for `code`.
   void request(Screen& screen, int code, const HeroState& hero);
   std::string tip(const std::string& section, const Keys& soldierKeys, const Keys& heroKeys) const;
+  /// The tip in the words of the pre-fight screens of the campaign and the conquest.
+  std::string preFightTip() const;
 
  private:
   int soldierState_ = 0;

@@ -60,11 +60,6 @@ enum Tag {
 };
 enum Update { kEditDataArrived = 1, kHeroesReloaded, kStartAccepted, kRecovered };
 
-constexpr FastRecovery::Keys kSoldierRecoveryKeys{"FastRecoverSoldierDefault", "FastRecoverSoldierApart",
-                                                  "FastRecoverSoldierFailed", "FastRecoverSoldierAll"};
-constexpr FastRecovery::Keys kHeroRecoveryKeys{"FastRecoverGeneralDefault", "FastRecoverGeneralAll",
-                                               "FastRecoverGeneralNoEnoughMoney", "FastRecoverGeneralNoHospital"};
-
 const BattleCityInfo* chosenCity() {
   return GameInfo::sharedInfo()->getBattleCityInfo(battleModel().getCurBattleCityID());
 }
@@ -202,7 +197,7 @@ void PreFightingLayer::handleUpdate(int code) {
       return enterFight();
     case kRecovered:
       showHero(chosenHero());
-      showTip(recovery_.tip(kSection, kSoldierRecoveryKeys, kHeroRecoveryKeys));
+      showTip(recovery_.preFightTip());
       return postToCity(city_code::kReloadPlayer);
   }
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sandbox/rules/opponents.h"
+#include "sandbox/state/world.h"
+
+/// The nine states of the conquest: who holds them, their garrisons, and when they take fights.
+namespace sandbox {
+
+inline constexpr int kStateCount = 9;
+
+/// The player who holds the state, or null.
+Player* rulerOf(World& world, int state);
+Holding* holdingOf(Player& player, int state);
+/// Refuses the request unless the player holds the state.
+Holding& ownHolding(Player& player, int state);
+
+/// The level that a player needs to attack the state.
+int stateLevelLimit(int state);
+int detectPrice(int state);
+/// The price of one soldier of a garrison's kind, 0 to 2.
+int garrisonPrice(int kind);
+/// The kind 0 to 2 of a garrison soldier's code; -1 for any other code.
+int garrisonKind(int code);
+/// The soldier code of a kind.
+int garrisonCode(int kind);
+
+/// Seconds until the state takes fights again; 0 when it does.
+Seconds restLeft(World& world, int state);
+/// True while it rests, or while a state of a lower id has nobody to hold it.
+bool isClosed(World& world, int state);
+
+/// Whoever defends the state: its holder's protector with the garrison, or its own troops.
+Opponent stateDefence(World& world, int state);
+/// The garrison's soldiers spread over the formation's cells of each kind.
+Formation garrisonFormation(const Holding& holding);
+
+/// Gives the state to the winner, with the winning hero as its protector; the loser's protector comes home.
+void handOver(World& world, Player& winner, Uuid hero, int state);
+
+/// Gives some computer players the first states.
+void seedStates(World& world);
+
+}  // namespace sandbox

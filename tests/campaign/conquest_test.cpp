@@ -1,0 +1,297 @@
+#include "engine/base/boxed.h"
+#include "fight/fight_state.h"
+#include "sandbox/rules/states.h"
+#include "screens/campaign/conquest/ask_tripod_buy_soldier_layer.h"
+#include "screens/campaign/conquest/ask_tripod_container_layer.h"
+#include "screens/campaign/conquest/ask_tripod_layer.h"
+#include "screens/campaign/conquest/ask_tripod_map_layer.h"
+#include "screens/campaign/conquest/ask_tripod_model.h"
+#include "screens/campaign/conquest/ask_tripod_pre_fighting_layer.h"
+#include "screens/campaign/conquest/conquest_map_rules.h"
+#include "tests/support/fight_steps.h"
+#include "tests/support/journey.h"
+
+namespace tolvar::test {
+namespace {
+
+using engine::Point;
+using sandbox::Fault;
+using sandbox::Player;
+
+constexpr int kNotEnoughCoin = 14;
+
+TEST(ConquestMap, EveryIconOpensItsOwnState) {
+  for (int index = 0; index < conquest::kStateCount; ++index) {
+    EXPECT_EQ(conquest::cityIndexAt(conquest::siteOf(index).icon), index)
+        << "state " << conquest::siteOf(index).stateId;
+  }
+  EXPECT_EQ(conquest::regionFrame(8), "z_01_09.png");
+  EXPECT_EQ(conquest::iconFrame(6), "u_02_309.png");
+  EXPECT_EQ(conquest::iconFrame(7), "u_02_310.png");
+}
+
+// Whether the point lies on the outline of some state, where either side may claim it.
+bool onAnOutline(Point point) {
+  for (int index = 0; index < conquest::kStateCount; ++index) {
+    const auto region = conquest::regionOf(index);
+    for (std::size_t corner = 0; corner < region.size(); ++corner) {
+      const Point from = region[corner];
+      const Point to = region[(corner + 1) % region.size()];
+      const float cross = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+      const bool between = std::min(from.x, to.x) <= point.x && point.x <= std::max(from.x, to.x) &&
+                           std::min(from.y, to.y) <= point.y && point.y <= std::max(from.y, to.y);
+      if (between && std::abs(cross) < 1e-3f) return true;
+    }
+  }
+  return false;
+}
+
+// A row through a corner or along a flat edge once counted an edge twice, and a touch on it opened a state that lies
+// elsewhere. A touch on such a row must open what a touch a hair above it opens, unless it lies on an outline itself.
+TEST(ConquestMap, ATouchOnABorderOpensOneOfItsTwoStates) {
+  EXPECT_EQ(conquest::cityIndexAt({200, 105}), 6);
+  constexpr float kHair = 0.001f;
+  int rowsChecked = 0;
+  for (int y = 0; y < 480; ++y) {
+    bool onCorner = false;
+    for (int index = 0; index < conquest::kStateCount; ++index) {
+      for (const Point corner : conquest::regionOf(index)) onCorner |= corner.y == static_cast<float>(y);
+    }
+    if (!onCorner) continue;
+    ++rowsChecked;
+    for (int x = 0; x < 800; ++x) {
+      const Point touch{static_cast<float>(x), static_cast<float>(y)};
+      const int hit = conquest::cityIndexAt(touch);
+      bool agrees = false;
+      for (const float dx : {0.0f, -kHair, kHair})
+        agrees |= hit == conquest::cityIndexAt({touch.x + dx, touch.y + kHair});
+      if (!agrees && !onAnOutline(touch)) ADD_FAILURE() << "(" << x << ", " << y << ") opens " << hit;
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GT(rowsChecked, 60);
+}
+
+using ConquestModel = Journey;
+
+// Signed in, since the choice of hero reads the preferences.
+TEST_F(ConquestModel, KindsShadesAndHeroesFollowTheirTables) {
+  signIn();
+  for (const auto& [code, kind] : {std::pair(14, 1), {24, 2}, {34, 3}, {0, 0}, {13, 0}, {44, 0}}) {
+    EXPECT_EQ(TranslateTypeToIndex(code), kind) << code;
+    if (kind) {
+      EXPECT_EQ(TranslateIndexToType(kind), code);
+    }
+  }
+  EXPECT_EQ(TranslateIndexToType(0), 0);
+  EXPECT_EQ(TranslateIndexToType(4), 0);
+
+  AskTripodModel3Object& model = conquestModel();
+  auto* record = engine::Dictionary::create();
+  const std::pair<int, std::string> shades[] = {{1, "u_01_201.png"},
+                                                {2, "u_01_201.png"},
+                                                {5, "u_01_200.png"},
+                                                {9, "u_01_199.png"},
+                                                {10, "u_01_199.png"},
+                                                {0, ""},
+                                                {11, ""}};
+  for (const auto& [quality, shade] : shades) {
+    record->set("general_quality", engine::Integer::create(quality));
+    model.SetStateInfo(record);
+    EXPECT_EQ(model.GetShade(), shade) << quality;
+  }
+  model.setAddArcherNumber(10);
+  model.SetStateInfo(record);
+  EXPECT_EQ(model.boughtOf(24), 0) << "the same record again forgets the soldiers bought";
+  EXPECT_EQ(AskTripodModel3Object::GetIntValue(nullptr, "x"), std::nullopt);
+  record->set("nick_name", engine::Text::create("Ann"));
+  EXPECT_EQ(AskTripodModel3Object::GetIntValue(record, "nick_name"), std::nullopt) << "a text is no number";
+
+  auto* heroes = engine::Dictionary::create();
+  for (const auto& [id, state] : {std::pair(7, 0), {8, 4}}) {
+    auto* hero = engine::make<HeroState>();
+    hero->initWithParams(id, 311001, 1, 0, 100, 0, 1, 1, 1, 1, 5, state, 0, {}, nullptr, false, 0, 0, 0, 0, 0, 0, 0, 0,
+                         0, 0);
+    heroes->set(id, hero);
+  }
+  model.SetSelectedUuid(8);
+  model.SetDictHeroList(heroes);
+  EXPECT_EQ(model.GetAvailableHeroNumber(), 1);
+  EXPECT_EQ(model.GetVectorHeroListKeys(), (std::vector<int>{7, 8}));
+  EXPECT_EQ(model.CaculateAndReturnSelectedUuid(), 7);
+  heroes->get<HeroState>(7)->setState(1);
+  model.SetDictHeroList(heroes);
+  EXPECT_EQ(model.CaculateAndReturnSelectedUuid(), 7) << "with nobody free the choice stays";
+  EXPECT_EQ(model.GetAvaiableHeroUuid(), 0);
+}
+
+class Conquest : public Journey {
+ protected:
+  /// Level 40 with three free heroes; the world's computers hold the first three states.
+  void openMap(const std::function<void(Player&)>& edit = {}) {
+    signIn(sandbox::Stage::Veteran, [&](Player& player) {
+      player.level = 40;
+      for (sandbox::Hero& hero : player.heroes) hero.duty = rules::kHeroFree;
+      if (edit) edit(player);
+    });
+    enterCity();
+    openFunction("mitAskTripodMap");
+    waitFor<AskTripodMapLayer>();
+    runFor(0.3f);
+  }
+
+  void touchState(int stateId) { tapAt(conquest::siteOf(conquest::cityIndexOfState(stateId)).icon); }
+
+  void restState(int stateId, sandbox::Seconds seconds) {
+    server->editWorld([stateId, seconds](sandbox::World& world) {
+      sandbox::Player* ruler = sandbox::rulerOf(world, stateId);
+      sandbox::holdingOf(*ruler, stateId)->restsUntil = world.now + seconds;
+    });
+  }
+};
+
+TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
+  openMap([](Player& player) { player.heroes.resize(3); });
+  snapshot("conquest_map");
+  EXPECT_EQ(sent("get_all_state_info"), 1u);
+  touchState(1);
+  EXPECT_EQ(lastField("get_state_info", "state_id"), "1");
+  waitFor<AskTripodContainerLayer>();
+  EXPECT_FALSE(find("mis_buy_marksman"));
+  const std::string guard = textOf("label_hero_soldier_number_number");
+  tap("mis_detect");
+  EXPECT_EQ(sent("state_detect"), 1u);
+  EXPECT_EQ(textOf("label_hero_soldier_number_number"), guard) << "the scouts count what the record says";
+  runFor(0.5f);
+  snapshot("conquest_state");
+
+  tap("mis_fight_button");
+  waitFor<AskTripodPreFightingLayer>();
+  EXPECT_FALSE(find<AskTripodContainerLayer>());
+  runFor(0.5f);
+  snapshot("conquest_pre_fight");
+  tap("mis_selected_hero");
+  runFor(0.5f);
+  snapshot("conquest_hero_picker");
+  tap("misOKMenuItem");
+  tap("mis_start_fighting");
+  EXPECT_EQ(runningFight(*this)->getFightType(), FightType::Conquest);
+  winFight(*this);
+  leaveFight(*this);
+  settle();
+  waitUntil([&] { return sent("get_all_state_info") == 2u; }, "the states again");
+  settle();
+  EXPECT_FALSE(find<AskTripodPreFightingLayer>());
+  EXPECT_TRUE(shows(std::string("[") + kName + "]"));
+
+  touchState(1);
+  waitFor<AskTripodContainerLayer>();
+  runFor(0.5f);
+  snapshot("conquest_own_state");
+  const int coin = player().coin;
+  tap("mis_buy_marksman");
+  waitFor<AskTripodBuySoldierLayer>();
+  for (int step = 0; step < 10; ++step) tap("mis_right_button");
+  runFor(0.2f);
+  snapshot("conquest_buy_soldiers");
+  EXPECT_EQ(textOf("lable_cost_number"), "300");
+  tap("mis_buy_soldier");
+  EXPECT_FALSE(find<AskTripodBuySoldierLayer>());
+  EXPECT_EQ(player().coin, coin - 300);
+  EXPECT_EQ(textOf("bmf_marksman_number"), "10");
+  EXPECT_EQ(textOf("label_hero_soldier_number_number"), "10");
+
+  tap("mis_phalanx", 47);
+  tap("mis_back");
+  const std::string formation = lastField("state_change_battle_array", "battle_array");
+  EXPECT_EQ(formation.substr(0, 3), "34,");
+  EXPECT_EQ(formation, "34,24,34,14,0,24,34,14,24");
+  settle();
+  EXPECT_FALSE(find<AskTripodContainerLayer>());
+}
+
+TEST_F(Conquest, ALockedStateSaysWhyAndAFailedFetchLeavesTheMapUsable) {
+  signIn(sandbox::Stage::Veteran, [](Player& player) { player.level = 40; });
+  restState(2, 86400 + 3600 + 61);
+  enterCity();
+  openFunction("mitAskTripodMap");
+  waitFor<AskTripodMapLayer>();
+  touchState(5);
+  EXPECT_TRUE(shows("Eastwold must be held by someone before this state opens."));
+  touchState(2);
+  EXPECT_TRUE(shows("Days of rest left for this state: 1."));
+  runFor(0.3f);
+  snapshot("conquest_map_refusal");
+  EXPECT_EQ(sent("get_state_info"), 0u);
+
+  server->inject("get_state_info", Fault::refuse(kNotEnoughCoin));
+  touchState(1);
+  waitUntil([&] { return showsErrorTip(kNotEnoughCoin); }, "the error tip");
+  EXPECT_FALSE(find<AskTripodContainerLayer>());
+  touchState(1);
+  waitFor<AskTripodContainerLayer>();
+  tap("mis_back");
+  EXPECT_FALSE(find<AskTripodContainerLayer>()) << "a state of another closes at once";
+  tap("mis_back");
+  EXPECT_FALSE(find<AskTripodMapLayer>());
+}
+
+TEST_F(Conquest, ALostFightLeavesTheMapAsItWasAndAClosedStateSaysWhenItOpens) {
+  openMap([](Player& player) { player.level = 60; });
+  touchState(4);
+  tap("mis_fight_button");
+  waitFor<AskTripodPreFightingLayer>();
+  server->inject("fight_state_start", Fault::answer(R"({"errorcode":93,"open_time_remain":125})"));
+  tap("mis_start_fighting");
+  EXPECT_TRUE(shows("The state opens for battle in 2 min 5 s."));
+  EXPECT_TRUE(find<AskTripodPreFightingLayer>());
+
+  tap("mis_start_fighting");
+  loseFight(*this);
+  leaveFight(*this);
+  settle();
+  EXPECT_FALSE(find<AskTripodPreFightingLayer>());
+  EXPECT_EQ(sent("get_all_state_info"), 1u) << "only a victory changes the map";
+  EXPECT_TRUE(shows("[Unclaimed]"));
+}
+
+TEST_F(Conquest, AHolderChoosesAnotherProtector) {
+  openMap();
+  server->editWorld([this](sandbox::World& world) {
+    sandbox::Player& player = world.player(playerId);
+    player.heroes.front().duty = rules::kHeroHoldingState;
+    player.garrisons.push_back({4, player.heroes.front().id, {5, 6, 7}, {14, 14, 0, 0, 0, 0, 0, 0, 0}, 0});
+  });
+  touchState(4);
+  waitFor<AskTripodContainerLayer>();
+  EXPECT_EQ(textOf("bmf_palaceguard_number"), "7");
+  tap("mis_buy_marksman");
+  conquestModel().setSelectedBuySoldierType(14);
+  tapAt(middleOf(find("mis_buy_heavyarmedinfantry")));
+  EXPECT_EQ(findAll("mis_buy_soldier").size(), 1u) << "nothing beneath the dialog takes a touch";
+  tap("mis_right_button");
+  tap("mis_buy_soldier");
+  EXPECT_EQ(lastField("state_recruit_soldier", "soldier_type"), "24") << "the kind that the dialog shows";
+  EXPECT_EQ(textOf("bmf_marksman_number"), "7");
+  tap("mis_selected_hero");
+  tap(findAll("sprite_icon").at(1));
+  const std::string chosen = textOf("label_introduce_hero_name");
+  tap("misOKMenuItem");
+  settle();
+  EXPECT_EQ(sent("set_state_general"), 1u);
+  EXPECT_EQ(textOf("label_hero_name"), chosen);
+  EXPECT_EQ(player().garrisons.at(0).protector, std::stoll(lastField("set_state_general", "general_id")));
+
+  for (int time = 0; time < 3; ++time) tap("mis_phalanx", 47);
+  tap("mis_phalanx", 49);
+  server->inject("state_change_battle_array", Fault::refuse(kNotEnoughCoin));
+  tap("mis_back");
+  EXPECT_EQ(lastField("state_change_battle_array", "battle_array"), "14,14,24,0,0,0,0,0,0")
+      << "three taps bring a cell back, and an empty one becomes marksmen";
+  EXPECT_TRUE(shows("The formation could not be saved."));
+  runFor(1.2f);
+  EXPECT_FALSE(find<AskTripodContainerLayer>());
+}
+
+}  // namespace
+}  // namespace tolvar::test

@@ -119,6 +119,7 @@ TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
   EXPECT_FALSE(isBusy());
   tap("mitTerritory");
   waitFor("pTtfTip");
+  snapshot("king_territory_empty");
   EXPECT_TRUE(showsText("KingTerritoryLayer", "tip2"));
   EXPECT_THAT(textOf("pBMFontOccupyCount"), testing::StartsWith("0/"));
   tap("mitHeroRecord");

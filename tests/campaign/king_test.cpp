@@ -122,8 +122,11 @@ TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
   snapshot("king_territory_empty");
   EXPECT_TRUE(showsText("KingTerritoryLayer", "tip2"));
   EXPECT_THAT(textOf("pBMFontOccupyCount"), testing::StartsWith("0/"));
+  server->inject("get_book_generals", Fault::answer(R"({"errorcode":2,"list":[]})"));
   tap("mitHeroRecord");
-  waitFor("NameTextLabel");
+  waitFor("HeroNameLabel");
+  EXPECT_TRUE(heroRows().empty());
+  EXPECT_EQ(textOf("LifeNumLabel"), "?");
 
   // A change of scene takes the hall away without its back button.
   find<KingLayer>()->removeFromParent();

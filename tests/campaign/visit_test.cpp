@@ -17,6 +17,8 @@
 namespace tolvar::test {
 namespace {
 
+constexpr int kPalacePosition = 1004;
+
 class VisitedCity : public Journey {
  protected:
   /// Shows the first city of the world map, whose owner nobody has befriended or scouted.
@@ -136,7 +138,12 @@ TEST_F(VisitedCity, TheCityPansAndZoomsAndItsArmyFlagCanBeJoined) {
   EXPECT_EQ(city->buildingAt(corner), building_id::kArmyFlag);
   drag({500, 300}, {260, 300}, 20);
   snapshot("visited_city_army_flag");
-  tapAt(pointOf(corner));
+  const std::size_t looks = sent("get_building");
+  tapAt(pointOf(CityTile::at(kPalacePosition)));
+  settle();
+  EXPECT_EQ(sent("get_building"), looks) << "only the army flag answers a tap";
+  // A touch that wanders a little, 10 right and 3 up, is still a tap.
+  drag(pointOf(corner), pointOf(corner) + engine::Point(10, 3), 3);
   waitFor<ArmyFlagDialog>();
   snapshot("visited_city_flag");
   tap("buttonTip3");

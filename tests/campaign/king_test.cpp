@@ -108,6 +108,16 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   EXPECT_FALSE(isBusy());
 }
 
+TEST_F(KingHall, ANewcomerIsAskedToBuyHisFirstVipLevel) {
+  signIn(sandbox::Stage::Graduate);
+  enterCity();
+  openHall();
+  snapshot("king_information_newcomer");
+  EXPECT_EQ(textOf("VipNumLabel"), "0/50");
+  EXPECT_TRUE(find("BuyBMF"));
+  EXPECT_FALSE(find("VIPLeftSprite1"));
+}
+
 TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
   signIn();
   enterCity();

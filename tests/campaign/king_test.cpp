@@ -102,7 +102,12 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   EXPECT_NE(textOf("LifeNumLabel"), "?");
   snapshot("king_hero_record_known");
 
+  const auto* heroName = static_cast<engine::Label*>(find("HeroNameLabel"));
   tap("mitMessage");
+  ASSERT_NE(known, rows.begin());
+  tapAt(Driver::middleOf(*(known - 1)));
+  EXPECT_EQ(heroName->getString(), GameInfo::sharedInfo()->getHeroInfo((*known)->getTag())->getName())
+      << "a hidden tab's list takes no touch";
   tap("mitHeroRecord");
   EXPECT_EQ(sent("get_book_generals"), 1u) << "the kept tab opens at once";
   EXPECT_FALSE(isBusy());

@@ -102,10 +102,25 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   EXPECT_NE(textOf("LifeNumLabel"), "?");
   snapshot("king_hero_record_known");
 
+  const auto* heroName = static_cast<engine::Label*>(find("HeroNameLabel"));
   tap("mitMessage");
+  ASSERT_NE(known, rows.begin());
+  tapAt(Driver::middleOf(*(known - 1)));
+  EXPECT_EQ(heroName->getString(), GameInfo::sharedInfo()->getHeroInfo((*known)->getTag())->getName())
+      << "a hidden tab's list takes no touch";
   tap("mitHeroRecord");
   EXPECT_EQ(sent("get_book_generals"), 1u) << "the kept tab opens at once";
   EXPECT_FALSE(isBusy());
+}
+
+TEST_F(KingHall, ANewcomerIsAskedToBuyHisFirstVipLevel) {
+  signIn(sandbox::Stage::Graduate);
+  enterCity();
+  openHall();
+  snapshot("king_information_newcomer");
+  EXPECT_EQ(textOf("VipNumLabel"), "0/50");
+  EXPECT_TRUE(find("BuyBMF"));
+  EXPECT_FALSE(find("VIPLeftSprite1"));
 }
 
 TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
@@ -119,10 +134,14 @@ TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
   EXPECT_FALSE(isBusy());
   tap("mitTerritory");
   waitFor("pTtfTip");
+  snapshot("king_territory_empty");
   EXPECT_TRUE(showsText("KingTerritoryLayer", "tip2"));
   EXPECT_THAT(textOf("pBMFontOccupyCount"), testing::StartsWith("0/"));
+  server->inject("get_book_generals", Fault::answer(R"({"errorcode":2,"list":[]})"));
   tap("mitHeroRecord");
-  waitFor("NameTextLabel");
+  waitFor("HeroNameLabel");
+  EXPECT_TRUE(heroRows().empty());
+  EXPECT_EQ(textOf("LifeNumLabel"), "?");
 
   // A change of scene takes the hall away without its back button.
   find<KingLayer>()->removeFromParent();

@@ -1,17 +1,23 @@
 #include "data/game_info.h"
 #include "data/ids.h"
+#include "data/uuid_mapping_table.h"
 #include "engine/input/input.h"
+#include "engine/scene/director.h"
 #include "sandbox/state/world.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/king/king_layer.h"
 #include "screens/campaign/visit/player_map_layer.h"
 #include "screens/campaign/world_map/map_layer.h"
 #include "screens/city/dialogs/army_flag_dialog.h"
+#include "screens/common/mailboxes/view_states.h"
+#include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 
 namespace tolvar::test {
 namespace {
+
+constexpr int kPalacePosition = 1004;
 
 class VisitedCity : public Journey {
  protected:
@@ -130,7 +136,14 @@ TEST_F(VisitedCity, TheCityPansAndZoomsAndItsArmyFlagCanBeJoined) {
   const CityTile anchor = CityTile::at(flag->position);
   const CityTile corner{anchor.column + size - 1, anchor.row - size + 1};
   EXPECT_EQ(city->buildingAt(corner), building_id::kArmyFlag);
-  tapAt(pointOf(corner));
+  drag({500, 300}, {260, 300}, 20);
+  snapshot("visited_city_army_flag");
+  const std::size_t looks = sent("get_building");
+  tapAt(pointOf(CityTile::at(kPalacePosition)));
+  settle();
+  EXPECT_EQ(sent("get_building"), looks) << "only the army flag answers a tap";
+  // A touch that wanders a little, 10 right and 3 up, is still a tap.
+  drag(pointOf(corner), pointOf(corner) + engine::Point(10, 3), 3);
   waitFor<ArmyFlagDialog>();
   snapshot("visited_city_flag");
   tap("buttonTip3");
@@ -149,6 +162,56 @@ TEST_F(VisitedCity, ASecondVisitFromTheSameMapDrawsItsBuildings) {
   visitAgain();
   EXPECT_EQ(buildingsDrawn(), first);
   EXPECT_GT(first, 0);
+}
+
+TEST_F(VisitedCity, FriendshipIsOfferedAndEndedAndALetterIsAddressedToTheOwner) {
+  visitFirstCity();
+  tap("menuItemAddFriend");
+  settle();
+  EXPECT_TRUE(showsText("playerInfoDialog", "sendFriendRequestSuccess"));
+  EXPECT_TRUE(std::ranges::count(player().friends, rival));
+
+  tap("menuItemback");
+  waitFor<MapLayer>();
+  visitAgain();
+  FriendLayerViewState::shareViewState()->clear();
+  tap("menuItemDeleteFriend");
+  tapText("Confirm");
+  settle();
+  EXPECT_FALSE(std::ranges::count(player().friends, rival));
+  EXPECT_TRUE(find("menuItemAddFriend"));
+  EXPECT_FALSE(find("menuItemDeleteFriend"));
+  EXPECT_EQ(FriendLayerViewState::shareViewState()->getUpdateState(), FriendLayerViewState::kFriendsChanged);
+
+  int addressee = 0;
+  routes().mailComposer = [&](int receiver, const std::string&, bool, Routes::Handler) {
+    addressee = receiver;
+    return engine::Layer::create();
+  };
+  tap("menuItemMessage");
+  EXPECT_EQ(addressee, UuidMappingTable::sharedMappingTable()->toUuid32(rival));
+}
+
+TEST_F(VisitedCity, ATruceGreysTheAttackAndALostSessionLeavesNoCityUnderTheTitle) {
+  visitFirstCity();
+  server->editPlayer(rival, [&](sandbox::Player& owner) { owner.truceEnd = server->now() + 3600; });
+  tap("menuItemback");
+  waitFor<MapLayer>();
+  visitAgain();
+  EXPECT_FALSE(isEnabled("menuItemAttack"));
+  const std::size_t heroLists = sent("get_player_general");
+  tap("menuItemAttack");
+  EXPECT_EQ(sent("get_player_general"), heroLists);
+
+  const engine::Retained<engine::Scene> title = engine::Scene::create();
+  routes().titleScene = [&] { return title.get(); };
+  server->dropSession(playerId);
+  tap("menuItemDetect");
+  settle();
+  EXPECT_EQ(engine::Director::shared().getRunningScene(), title.get());
+  engine::Director::shared().popToRootScene();
+  runFrames(2);
+  EXPECT_EQ(engine::Director::shared().getRunningScene(), title.get());
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ void KingTerritoryLayer::showCount() {
 void KingTerritoryLayer::refreshTerritoryMenu() {
   list_->removeAllChildren();
   for (auto [id, city] : occupyDetail_->entries<OccupyDetailState>()) {
-    Node* row = layout_.cell(list_, "pMenuItemSprite", createSprite(*city), createSprite(*city), {},
-                             {kRowZ, city->getOtherUuid()});
+    Node* row = layout_.cell(list_, "pMenuItemSprite", createSprite(*city), createSprite(*city),
+                             {this, &KingTerritoryLayer::scrollMenuCallback}, {kRowZ, city->getOtherUuid()});
     addLiberateButton(row, *city);
   }
   if (occupyDetail_->empty()) {

@@ -25,6 +25,8 @@ class KingTerritoryLayer : public Screen {
   void addLiberateButton(engine::Node* row, const OccupyDetailState& city);
   void showCount();
 
+  /// A row itself does nothing; its button sets the city free.
+  void scrollMenuCallback() {}
   void liberateMenuItemCallback(engine::Object* item);
   void liberateCallback(int result) { postReply(result, kLiberated); }
   void handleUpdate(int code) override;

@@ -4,7 +4,7 @@ import math
 
 from baker.api import quoted, shown, table
 
-from .heroes import HEROES, portrait_of
+from .heroes import CAPTAIN_OF, HEROES, portrait_of
 from .story import BATTLES, STEWARD
 
 CHAPTER = 10000
@@ -59,12 +59,17 @@ def _dialogue(lines):
     }
 
 
+def _defender(city):
+    """The story names a recruit; the city is held by the captain who fights like one, and the Regent by himself."""
+    return CAPTAIN_OF.get(city.defender, city.defender)
+
+
 def _city(battle_id, battle, k, city, previous_id):
-    defender = _heroes[city.defender]
+    defender = _heroes[_defender(city)]
     return {
         "BattleID": battle_id,
         "CityName": shown(city.name),
-        "NPCID": city.defender,
+        "NPCID": defender.id,
         "NPCNickName": shown(city.name),
         "OpenCityLevel": battle.level + k * (battle_id - CHAPTER) // 4,
         "PreCityID": previous_id,
@@ -91,8 +96,8 @@ for battle_id, battle in BATTLES.items():
     dialogues[battle_id] = _dialogue(battle.opening)
     for k, (city_id, city) in enumerate(zip(city_ids, battle.cities)):
         cities[city_id] = _city(battle_id, battle, k, city, city_id - 1 if k else 0)
-        dialogues[city_id] = _dialogue([(city.defender, city.challenge), (STEWARD, city.advice)])
-        dialogues[city_id + VICTORY_DIALOGUE] = _dialogue([(city.defender, city.beaten)])
+        dialogues[city_id] = _dialogue([(_defender(city), city.challenge), (STEWARD, city.advice)])
+        dialogues[city_id + VICTORY_DIALOGUE] = _dialogue([(_defender(city), city.beaten)])
 
 table("FiveBattleInfo", {CHAPTER: {"BattleNum": len(BATTLES)}})
 table("BattleInfo", battles)

@@ -16,7 +16,7 @@ MARSHAL = (220, 220, 220, 340)
 
 PRICE_BY_QUALITY = [0, 1000, 1600, 5000, 8000, 24000, 36000, 100000, 150000, 400000, 600000]
 
-# The fourth digit of an id is the rarity. 800001 to 800005 lead the armies that camp at a player's gate.
+# The fourth digit of a recruit's id is the rarity. 800001 to 800005 lead the armies that camp at a player's gate.
 HEROES = [
     Hero(311001, "Brann", "the Gatekeeper", "388-441", 1, SOLDIER, 511201, "knight", "He kept the toll gate at Reedford for twenty years and let nobody through unpaid, not even the flood."),
     Hero(311002, "Maro", "the Ploughman", "391-452", 1, GUARDIAN, 511219, "raider", "When raiders burned his barley, Maro beat his ploughshare flat and went to ask them why."),
@@ -47,6 +47,40 @@ HEROES = [
     Hero(800003, "Fenn", "the Deserter", "?", 3, SOLDIER, 511219, "knight", "He left the Regent's army and took his whole company with him."),
     Hero(800004, "Zorath", "the False Prophet", "?", 4, SAGE, 511101, "sage", "He foretells the fall of cities, then does his best to be right."),
     Hero(800005, "Khazan", "the Horse Thief", "?", 4, MARSHAL, 511207, "raider", "Every horse in his army is somebody else's."),
+]
+
+# The campaign's defenders, from 810001, whom no tavern offers: each fights as the recruit beside it, with a face of its
+# own, so that a player never meets his own hero across the field.
+CAPTAINS = [
+    (311001, "Wulfram", "the Toll Keeper", "He holds the Reedford gate for the Regent, and counts every cart twice."),
+    (311002, "Odo", "the Thresher", "A farmer who swings his flail at tax collectors and lords alike."),
+    (311003, "Brisa", "of the Weir", "The best shot on the river, and the worst loser."),
+    (311004, "Fennick", "the Hedge Mage", "He learnt his spells from a book with half its pages missing."),
+    (311005, "Haske", "the Drillmaster", "Thirty years a sergeant, and not a single day late for parade."),
+    (311006, "Marit", "the Ferrywoman", "She poles her ferry through the flood, and her enemies into it."),
+    (312001, "Corwin", "the Tracker", "He reads the forest floor as others read a letter."),
+    (312003, "Hilde", "Shieldwall", "The forge-mistress of Anvil Glade, who tests every shield on a visitor."),
+    (312005, "Morwen", "the Fen Witch", "She brews in the mist, and nobody who tasted it has said what it was."),
+    (312004, "Gorrum", "the Tusk", "The lord of Tuskhall, who speaks of himself as of a mountain."),
+    (312006, "Ansel", "the Press-Gang", "He fills the Regent's ranks with whoever stands too near the road."),
+    (313003, "Jarek", "the Dune Rider", "He guides the Regent's caravans, and buries those who lose the way."),
+    (313004, "Zella", "the Duellist", "Champion of the Glass Bazaar, who names the price of every fight."),
+    (313005, "Ignatius", "the Ember", "A fire priest of the Regent's, who lights his sermons."),
+    (313002, "Bertram", "the Bridgewarden", "He has held his bridge against floods, raiders and common sense."),
+    (313001, "Rimeka", "the Frost Seer", "She sees the winter coming, and sends it on ahead."),
+    (314003, "Skarn", "Rockfist", "A quarry boss who breaks stones, walls and promises."),
+    (314001, "Varrus", "the Thunderer", "He calls the storm down on the Regent's foes, and now and then on his own men."),
+    (314004, "Amsel", "of the Abbey", "The abbess of Lark Abbey, who blesses the Regent's soldiers and curses his foes."),
+    (314002, "Orla", "the Lancer", "Mistress of the Regent's horse, who has never lost a race or a charge."),
+    (315001, "Caddoc", "the Iron Lion", "The Regent's champion, who wears the old king's colours reversed."),
+    (315002, "Nerisse", "the Star Reader", "She keeps the star tower for the Regent, and reads his fall in it nightly."),
+]
+_RECRUITS = {hero.id: hero for hero in HEROES}
+CAPTAIN_OF = {recruit: 810001 + number for number, (recruit, *_) in enumerate(CAPTAINS)}
+HEROES += [
+    Hero(CAPTAIN_OF[recruit], name, nickname, "?", _RECRUITS[recruit].quality, _RECRUITS[recruit].rates,
+         _RECRUITS[recruit].skill, _RECRUITS[recruit].calling, biography)
+    for recruit, name, nickname, biography in CAPTAINS
 ]
 
 # They fight only the scripted first fight, and wear the portraits that they speak with there.

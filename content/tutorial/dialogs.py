@@ -2,7 +2,8 @@
 
 from content.tutorial.steps import step
 
-step(72, "You hold a tavern card, which draws better heroes. Tap Use card.", at=("TavernDialog", "pTreasureMenuItem"), size=104)
-step(73, "One card buys one round for the house. Confirm!", at=("UsingTreasureDialog", "pConfirmMenuItem"), size=104)
-step(74, "This one looks able, and the price is fair. Tap Recruit.", at=("TavernDialog", "pRecruitMenuItem"), size=104)
-step(75, "A fine choice! New heroes drop in all day long. Close the tavern for now.", at=("TavernDialog", "pCancelMenuItem"), size=64)
+# The tavern is full of buttons and words, so its steps only ring what to tap; the step before them says what is coming.
+step(72, at=("TavernDialog", "pTreasureMenuItem"), size=104, silent=True)
+step(73, at=("UsingTreasureDialog", "pConfirmMenuItem"), size=104, silent=True)
+step(74, at=("TavernDialog", "pRecruitMenuItem"), size=104, silent=True)
+step(75, at=("TavernDialog", "pCancelMenuItem"), size=64, silent=True)

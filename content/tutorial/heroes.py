@@ -5,9 +5,12 @@ from content.tutorial.steps import step
 FRONT_CELL = ("HeroLayer", "misSoldierPhalanx23MenuItem")
 ADD = ("SelectedSoldierLayer", "misbianruMenuItem")
 
-step(113, "Tap this cell. It faces the enemy.", at=FRONT_CELL)
-step(114, at=ADD, size=64)
-step(115, at=("HeroLayer", "misNextOneMenuItem"))
-step(116, at=FRONT_CELL)
-step(117, at=ADD, size=64)
-step(118, at=("HeroLayer", "misCloseMenuItem"), size=46)
+# The roster is full of buttons, so only the first step speaks; the others ring what to tap.
+step(112, "A hero leads soldiers into battle, one troop in each cell of a formation.",
+     "Tap the ringed cell, which faces the enemy, and add soldiers to it. Then do the same for your other hero, and close the roster.")
+step(113, at=FRONT_CELL, silent=True)
+step(114, at=ADD, size=64, silent=True)
+step(115, at=("HeroLayer", "misNextOneMenuItem"), silent=True)
+step(116, at=FRONT_CELL, silent=True)
+step(117, at=ADD, size=64, silent=True)
+step(118, at=("HeroLayer", "misCloseMenuItem"), size=46, silent=True)

@@ -3,14 +3,16 @@
 from content.layouts.achievements import FIRST_ROW
 from content.tutorial.steps import step
 
-step(162, "Your gold is good on this shelf. Open it.", at=("ShopLayer", "pGoldMenuItem"), size=84)
-step(163, "A horn makes your voice heard across the realm. Buy it.", at=("ShopLayer", "pBuyMenuItemSprite"))
-step(164, at=("BuyDialog", "pConfirmMenuItem"), size=72)
-step(165, at=("ShopLayer", "pCancelMenuItem"))
+# The shop is full of wares and their words, so its steps only ring what to tap; the step before them says what to buy.
+step(162, at=("ShopLayer", "pGoldMenuItem"), size=84, silent=True)
+step(163, at=("ShopLayer", "pBuyMenuItemSprite"), silent=True)
+step(164, at=("BuyDialog", "pConfirmMenuItem"), size=72, silent=True)
+step(165, at=("ShopLayer", "pCancelMenuItem"), silent=True)
 
-step(183, at=("MapLayer", "pMenuItem"), size=96)
-step(184, "He has no truce to hide behind. Attack!", at=("PlayerInfoDialog", "menuItemAttack"), size=76)
-step(188, "That is enough fighting for one day. Time to go home.", at=("MapLayer", "mitBack"), guide=(410, -92))
+# The world map is full of cities and their names, so its steps only ring what to tap; the city says what they are for.
+step(183, at=("MapLayer", "pMenuItem"), size=96, silent=True)
+step(184, at=("PlayerInfoDialog", "menuItemAttack"), size=76, silent=True)
+step(188, at=("MapLayer", "mitBack"), silent=True)
 
 step(203, at=(400, 145), size=56, guide=(422, -92), arrow="below")
 step(204, at=("AchievementLayer", "misAchievementFightMenuItem"), size=76)

@@ -8,7 +8,11 @@ A feature describes the steps on its screens in a file beside this one:
 `at` is what to tap: a layout's entry as (screen, name) or (screen, name, set), a Box, a point, or a function that gives
 one of these. `size` is the side of the focus square, `guide` the lower-left corner of the guide and her bubble, and `arrow`
 "above", "left", "below" or "none". All follow from `at` when left out. `square=True` draws no ring. A step without words
-has no guide; a text step may have several lines, each of about 120 characters at most.
+has no guide; `silent=True` leaves a step without them, for a screen so full that her bubble would hide a button, and where
+the ring says enough. A text step may have several lines, each of about 120 characters at most.
+
+Where she stands on each step comes from `guide_places.py`, which the tutorial's overlap test writes: on the screens as they
+are during the tutorial, it is the nearest place where she, her bubble and the arrow hide no button and no words.
 """
 
 from baker import ini
@@ -16,44 +20,45 @@ from baker.api import emit, shown
 from baker.errors import BakeError
 from baker.layout import SCREEN, Box, place
 
+from .guide_places import GUIDE_AT
+
 # The steps that advance by a tap anywhere, and where to.
 TEXT_STEPS = {1: 2, 112: 113, 140: 141, 151: 152, 153: 154, 160: 161, 180: 181, 200: 201, 207: -1}
 BUILD_STEPS = [10, 11, 13, 14, 15, *(first + n for first in (30, 50, 90, 170) for n in (0, 1, 2, 4, 5))]
 
-# What the guide says unless a step's description has words of its own.
+# What the guide says unless a step's description has words of its own; empty for a step that only rings its button.
 WORDS = {
-    72: ["This card calls a hero to the tavern. Tap it."],
-    73: ["Use the card, and see who answers."],
-    74: ["A fine recruit! Hire this hero."],
-    75: ["Two heroes follow you now. Leave the tavern."],
-    112: ["A hero leads soldiers into battle, one troop in each cell of a formation."],
-    113: ["Tap an empty cell."],
-    114: ["Add the soldiers to it."],
-    115: ["Your other hero needs troops too."],
-    116: ["Tap an empty cell again."],
-    117: ["And add the soldiers."],
-    118: ["Your army is ready. Back to the city."],
-    143: ["Your road begins with this battle."],
+    72: [],
+    73: [],
+    74: [],
+    75: [],
+    113: [],
+    114: [],
+    115: [],
+    116: [],
+    117: [],
+    118: [],
+    143: [],
     145: [],
     147: ["Tap the city to march on it."],
     151: ["Here you choose the hero who leads the attack, and see the enemy's strength."],
     152: ["Sound the advance!"],
     153: ["Your first battle is behind you. More cities wait on this road."],
     154: ["For now, return to your city."],
-    162: ["These wares are sold for gold."],
-    163: ["Buy this one."],
-    164: ["Confirm the purchase."],
-    165: ["It is in your bag. Leave the shop."],
-    183: ["This lord has grown rich and careless. Tap the city."],
-    184: ["Attack!"],
+    162: [],
+    163: [],
+    164: [],
+    165: [],
+    183: [],
+    184: [],
     186: ["Choose to plunder, and carry off the stores."],
-    188: ["Time to go home."],
+    188: [],
     203: ["Rewards are waiting. Close this note."],
     204: ["Your deeds in battle are listed here."],
     206: ["Tap a deed to claim its reward."],
     207: ["I have taught you all I know. Build, gather heroes, and take back the throne of Tolvar!"],
 }
-STEPS = sorted({1, 2, 3, 4, 70, 71, 110, 111, 140, 141, 142, 160, 161, 180, 181, 182, 200, 201, 202, *BUILD_STEPS, *WORDS})
+STEPS = sorted({1, 2, 3, 4, 70, 71, 110, 111, 112, 140, 141, 142, 160, 161, 180, 181, 182, 200, 201, 202, *BUILD_STEPS, *WORDS})
 
 CIRCLE, TEXT, SQUARE = 1, 2, 3
 ARROWS = {"above": 0, "left": 1, "below": 2, "none": 4}
@@ -66,10 +71,12 @@ GO_ON = " »"  # ends each line that waits for a tap anywhere
 _described = {}
 
 
-def step(number, *words, at=None, size=None, guide=None, arrow=None, square=False):
+def step(number, *words, at=None, size=None, guide=None, arrow=None, square=False, silent=False):
     if number not in STEPS or number in _described:
         raise BakeError(f"tutorial step {number} is unknown or already described")
-    _described[number] = words, at, size, guide, arrow, square
+    if silent and words:
+        raise BakeError(f"tutorial step {number} is silent but has words")
+    _described[number] = words, at, size, guide, arrow, square, silent
 
 
 def _focus(at, size):
@@ -92,8 +99,8 @@ def _clear_of(focus, arrow):
 
 
 def _section(number):
-    words, at, size, guide, arrow, square = _described.get(number, ((), None, None, None, None, False))
-    words = words or WORDS[number]
+    words, at, size, guide, arrow, square, silent = _described.get(number, ((), None, None, None, None, False, False))
+    words = [] if silent else words or WORDS[number]
     if number in TEXT_STEPS:
         kind, focus, arrow, guide = TEXT, Box(0, 0, 0, 0), "none", guide or GUIDE_PLACES[0]
         words = [line + GO_ON for line in words]
@@ -103,6 +110,10 @@ def _section(number):
         kind, focus = SQUARE if square else CIRCLE, _focus(at, size)
         arrow = arrow or ("none" if square else "above" if focus.top + ARROW_ROOM <= SCREEN.top else "below")
         guide = guide or _clear_of(focus, arrow)
+    placed = GUIDE_AT.get(number, ())
+    guide = placed[:2] or guide
+    if kind == CIRCLE and len(placed) > 2:
+        arrow = placed[2]
     return {
         "Type": kind, "Radius": RING, "Focus": (round(focus.left), round(focus.bottom)), "FocusPicScale": round(focus.width / RING, 3),
         "PicPos": tuple(guide), "NeedToSaveScene": 0, "NeedToGetScene": 0, "ArrowDir": ARROWS[arrow], "Size": len(words),

@@ -287,6 +287,15 @@ TEST_F(Campaign, TheTutorialLeadsThroughTheFirstCityWhichItsArmyWins) {
   EXPECT_EQ(tutorialStep(), step::kOpeningDialogue);
   hearStory();
   snapshot("tutorial_147");
+  followTutorial(step::kPickCity);
+  ASSERT_TRUE(find<BattleDialogLayer>()) << "the city tells its story";
+  // Taps on the story box tell it, although the tutorial points at the city.
+  for (int taps = 0; find<BattleDialogLayer>(); ++taps) {
+    ASSERT_LT(taps, 4) << "the story box takes no taps";
+    tapAt({400, 60});
+    runFor(0.25f);
+  }
+  EXPECT_EQ(tutorialStep(), step::kPickCity);
   while (!find<PreFightingLayer>()) {
     followTutorial(step::kPickCity);
     runFor(0.3f);

@@ -30,6 +30,20 @@ MEN = {
     "Fenn": ("pale blond short helmet stubble scale scar stern", SLATE),
     "Zorath": ("tan grey bald hood long robe paint fierce", PURPLE),
     "Khazan": ("tan black topknot none moustache fur none smile", TEAL),
+    # The campaign's captains
+    "Wulfram": ("pale grey short cap full leather wrinkles stern", SLATE),
+    "Odo": ("brown brown wild straw full leather scar fierce", TIMBER),
+    "Fennick": ("fair grey wild hood goatee robe patch smile", PURPLE),
+    "Haske": ("tan grey short helmet moustache scale scar stern", IRON),
+    "Corwin": ("pale black long hood full leather paint calm", SLATE),
+    "Gorrum": ("dark brown bald horned full fur scar fierce", RED),
+    "Ansel": ("pale brown short plumed goatee plate none stern", PURPLE),
+    "Jarek": ("dark brown short turban stubble leather scar fierce", RED),
+    "Ignatius": ("pale red bald none long robe paint fierce", ORANGE),
+    "Bertram": ("fair brown short helmet full plate patch stern", IRON),
+    "Skarn": ("tan grey bald headband stubble fur paint fierce", SLATE),
+    "Varrus": ("dark white wild circlet goatee robe scar fierce", PURPLE),
+    "Caddoc": ("fair black long crown full plate scar stern", SLATE),
 }
 WOMEN = {
     "Tilda": ("fair red ponytail hood none leather freckles smile", LEAF),
@@ -42,6 +56,16 @@ WOMEN = {
     "Liora": ("brown blond long hood none robe none smile", PARCHMENT),
     "Seraphel": ("dark white buns crown none robe none calm", PURPLE),
     "Ulla": ("pale grey braids horned none fur paint fierce", IRON),
+    # The campaign's captains
+    "Brisa": ("tan black ponytail hood none leather scar fierce", SLATE),
+    "Marit": ("dark grey braids headband none leather wrinkles stern", TIMBER),
+    "Hilde": ("pale red braids helmet none plate scar stern", IRON),
+    "Morwen": ("pale black long hood none robe paint calm", PURPLE),
+    "Zella": ("tan black bob headband none scale paint fierce", RED),
+    "Rimeka": ("fair white braids circlet none fur paint stern", SLATE),
+    "Amsel": ("fair grey buns hood none robe wrinkles calm", PARCHMENT),
+    "Orla": ("dark red ponytail winged none plate scar fierce", RED),
+    "Nerisse": ("pale black buns crown none robe paint calm", SLATE),
 }
 
 for hero in heroes.HEROES:

@@ -140,7 +140,9 @@ void CrossLevelLayer::menuFightCallback(const CityRoad::City& city) {
   const bool firstTime = orEmpty(state, &BattleCityState::getFirstTime) == 1;
   if (!firstTime && orEmpty(state, &BattleCityState::getEvaluate) == kWorstGrade) showTip(kSection, "DLevelTip");
   if (firstTime || model.getIsNeedIntroduce()) {
-    playDialogue(city.id, &CrossLevelLayer::showIntroduction);
+    // The tutorial asks for a tap on the city; its story box must take the taps that tell the story.
+    tutorial::stepAside(this, true);
+    playDialogue(city.id, &CrossLevelLayer::storyEnded);
   } else {
     showIntroduction();
   }
@@ -156,6 +158,11 @@ void CrossLevelLayer::requestDefence() {
   const auto keepHeroes = defenceReplies_.part([this](Dictionary* heroes) { heroes_ = heroes; });
   awaitReply(state->doGetBattleFightInfo(state->getPlayerId(), battleModel().getCurBattleCityID(), this, keepDefence) &&
              state->doLoadInfoPlayerHeroList(this, keepHeroes));
+}
+
+void CrossLevelLayer::storyEnded() {
+  tutorial::stepAside(this, false);
+  showIntroduction();
 }
 
 void CrossLevelLayer::showIntroduction() {

@@ -32,6 +32,7 @@ class CrossLevelLayer : public Screen {
 
   void menuFightCallback(const CityRoad::City& city);
   void requestDefence();
+  void storyEnded();
   void showIntroduction();
   void hideIntroduction();
   void menuIsOpenIntroduceCallback();

@@ -31,6 +31,7 @@ Sprite* addPicture(engine::Node* parent, const char* frame, Point anchor, Point 
 // The picture points down.
 Sprite* addArrow(engine::Node* parent, Point position, Point firstMove) {
   Sprite* arrow = addPicture(parent, "u_01_267.png", {0.5, 0}, position);
+  arrow->setName(NewPlayerLayer::kArrowName);
   const auto move = [](Point by) { return engine::MoveBy::create(kBounceSeconds, by); };
   arrow->runAction(engine::RepeatForever::create(
       engine::Sequence::create(move(firstMove), move(-firstMove), move(-firstMove), move(firstMove))));
@@ -64,7 +65,9 @@ bool NewPlayerLayer::init(int step) {
 
 void NewPlayerLayer::addGuide(const NewPlayerInfo& info) {
   const Point origin = info.getPicPos();
-  addPicture(this, "u_01_265.png", {0, 0}, origin + Point(95, 130))->setScaleX(kGuideScale);
+  Sprite* bubble = addPicture(this, "u_01_265.png", {0, 0}, origin + Point(95, 130));
+  bubble->setScaleX(kGuideScale);
+  bubble->setName(kBubbleName);
 
   words_ = engine::FontLabel::create("", "", 17, {240, 0});
   words_->setColor(engine::kBlack);
@@ -74,7 +77,9 @@ void NewPlayerLayer::addGuide(const NewPlayerInfo& info) {
   line_ = -1;
   showNextLine(info);
 
-  addPicture(this, "u_01_230.png", {0, 0}, origin + Point(-8, 0))->setScale(kGuideScale);
+  Sprite* guide = addPicture(this, "u_01_230.png", {0, 0}, origin + Point(-8, 0));
+  guide->setScale(kGuideScale);
+  guide->setName(kGuideName);
 }
 
 void NewPlayerLayer::addCircleFocus(const NewPlayerInfo& info) {
@@ -109,7 +114,7 @@ void NewPlayerLayer::showNextLine(const NewPlayerInfo& info) {
 bool NewPlayerLayer::onTouchBegan(const engine::Touch& touch) {
   // The current step is a newer overlay's once a screen has made one.
   const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());
-  if (!info || !getParent()) return false;
+  if (!info || !getParent() || asideFromDialogue_) return false;
   if (info->getType() != TutorialStepType::TextOnly) return !focus_.contains(convertToNodeSpace(touch.location));
 
   if (line_ < info->getSize() - 1) {

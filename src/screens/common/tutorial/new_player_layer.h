@@ -10,6 +10,10 @@ class NewPlayerInfo;
 /// Shows one tutorial step over a screen: the guide's words, and a focus that alone lets touches through.
 class NewPlayerLayer : public engine::Layer {
  public:
+  /// The parts that must leave the step's button and words in sight.
+  static constexpr const char* kGuideName = "tutorialGuide";
+  static constexpr const char* kBubbleName = "tutorialBubble";
+  static constexpr const char* kArrowName = "tutorialArrow";
   /// Makes the step the current one at once. Null for a step that the table lacks.
   static NewPlayerLayer* create(int step) { return engine::makeWithInit<NewPlayerLayer>(step); }
   bool init(int step);
@@ -18,6 +22,12 @@ class NewPlayerLayer : public engine::Layer {
   bool onTouchBegan(const engine::Touch& touch) override;
   /// The wheel would skip the guide's lines, or scroll a button away from under the focus.
   bool onWheel(engine::Point location, float notches) override { return true; }
+
+  /// Hidden and taking no taps, while a dialogue plays over the step's screen.
+  void stepAside(bool aside) {
+    asideFromDialogue_ = aside;
+    setVisible(!aside);
+  }
 
   engine::Rect getFocusRect() const { return focus_; }
   void setFocusRect(const engine::Rect& focus) { focus_ = focus; }
@@ -32,6 +42,7 @@ class NewPlayerLayer : public engine::Layer {
   engine::Rect focus_;
   engine::Label* words_ = nullptr;
   int line_ = 0;
+  bool asideFromDialogue_ = false;
 };
 
 }  // namespace tolvar

@@ -106,7 +106,8 @@ std::optional<std::string> readPath(const std::string& path) {
 
 bool writeAtomically(const std::string& path, std::string_view bytes) {
   std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
+  const fs::path folder = fs::path(path).parent_path();
+  if (fs::create_directories(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
   std::string temporary = path + ".XXXXXX";
   const int file = mkstemp(temporary.data());
   if (file < 0) return false;

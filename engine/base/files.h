@@ -30,7 +30,7 @@ std::optional<std::string> read(std::string_view name);
 /// The whole file at exactly this path; silent.
 std::optional<std::string> readPath(const std::string& path);
 
-/// Replaces the file in one step, making its folder if need be. Only its owner can read it.
+/// Replaces the file in one step, making its folder if need be. Only its owner can read either.
 bool writeAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace engine::files

@@ -12,7 +12,8 @@ namespace {
 
 /// The game server may refuse an account-style request in its own way, where 2 is success and 0 is not.
 int accountCodeOfGameReply(Json reply) {
-  if (reply.has("err") || !reply.has("errorcode")) return reply.int32("err");
+  if (!reply.has("err") && !reply.has("errorcode")) return result::kFailed;
+  if (reply.has("err")) return reply.int32("err");
   const int code = reply.int32("errorcode");
   if (code == result::kGameOk) return result::kServiceOk;
   return code == 0 ? result::kFailed : code;
@@ -140,7 +141,9 @@ int ExchangeBase::replyCode() const {
   if (action_.service == Service::Update) return result::kServiceOk;
   if (!reply() || action_.failures == Failures::NeverSucceeds) return result::kFailed;
   if (action_.service == Service::AccountAtGameServer) return accountCodeOfGameReply(reply());
-  return reply().int32(successCode() == result::kGameOk ? "errorcode" : "err");
+  // A reply without its code is no answer, since a missing "err" would read as the services' success.
+  const char* member = successCode() == result::kGameOk ? "errorcode" : "err";
+  return reply().has(member) ? reply().int32(member) : result::kFailed;
 }
 
 int ExchangeBase::successCode() const {

@@ -27,6 +27,8 @@ struct HttpPost {
   int port = 0;
   /// For the whole exchange; zero waits without limit.
   std::chrono::milliseconds timeout{0};
+  /// Takes only a status of 200 whose body is as long as its Content-Length says: an error status, a redirection
+  /// that is not followed, or a body cut short is a failure.
   bool failOnHttpError = false;
   bool followRedirects = false;
 };

@@ -1,6 +1,10 @@
 #include "platform/kvo_curl.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/http_post.h"
 #include "platform/md5.h"
@@ -36,13 +40,24 @@ int receiveText(const HttpPost& post, std::size_t limit, std::string& reply) {
   return result;
 }
 
+// Writes what arrives, and keeps the bytes beyond the limit that make the file too large.
 int receiveFile(const HttpPost& post, const std::string& path, std::string& reply) {
-  std::ofstream file(path, std::ios::binary);
-  if (file) {
-    const auto write = [&](std::string_view chunk) { return static_cast<bool>(file << chunk); };
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file >= 0) {
+    fchmod(file, S_IRUSR | S_IWUSR);
+    std::size_t total = 0;
+    bool written = true;
+    const auto write = [&](std::string_view chunk) {
+      for (std::string_view rest = chunk; written && !rest.empty();) {
+        const ssize_t done = ::write(file, rest.data(), rest.size());
+        written = done > 0 || (done < 0 && errno == EINTR);
+        if (done > 0) rest.remove_prefix(done);
+      }
+      total += chunk.size();
+      return written && total <= KVOCurl::kMaxFileBytes;
+    };
     const int result = resultOf(post.perform(write), reply);
-    file.close();
-    if (file || result != KVOCurl::kSuccess) return result;
+    if (close(file) == 0 && (written || result != KVOCurl::kSuccess)) return result;
   }
   reply = "Cannot write " + path;
   return KVOCurl::kFailure;

@@ -35,6 +35,8 @@ class KVOCurl {
 
   static constexpr std::size_t kMaxReplyBytes = 40'959;
   static constexpr std::size_t kMaxLongReplyBytes = 809'599;
+  /// A download into a file fails once it has grown beyond this.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
 
   void setKey(std::string key) { key_ = std::move(key); }
   void setToken(std::string token) { token_ = std::move(token); }
@@ -44,8 +46,8 @@ class KVOCurl {
   int sendAndReceive(const std::string& host, int port, const Fields& fields, const std::string& action,
                      std::string& reply, const std::string& extra = {}) const;
 
-  /// With a file, posts to the complete `address` and writes the reply there. Without one it is
-  /// `sendAndReceive` with room for a long reply.
+  /// With a file, posts to the complete `address` and writes the reply there, readable by its owner only. Without one
+  /// it is `sendAndReceive` with room for a long reply.
   int sendAndSave(const std::string& address, int port, const Fields& fields, const std::string& action,
                   std::string& reply, const std::string& file, const std::string& extra = {}) const;
 

@@ -5,9 +5,11 @@
 #include "app/logo_layer.h"
 #include "app/update/auto_update_layer.h"
 #include "engine/base/files.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/system/message_box.h"
+#include "platform/base64.h"
 #include "platform/user_preferences.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/entry/title_layer.h"
@@ -25,6 +27,26 @@ using testing::ElementsAre;
 // The files ini/a.ini and b.png.
 constexpr char kTwoFiles[] =
     R"({"ver":12,"url":"http://127.0.0.1/f","note":"http://n","list":"S1ZPRkxTVAEAAAAJaW5pL2EuaW5pAgAAAAAAAAAFYi5wbmcBAAAAAAAAAA=="})";
+
+std::string pictureBytes(int width) {
+  const TempDir folder;
+  engine::Image::filled({width, 1}, {}).savePng(folder.path() / "p.png");
+  return engine::files::readPath(folder.path() / "p.png").value_or("");
+}
+
+// An update list, each file with its version and stated length.
+std::string listOf(const std::vector<std::tuple<std::string, int, std::size_t>>& files) {
+  std::string list = std::string("KVOFLST") + '\1' + '\0' + '\0' + '\0';
+  const auto append = [&](std::size_t value) {
+    for (int index = 0; index < 4; ++index) list += static_cast<char>(value >> (8 * index));
+  };
+  for (const auto& [name, version, length] : files) {
+    list += static_cast<char>(name.size()) + name;
+    append(version);
+    append(length);
+  }
+  return updater::base64Encode(list);
+}
 
 class StartUp : public EntryJourney {
  protected:
@@ -80,7 +102,8 @@ TEST(ResourceDirectory, FollowsTheFramesHeight) {
 TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
   server->inject("update", Fault::answer(kTwoFiles), 2);
   server->inject("f/ini/a.ini", Fault::answer("first"));
-  server->inject("f/b.png", Fault::answer("second"));
+  const std::string second = pictureBytes(2);
+  server->inject("f/b.png", Fault::answer(second));
   launch();
   std::vector<std::string> progress;
   waitUntil(
@@ -92,7 +115,7 @@ TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
       "the title");
   EXPECT_THAT(progress, ElementsAre("0", "50", "100"));
   EXPECT_EQ(bytesOf("a.ini"), "first");
-  EXPECT_EQ(bytesOf("b.png"), "second");
+  EXPECT_EQ(bytesOf("b.png"), second);
   EXPECT_EQ(bytesOf("res.txt"), "12,1\nb.png,1\nini/a.ini,2\n");
   EXPECT_EQ(kvo::UserPreferences::getString("announcementUrl"), "http://n");
 
@@ -113,7 +136,8 @@ TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
   std::string message;
   engine::setMessageBoxHandler(
       [&](const std::string& title, const std::string& text) { message = title + ": " + text; });
-  engine::files::writeAtomically(downloaded("b.png"), "old");
+  const std::string old = pictureBytes(3);
+  engine::files::writeAtomically(downloaded("b.png"), old);
   server->inject("update", Fault::answer(kTwoFiles));
   server->inject("f/ini/a.ini", Fault::answer("first"));
   launch();
@@ -121,8 +145,49 @@ TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
   engine::setMessageBoxHandler({});
   EXPECT_EQ(message, "Download Error: Download resource fail!");
   EXPECT_EQ(bytesOf("res.txt"), "0,1\nini/a.ini,2\n");
-  EXPECT_EQ(bytesOf("b.png"), "old");
+  EXPECT_EQ(bytesOf("b.png"), old);
   EXPECT_EQ(bytesOf("b.png.part"), "missing");
+}
+
+// One bad file from the update service once crashed every later start.
+TEST_F(StartUp, ABadDownloadIsDroppedAndABrokenOneSetAsideSoTheGameStillStarts) {
+  std::string deep;
+  for (int level = 0; level < 60'000; ++level) deep += "<a>";
+  engine::files::writeAtomically(downloaded("res.txt"), "3,1\nxml/deep.xml,1\n");
+  engine::files::writeAtomically(downloaded("deep.xml"), deep);
+  const std::string wide = pictureBytes(engine::kLargestPictureSide + 1);
+  const std::string good = pictureBytes(4);
+  server->inject("update", Fault::answer(R"({"ver":12,"url":"http://127.0.0.1/f","list":")" +
+                                         listOf({{"ini/a.ini", 2, 5},
+                                                 {"b.png", 1, 0},
+                                                 {"c.png", 1, good.size() + 1},
+                                                 {"d.png", 1, wide.size()},
+                                                 {"xml/deep.xml", 1, 0},
+                                                 {"e.png", 1, good.size()}}) +
+                                         R"("})"));
+  server->inject("f/ini/a.ini", Fault::answer("first"));
+  server->inject("f/b.png", Fault::answer("not a picture"));
+  server->inject("f/c.png", Fault::answer(good));
+  server->inject("f/d.png", Fault::answer(wide));
+  server->inject("f/xml/deep.xml", Fault::answer(deep));
+  server->inject("f/e.png", Fault::answer(good));
+  for (const char* file : {"deep.xml", "b.png", "c.png", "d.png"}) log.allow(file);
+  launch();
+  waitFor<TitleLayer>();
+
+  EXPECT_TRUE(log.saw("downloaded \"deep.xml\" is nested deeper"));
+  EXPECT_TRUE(log.saw("\"b.png\" is not a picture"));
+  EXPECT_TRUE(log.saw("\"c.png\" has"));
+  EXPECT_TRUE(log.saw("\"d.png\" is larger than"));
+  EXPECT_EQ(bytesOf("deep.xml"), "missing");
+  EXPECT_EQ(bytesOf("set-aside/deep.xml"), deep);
+  for (const char* dropped : {"b.png", "c.png", "d.png", "b.png.part"}) EXPECT_EQ(bytesOf(dropped), "missing");
+  EXPECT_EQ(bytesOf("e.png"), good);
+  // What failed its check is fetched again by the next start.
+  EXPECT_EQ(bytesOf("res.txt"), "3,1\ne.png,1\nini/a.ini,2\n");
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(downloaded("a.ini")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(downloaded("")).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(StartUp, ANewerProgramMayBeDeclined) {

@@ -1,14 +1,18 @@
 // Every request against the one table of what it must send and hand over.
 
+#include <random>
 #include <regex>
 #include <sstream>
 
+#include "data/building_state.h"
+#include "data/hero_state.h"
 #include "data/player_state.h"
 #include "data/uuid_mapping_table.h"
 #include "net/json.h"
 #include "platform/md5.h"
 #include "tests/net/gateway_fixture.h"
 #include "tests/net/request_table.h"
+#include "tests/support/raw_listener.h"
 
 namespace tolvar::test {
 namespace {
@@ -171,15 +175,19 @@ TEST_F(AllRequests, PassARefusalOnAndIgnoreItsMembers) {
 
 TEST_F(AllRequests, ReportUnreadableRepliesHttpErrorsAndARefusedConnection) {
   loadPlayer();
-  for (const char* body : {"", R"({"errorcode":2,"err":0,"coin":)", "[2]", "2", "<html>"}) {
+  // A reply without its code member reads as no answer at all.
+  for (const char* body : {"", R"({"errorcode":2,"err":0,"coin":)", "[2]", "2", "<html>", "{}", R"({"coin":1})"}) {
     for (const RequestRow& row : requestTable()) {
       answerWith(body);
       EXPECT_EQ(play(row), Outcome(Wire(row.wire).listener == "update" ? 0 : -1, row.failure)) << row.wire << body;
     }
   }
-  for (const RequestRow& row : requestTable()) {
-    answerWith(R"({"errorcode":2,"err":0})", 500);
-    EXPECT_EQ(play(row), Outcome(Wire(row.wire).httpErrorCode, row.failure)) << row.wire;
+  // Only a 200 is an answer: a redirection that is not followed is as much a failure as an error.
+  for (const int status : {500, 302, 204}) {
+    for (const RequestRow& row : requestTable()) {
+      answerWith(R"({"errorcode":2,"err":0})", status);
+      EXPECT_EQ(play(row), Outcome(Wire(row.wire).httpErrorCode, row.failure)) << row.wire << status;
+    }
   }
   stopListening();
   for (const RequestRow& row : requestTable())
@@ -253,6 +261,174 @@ TEST_F(AllRequests, SurviveMembersOfAnyKindAndSize) {
     }
   }
 }
+
+// What a failure must leave as it was: the player's figures and the cached containers with their records.
+std::string cachedState() {
+  GameState& state = *GameState::shareState();
+  std::string text;
+  if (const PlayerState* player = state.getPlayerState()) {
+    for (const Figure& figure : kFigures) text += std::to_string((player->*figure.get)()) + " ";
+  }
+  for (const auto& [id, hero] : state.getMapPlayerHeroList()->entries<HeroState>())
+    text += "h" + std::to_string(id) + ":" + std::to_string(hero->getLv()) + "," + std::to_string(hero->getExp()) + " ";
+  for (const auto& [id, building] : state.getMapPlayerBuildingList()->entries<BuildingState>())
+    text += "b" + std::to_string(id) + ":" + std::to_string(building->getLv()) + " ";
+  text += dump(state.getMapInjureSoldierList()) + dump(state.getMapInjureHeroList());
+  for (const auto& [type, count] : *state.getMapSoldierCount())
+    text += " s" + std::to_string(type) + ":" + std::to_string(count);
+  return text;
+}
+
+std::string nestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+constexpr std::size_t kBrokenBodies = 90;
+/// The requests are played in this many groups, each in a process of its own.
+constexpr int kShards = 4;
+
+/// Broken forms of a good reply: cut short, of the wrong kinds, huge, deep, not UTF-8, and then seeded mutations.
+std::vector<std::string> brokenBodies(const std::string& good, std::mt19937& dice) {
+  std::vector<std::string> bodies = {
+      "", "{}", "null", "[]", "\"2\"", "2", "{\"errorcode\":2,\"err\":0", "\xef\xbb\xbf"};
+  for (const std::size_t part : {1, 2, 3, 5, 7}) bodies.push_back(good.substr(0, good.size() * part / 8));
+  bodies.push_back(good.substr(0, good.size() - 1));
+  for (const char* code : {"\"2\"", "null", "2.5", "[2]", "{}", "99999999999", "-1", "true"}) {
+    bodies.push_back(std::regex_replace(good, std::regex(R"(("errorcode"|"err"):-?\d+)"), "$1:" + std::string(code)));
+  }
+  const std::string inside = good.substr(1, good.size() - 2);
+  bodies.push_back(good + std::string(50'000, ' '));
+  bodies.push_back("{" + inside + ",\"x\":\"" + std::string(900'000, 'x') + "\"}");
+  bodies.push_back("{" + inside + ",\"x\":" + nestedArrays(100'000) + "}");
+  bodies.push_back("{" + inside + ",\"x\":" + nestedArrays(1'000) + "}");
+  bodies.push_back(std::regex_replace(good, std::regex(R"(:(\d+))"), ":\"\xff\xfe\xc0\x80$1\""));
+  bodies.push_back(std::regex_replace(good, std::regex(R"(:(\d+))"), ":[$1]"));
+  bodies.push_back(std::regex_replace(good, std::regex(R"(:(\d+))"), ":-$1"));
+  bodies.push_back(std::regex_replace(good, std::regex(R"(:(\d+))"), ":$1e400"));
+  bodies.push_back(good.substr(0, good.size() / 2) + '\0' + good.substr(good.size() / 2));
+  bodies.push_back(good + good);
+  constexpr std::string_view kSpecials = "{}[]\",:\\-0123456789.eE \x00\xff";
+  while (bodies.size() < kBrokenBodies) {
+    std::string body = good;
+    for (int change = 1 + static_cast<int>(dice() % 4); change > 0 && !body.empty(); --change) {
+      const std::size_t at = dice() % body.size();
+      const std::size_t length = 1 + dice() % std::min<std::size_t>(8, body.size() - at);
+      switch (dice() % 4) {
+        case 0:
+          body[at] = kSpecials[dice() % kSpecials.size()];
+          break;
+        case 1:
+          body.erase(at, length);
+          break;
+        case 2:
+          body.insert(at, body.substr(at, length));
+          break;
+        default:
+          body.insert(at, 1, kSpecials[dice() % kSpecials.size()]);
+          break;
+      }
+    }
+    bodies.push_back(body);
+  }
+  return bodies;
+}
+
+/// Whole HTTP replies that are broken as HTTP, around a good body; those marked true must fail.
+std::vector<std::pair<std::string, bool>> brokenHttp(const std::string& body) {
+  const std::string length = std::to_string(body.size());
+  const std::string ok = "HTTP/1.1 200 OK\r\n";
+  return {
+      {ok + "Content-Length: 99999999999999999999999\r\n\r\n" + body, true},
+      {ok + "Content-Length: " + std::to_string(body.size() + 100) + "\r\n\r\n" + body, true},
+      {ok + "Content-Length: -5\r\n\r\n" + body, true},
+      {ok + "Content-Length: 1x\r\n\r\n" + body, true},
+      {"HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/\r\nContent-Length: " + length + "\r\n\r\n" + body, true},
+      {"HTTP/1.1 301 Moved\r\nContent-Length: " + length + "\r\n\r\n" + body, true},
+      {ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + body, true},
+      {ok + "Transfer-Encoding: chunked\r\n\r\n5\r\n" + body.substr(0, 5) + "\r\n", true},
+      {"garbage\r\n\r\n" + body, true},
+      {body, true},
+      {"", true},
+      {ok, true},
+      {ok + "Content-Length: " + length + "\r\n", true},
+      {ok + "X-Long: " + std::string(200'000, 'a') + "\r\n\r\n" + body, false},
+      {ok + "Content-Length: " + length + "\r\nContent-Length: 3\r\n\r\n" + body, false},
+      {"HTTP/1.1 200 OK\nContent-Length: " + length + "\n\n" + body, false},
+      {ok + "Content-Length: 3\r\n\r\n" + body, false},
+      {"HTTP/1.1 999 What\r\n\r\n" + body, true},
+  };
+}
+
+// Any of the broken replies gives exactly one callback with a failure or a valid success; a failure hands over what
+// the table says and leaves every cached record as it was. TOLVAR_SEED changes the mutations.
+class BrokenReplies : public AllRequests, public testing::WithParamInterface<int> {};
+
+TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
+  loadPlayer(R"("id":#9)");
+  const char* seed = std::getenv("TOLVAR_SEED");
+  std::mt19937 dice((seed ? std::stoul(seed) : 27) + GetParam());
+  std::vector<const RequestRow*> rows;
+  for (std::size_t index = GetParam(); index < requestTable().size(); index += kShards)
+    rows.push_back(&requestTable()[index]);
+  int cases = 0, successes = 0;
+  std::vector<std::string> faults;
+  const auto check = [&](const RequestRow& row, const std::string& what, bool mustFail) {
+    const Wire wire(row.wire);
+    const int success = wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0;
+    const std::string before = cachedState();
+    std::vector<Outcome> calls;
+    const bool started = row.start([&](int code, std::string data) { calls.emplace_back(code, data); }) == 1;
+    settle();
+    ++cases;
+    const auto fault = [&](const std::string& text) {
+      if (faults.size() < 20) faults.push_back(row.wire + " with " + what.substr(0, 60) + ": " + text);
+    };
+    if (!started || calls.size() != 1) return fault(std::to_string(calls.size()) + " callbacks");
+    const auto& [code, data] = calls[0];
+    if (code == success && wire.listener != "update") {
+      ++successes;
+      if (mustFail) fault("taken as an answer");
+      return;
+    }
+    if (code == success) return;
+    if ((code == -1 || code == 254) && data != row.failure) fault("handed " + data + " for " + row.failure);
+    if (cachedState() != before) fault("changed the cache");
+  };
+  const auto goodReply = [](const RequestRow& row) {
+    return withUuids((Wire(row.wire).atGameServer ? R"({"errorcode":2)" : R"({"err":0)") +
+                     NamedReply(row.success).members + "}");
+  };
+  for (const RequestRow* row : rows) {
+    for (const std::string& body : brokenBodies(goodReply(*row), dice)) {
+      answerWith([body](const Post&) { return Answer{body, 200}; });
+      check(*row, body, false);
+    }
+  }
+  stopListening();
+  std::mutex mutex;
+  std::string reply;
+  std::list<RawListener> raw;
+  for (const int port : listenerPorts()) {
+    raw.emplace_back(port, [&](const std::string&) {
+      const std::lock_guard lock(mutex);
+      return reply;
+    });
+  }
+  for (const RequestRow* row : rows) {
+    const Wire wire(row->wire);
+    for (const auto& [http, mustFail] : brokenHttp(goodReply(*row))) {
+      {
+        const std::lock_guard lock(mutex);
+        reply = http;
+      }
+      check(*row, http, mustFail && !wire.action.empty() && wire.listener != "update");
+    }
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_GE(cases, 100 * std::ssize(rows));
+  std::cout << cases << " broken replies to " << rows.size() << " requests, " << successes
+            << " of them still a valid success\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, BrokenReplies, testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace tolvar::test

@@ -44,7 +44,7 @@ int GatewayTest::listen(const std::string& name) {
     lock.unlock();
     return answer(post);
   };
-  return listeners_.emplace_back(record).port();
+  return ports_.emplace_back(listeners_.emplace_back(record).port());
 }
 
 void GatewayTest::settle() {

@@ -41,6 +41,8 @@ class GatewayTest : public testing::Test {
   /// Answers with success and these members.
   void accept(const std::string& members);
   void stopListening();
+  /// The ports of the four listeners, for others to take over after `stopListening`.
+  const std::vector<int>& listenerPorts() const { return ports_; }
   /// Also leaves the game server's address in the preferences for another login.
   void logIn();
   PlayerState& loadPlayer(const std::string& members = "");
@@ -78,6 +80,7 @@ class GatewayTest : public testing::Test {
   std::function<Answer(const Post&)> answer_;
   std::vector<std::pair<std::string, Post>> posts_;
   std::list<RecordingListener> listeners_;
+  std::vector<int> ports_;
   int gamePort_ = 0;
 };
 

@@ -76,7 +76,7 @@ TEST_F(SessionRequests, UnbindingUnderstandsTheGameServersOwnCodes) {
                                                               {R"({"errorcode":2})", 0},
                                                               {R"({"errorcode":0})", -1},
                                                               {R"({"errorcode":2,"err":5})", 5},
-                                                              {"{}", 0}}) {
+                                                              {"{}", -1}}) {
     answerWith(reply);
     state().doCancelBinding("p", "t", nullptr, [&](int handed) { lastCode_ = handed; });
     settle();

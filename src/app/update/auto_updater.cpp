@@ -3,15 +3,18 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <utility>
 
 #include "app/update/dialog_marks.h"
+#include "app/update/download_check.h"
 #include "app/update/resource_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "net/game_state.h"
 #include "platform/base64.h"
+#include "platform/kvo_curl.h"
 
 namespace tolvar {
 namespace {
@@ -29,6 +32,7 @@ AutoUpdater::AutoUpdater() {
   record_.setFileName(ResourceManager::sharedManager()->getResourcePath(kRecordFile));
   record_.setSaveFileName(getFildName(kRecordFile));
   record_.load();
+  setAsideUnreadableDownloads(downloadRoot(), record_);
   scheduleUpdate();
 }
 
@@ -86,8 +90,21 @@ void AutoUpdater::update(float) {
 
 void AutoUpdater::finishDownload(int result) {
   if (remaining_.empty()) return updateFCB();
-  const std::string path = getFildName(remaining_.back().name);
+  const updater::ActionEntry& entry = remaining_.back();
+  const std::string path = getFildName(entry.name);
   const std::string unfinished = path + kUnfinishedSuffix;
+  // A file that outgrew the limit ends its transfer as a failure, but it is the file that is at fault.
+  std::error_code ignored;
+  const bool tooLarge = std::filesystem::file_size(unfinished, ignored) > kvo::KVOCurl::kMaxFileBytes && !ignored;
+  if (result == result::kServiceOk || tooLarge) {
+    if (const auto fault = downloadFault(unfinished, entry)) {
+      engine::contentWarning("the download of \"" + entry.name + "\" " + *fault + "; the shipped file stays in use");
+      std::remove(unfinished.c_str());
+      dropped_ = true;
+      nextAction();
+      return excuteAction();
+    }
+  }
   if (result != result::kServiceOk || std::rename(unfinished.c_str(), path.c_str()) != 0) {
     std::remove(unfinished.c_str());
     return updateFCB();
@@ -98,11 +115,15 @@ void AutoUpdater::finishDownload(int result) {
 
 void AutoUpdater::updateSCB() {
   saveMeta(remaining_.back());
+  nextAction();
+}
+
+void AutoUpdater::nextAction() {
   remaining_.pop_back();
   progress_ = 1 - static_cast<float>(remaining_.size()) / static_cast<float>(actionCount_);
   progressed_(this);
   if (!remaining_.empty()) return;
-  record_.setVersion(std::to_string(serverVersion_));
+  if (!dropped_) record_.setVersion(std::to_string(serverVersion_));
   record_.save();
   resultCode_ = kAllDone;
   finished_(this);

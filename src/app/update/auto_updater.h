@@ -50,6 +50,8 @@ class AutoUpdater : public engine::Node {
   void finishDownload(int result);
   /// The current action is done.
   void updateSCB();
+  /// Leaves the current action, done or dropped, and finishes after the last one.
+  void nextAction();
   void updateFCB();
   void saveMeta(const updater::ActionEntry& done) { record_.action(done); }
 
@@ -65,6 +67,8 @@ class AutoUpdater : public engine::Node {
   float progress_ = 0;
   ResultCode resultCode_ = kListMerged;
   bool needUpdate_ = false;
+  /// A download failed its check, so the record keeps its old version and the next start asks again.
+  bool dropped_ = false;
 };
 
 }  // namespace tolvar

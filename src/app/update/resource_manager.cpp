@@ -34,6 +34,8 @@ bool ResourceManager::hasFile(const std::string& path) {
 bool ResourceManager::makeDir(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
+  // Downloads are the player's own, like every other file of the game.
+  if (!error) std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
   return !error;
 }
 

@@ -177,7 +177,8 @@ void GameState::doCompleteRefinementImpl(CompleteRefinementParams* params) {
   Exchange exchange(params, forgeAction("complete_refinement"));
   const auto& [playerId, stateId] = params->args;
   exchange.post({{"state_id", stateId}});
-  exchange.finish(jsonObjectToDictionary(exchange.reply()));
+  // A refusal hands its reply on; a reply without a code is no reply.
+  exchange.finish(exchange.code() == result::kFailed ? nullptr : jsonObjectToDictionary(exchange.reply()));
 }
 
 }  // namespace tolvar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/updater_meta.h"
+
+namespace tolvar {
+
+/// Why bytes of this file name cannot be read as their kind of file (layouts and lists, pictures, tables), or
+/// nothing when they can. A kind that has no reader of its own is taken as it is.
+std::optional<std::string> contentFault(const std::string& name, std::string_view bytes);
+
+/// Why a finished download for `entry` must not replace its file: larger than the client takes, another length than
+/// the list states in its second value, or not its kind of file.
+std::optional<std::string> downloadFault(const std::string& path, const updater::Entry& entry);
+
+/// Moves every downloaded file in `folder` that cannot be read into its "set-aside" folder, so that the shipped one is
+/// used, and forgets it in the record so that the next update fetches it again. Warns for each.
+void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
+
+}  // namespace tolvar

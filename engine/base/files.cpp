@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 
@@ -22,6 +23,8 @@ struct Folders {
   std::string downloads;
   std::string writable = "./";
   float pixelsPerPoint = 1;
+  /// Pictures that are shown smaller than their points, and so are baked with fewer pixels.
+  std::map<std::string, float, std::less<>> picturePixelsPerPoint;
 };
 
 // The folders, locked for as long as this lives.
@@ -42,12 +45,33 @@ bool isFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-float readPixelsPerPoint(const std::string& root) {
-  constexpr std::string_view kKey = "pixelsPerPoint=";
-  const std::string pack = readPath(fs::path(root) / "pack.ini").value_or("");
-  const std::size_t place = pack.find(kKey);
-  const float stated = place == std::string::npos ? 0 : parseFloat(pack.substr(place + kKey.size()));
-  return stated > 0 ? stated : 1;
+struct Pack {
+  float pixelsPerPoint = 1;
+  std::map<std::string, float, std::less<>> pictures;
+};
+
+// "pixelsPerPoint=2", and under "[pictures]" a line "file=density" for each picture baked at another density.
+Pack readPack(const std::string& root) {
+  constexpr std::string_view kKey = "pixelsPerPoint=", kPictures = "[pictures]";
+  const std::string text = readPath(fs::path(root) / "pack.ini").value_or("");
+  Pack pack;
+  bool inPictures = false;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = std::string_view(text).substr(start, end - start);
+    start = end + 1;
+    const std::size_t equals = line.find('=');
+    if (line == kPictures) {
+      inPictures = true;
+    } else if (!inPictures && line.starts_with(kKey)) {
+      const float stated = parseFloat(line.substr(kKey.size()));
+      if (stated > 0) pack.pixelsPerPoint = stated;
+    } else if (inPictures && equals != std::string_view::npos) {
+      const float stated = parseFloat(line.substr(equals + 1));
+      if (stated > 0) pack.pictures.emplace(line.substr(0, equals), stated);
+    }
+  }
+  return pack;
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -64,7 +88,9 @@ bool writeAll(int file, std::string_view bytes) {
 void setContentRoot(const std::string& folder) {
   const LockedFolders folders;
   folders->content = folder;
-  folders->pixelsPerPoint = readPixelsPerPoint(folder);
+  Pack pack = readPack(folder);
+  folders->pixelsPerPoint = pack.pixelsPerPoint;
+  folders->picturePixelsPerPoint = std::move(pack.pictures);
 }
 
 std::string contentRoot() { return LockedFolders()->content; }
@@ -74,6 +100,19 @@ void setDownloadRoot(const std::string& folder) { LockedFolders()->downloads = f
 void setWritablePath(const std::string& folder) { LockedFolders()->writable = fs::path(folder) / ""; }
 std::string writablePath() { return LockedFolders()->writable; }
 float pixelsPerPoint() { return LockedFolders()->pixelsPerPoint; }
+
+float pixelsPerPoint(std::string_view pictureName) {
+  const LockedFolders folders;
+  const auto& pictures = folders->picturePixelsPerPoint;
+  // The resource folder's copy, which is found first, may have a density of its own.
+  if (!folders->resources.empty()) {
+    const std::string inFolder = (fs::path(folders->resources) / pictureName).string();
+    const auto own = pictures.find(inFolder);
+    if (own != pictures.end() && isFile(fs::path(folders->content) / inFolder)) return own->second;
+  }
+  const auto own = pictures.find(pictureName);
+  return own == pictures.end() ? folders->pixelsPerPoint : own->second;
+}
 
 std::optional<std::string> find(std::string_view name) {
   const fs::path given(name);

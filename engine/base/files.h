@@ -20,6 +20,8 @@ std::string writablePath();
 
 /// What the content's "pack.ini" states; 1 when it does not.
 float pixelsPerPoint();
+/// The same for one picture, which the pack may state apart: one that is always shown smaller has fewer pixels.
+float pixelsPerPoint(std::string_view pictureName);
 
 /// The path of an existing file, or nothing; silent.
 std::optional<std::string> find(std::string_view name);

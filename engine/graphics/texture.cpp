@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/graphics/picture_loader.h"
 #include "engine/sdl/device.h"
 #include "engine/sdl/fonts.h"
 #include "engine/system/window.h"
@@ -22,20 +23,44 @@ Image loadPicture(const std::string& fileName) {
   return image ? std::move(*image) : Image{};
 }
 
-// Nothing for any other file, also for a PNG that is cut off.
-std::optional<PixelSize> sizeOfWholePng(const std::string& fileName) {
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t place, std::size_t length) {
+  std::uint32_t value = 0;
+  for (const unsigned char byte : bytes.substr(place, length)) value = value << 8 | byte;
+  return value;
+}
+
+std::optional<PixelSize> sizeOfWholePng(std::string_view bytes) {
   constexpr std::size_t kHeaderAt = 12, kWidthAt = 16, kHeightAt = 20, kSmallestFile = 45;
-  const std::string bytes = files::readPath(files::find(fileName).value_or("")).value_or("");
-  if (bytes.size() < kSmallestFile || bytes.compare(kHeaderAt, 4, "IHDR") != 0 ||
-      !bytes.ends_with("IEND\xAE\x42\x60\x82"))
+  if (bytes.size() < kSmallestFile || bytes.substr(kHeaderAt, 4) != "IHDR" || !bytes.ends_with("IEND\xAE\x42\x60\x82"))
     return {};
-  const auto bigEndianAt = [&](std::size_t place) {
-    std::uint32_t value = 0;
-    for (const unsigned char byte : bytes.substr(place, 4)) value = value << 8 | byte;
-    return static_cast<int>(value);
-  };
-  const PixelSize size{bigEndianAt(kWidthAt), bigEndianAt(kHeightAt)};
-  return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
+  return PixelSize{static_cast<int>(bigEndianAt(bytes, kWidthAt, 4)),
+                   static_cast<int>(bigEndianAt(bytes, kHeightAt, 4))};
+}
+
+// The size is in the first start-of-frame segment; the markers before it say how long they are.
+std::optional<PixelSize> sizeOfWholeJpeg(std::string_view bytes) {
+  constexpr unsigned char kMarker = 0xFF, kFirstFrame = 0xC0, kLastFrame = 0xCF, kHuffman = 0xC4, kArithmetic = 0xCC,
+                          kExtension = 0xC8;
+  if (!bytes.starts_with("\xFF\xD8") || !bytes.ends_with("\xFF\xD9")) return {};
+  for (std::size_t at = 2; at + 9 <= bytes.size();) {
+    if (static_cast<unsigned char>(bytes[at]) != kMarker) return {};
+    const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+    if (marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffman && marker != kExtension &&
+        marker != kArithmetic) {
+      return PixelSize{static_cast<int>(bigEndianAt(bytes, at + 7, 2)),
+                       static_cast<int>(bigEndianAt(bytes, at + 5, 2))};
+    }
+    at += 2 + bigEndianAt(bytes, at + 2, 2);
+  }
+  return {};
+}
+
+// Nothing for any other file, also for a picture that is cut off.
+std::optional<PixelSize> sizeOfWholePicture(const std::string& fileName) {
+  const std::string bytes = files::readPath(files::find(fileName).value_or("")).value_or("");
+  auto size = sizeOfWholePng(bytes);
+  if (!size) size = sizeOfWholeJpeg(bytes);
+  return size && size->width > 0 && size->height > 0 ? size : std::nullopt;
 }
 
 }  // namespace
@@ -62,7 +87,9 @@ bool TextureRecord::recreate() {
 }
 
 Texture::Texture() { record_.texture = this; }
-Texture::~Texture() = default;
+Texture::~Texture() {
+  if (decodeLater_ && record_.kind == TextureRecord::Kind::File) pictures::forget(record_.fileName);
+}
 
 Texture* Texture::create(Image image, float pixelsPerPoint) {
   auto* texture = make<Texture>();
@@ -73,11 +100,14 @@ Texture* Texture::create(Image image, float pixelsPerPoint) {
 bool Texture::initWithFile(const std::string& fileName) {
   record_.kind = TextureRecord::Kind::File;
   record_.fileName = fileName;
-  record_.density = {files::pixelsPerPoint(), files::pixelsPerPoint()};
-  // Without a window the picture may never be drawn, and decoding is most of what loading costs.
-  if (const auto size = window::isOpen() ? std::nullopt : sizeOfWholePng(fileName)) {
+  const float density = files::pixelsPerPoint(fileName);
+  record_.density = {density, density};
+  // Decoding is most of what loading costs. It is done by the frame that draws the picture, or ahead of it on the
+  // worker; without a window the picture may never be drawn at all.
+  if (const auto size = sizeOfWholePicture(fileName)) {
     setPixelSize(*size);
     decodeLater_ = true;
+    if (window::isOpen()) pictures::decodeFor(fileName);
     return true;
   }
   return record_.recreate();
@@ -136,8 +166,16 @@ void Texture::loseAll() {
   }
 }
 
-DeviceTexture* Texture::deviceTexture() {
-  if (decodeLater_) record_.recreate();
+DeviceTexture* Texture::deviceTexture(bool mayWait) {
+  if (decodeLater_) {
+    pictures::Taken taken = pictures::take(record_.fileName, mayWait);
+    if (taken.asked && !taken.image) return nullptr;
+    if (!taken.image) {
+      record_.recreate();
+    } else if (!adopt(std::move(*taken.image))) {
+      contentWarning("\"" + record_.fileName + "\" is not a picture");
+    }
+  }
   if (!pending_.empty()) device_ = device::upload(std::exchange(pending_, {}), record_.parameters);
   return device_.get();
 }

@@ -77,8 +77,9 @@ class Texture : public Object {
   /// Forgets the pixels of every texture. Each draws nothing until its record re-creates it.
   static void loseAll();
   bool isLost() const { return !device_ && pending_.empty() && !decodeLater_; }
-  /// Uploads waiting pixels. Null while lost. For the device only.
-  DeviceTexture* deviceTexture();
+  /// Uploads waiting pixels. Null while lost, and while the worker decodes the file unless it may wait for it. For the
+  /// device only.
+  DeviceTexture* deviceTexture(bool mayWait = true);
 
  private:
   friend class TextureRecord;

@@ -1,5 +1,9 @@
 #include "engine/graphics/texture_cache.h"
 
+#include "engine/base/files.h"
+#include "engine/graphics/picture_loader.h"
+#include "engine/system/window.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +27,10 @@ Texture* TextureCache::addImage(const std::string& fileName) {
   const auto texture = makeRetained<Texture>();
   if (!texture->initWithFile(fileName)) return nullptr;
   return textures_[fileName] = texture;
+}
+
+void TextureCache::decodeAhead(const std::string& fileName) {
+  if (window::isOpen() && !find(fileName) && files::exists(fileName)) pictures::decodeAhead(fileName);
 }
 
 Texture* TextureCache::find(const std::string& fileName) const {

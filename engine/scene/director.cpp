@@ -75,7 +75,8 @@ void Director::runFrame() {
   if (draws) {
     const TextField* field = TextField::attached();
     device::setTextInput(field ? std::optional(field->getWorldBoundingBox()) : std::nullopt);
-    device::submit(buildPicture(getFrameSize()));
+    constexpr bool kWaitForPictures = false;
+    device::submit(buildPicture(getFrameSize()), kWaitForPictures);
   }
   finishFrame();
   if (draws) device::present();

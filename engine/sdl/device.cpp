@@ -91,7 +91,7 @@ std::shared_ptr<DeviceTexture> device::upload(const Image& image, TextureParamet
   return std::make_shared<DeviceTexture>(texture);
 }
 
-void device::submit(const Renderer& picture) {
+void device::submit(const Renderer& picture, bool waitForPictures) {
   SDL_Renderer* renderer = sdl::renderer();
   destroyDroppedTextures();
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -99,7 +99,7 @@ void device::submit(const Renderer& picture) {
   SDL_RenderClear(renderer);
 
   for (const Renderer::Batch& batch : picture.batches()) {
-    const DeviceTexture* texture = batch.texture ? batch.texture->deviceTexture() : nullptr;
+    const DeviceTexture* texture = batch.texture ? batch.texture->deviceTexture(waitForPictures) : nullptr;
     if (batch.texture && !texture) continue;
     const SDL_Rect clip = batch.clip ? wholePixels(*batch.clip) : SDL_Rect{};
     if (batch.clip && SDL_RectEmpty(&clip)) continue;

@@ -12,8 +12,9 @@ namespace engine::device {
 /// Null when it fails. The result may be dropped on any thread.
 std::shared_ptr<DeviceTexture> upload(const Image& image, TextureParameters parameters);
 
-/// Draws to the window's back buffer.
-void submit(const Renderer& picture);
+/// Draws to the window's back buffer. A picture still being decoded is left out unless the call may wait for it: a
+/// frame of the window shows it a frame later rather than stall.
+void submit(const Renderer& picture, bool waitForPictures = true);
 void present();
 /// Draws off screen and reads the pixels back; empty when that fails.
 Image capture(const Renderer& picture);

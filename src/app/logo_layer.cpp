@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kFrameCount = 28;
 constexpr float kFrameSeconds = 0.08f;
+// The loading screen and the title show it next.
+constexpr char kTitlePicture[] = "png/title.jpg";
 
 }  // namespace
 
@@ -31,10 +33,16 @@ LogoLayer::~LogoLayer() {
 
 engine::Action* LogoLayer::actionAboutLogoAnimation() {
   using namespace engine;
-  // Each frame is read when its turn comes: decoding them all at once would hold up the launch.
+  // Each frame is read when its turn comes, and the next one decoded meanwhile: decoding them all at once would hold
+  // up the launch.
   std::vector<Action*> frames;
-  for (const std::string& file : frameFiles_) {
-    frames.push_back(Call::create([file](Node* logo) { static_cast<Sprite*>(logo)->setFile(file); }));
+  for (std::size_t frame = 0; frame < frameFiles_.size(); ++frame) {
+    const std::string file = frameFiles_[frame];
+    const std::string next = frame + 1 < frameFiles_.size() ? frameFiles_[frame + 1] : kTitlePicture;
+    frames.push_back(Call::create([file, next](Node* logo) {
+      static_cast<Sprite*>(logo)->setFile(file);
+      TextureCache::shared().decodeAhead(next);
+    }));
     frames.push_back(Delay::create(kFrameSeconds));
   }
   return Sequence::create(Show::create(), Sequence::create(frames), Hide::create(),

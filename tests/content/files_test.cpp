@@ -23,10 +23,15 @@ TEST_F(Files, EveryIniFileIsAccepted) {
   for (const auto& name : filesIn("ini")) EXPECT_FALSE(openIni(name)->getSectionList().empty()) << name;
 }
 
-// An update stores a file under the last part of its name alone.
+// An update stores a file under the last part of its name alone. A resource folder holds copies of a few pictures at
+// the density of its windows.
 TEST_F(Files, NoTwoShareTheirLastNamePart) {
   std::map<std::string, std::string> seen;
   for (const auto& name : filesIn("")) {
+    if (name.starts_with("ipad/")) {
+      EXPECT_TRUE(engine::files::exists(name.substr(name.find('/') + 1))) << name << " is a copy of nothing";
+      continue;
+    }
     const auto [other, isNew] = seen.emplace(std::filesystem::path(name).filename(), name);
     EXPECT_TRUE(isNew) << name << " and " << other->second;
   }

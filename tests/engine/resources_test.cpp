@@ -1,4 +1,5 @@
 #include "engine/base/xml_limits.h"
+#include "engine/graphics/picture_loader.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/system/sound.h"
 #include "engine/system/user_defaults.h"
@@ -25,6 +26,8 @@ const std::string kMap = R"(<map orientation="isometric" width="3" height="2" ti
 <layer name="ground"><data encoding="csv">1,2,0,0,99,1</data></layer><layer name="top"/></map>)";
 const std::string kParticles = R"(<plist><dict><key>texture</key><string>page.png</string>
 <key>emissionRate</key><real>10</real><key>startColor</key><string>#ff8000ff</string></dict></plist>)";
+
+constexpr Color4 kBlue{0, 0, 255, 255};
 
 struct ResourcesTest : EngineTest {
   ResourcesTest() {
@@ -174,6 +177,45 @@ TEST_F(ResourcesTest, APictureStatesItsSizeBeforeItIsDecoded) {
       {jpeg.substr(0, 14), std::nullopt}, {"\xff\xd8\xff\xe0\x00\x00"s, std::nullopt}, {"GIF89a", std::nullopt},
   };
   for (const auto& [bytes, size] : cases) EXPECT_EQ(statedPictureSize(bytes), size) << bytes.size();
+}
+
+TEST_F(ResourcesTest, APictureShownSmallerHasTheDensityThatThePackStatesInEachFolder) {
+  write("pack.ini", "pixelsPerPoint=2\n[pictures]\nwide.png=1\nlow/wide.png=0.5\n");
+  files::setContentRoot(folder.path());
+  std::filesystem::create_directory(folder.path() / "low");
+  Image::filled({64, 32}, kBlue).savePng(folder.path() / "wide.png");
+  Image::filled({32, 16}, kBlue).savePng(folder.path() / "low" / "wide.png");
+  for (const char* resources : {"", "low", "high"}) {
+    files::setResourceDirectory(resources);
+    TextureCache::shared().remove("wide.png");
+    EXPECT_EQ(add(Sprite::create("wide.png"))->getContentSize(), Size(64, 32)) << resources;
+  }
+  EXPECT_EQ(add(Sprite::create("page.png"))->getContentSize(), Size(32, 32));
+  files::setResourceDirectory("");
+}
+
+TEST_F(ResourcesTest, PicturesDecodeAheadOnAWorkerAndAFewWaitToBeTaken) {
+  ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true}));
+  const auto name = [](int number) { return "ahead" + std::to_string(number) + ".png"; };
+  for (int number = 0; number < 6; ++number) {
+    Image::filled({4 + number, 4}, kBlue).savePng(folder.path() / name(number));
+    TextureCache::shared().decodeAhead(name(number));
+  }
+  TextureCache::shared().decodeAhead("missing.png");
+  const pictures::Taken last = pictures::take(name(5), true);
+  ASSERT_TRUE(last.image);
+  EXPECT_EQ(last.image->width, 9);
+  EXPECT_EQ(last.image->pixelAt(0, 0), kBlue);
+  EXPECT_FALSE(pictures::take(name(5), false).asked) << "taken once";
+  EXPECT_FALSE(pictures::take(name(1), true).asked) << "the two oldest made room for the last four";
+  EXPECT_TRUE(pictures::take(name(3), true).image);
+
+  // A texture of a file on its way shows it once decoded: at once in a picture that may wait for it.
+  Sprite* sprite = add(Sprite::create(name(2)), {400, 240});
+  EXPECT_EQ(sprite->getContentSize(), Size(3, 2));
+  EXPECT_EQ(director.capture({800, 480}).pixelAt(400, 240), kBlue);
+  EXPECT_FALSE(pictures::take(name(2), false).asked) << "the texture took the pixels";
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(ResourcesTest, UserDefaultsSurviveARestart) {

@@ -24,9 +24,14 @@ def emit(path, data):
     registry.declare(registry.files, "file", _checked_path(path), data)
 
 
-def picture(path, drawing):
-    """A stand-alone picture; the path ends in .png or .jpg."""
+def picture(path, drawing, shown_at=1):
+    """A stand-alone picture; the path ends in .png or .jpg. One that the game always shows scaled down, by shown_at,
+    gets only the pixels that it needs there, and pack.ini states its density."""
+    if not 0 < shown_at <= 1:
+        raise BakeError(f"'{path}': shown_at must lie in (0, 1]")
     registry.declare(registry.pictures, "picture", _checked_path(path), _checked_picture(path, drawing))
+    if shown_at != 1:
+        registry.picture_scales[path] = shown_at
 
 
 def table(name, sections):

@@ -28,6 +28,22 @@ def _digests(files):
     return "".join(f"{name}={hashlib.md5(data).hexdigest()}\n" for name, data in tables.items() if data).encode()
 
 
+def _picture_files():
+    """(output path, declared path, pixels per point) of every picture file, with the resource folder's copies."""
+    files = []
+    for path in registry.pictures:
+        scale = registry.picture_scales.get(path)
+        files.append((path, path, render.PIXELS_PER_POINT * (scale or 1)))
+        if scale:
+            files.append((f"{render.RESOURCE_FOLDER}/{path}", path, render.RESOURCE_FOLDER_PIXELS_PER_POINT * scale))
+    return files
+
+
+def _pack():
+    own = "".join(f"{out}={density:g}\n" for out, path, density in sorted(_picture_files()) if path in registry.picture_scales)
+    return (f"pixelsPerPoint={render.PIXELS_PER_POINT}\n" + (f"[pictures]\n{own}" if own else "")).encode()
+
+
 def _make_all():
     made = {}
 
@@ -35,7 +51,7 @@ def _make_all():
         for path, data in files.items():
             registry.declare(made, "file", path, data, origin)
 
-    add({"pack.ini": f"pixelsPerPoint={render.PIXELS_PER_POINT}\n".encode(), "ini/languageText.ini": _language_file()})
+    add({"pack.ini": _pack(), "ini/languageText.ini": _language_file()})
     for path, entry in list(registry.files.items()):
         add({path: _file_bytes(path, entry)}, entry.origin)
     tables = {path: entry.value for path, entry in made.items() if path.startswith("ini/")}
@@ -46,10 +62,10 @@ def _make_all():
         add(fonts.bake(name, used))
     for files in render.in_parallel(sheets.bake, registry.sheet_names):
         add(files)
-    pictures = registry.pictures
-    drawn = render.in_parallel(lambda path: render.picture_file(pictures[path].value, path, pictures[path].origin), pictures)
-    for path, data in zip(pictures, drawn):
-        add({path: data}, pictures[path].origin)
+    pictures, files = registry.pictures, _picture_files()
+    drawn = render.in_parallel(lambda file: render.picture_file(pictures[file[1]].value, file[0], pictures[file[1]].origin, file[2]), files)
+    for (out, path, _), data in zip(files, drawn):
+        add({out: data}, pictures[path].origin)
     return {path: entry.value for path, entry in made.items()}
 
 

@@ -12,6 +12,7 @@ source_root = None
 sheet_names = []
 files = {}  # output path -> text, bytes, or a function that gives either
 pictures = {}  # output path -> Picture
+picture_scales = {}  # output path -> the scale at which the game shows it, when below 1
 frames = {}  # frame name, with ".png" -> Frame
 texts = {}  # (section, key) -> text
 fonts = {}  # font name -> FontStyle

@@ -206,5 +206,6 @@ def tile_map(name):
 
 
 for number, field in FIELDS.items():
-    picture(f"tmx/battlefield_{number}.jpg", battlefield(number, field))
+    # The fight shows its field at half size.
+    picture(f"tmx/battlefield_{number}.jpg", battlefield(number, field), shown_at=0.5)
     emit(f"tmx/map_{number:03}.tmx", tile_map(f"battlefield_{number}"))

@@ -1,6 +1,7 @@
 #include "screens/city/main_game_layer.h"
 
 #include "data/language_mgr.h"
+#include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "platform/user_preferences.h"
 #include "screens/city/building_doors.h"
@@ -31,6 +32,8 @@ constexpr Place kBusyPlace{11014, 38};
 constexpr Place kReminderPlace{20000, 101};
 constexpr Place kNewsPlace{31018, 72};
 constexpr Place kExitPlace{400000, 60};
+// The world map lies two taps away, and its picture takes longest to decode.
+constexpr char kWorldMapPicture[] = "png/realm.jpg";
 
 }  // namespace
 
@@ -124,6 +127,7 @@ void MainGameLayer::onEnter() {
   schedule(&MainGameLayer::updateOneSecond, 1);
   postUpdate(tutorial::isAt(step::kLeaveMap) ? city_code::kContinueTutorial : city_code::kRefreshAll);
   CityMap::loadSheets();
+  engine::TextureCache::shared().decodeAhead(kWorldMapPicture);
   Screen::onEnter();
   if (!beforeGameModel().getIsInBattle()) announceNewFunctions(*this, state_.player->getLv());
 }

@@ -2,6 +2,7 @@
 
 #include "data/game_info.h"
 #include "engine/actions/timed_actions.h"
+#include "engine/graphics/texture_cache.h"
 #include "net/game_state.h"
 #include "platform/user_preferences.h"
 #include "screens/campaign/road/battle_model.h"
@@ -67,6 +68,8 @@ Node* createCard(const Layout& layout, int battleId) {
   const int progress = orEmpty(state, &BattleState::getBattleProgress);
 
   Node* card = layout.sprite(nullptr, "FlagAndFrameSprite");
+  // A tap on the card opens its map.
+  if (isOpen(battleId)) engine::TextureCache::shared().decodeAhead(battleBackdropFile(battleId));
   Node* landscape = layout.sprite(card, "LandscapeSprite" + std::to_string(battleBackground(battleId)));
   layout.label(card, "ContentLabel", orEmpty(info, &BattleInfo::getBattleName), {.tag = kNameTag});
   if (isOpen(battleId)) {

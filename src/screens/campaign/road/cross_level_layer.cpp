@@ -3,6 +3,7 @@
 #include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "engine/actions/actions.h"
+#include "engine/graphics/texture_cache.h"
 #include "net/game_state.h"
 #include "platform/user_preferences.h"
 #include "screens/campaign/road/battle_dialog_layer.h"
@@ -34,6 +35,7 @@ constexpr int kWorstGrade = 1;
 constexpr int kProgressToAnnounce = 60;
 constexpr int kCityNotOpen = 44;
 constexpr float kRevealInterval = 0.05f;
+constexpr char kFaceOffField[] = "png/battlefield.png";
 
 enum Tag {
   kBackTag = 10000,
@@ -49,13 +51,13 @@ enum Tag {
 };
 enum Update { kBattlesArrived = 1, kDefenceArrived, kGradesArrived };
 
-std::string backgroundFile(int number) { return "png/worldMap" + (number ? std::to_string(number) : "") + ".png"; }
-
 }  // namespace
 
 CrossLevelLayer::CrossLevelLayer() {
   const BattleModel3Object& model = battleModel();
-  addTo(this, engine::Sprite::create(backgroundFile(battleBackground(model.getCurBattleID()))))->setAnchorPoint({});
+  addTo(this, engine::Sprite::create(battleBackdropFile(model.getCurBattleID())))->setAnchorPoint({});
+  // The face-off, one tap away, stands on this.
+  engine::TextureCache::shared().decodeAhead(kFaceOffField);
 
   const Layout layout(kLayoutFile, kSection);
   addMenu(layout);

@@ -20,6 +20,11 @@ int battleBackground(int battleId) {
   return number >= 0 && number <= kLastBackground ? number : 0;
 }
 
+std::string battleBackdropFile(int battleId) {
+  const int number = battleBackground(battleId);
+  return "png/worldMap" + (number ? std::to_string(number) : "") + ".png";
+}
+
 engine::Point introductionPosition(engine::Point city) {
   struct Quarter {
     float area;

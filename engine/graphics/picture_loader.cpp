@@ -1,0 +1,116 @@
+#include "engine/graphics/picture_loader.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/files.h"
+
+namespace engine::pictures {
+namespace {
+
+// A backdrop takes several megabytes, and a screen leads to few others.
+constexpr std::size_t kMostWaiting = 4;
+
+struct Job {
+  std::string fileName;
+  std::optional<Image> image;
+  bool needed = false;
+};
+
+/// One worker, started on first use and never stopped: the process may end while it decodes.
+class Loader {
+ public:
+  static Loader& shared() {
+    static auto* const instance = new Loader;
+    return *instance;
+  }
+
+  void ask(const std::string& fileName, bool needed) {
+    const std::lock_guard lock(mutex_);
+    if (const auto known = find(fileName); known != jobs_.end()) {
+      known->needed = known->needed || needed;
+      return;
+    }
+    jobs_.push_back({fileName, std::nullopt, needed});
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    wake_.notify_all();
+  }
+
+  Taken take(const std::string& fileName, bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) done_.wait(lock, [&] { return find(fileName) == jobs_.end() || isDecoded(*find(fileName)); });
+    const auto job = find(fileName);
+    if (job == jobs_.end()) return {};
+    if (!job->image) return {.asked = true};
+    Taken taken{.asked = true, .image = std::move(job->image)};
+    jobs_.erase(job);
+    return taken;
+  }
+
+  void forget(const std::string& fileName) {
+    const std::lock_guard lock(mutex_);
+    // The one being decoded stays until the worker is done with it.
+    if (const auto job = find(fileName); job != jobs_.end() && isDecoded(*job)) jobs_.erase(job);
+  }
+
+  bool isBusy() {
+    const std::lock_guard lock(mutex_);
+    return nextJob() != jobs_.end();
+  }
+
+ private:
+  std::deque<Job>::iterator find(const std::string& fileName) {
+    return std::ranges::find(jobs_, fileName, &Job::fileName);
+  }
+
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return nextJob() != jobs_.end(); });
+      const std::string fileName = nextJob()->fileName;
+      lock.unlock();
+      const auto bytes = files::read(fileName);
+      std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
+      lock.lock();
+      if (const auto job = find(fileName); job != jobs_.end()) job->image = image ? std::move(*image) : Image{};
+      dropOldest();
+      done_.notify_all();
+    }
+  }
+
+  std::deque<Job>::iterator nextJob() {
+    return std::ranges::find_if(jobs_, [](const Job& job) { return !isDecoded(job); });
+  }
+
+  static bool isDecoded(const Job& job) { return job.image.has_value(); }
+  static bool isDroppable(const Job& job) { return isDecoded(job) && !job.needed; }
+
+  void dropOldest() {
+    while (std::ranges::count_if(jobs_, isDroppable) > static_cast<std::ptrdiff_t>(kMostWaiting)) {
+      jobs_.erase(std::ranges::find_if(jobs_, isDroppable));
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::deque<Job> jobs_;
+  std::thread worker_;
+};
+
+}  // namespace
+
+void decodeAhead(const std::string& fileName) { Loader::shared().ask(fileName, false); }
+
+void decodeFor(const std::string& fileName) { Loader::shared().ask(fileName, true); }
+
+void forget(const std::string& fileName) { Loader::shared().forget(fileName); }
+
+Taken take(const std::string& fileName, bool wait) { return Loader::shared().take(fileName, wait); }
+
+bool isBusy() { return Loader::shared().isBusy(); }
+
+}  // namespace engine::pictures

@@ -13,6 +13,9 @@ std::filesystem::path contentDir();
 std::filesystem::path galleryDir();
 
 /// A new empty folder, removed with all it holds at the end of its scope.
+/// Set for a child process: its temporary folders are this one, which it leaves in place.
+inline constexpr const char* kKeptFolderVariable = "TOLVAR_TEST_KEPT_FOLDER";
+
 class TempDir {
  public:
   TempDir();
@@ -24,6 +27,7 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+  bool kept_ = false;
 };
 
 }  // namespace tolvar::test

@@ -128,6 +128,17 @@ TEST_F(Mailbox, ARevengeWaitsForAllThreeRepliesAndAFailureIsToldOnce) {
   EXPECT_EQ(opened, 1);
 }
 
+TEST_F(Mailbox, ARevengeIsFoughtThroughTheRealHeroSelection) {
+  openMailbox();
+  selectMailWith("pReprisalMenuItem");
+  tap("pReprisalMenuItem");
+  tap("pPlunderMenuItem");
+  settle();
+  ASSERT_EQ(sent("fight_start"), 1u);
+  EXPECT_EQ(lastField("fight_start", "is_revenge"), "1");
+  EXPECT_EQ(lastField("fight_start", "fight_type"), std::to_string(static_cast<int>(FightType::PlayerOther)));
+}
+
 TEST_F(Mailbox, AReplyGoesToTheWriterAndALostSessionLeavesForTheTitle) {
   openMailbox();
   tap("pMessageSprite");

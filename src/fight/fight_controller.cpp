@@ -69,64 +69,114 @@ void FightController::tickBattle(float dt, FightState* fight) {
 }
 
 int FightController::onMessage(FightMessage* message, FightState* fight) {
-  const FightUnits& army = fight->unitsOf(kOffence);
   switch (message->getType()) {
+    case FightMessageType::Start:
+      return onStartMessage(static_cast<FMStart*>(message), fight);
+    case FightMessageType::Pause:
+      return onPauseMessage(static_cast<FMPause*>(message), fight);
     case FightMessageType::Click:
       return onClickMessage(static_cast<FMClick*>(message), fight);
     case FightMessageType::UnitDeath:
       return onUnitDeathMessage(static_cast<FMUnitDeath*>(message), fight);
     case FightMessageType::UseSkill:
-      return skill_casting::pressButton(static_cast<FMUseSkill*>(message)->skill, fight);
-    case FightMessageType::AIUseSkill:
-      return skill_casting::castForComputer(static_cast<FMAIUseSkill*>(message)->id, fight);
-    case FightMessageType::Start:
-      fight->run();
-      break;
-    case FightMessageType::Pause:
-      fight->pause();
-      break;
+      return onUseSkillMessage(static_cast<FMUseSkill*>(message), fight);
     case FightMessageType::RemoveSkill:
-      fight->removeSkill(static_cast<FMRemoveSkill*>(message)->skill);
-      break;
+      return onRemoveSkillMessage(static_cast<FMRemoveSkill*>(message), fight);
     case FightMessageType::Forward:
-      fight->setForwardFlag(kOffence, false);
-      sendToAll(army, FUMForward::create(), fight);
-      break;
+      return onForwardMessage(static_cast<FMForward*>(message), fight);
     case FightMessageType::Backward:
-      sendToAll(army, FUMBackward::create(), fight);
-      break;
+      return onBackwardMessage(static_cast<FMBackward*>(message), fight);
     case FightMessageType::Spread:
-      sendToAll(army, FUMSpread::create(), fight);
-      break;
+      return onSpreadMessage(static_cast<FMSpread*>(message), fight);
     case FightMessageType::StandBy:
-      sendToAll(army, FUMStandBy::create(), fight);
-      break;
+      return onStandByMessage(static_cast<FMStandBy*>(message), fight);
     case FightMessageType::SoldierCountChange:
-      fight->changeSoldierCount();
-      break;
+      return onSoldierCountChangeMessage(static_cast<FMSoldierCountChange*>(message), fight);
     case FightMessageType::AddBullet:
-      fight->addBullet(static_cast<FMAddBullet*>(message)->bullet());
-      break;
+      return onAddBulletMessage(static_cast<FMAddBullet*>(message), fight);
     case FightMessageType::RemoveBullet:
-      fight->removeBullet(static_cast<FMRemoveBullet*>(message)->bullet());
-      break;
-    case FightMessageType::AddFightGlobalState: {
-      const auto* state = static_cast<FMAddFightGlobalState*>(message);
-      fight->addFightGlobalState(state->side, state->id, 0);
-      break;
-    }
-    case FightMessageType::RemoveFightGlobalState: {
-      const auto* state = static_cast<FMRemoveFightGlobalState*>(message);
-      fight->removeFightGlobalState(state->side, state->id);
-      break;
-    }
+      return onRemoveBulletMessage(static_cast<FMRemoveBullet*>(message), fight);
+    case FightMessageType::AddFightGlobalState:
+      return onAddFightGlobalState(static_cast<FMAddFightGlobalState*>(message), fight);
+    case FightMessageType::RemoveFightGlobalState:
+      return onRemoveFightGlobalState(static_cast<FMRemoveFightGlobalState*>(message), fight);
+    case FightMessageType::AIUseSkill:
+      return onAIUseSkillMessage(static_cast<FMAIUseSkill*>(message), fight);
     default:
       return kNotHandled;
   }
+}
+
+int FightController::onStartMessage(FMStart*, FightState* fight) {
+  fight->run();
   return kHandled;
 }
 
-int FightController::onClickMessage(const FMClick* message, FightState* fight) {
+int FightController::onPauseMessage(FMPause*, FightState* fight) {
+  fight->pause();
+  return kHandled;
+}
+
+int FightController::onUseSkillMessage(FMUseSkill* message, FightState* fight) {
+  return skill_casting::pressButton(message->skill, fight);
+}
+
+int FightController::onAIUseSkillMessage(FMAIUseSkill* message, FightState* fight) {
+  return skill_casting::castForComputer(message->id, fight);
+}
+
+int FightController::onRemoveSkillMessage(FMRemoveSkill* message, FightState* fight) {
+  fight->removeSkill(message->skill);
+  return kHandled;
+}
+
+int FightController::onForwardMessage(FMForward*, FightState* fight) {
+  fight->setForwardFlag(kOffence, false);
+  sendToAll(fight->unitsOf(kOffence), FUMForward::create(), fight);
+  return kHandled;
+}
+
+int FightController::onBackwardMessage(FMBackward*, FightState* fight) {
+  sendToAll(fight->unitsOf(kOffence), FUMBackward::create(), fight);
+  return kHandled;
+}
+
+int FightController::onSpreadMessage(FMSpread*, FightState* fight) {
+  sendToAll(fight->unitsOf(kOffence), FUMSpread::create(), fight);
+  return kHandled;
+}
+
+int FightController::onStandByMessage(FMStandBy*, FightState* fight) {
+  sendToAll(fight->unitsOf(kOffence), FUMStandBy::create(), fight);
+  return kHandled;
+}
+
+int FightController::onSoldierCountChangeMessage(FMSoldierCountChange*, FightState* fight) {
+  fight->changeSoldierCount();
+  return kHandled;
+}
+
+int FightController::onAddBulletMessage(FMAddBullet* message, FightState* fight) {
+  fight->addBullet(message->bullet());
+  return kHandled;
+}
+
+int FightController::onRemoveBulletMessage(FMRemoveBullet* message, FightState* fight) {
+  fight->removeBullet(message->bullet());
+  return kHandled;
+}
+
+int FightController::onAddFightGlobalState(FMAddFightGlobalState* message, FightState* fight) {
+  fight->addFightGlobalState(message->side, message->id, 0);
+  return kHandled;
+}
+
+int FightController::onRemoveFightGlobalState(FMRemoveFightGlobalState* message, FightState* fight) {
+  fight->removeFightGlobalState(message->side, message->id);
+  return kHandled;
+}
+
+int FightController::onClickMessage(FMClick* message, FightState* fight) {
   const engine::Point point = message->point;
   FightUnit* tapped = retained_list::first(
       fight->allUnits(), [point](const FightUnit& unit) { return unit.isAlive() && unit.getRect().contains(point); });
@@ -147,7 +197,7 @@ int FightController::onClickMessage(const FMClick* message, FightState* fight) {
   return kHandled;
 }
 
-int FightController::onUnitDeathMessage(const FMUnitDeath* message, FightState* fight) {
+int FightController::onUnitDeathMessage(FMUnitDeath* message, FightState* fight) {
   FightUnit* dead = message->unit;
   const FightUnitSideType side = dead->getSideType();
   if (dead == fight->getSelectedUnit()) fight->select(nullptr);

@@ -3,6 +3,10 @@
 #include "engine/scene/layer.h"
 #include "engine/widgets/label.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace tolvar {
 
 class NewPlayerInfo;
@@ -38,6 +42,11 @@ class NewPlayerLayer : public engine::Layer {
   void addGuide(const NewPlayerInfo& info);
   void addCircleFocus(const NewPlayerInfo& info);
   void showNextLine(const NewPlayerInfo& info);
+
+  // Darkenings of the screen that the overlay has but does not use: all of it but a circle inscribed in the focus, and
+  // all of it. Nothing calls them; the overlay draws as a plain node.
+  void _drawCircle(engine::Renderer& renderer) const;
+  void _drawRange(engine::Renderer& renderer) const;
 
   engine::Rect focus_;
   engine::Label* words_ = nullptr;

@@ -22,10 +22,10 @@ constexpr int kListZ = 1;
 
 }  // namespace
 
-AchievementLayer::AchievementLayer(engine::Dictionary* claimed, engine::Array* counters) {
+AchievementLayer::AchievementLayer(engine::Dictionary* claimedDictionary, engine::Array* counterList) {
   AchievementModel3Object& model = achievementModel();
-  model.setDictAchievementId(claimed);
-  model.setArrayAchievementCountList(counters);
+  model.setDictAchievementId(claimedDictionary);
+  model.setArrayAchievementCountList(counterList);
   model.setClientLayerIndex(kRoadTab);
   model.setIsNeedToShowTipDialog(true);
 
@@ -44,30 +44,51 @@ AchievementLayer::AchievementLayer(engine::Dictionary* claimed, engine::Array* c
 
 void AchievementLayer::addTabs() {
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
-  const auto request = [](TabIndex tab) { return [tab] { achievementModel().setClientLayerIndex(tab); }; };
-  tabs_[kRoadTab] = {layout_.button(menu, "misAchievementRoadMenuItem", request(kRoadTab), "TabLabel", "RoadTab",
-                                    {.tag = kTagRoadTab}),
-                     layout_.sprite(this, "sprRoadBadge"),
-                     layout_.label(this, "roadRewardNum", "", {.tag = kTagRoadCount})};
-  tabs_[kFightTab] = {layout_.button(menu, "misAchievementFightMenuItem", request(kFightTab), "TabLabel", "FightTab",
-                                     {.tag = kTagFightTab}),
+  tabs_[kRoadTab] = {
+      layout_.button(menu, "misAchievementRoadMenuItem", {this, &AchievementLayer::menuAchievementRoadMenuItemCallback},
+                     "TabLabel", "RoadTab", {.tag = kTagRoadTab}),
+      layout_.sprite(this, "sprRoadBadge"), layout_.label(this, "roadRewardNum", "", {.tag = kTagRoadCount})};
+  tabs_[kFightTab] = {layout_.button(menu, "misAchievementFightMenuItem",
+                                     {this, &AchievementLayer::menuAchievementFightMenuItemCallback}, "TabLabel",
+                                     "FightTab", {.tag = kTagFightTab}),
                       layout_.sprite(this, "sprFightBadge"),
                       layout_.label(this, "fightRewardNum", "", {.tag = kTagFightCount})};
   layout_.button(menu, "misCloseMenuItem", {this, &AchievementLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
 }
 
+void AchievementLayer::menuAchievementRoadMenuItemCallback() { achievementModel().setClientLayerIndex(kRoadTab); }
+void AchievementLayer::menuAchievementFightMenuItemCallback() { achievementModel().setClientLayerIndex(kFightTab); }
+
 void AchievementLayer::showList(int tab) {
   achievementModel().setCurLayerIndex(tab);
   for (const Tab& each : tabs_) each.button->unselected();
-  if (list_) {
-    list_->saveScrollPosition();
-    list_->removeFromParent();
-  }
   if (tab == kRoadTab) {
-    list_ = addTo(this, AchievementRoadLayer::create(), {kListZ, kTagRoadList});
+    _deleteAchievementFightLayer();
+    _createAchievementRoadLayer();
   } else {
-    list_ = addTo(this, AchievementFightLayer::create(), {kListZ, kTagFightList});
+    _deleteAchievementRoadLayer();
+    _createAchievementFightLayer();
   }
+}
+
+void AchievementLayer::_createAchievementRoadLayer() {
+  list_ = addTo(this, AchievementRoadLayer::create(), {kListZ, kTagRoadList});
+}
+
+void AchievementLayer::_createAchievementFightLayer() {
+  list_ = addTo(this, AchievementFightLayer::create(), {kListZ, kTagFightList});
+}
+
+void AchievementLayer::_deleteAchievementRoadLayer() { deleteList(kTagRoadList); }
+void AchievementLayer::_deleteAchievementFightLayer() { deleteList(kTagFightList); }
+
+// The list leaves its scroll position in the model for the next one of its tab.
+void AchievementLayer::deleteList(int tag) {
+  auto* list = static_cast<AchievementListLayer*>(getChildByTag(tag));
+  if (!list) return;
+  list->saveScrollPosition();
+  if (list == list_) list_ = nullptr;
+  list->removeFromParent();
 }
 
 void AchievementLayer::update(float) {

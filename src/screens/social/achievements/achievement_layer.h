@@ -13,9 +13,9 @@ class AchievementListLayer;
 /// The achievement screen's frame and its two tabs. Only the shown tab's list exists; the rest is in the model.
 class AchievementLayer : public Screen {
  public:
-  AchievementLayer(engine::Dictionary* claimed, engine::Array* counters);
-  static AchievementLayer* create(engine::Dictionary* claimed, engine::Array* counters) {
-    return engine::make<AchievementLayer>(claimed, counters);
+  AchievementLayer(engine::Dictionary* claimedDictionary, engine::Array* counterList);
+  static AchievementLayer* create(engine::Dictionary* claimedDictionary, engine::Array* counterList) {
+    return engine::make<AchievementLayer>(claimedDictionary, counterList);
   }
 
   void update(float dt) override;
@@ -34,6 +34,13 @@ class AchievementLayer : public Screen {
 
   void addTabs();
   void showList(int tab);
+  void menuAchievementRoadMenuItemCallback();
+  void menuAchievementFightMenuItemCallback();
+  void _createAchievementRoadLayer();
+  void _createAchievementFightLayer();
+  void _deleteAchievementRoadLayer();
+  void _deleteAchievementFightLayer();
+  void deleteList(int tag);
   void refreshTabs();
   void menuCloseMenuItemCallback();
 

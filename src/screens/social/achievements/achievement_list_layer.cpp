@@ -68,7 +68,7 @@ AchievementListLayer::AchievementListLayer(const Kind& kind)
   upperHint_ = layout_.sprite(this, "sprLeft", {1, kind.upperHintTag});
   lowerHint_ = layout_.sprite(this, "sprRight", {1, kind.upperHintTag + 1});
   addDetails();
-  createSlideListLayer((achievementModel().*kind.getScrollPosition)());
+  _createSlideListLayer((achievementModel().*kind.getScrollPosition)());
   (achievementModel().*kind.setScrollPosition)({});
   addToast({100, kTagToast});
   addBusyIndicator({30000, kTagBusy});
@@ -81,10 +81,10 @@ void AchievementListLayer::addDetails() {
   reward_ = layout_.label(this, "AchievementDescriptionLabel", "", {.tag = kTagReward});
   claimCaption_ = layout_.caption(this, "GetRewardLabel", "GetReward", {1, kTagClaimCaption});
   claimButton_ = layout_.button(addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu}), "misGetRewardMenuItem",
-                                {this, &AchievementListLayer::claim}, {.tag = kTagClaim});
+                                {this, &AchievementListLayer::menuGetRewardMenuItemCallback}, {.tag = kTagClaim});
 }
 
-void AchievementListLayer::createSlideListLayer(engine::Point scrollPosition) {
+void AchievementListLayer::_createSlideListLayer(engine::Point scrollPosition) {
   const GameInfo& tables = *GameInfo::sharedInfo();
   const std::vector<int>& keys = (tables.*kind_.groupKeys)();
   const int count = static_cast<int>(keys.size());
@@ -124,6 +124,10 @@ bool AchievementListLayer::addRow(int index, const std::vector<AchievementInfo*>
   return waiting;
 }
 
+void AchievementListLayer::_reCreateSlideListLayer() {
+  _createSlideListLayer(list_->getLayerForChild()->getPosition());
+}
+
 void AchievementListLayer::saveScrollPosition() const {
   (achievementModel().*kind_.setScrollPosition)(list_->getLayerForChild()->getPosition());
 }
@@ -136,29 +140,44 @@ void AchievementListLayer::selected2(Object* row) {
 void AchievementListLayer::select(Node* row) {
   selection_.moveTo(row);
   const AchievementInfo* achievement = row ? GameInfo::sharedInfo()->getAchievementInfo(row->getTag()) : nullptr;
-  (achievementModel().*kind_.setSelectedId)(achievement ? achievement->getid() : 0);
-  setGetRewardMenuItem(achievement && isWaiting(*achievement));
-  if (!achievement) {
-    description_->setString(rowLayout_.text("NothingSelected"));
-    progress_->setString("");
-    reward_->setString("");
-    return;
-  }
-  const Model::Goal& goal = achievement->getgoal();
-  description_->setString(achievement->getdescription());
-  progress_->setString(ratioText(achievementModel().CaculateProgress(goal), Model::NeedProgress(goal)));
-  reward_->setString(achievementRewardText(achievement->getaward()));
+  const int id = achievement ? achievement->getid() : 0;
+  (achievementModel().*kind_.setSelectedId)(id);
+  _setGetRewardMenuItem(achievement && isWaiting(*achievement));
+  _setDescriptionLabel(id);
+  _setReadyProgress(id);
+  _setAchievementDescriptionLabel(id);
 }
 
-void AchievementListLayer::setGetRewardMenuItem(bool shown) {
+void AchievementListLayer::_setDescriptionLabel(int id) {
+  const AchievementInfo* achievement = GameInfo::sharedInfo()->getAchievementInfo(id);
+  description_->setString(achievement ? achievement->getdescription() : rowLayout_.text("NothingSelected"));
+}
+
+void AchievementListLayer::_setReadyProgress(int id) {
+  const AchievementInfo* achievement = GameInfo::sharedInfo()->getAchievementInfo(id);
+  if (!achievement) return progress_->setString("");
+  const Model::Goal& goal = achievement->getgoal();
+  progress_->setString(ratioText(achievementModel().CaculateProgress(goal), Model::NeedProgress(goal)));
+}
+
+void AchievementListLayer::_setAchievementDescriptionLabel(int id) {
+  const AchievementInfo* achievement = GameInfo::sharedInfo()->getAchievementInfo(id);
+  reward_->setString(achievement ? achievementRewardText(achievement->getaward()) : "");
+}
+
+void AchievementListLayer::_setGetRewardMenuItem(bool shown) {
   claimButton_->setVisible(shown);
   claimCaption_->setVisible(shown);
 }
 
-void AchievementListLayer::claim() {
+void AchievementListLayer::menuGetRewardMenuItemCallback() {
   GameState* state = GameState::shareState();
   awaitReply(state->doGetAchievementCompleteAward(state->getPlayerId(), (achievementModel().*kind_.getSelectedId)(),
                                                   this, &AchievementListLayer::GetAchievementCompleteAwardCallback));
+}
+
+void AchievementListLayer::_setSimpleTipDialog(const std::string& text, int code) {
+  text.empty() ? showErrorTip(code) : showTip(text);
 }
 
 void AchievementListLayer::GetAchievementCompleteAwardCallback(int result, int id) {
@@ -170,7 +189,7 @@ void AchievementListLayer::handleUpdate(int code) {
   if (code != kClaimed) return;
   Model& model = achievementModel();
   model.AddAchievementId(claimedId_);
-  createSlideListLayer(list_->getLayerForChild()->getPosition());
+  _reCreateSlideListLayer();
   postToCity(city_code::kRefreshPanel);
   if (model.getAchievementRoadLayerRewardNum() == 0 && model.getAchievementFightLayerRewardNum() == 0) {
     beforeGameModel().setIsNeedToShowTipOnFunctionLayer(false);

@@ -40,14 +40,23 @@ class AchievementListLayer : public Screen, public SlideArrows {
 
  private:
   void addDetails();
-  void createSlideListLayer(engine::Point scrollPosition);
+  void _createSlideListLayer(engine::Point scrollPosition);
+  /// Builds the rows again where the list was scrolled to.
+  void _reCreateSlideListLayer();
   /// Answers whether the row's reward is waiting.
   bool addRow(int index, const std::vector<AchievementInfo*>& group);
   /// Null selects nothing.
   void select(Node* row);
-  void setGetRewardMenuItem(bool shown);
+  void _setGetRewardMenuItem(bool shown);
+  // The details of an achievement; id 0 for none.
+  void _setDescriptionLabel(int id);
+  void _setReadyProgress(int id);
+  void _setAchievementDescriptionLabel(int id);
 
-  void claim();
+  void menuGetRewardMenuItemCallback();
+  /// The text, or with none the error text of the code.
+  void _setSimpleTipDialog(const std::string& text, int code);
+  void handleFailure(int result) override { _setSimpleTipDialog("", result); }
   void GetAchievementCompleteAwardCallback(int result, int id);
   void handleUpdate(int code) override;
 

@@ -125,6 +125,7 @@ TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
 TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
   signIn(Stage::Veteran, [](Player& player) {
     player.pieces = {Piece{kFirstPiece, kWarCrown, 40}};
+    player.heroes.front().worn = {Piece{kFirstPiece + 1, kBarbute, 0}};
     player.coin = 10000000;
   });
   server->setSeed(1);
@@ -143,6 +144,8 @@ TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
   EXPECT_EQ(GameState::shareState()->getPlayerState()->getCoin(), player().coin);
   tap("pCancelMenuItem");
   runFrames(2);
+  // The button would shift onto the chosen crown, which is strengthened, not onto the worn helm at level 0.
+  EXPECT_FALSE(isEnabled("pShiftMenuItem"));
 
   const int heroes = static_cast<int>(player().heroes.size());
   ASSERT_GT(heroes, 1);

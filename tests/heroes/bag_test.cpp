@@ -1,10 +1,13 @@
 #include "data/game_info.h"
+#include "data/ids.h"
 #include "data/language_mgr.h"
+#include "sandbox/rules/city.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/heroes/bag/bag_layer.h"
 #include "screens/heroes/bag/bag_model.h"
 #include "screens/heroes/bag/bag_page.h"
 #include "screens/heroes/bag/get_rewards_layer.h"
+#include "tests/support/city_steps.h"
 #include "tests/support/journey.h"
 #include "ui/custom_dialog.h"
 
@@ -24,6 +27,7 @@ constexpr int kFirstCellTag = 100;
 
 class Bag : public Journey {
  protected:
+  BagPage* page() { return find<BagPage>(); }
   /// Taps grid cell `index` of the page shown.
   void tapCell(int index) {
     for (const char* name : {"sprItemBg", "sprEquipmentBg", "sprTreasureBg", "sprBg"}) {
@@ -86,6 +90,92 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   EXPECT_EQ(textOf("alreadyUseLabel"), "4");
   EXPECT_EQ(BagModel3Object::sharedBagModel3Object()->getArrayEquipmentCount(), 3);
   EXPECT_EQ(player().coin, 1000 + 12345 + piece->getUseLv() * piece->getRank() * 10);
+}
+
+TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.stacks.clear();
+    player.pieces = {Piece{900001, 422003, 0}, Piece{900002, 422004, 0}};
+    sandbox::Uuid id = 900100;
+    for (int item = 410001; item <= 410007; ++item) player.stacks.push_back(Stack{id++, item, 1});
+    for (int item = 411001; item <= 411003; ++item) player.stacks.push_back(Stack{id++, item, 1});
+    for (int item = 412001; item <= 412006; ++item) player.stacks.push_back(Stack{id++, item, 1});
+    player.stacks.push_back(Stack{id++, kSteel, 1});
+  });
+  enterCity();
+  openFunction("mitBag");
+  waitFor<BagLayer>();
+
+  tap("misPropsMenuItem");
+  runFrames(2);
+  EXPECT_EQ(page()->kind(), BagPage::Kind::Props);
+  EXPECT_EQ(textOf("pageIndexRightLabel"), "/2");  // sixteen items
+  EXPECT_TRUE(find("sprRight"));
+  snapshot("bag_items");
+
+  tap("misTreasureMenuItem");
+  runFrames(2);
+  EXPECT_EQ(textOf("pageIndexRightLabel"), "/1");
+  EXPECT_FALSE(find("sprRight"));
+  tap("misdiscardMenuItem");
+  EXPECT_TRUE(showsText("TreasureLayer", "AreYouSureToDelete"));
+  tap("misOkMenuItem");
+  EXPECT_EQ(sent("throw_item"), 1u);
+  EXPECT_EQ(BagModel3Object::sharedBagModel3Object()->getArrayTreasureCount(), 0);
+  EXPECT_FALSE(find("misdiscardMenuItem"));  // nothing is left to choose
+
+  tap("misEquipmentMenuItem");
+  runFrames(2);
+  // A piece of rank 3 goes at once, and its steel is shown.
+  tap("misTakeApartMenuItem");
+  EXPECT_EQ(sent("disintegrate_equipment"), 1u);
+  EXPECT_TRUE(waitFor<GetRewardsLayer>());
+  EXPECT_TRUE(shows("Visor Helm gave you 6 steel."));
+  snapshot("bag_take_apart");
+  tap("misOkMenuItem");
+  // One of rank 4 asks first; Cancel sends nothing.
+  tap("misTakeApartMenuItem");
+  EXPECT_TRUE(showsText("EquipmentLayer", "AreYouSureToTakeApart"));
+  tap("misBackMenuItem");
+  EXPECT_EQ(sent("disintegrate_equipment"), 1u);
+  EXPECT_FALSE(find<CustomDialog>());
+
+  tap("miscloseMenuItem");
+  runFrames(2);
+  EXPECT_FALSE(find<BagLayer>());
+  EXPECT_EQ(BagModel3Object::sharedBagModel3Object()->getArrayItemsCount(), 0);  // a fresh model
+}
+
+TEST_F(Bag, TheAcademyOffersTheFullBagAndRecountsItAfterwards) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.coin = 10000000;
+    player.bagSize = static_cast<int>(player.stacks.size() + player.pieces.size());
+  });
+  enterCity();
+  openBuilding(*this, building_id::kAcademy);
+  Player owner = player();
+  const int book = sandbox::requiredBuilding(owner, building_id::kAcademy).offers[1];
+  tap("pMenuItem", book);
+  tap("pBuyMenuItem");
+  EXPECT_TRUE(showsText("confirmDialog", "tip_2_1"));
+  tap("pComfirmMenuItem");
+  auto* bag = waitFor<BagLayer>();
+  EXPECT_TRUE(BagModel3Object::sharedBagModel3Object()->getIsFromAcademyDialog());
+  // Make room and come back: the academy counts again.
+  tapCell(0);
+  if (find("misdiscardMenuItem")) {
+    tap("misdiscardMenuItem");
+    tap("misOkMenuItem");
+  } else {
+    tap("misSellMenuItem");
+    tap("misOkMenuItem");
+  }
+  ASSERT_EQ(bag, find<BagLayer>());
+  tap("miscloseMenuItem");
+  settle();
+  const Player after = player();
+  EXPECT_EQ(textOf("pBMFontBagCount"),
+            std::to_string(after.stacks.size() + after.pieces.size()) + "/" + std::to_string(after.bagSize));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/language_mgr.h"
 #include "engine/scene/director.h"
+#include "sandbox/rules/bag.h"
 #include "screens/common/routes.h"
 #include "screens/heroes/equipment/forging_layer.h"
 #include "tests/support/journey.h"
@@ -76,6 +77,33 @@ TEST_F(Refinement, CountsDownFromTheServersClockAndGivesThePieceBackWhenDone) {
   const auto pieces = player().pieces;
   EXPECT_TRUE(std::ranges::any_of(pieces, [](const Piece& piece) { return piece.type == kCrestedHelm; }));
   EXPECT_FALSE(std::ranges::any_of(pieces, [](const Piece& piece) { return piece.type == kVisorHelm; }));
+}
+
+TEST_F(Refinement, TheOwnerHurriesItForSteelAloneAndCollectsAtTheNextTick) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.pieces = {Piece{900001, kVisorHelm, 0}};
+    player.stacks = {Stack{900004, 430001, 20}};
+    player.cash = 100;
+    player.states = {kState};
+  });
+  auto* forge = static_cast<ForgingLayer*>(show(routes().refinement(kState, true)));
+  settle();
+  EXPECT_FALSE(find("lbAccelerationMoney"));
+  tap("forgeCell", 0);
+  runFrames(2);
+  EXPECT_EQ(textOf("lbAccelerationSteel"), "3 steel");
+  tap("itmForgingButton");
+  EXPECT_EQ(forge->secondsLeft(), kRefiningSeconds / 2);
+  tap("itmAcceleration");
+  EXPECT_EQ(sent("refinement_accelerate"), 1u);
+  EXPECT_EQ(player().cash, 100);
+  EXPECT_EQ(forge->secondsLeft(), 0);
+  runFor(1.5);
+  EXPECT_EQ(forge->state(), ForgingLayer::kDone);
+  tap("itmForgingButton");
+  EXPECT_EQ(forge->state(), ForgingLayer::kIdle);
+  EXPECT_EQ(sandbox::countInBag(player(), kCrestedHelm), 1);
+  EXPECT_EQ(sandbox::countInBag(player(), 430001), 17);
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ TEST_F(AllRequests, PassARefusalOnAndIgnoreItsMembers) {
       {"", {-1, ""}},
       {"complete_refinement", {77, "{errorcode:'77'}"}},
       {"fight_with_npc", {77, "record {} record record [] [] 5001 5002"}},
+      // A failed roll is paid for, and the reply says what is left.
+      {"strengthen_equipment", {77, "Coin=5001"}},
   };
   for (const RequestRow& row : requestTable()) {
     const Wire wire(row.wire);

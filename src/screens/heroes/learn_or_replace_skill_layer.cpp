@@ -5,6 +5,7 @@
 #include "data/uuid_mapping_table.h"
 #include "net/game_state.h"
 #include "platform/ui_utilities.h"
+#include "screens/common/kit/format_text.h"
 #include "screens/heroes/hero_model.h"
 #include "screens/heroes/skill_text.h"
 #include "ui/buttons.h"
@@ -65,11 +66,6 @@ const char* refusal(const TreasureState& book, int slot) {
     if (plannedSkill(other) == book.getSkillId()) return "ThisSkillHasExist";
   }
   return nullptr;
-}
-
-std::string withLineBreaks(std::string text) {
-  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
-  return text;
 }
 
 }  // namespace

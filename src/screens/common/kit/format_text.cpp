@@ -29,4 +29,9 @@ std::string countdownText(int seconds) {
 
 std::string ratioText(long long part, long long whole) { return formatText("%d/%d", {part, whole}); }
 
+std::string withLineBreaks(std::string text) {
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  return text;
+}
+
 }  // namespace tolvar

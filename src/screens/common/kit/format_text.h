@@ -28,6 +28,9 @@ std::string formatText(std::string_view pattern, std::initializer_list<FormatArg
 /// "1:5:9": hours, minutes and seconds without leading zeros; a negative time counts as 0.
 std::string countdownText(int seconds);
 
+/// A table's text for a plain label: each backslash and "n" becomes a line break.
+std::string withLineBreaks(std::string text);
+
 /// "3/5".
 std::string ratioText(long long part, long long whole);
 

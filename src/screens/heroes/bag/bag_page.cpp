@@ -42,6 +42,7 @@ constexpr float kPageIndexSlack = 5;
 constexpr engine::Point kDescriptionCorner{502, 301};
 constexpr engine::Size kDescriptionBox{182, 50};
 constexpr float kDescriptionFontSize = 14;
+constexpr int kRewardsZ = 50;  // above the page's buttons and description
 
 enum Update : int {
   kShowRewards = 2,
@@ -142,7 +143,7 @@ const char* pictureEntry(int kind) {
 std::string pieceDescription(const EquipmentState& piece) {
   return BagModel3Object::getEuipmentTypeString(piece.getEquipmentType()) + "(" + std::to_string(piece.getUseLv()) +
          equipmentText("Lv") + ")\n" + std::to_string(piece.getRank()) + equipmentText("Type") + "\n\n" +
-         piece.getAttribute(1) + "\n" + piece.getAttribute(2) + "\n\n" + piece.getDescribe() + "\n";
+         piece.getAttribute(1) + "\n" + piece.getAttribute(2) + "\n\n" + withLineBreaks(piece.getDescribe()) + "\n";
 }
 
 std::string nameWithLevel(const EquipmentState& piece) {
@@ -585,7 +586,7 @@ void BagPage::showRewards(bool afterBreakDown) {
         GetRewardsLayer::create(exp, spirit, gold, food, prestige, coin, rewardLists_[0], rewardLists_[1],
                                 rewardLists_[2], rewardLists_[3], rewardLists_[4], rewardLists_[5], this, {}, true,
                                 GetRewardsLayer::CloseDialogType::FromParent, afterBreakDown, "", smallTitle),
-        {2, kTagRewards});
+        {kRewardsZ, kTagRewards});
 }
 
 void BagPage::update(float dt) {

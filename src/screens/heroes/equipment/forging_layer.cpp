@@ -6,6 +6,7 @@
 #include "engine/base/boxed.h"
 #include "net/game_state.h"
 #include "screens/common/kit/format_text.h"
+#include "screens/heroes/equipment/equipment_list.h"
 #include "ui/scroll_menu.h"
 
 namespace tolvar {
@@ -375,9 +376,7 @@ void ForgingLayer::redrawPieces() {
       setLabel(getChildByTag(tag), "");
     return;
   }
-  const int level = chosen_->getStrengthen();
-  setLabel(getChildByTag(kTagBeforeName), chosen_->getName() + (level > 0 ? "+" + std::to_string(level) : ""),
-           chosen_->getColor());
+  setLabel(getChildByTag(kTagBeforeName), nameWithLevel(*chosen_), chosen_->getColor());
   setLabel(getChildByTag(kTagBeforeInfo), chosen_->getEquipmentInformation());
   setLabel(getChildByTag(kTagAfterName), result_->getName(), result_->getColor());
   setLabel(getChildByTag(kTagAfterInfo), result_->getEquipmentInformation());

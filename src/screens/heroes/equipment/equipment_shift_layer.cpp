@@ -1,0 +1,149 @@
+#include "screens/heroes/equipment/equipment_shift_layer.h"
+
+#include "data/game_info.h"
+#include "data/ids.h"
+#include "data/language_mgr.h"
+#include "data/rules/item_rules.h"
+#include "net/game_state.h"
+#include "screens/common/kit/scroll_arrows.h"
+#include "screens/heroes/equipment/equip_layer.h"
+#include "screens/heroes/equipment/equipment_list.h"
+#include "ui/scroll_menu.h"
+
+namespace tolvar {
+namespace {
+
+constexpr int kShiftDone = 1;
+
+enum Tag : int {
+  kTagMenu = 1,
+  kTagList = 2,
+  kTagSourceLevel = 3,
+  kTagShiftLevel = 4,
+  kTagSourceIcon = 5,
+  kTagSourceShade = 6,
+  kTagBusy = 20,
+  kTagToast = 21,
+};
+
+rules::StrengthenFactors factorsOf(const EquipmentState& piece) {
+  return rules::StrengthenFactors::of(GameInfo::sharedInfo()->getParameterFile(), piece.getUseLv(),
+                                      piece.getEquipmentType(), piece.getRank());
+}
+
+engine::Dictionary* treasures() { return EquipLayerViewState::shareViewState()->getMapTreasureList(); }
+
+/// The client id of the last shift stone in the bag, or 0.
+int shiftStoneId() {
+  int id = 0;
+  if (engine::Dictionary* bag = treasures()) {
+    for (const TreasureState* stack : bag->all<TreasureState>()) {
+      if (stack->getId() == treasure_id::kShiftStone) id = stack->getUuid();
+    }
+  }
+  return id;
+}
+
+}  // namespace
+
+EquipmentShiftLayer* EquipmentShiftLayer::create(EquipmentState* destination, engine::Dictionary* bagEquipment,
+                                                 int heroId) {
+  auto* layer = engine::make<EquipmentShiftLayer>();
+  return layer->init(destination, bagEquipment, heroId) ? layer : nullptr;
+}
+
+bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* bagEquipment, int heroId) {
+  if (!destination) return false;
+  equipment_ = destination;
+  mapBagEquipmentList_ = bagEquipment ? bagEquipment : engine::Dictionary::create();
+  heroId_ = heroId;
+  addShade();
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprArrow"});
+  engine::Menu* menu = layout_.menu(this, "pMenu", {3, kTagMenu});
+  layout_.button(
+      menu, "pCancelMenuItem", [this] { close(); }, "pBMFontCancel", "buttonTip1");
+  shiftButton_ = layout_.button(menu, "pShiftMenuItem", {this, &EquipmentShiftLayer::menuShiftCallback}, "pBMFontShift",
+                                "buttonTip2");
+  setButtonEnabled(shiftButton_, false);
+
+  sourceFrame_ = layout_.add(this, "sprSourceEquipmentFrame", {2});
+  layout_.add(sourceFrame_, "sprSourceEquipmentBG", {-1});
+  layout_.caption(this, "pBMFontSourceEquipmentLv", "sourceLv", {2, kTagSourceLevel});
+  engine::Node* target = layout_.add(this, "sprTargetEquipmentFrame", {2});
+  layout_.icon(target, "sprTargetEquipmentIcon", destination->getIcon());
+  layout_.icon(target, "sprTargetEquipmentShade", destination->getShade());
+  layout_.caption(this, "pBMFontShiftLv", "shiftLv", {2, kTagShiftLevel});
+
+  engine::Node* stoneFrame = layout_.add(this, "sprShiftStoneEquipmentFrame", {2});
+  hasShiftStone_ = shiftStoneId() != 0;
+  if (hasShiftStone_) layout_.add(stoneFrame, "sprShiftStone");
+  layout_.add(stoneFrame, "sprShiftStoneBG", {-1});
+
+  list_ = layout_.scrollMenu(this, "pBagEquipmentMenu", {3, kTagList});
+  ScrollArrows::attach(list_, layout_.add(this, "sprArrowLeft", {4}), layout_.add(this, "sprArrowRight", {4}));
+  layout_.label(this, "pTtfTip1", languageText("EquipmentStrengthenLayer", "tip2"));
+  layout_.label(this, "pTtfTip2", languageText("EquipmentStrengthenLayer", "tip3"));
+  addBusyIndicator({100, kTagBusy});
+  addToast({100, kTagToast});
+  refreshBagEquipmentMenu();
+  makeModal();
+  return true;
+}
+
+void EquipmentShiftLayer::refreshBagEquipmentMenu() {
+  framedItem_.clear();
+  list_->removeAllChildren();
+  for (EquipmentState* piece : mapBagEquipmentList_->all<EquipmentState>()) {
+    if (piece->getStrengthen() <= 0 || piece == equipment_.get()) continue;
+    setButtonEnabled(shiftButton_, hasShiftStone_);
+    engine::MenuItem* item = addEquipmentItem(
+        layout_, list_, *piece, withButtonSound({this, &EquipmentShiftLayer::bagEquipmentMenuItemCallback}));
+    if (!sourceEquipment_) chooseSource(item);
+  }
+}
+
+void EquipmentShiftLayer::chooseSource(engine::Node* item) {
+  sourceEquipment_ = mapBagEquipmentList_->get<EquipmentState>(item->getTag());
+  if (!sourceEquipment_) return;
+  framedItem_.moveTo(item);
+  sourceFrame_->removeChildByTag(kTagSourceIcon);
+  sourceFrame_->removeChildByTag(kTagSourceShade);
+  layout_.icon(sourceFrame_, "sprSourceEquipmentIcon", sourceEquipment_->getIcon(), {1, kTagSourceIcon});
+  layout_.icon(sourceFrame_, "sprSourceEquipmentShade", sourceEquipment_->getShade(), {2, kTagSourceShade});
+  if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(kTagSourceLevel))) {
+    label->setString(layout_.text("sourceLv") + std::to_string(sourceEquipment_->getStrengthen()));
+  }
+  if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(kTagShiftLevel))) {
+    label->setString(layout_.text("shiftLv") + std::to_string(shiftLv()));
+  }
+}
+
+void EquipmentShiftLayer::bagEquipmentMenuItemCallback(engine::Object* item) {
+  chooseSource(static_cast<engine::Node*>(item));
+}
+
+int EquipmentShiftLayer::shiftLv() const {
+  if (!sourceEquipment_) return 0;
+  return rules::shiftLevel(factorsOf(*sourceEquipment_), sourceEquipment_->getStrengthen(), factorsOf(*equipment_),
+                           equipment_->getStrengthenCount());
+}
+
+void EquipmentShiftLayer::menuShiftCallback() {
+  if (!sourceEquipment_) return;
+  awaitReply(GameState::shareState()->doGetEquipInheritLevel(shiftStoneId(), sourceEquipment_->getUuid(),
+                                                             equipment_->getUuid(), heroId_, this,
+                                                             &EquipmentShiftLayer::getEquipInheritLevelCallback));
+}
+
+void EquipmentShiftLayer::getEquipInheritLevelCallback(int code) {
+  errorCode_ = code;
+  postReply(code, kShiftDone);
+}
+
+void EquipmentShiftLayer::handleUpdate(int code) {
+  if (code != kShiftDone) return;
+  EquipLayerViewState::shareViewState()->setUpdateState(EquipLayerViewState::kShifted);
+  close();
+}
+
+}  // namespace tolvar

@@ -1,0 +1,165 @@
+#include "data/hero_state.h"
+#include "data/language_mgr.h"
+#include "data/player_state.h"
+#include "net/game_state.h"
+#include "screens/heroes/equipment/equip_layer.h"
+#include "screens/heroes/equipment/equipment_shift_layer.h"
+#include "screens/heroes/equipment/equipment_strengthen_layer.h"
+#include "tests/support/journey.h"
+
+namespace tolvar::test {
+namespace {
+
+using sandbox::Piece;
+using sandbox::Player;
+using sandbox::Stack;
+using sandbox::Stage;
+
+constexpr int kBarbute = 422002;
+constexpr int kVisorHelm = 422003;
+constexpr int kCrestedHelm = 422004;
+constexpr int kWarCrown = 422006;
+constexpr int kShiftStone = 431001;
+constexpr int kStrengthenFailed = 80;
+constexpr sandbox::Uuid kFirstPiece = 910001;
+
+class Equipment : public Journey {
+ protected:
+  void open() {
+    enterCity();
+    openFunction("mitEquipment");
+    waitFor<EquipLayer>();
+    runFrames(3);
+  }
+  /// Taps the n-th piece of the bag list.
+  void tapPiece(std::size_t index) {
+    const auto items = findAll("pEquipmentMenuItem");
+    ASSERT_LT(index, items.size());
+    tap(items[index]);
+  }
+  bool isEnabled(const std::string& button) { return static_cast<engine::MenuItem*>(find(button))->isEnabled(); }
+  HeroState* firstHero() {
+    Dictionary* heroes = nullptr;
+    GameState::shareState()->doLoadInfoPlayerHeroList(nullptr, [&](int, Dictionary* loaded) { heroes = loaded; });
+    settle();
+    return heroes->at<HeroState>(0);
+  }
+  using Dictionary = engine::Dictionary;
+};
+
+TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
+  signIn(Stage::Veteran, [](Player& player) {
+    for (sandbox::Hero& hero : player.heroes) hero.worn.clear();
+    player.pieces = {Piece{kFirstPiece, kBarbute, 0}, Piece{kFirstPiece + 1, kCrestedHelm, 3},
+                     Piece{kFirstPiece + 2, kVisorHelm, 0}};
+    player.stacks = {Stack{kFirstPiece + 3, kShiftStone, 1}};
+    player.coin = 100000;
+  });
+  const int defence = firstHero()->getEquipmentDef();
+  open();
+  auto* screen = find<EquipLayer>();
+  EXPECT_EQ(screen->selectedType(), 2);
+  EXPECT_FALSE(isEnabled("pShiftMenuItem"));  // nothing is worn there
+  EXPECT_EQ(findAll("pEquipmentMenuItem").size(), 3u);
+  snapshot("equipment");
+
+  // Two taps on a bag helm put it on.
+  tapPiece(0);
+  EXPECT_TRUE(isEnabled("pEquipMenuItem"));
+  tapPiece(0);
+  EXPECT_EQ(lastField("put_equipment", "type"), "2");
+  EXPECT_TRUE(showsText("equipLayer", "tip2"));
+  EXPECT_EQ(textOf("pTtfHeroEquipName"), "Barbute");
+  EXPECT_EQ(findAll("pEquipmentMenuItem").size(), 2u);
+  EXPECT_TRUE(isEnabled("pShiftMenuItem"));
+
+  // Strengthened once: the chance falls to 98% and the worn helm can no longer take a shift.
+  tap("pStrengthenMenuItem");
+  waitFor<EquipmentStrengthenLayer>();
+  EXPECT_NE(textOf("pTtfStrengthenInfo").find("100%"), std::string::npos);
+  snapshot("equipment_strengthen");
+  tap("pStrengthenMenuItem");
+  EXPECT_EQ(lastField("strengthen_equipment", "item_id"), std::to_string(kFirstPiece));
+  EXPECT_TRUE(showsText("EquipmentStrengthenLayer", "tip1"));
+  EXPECT_NE(textOf("pTtfStrengthenInfo").find("98%"), std::string::npos);
+  EXPECT_EQ(textOf("pTtfBaseNameAndLv"), "Barbute+1");
+  tap("pCancelMenuItem");
+  runFrames(2);
+  EXPECT_FALSE(find<EquipmentStrengthenLayer>());
+  EXPECT_EQ(textOf("pTtfHeroEquipName"), "Barbute+1");
+  EXPECT_FALSE(isEnabled("pShiftMenuItem"));
+
+  // Off with it, on with the level-0 visor helm, and the crested helm's three levels moved onto it.
+  tap("pDismountMenuItem");
+  EXPECT_TRUE(showsText("equipLayer", "tip1"));
+  EXPECT_EQ(textOf("pTtfHeroEquipName"), "");
+  tapPiece(1);
+  tapPiece(1);
+  EXPECT_EQ(textOf("pTtfHeroEquipName"), "Visor Helm");
+  ASSERT_TRUE(isEnabled("pShiftMenuItem"));
+  tap("pShiftMenuItem");
+  auto* shift = waitFor<EquipmentShiftLayer>();
+  // The first strengthened piece of the bag is the source at first.
+  ASSERT_TRUE(shift->sourceEquipment());
+  EXPECT_EQ(shift->sourceEquipment()->getId(), kCrestedHelm);
+  const int expected = shift->shiftLv();
+  EXPECT_EQ(textOf("pBMFontShiftLv"), languageText("EquipmentShiftLayer", "shiftLv") + std::to_string(expected));
+  snapshot("equipment_shift");
+  tap("pShiftMenuItem");
+  EXPECT_EQ(lastField("inherit_equipment", "src_equip_id"), std::to_string(kFirstPiece + 1));
+  EXPECT_TRUE(showsText("equipLayer", "tip4"));
+  EXPECT_FALSE(find<EquipmentShiftLayer>());
+  const Player after = player();
+  EXPECT_FALSE(std::ranges::any_of(after.pieces, [](const Piece& piece) { return piece.type == kCrestedHelm; }));
+  EXPECT_FALSE(std::ranges::any_of(after.stacks, [](const Stack& stack) { return stack.type == kShiftStone; }));
+  const int level = after.heroes.front().worn.at(0).level;
+  EXPECT_EQ(level, expected);
+  EXPECT_FALSE(isEnabled("pShiftMenuItem"));
+
+  // The hero screen shows the helm's defence: 210 and 21 a level.
+  tap("pCancelMenuItem");
+  runFrames(2);
+  EXPECT_EQ(firstHero()->getEquipmentDef(), defence + 210 + 21 * level);
+}
+
+TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.pieces = {Piece{kFirstPiece, kWarCrown, 40}};
+    player.heroes.front().worn = {Piece{kFirstPiece + 1, kBarbute, 0}};
+    player.coin = 10000000;
+  });
+  server->setSeed(1);
+  open();
+  auto* screen = find<EquipLayer>();
+  tapPiece(0);
+  tap("pStrengthenMenuItem");
+  waitFor<EquipmentStrengthenLayer>();
+  // At level 40 the chance is 20%, so one of the first attempts fails; it costs its coin all the same.
+  for (int attempt = 0; attempt < 10 && !showsErrorTip(kStrengthenFailed); ++attempt) {
+    const int coin = player().coin;
+    tap("pStrengthenMenuItem");
+    EXPECT_LT(player().coin, coin);
+  }
+  EXPECT_TRUE(showsErrorTip(kStrengthenFailed));
+  EXPECT_EQ(GameState::shareState()->getPlayerState()->getCoin(), player().coin);
+  tap("pCancelMenuItem");
+  runFrames(2);
+  // The button would shift onto the chosen crown, which is strengthened, not onto the worn helm at level 0.
+  EXPECT_FALSE(isEnabled("pShiftMenuItem"));
+
+  const int heroes = static_cast<int>(player().heroes.size());
+  ASSERT_GT(heroes, 1);
+  tap("pNextMenuItem");
+  EXPECT_EQ(screen->heroIndex(), 1);
+  tap("pOnMenuItem");
+  tap("pOnMenuItem");
+  EXPECT_EQ(screen->heroIndex(), heroes - 1);
+  engine::Node* preview = find("pPointMenuItem");
+  const engine::Point middle = middleOf(preview);
+  drag(middle, middle + engine::Point{150, 0});
+  runFor(1);
+  EXPECT_LT(screen->heroIndex(), heroes - 1);
+}
+
+}  // namespace
+}  // namespace tolvar::test

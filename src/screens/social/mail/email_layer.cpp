@@ -47,6 +47,7 @@ enum Tag {
   kTagComposer,
   kTagBorder,
   kTagBusy,
+  kTagEmptyTip,
 };
 
 enum MailType {
@@ -170,6 +171,8 @@ void EmailLayer::refreshEmailMenu(bool markRead) {
     selection_.moveTo(list_->getMenuItemByIndex(0));
   }
   list_->setPositionByMenuItemIndex(0);
+  removeChildByTag(kTagEmptyTip);
+  if (mails.empty()) layout_.caption(this, "pTtfEmpty", "empty", {3, kTagEmptyTip});
   refreshEmailInfo(markRead);
 }
 

@@ -311,6 +311,12 @@ void EmailLayer::startRevenge(int opponentId, const std::string& opponentName) {
   revenge_.begin(opponent);
 }
 
+void EmailLayer::update(float dt) {
+  Screen::update(dt);
+  // A finger that slides off the current tab leaves it unselected.
+  tabs_->getChildByTag<engine::MenuItem>(section_)->selected();
+}
+
 void EmailLayer::handleUpdate(int code) {
   switch (code) {
     case kMailsArrived:

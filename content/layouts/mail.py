@@ -27,6 +27,7 @@ for index, name in enumerate(["pMessageSprite", "pBattleReportMenuItem", "pFrien
 ui.scroll_menu("pEmailMenu", Box(listing.left + 12, listing.bottom + 12, 325, 290), rows=5)
 ui.sprite("sprArrowUp", "arrow_up", (listing.centre[0], listing.top - 50), size=18, visible=False)
 ui.sprite("sprArrowDown", "arrow_down", listing.at(0.5, 0, dy=7), size=18, visible=False)
+ui.text("pTtfEmpty", Box(listing.left + 20, listing.bottom + 150, listing.width - 40, 60), 18, MUTED)
 
 sender, date = details.inset(16, 12).rows(7)[:2]
 ui.bitmap("pBMFontSenderSign", sender.at(0, 0.5), 28, CAPTION_FONT, align="left")

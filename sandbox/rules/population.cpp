@@ -7,6 +7,7 @@
 #include "sandbox/rules/fights.h"
 #include "sandbox/rules/heroes.h"
 #include "sandbox/rules/hospital.h"
+#include "sandbox/rules/mail.h"
 #include "sandbox/rules/messages.h"
 #include "sandbox/rules/offers.h"
 #include "sandbox/rules/shop.h"
@@ -267,6 +268,7 @@ void populate(World& world, const std::string& demoAccount) {
   Player& demo = createAccount(world, demoAccount);
   demo.nickname = "Alwyn";
   makeVeteran(world, demo);
+  seedMails(world, demo);
   demo.nextArmy = 0;
 }
 

@@ -144,6 +144,10 @@ TEST_F(Fights, PlayersArePlunderedOccupiedAndFreed) {
   EXPECT_EQ(loot["soldier_die"], 0);
   EXPECT_GT(loot["coin_addition"].asInt(), 0);
   EXPECT_EQ(server->player(victim.id).coin, theirCoin - loot["coin_addition"].asInt());
+  // Each side has the fight's report in its mail.
+  EXPECT_EQ(server->player(victim.id).mails.back().type, 5);
+  EXPECT_EQ(server->player(victim.id).mails.back().from, id);
+  EXPECT_EQ(me().mails.back().type, 8);
 
   ok("fight_finished", report(true, {{"fight_id", text(ok("fight_start", attack("1"))["fight_id"])}}));
   ok("fight_finished_confirm");
@@ -205,6 +209,7 @@ TEST_F(Fights, TowerArenaAndStatesSettleWithoutALottery) {
   EXPECT_EQ(ok("fight_state_finished", report(true, {{"fight_state_id", text(siege["fight_id"])}}))["is_occupied"],
             true);
   EXPECT_EQ(ok("get_all_state_info")["state_info"][2]["nick_name"], "ann");
+  EXPECT_EQ(me().mails.back().type, 13) << "the new ruler hears of it by mail";
 }
 
 }  // namespace

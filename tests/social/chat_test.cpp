@@ -1,4 +1,5 @@
 #include "engine/graphics/sprite_frame.h"
+#include "engine/widgets/menu_item.h"
 #include "screens/social/chat/chat_layer.h"
 #include "screens/social/chat/partial_touch_menu.h"
 #include "screens/social/mail/send_email_dialog.h"
@@ -8,16 +9,20 @@
 namespace tolvar::test {
 namespace {
 
+using sandbox::Fault;
+
 constexpr int kHorn = 410001;
 
 class Chat : public Journey {
  protected:
-  void openChat(int horns) {
+  void openChat(int horns, const std::function<void()>& beforeOpening = {}) {
     signIn(sandbox::Stage::Veteran, [horns](sandbox::Player& player) {
       std::erase_if(player.stacks, [](const sandbox::Stack& stack) { return stack.type == kHorn; });
       if (horns > 0) player.stacks.push_back({.id = 77, .type = kHorn, .count = horns});
     });
     enterCity();
+    settle();
+    if (beforeOpening) beforeOpening();
     server->clearRequests();
     tap("mitChat");
     waitFor<ChatLayer>();
@@ -97,6 +102,20 @@ TEST_F(Chat, ABlankLineIsRefusedAndANameInTheListIsWrittenTo) {
   tap("pCancelMenuItem");
   runFor(31);
   EXPECT_EQ(sent("get_announcement"), 1u);
+}
+
+// An announcement of another type names no player, so its name is no link; a short list leaves the bar at the bottom.
+TEST_F(Chat, AnAnnouncementOfAnotherTypeIsNoLink) {
+  openChat(1, [&] {
+    server->inject("get_announcement",
+                   Fault::answer(R"({"errorcode":2,"index":1,"announcements":[{"id":99,"type":2,"send_date":5,)"
+                                 R"("weight":1,"period_to":2000000000,"loop":1,"content":"Market day!"}]})"));
+  });
+  EXPECT_TRUE(shows("Market day!"));
+  for (engine::Node* link : find<PartialTouchMenu>()->getChildren()) {
+    EXPECT_NE(static_cast<engine::TextItem*>(link)->getLabel()->getString(), "[Herald]: ");
+  }
+  EXPECT_EQ(find("sprScrollBar")->getPositionY(), ChatLayer::kScrollBarBottom.y);
 }
 
 }  // namespace

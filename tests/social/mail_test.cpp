@@ -90,6 +90,18 @@ TEST_F(Mailbox, UnreadMailComesFirstAndIsMarkedReadOnlyOnceAfterAFailure) {
   EXPECT_EQ(sent("set_mail_read"), 3u);
 }
 
+// A slow mark still clears the sign of the mail that it was for, though another is chosen by then.
+TEST_F(Mailbox, AReadMarkClearsTheSignOfItsOwnMail) {
+  openMailbox();
+  server->inject("set_mail_read", Fault::delay(std::chrono::milliseconds(400)));
+  pressAt(middleOf(list()->getMenuItemByIndex(1)));
+  pressAt(middleOf(list()->getMenuItemByIndex(2)));
+  settle();
+  EXPECT_FALSE(unreadSign(1));
+  EXPECT_FALSE(unreadSign(2));
+  EXPECT_TRUE(unreadSign(3));
+}
+
 TEST_F(Mailbox, DeletingLeavesNoTextOrButtonOfWhatWentAndRefusesNothingTwice) {
   openMailbox();
   tap("pMessageSprite");

@@ -1,7 +1,8 @@
 """The pictures of the chat, the mailbox, the friend list and the player search."""
 
-from baker.api import Sheet
+from baker.api import Sheet, picture
 from baker.draw import *
+from content.art.shared.buttons import tab
 from content.art.shared.panels import GILT, sunken, trimmed
 
 frames = Sheet("button_06")
@@ -23,3 +24,25 @@ frames["u_01_210"] = Picture(16, 16, circle(8, 8, 7, JADE, width=1), rod([(4.5, 
 frames["u_01_131"] = Picture(90, 90, circle(45, 45, 40, STONE, width=2), icon("person", 45, 45, 56, Tone("#c8d0da", "#8e99a6")))
 frames["u_02_107"] = medallion(None, RED, 56).plus(text(28, 37, "×", 34))
 frames["u_02_140"] = medallion("invisible", JADE, 56)
+
+# The information hub, which nothing opens yet: its tabs, its rows and its back button.
+
+def hub_tab(sign, selected):
+    return tab(92, 40, selected).plus(icon(sign, 46, 22, 26, GOLD if selected else Tone(WHITE, "#c8d0da")))
+
+
+def hub_row(sign, colour):
+    return trimmed((460, 54), ROW, trim="#62768f").plus(icon(sign, 30, 27, 34, colour))
+
+
+for name, sign in (("xinxi", "envelope"), ("zhanbao", "crossed-swords"), ("haoyou", "shaking-hands")):
+    picture(f"button/{name}.png", hub_tab(sign, True))
+    picture(f"button/{name}{'3' if name == 'xinxi' else '2'}.png", hub_tab(sign, False))
+picture("button/fanhui2.png", medallion(None, WOOD, 52).plus(rod([(33, 20), (22, 26), (33, 32)], CREAM, 5, 1.5)))
+picture("button/fanhui3.png", medallion(None, WOOD, 52).plus(rod([(33, 20), (22, 26), (33, 32)], GOLD, 5, 1.5)))
+picture("button/xinfeng.png", hub_row("envelope", Tone(WHITE, "#e8d9b6")))
+picture("button/xinfengkai.png", hub_row("envelope", GOLD))
+picture("button/zhandoushibai.png", hub_row("broken-shield", RED))
+picture("button/haoyoutubiao.png", hub_row("person", Tone(WHITE, "#c8d0da")))
+picture("button/sousuokuang.png", sunken((220, 36), Tone("#efe2c0", "#fffaf0"), edge=GOLD.dark))
+picture("button/sousuo.png", medallion("magnifying-glass", JADE, 44))

@@ -20,6 +20,7 @@ namespace {
 enum Tag {
   kTagMenu = 0,
   kTagSend = 1,
+  kTagClose = 2,
   kTagHornCount = 3,
   kTagEntry = 4,
   kTagList = 5,
@@ -137,6 +138,7 @@ void ChatLayer::menuCallback(engine::Object* sender) {
     setBusy(true);
     return manager().sendChatMessage(entry_->getString());
   }
+  if (tag == kTagClose) return close();
   const auto link = links_.find(tag);
   if (tag < kFirstLinkTag || link == links_.end()) return;
   engine::Node* composer =

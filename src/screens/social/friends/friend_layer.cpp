@@ -166,13 +166,7 @@ void FriendLayer::menuCallback(engine::Object* sender) {
   GameState* state = GameState::shareState();
   const int tag = tagOf(sender);
   if (tag == kTagClose) return close();
-  if (tag == kTagAddFriend) {
-    const auto found = [this](int result, engine::Array* players) {
-      searchResults_ = players;
-      postReply(result, kSearched);
-    };
-    return awaitReply(state->doSearchByName("", 1, this, found));
-  }
+  if (tag == kTagAddFriend) return awaitReply(state->doSearchByName("", 1, this, &FriendLayer::searchByNameCallback));
   if (tag == kTagPlatforms)
     return void(addTo(this, AddFriendByPlatformsLayer::create(), {kDialogZ, kTagPlatformPicker}));
   if (!selectedFriend_) return;
@@ -185,15 +179,26 @@ void FriendLayer::menuCallback(engine::Object* sender) {
       return confirm(layout_.text("delFriend"), kDeleteConfirmed, {kDialogZ, kTagConfirmation});
     case kTagVisit:
       return visit_.begin(id);
-    case kTagHeroes: {
+    case kTagHeroes:
       if (!routes().heroPicker.available()) return;
-      const auto arrived = [this](int result, engine::Dictionary* heroes) {
-        friendHeroes_ = heroes;
-        postReply(result, kHeroesArrived);
-      };
-      return awaitReply(state->doGetFriendHeroList(id, this, arrived));
-    }
+      return awaitReply(state->doGetFriendHeroList(id, this, &FriendLayer::getFriendHeroListCallback));
   }
+}
+
+void FriendLayer::delFriendComfirmCallback() {
+  if (!selectedFriend_) return;
+  awaitReply(
+      GameState::shareState()->doDeleteFriend(selectedFriend_->getUuid(), this, &FriendLayer::deleteFriendCallback));
+}
+
+void FriendLayer::searchByNameCallback(int result, engine::Array* players) {
+  searchResults_ = players;
+  postReply(result, kSearched);
+}
+
+void FriendLayer::getFriendHeroListCallback(int result, engine::Dictionary* heroes) {
+  friendHeroes_ = heroes;
+  postReply(result, kHeroesArrived);
 }
 
 void FriendLayer::update(float dt) {
@@ -212,9 +217,7 @@ void FriendLayer::handleUpdate(int code) {
       addTo(this, SearchPlayerDialog::create(searchResults_), {kDialogZ, kTagSearch});
       return;
     case kDeleteConfirmed:
-      if (!selectedFriend_) return;
-      return awaitReply(GameState::shareState()->doDeleteFriend(selectedFriend_->getUuid(), this,
-                                                                replyWith(FriendLayerViewState::kFriendDeleted)));
+      return delFriendComfirmCallback();
     case kCityArrived:
       return visit_.pushScene();
     case kHeroesArrived:

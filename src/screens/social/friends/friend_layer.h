@@ -42,6 +42,12 @@ class FriendLayer : public Screen {
   engine::Node* createSprite(const FriendState& player) const;
   void friendCallback(engine::Object* cell);
   void menuCallback(engine::Object* sender);
+  /// The player has confirmed: the friendship ends.
+  void delFriendComfirmCallback();
+  // Request callbacks, on the worker.
+  void searchByNameCallback(int result, engine::Array* players);
+  void deleteFriendCallback(int result) { postReply(result, FriendLayerViewState::kFriendDeleted); }
+  void getFriendHeroListCallback(int result, engine::Dictionary* heroes);
   void handleUpdate(int code) override;
   /// Whether the list still shows what the dictionary holds; a card over the list can end a friendship.
   bool showsFriends() const;

@@ -43,7 +43,8 @@ void InvitationLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void InvitationLayer::redeem() {
-  awaitReply(GameState::shareState()->doInvitCodeConsume(code_->getString(), this, replyWith(kRedeemed)));
+  awaitReply(GameState::shareState()->doInvitCodeConsume(code_->getString(), this,
+                                                         &InvitationLayer::inviteCodeConsumeCallback));
 }
 
 void InvitationLayer::handleUpdate(int code) {

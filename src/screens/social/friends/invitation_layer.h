@@ -18,6 +18,7 @@ class InvitationLayer : public Screen {
   enum Update { kRedeemed = 1 };
 
   void redeem();
+  void inviteCodeConsumeCallback(int result) { postReply(result, kRedeemed); }
   void handleUpdate(int code) override;
 
   Layout layout_{"InvitationLayerUIConfig.xml", "InvitationLayer"};

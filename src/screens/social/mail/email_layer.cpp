@@ -47,6 +47,7 @@ enum Tag {
   kTagComposer,
   kTagBorder,
   kTagBusy,
+  kTagEmptyTip,
 };
 
 enum MailType {
@@ -170,6 +171,8 @@ void EmailLayer::refreshEmailMenu(bool markRead) {
     selection_.moveTo(list_->getMenuItemByIndex(0));
   }
   list_->setPositionByMenuItemIndex(0);
+  removeChildByTag(kTagEmptyTip);
+  if (mails.empty()) layout_.caption(this, "pTtfEmpty", "empty", {3, kTagEmptyTip});
   refreshEmailInfo(markRead);
 }
 
@@ -306,6 +309,12 @@ void EmailLayer::startRevenge(int opponentId, const std::string& opponentName) {
   auto* opponent = engine::make<FriendState>();
   opponent->initWithParams(opponentId, opponentName, 1, 1, 1, 1, 1, 1, 1, 1, 1, selectedMail_->get(kIsFriend), 1.0f);
   revenge_.begin(opponent);
+}
+
+void EmailLayer::update(float dt) {
+  Screen::update(dt);
+  // A finger that slides off the current tab leaves it unselected.
+  tabs_->getChildByTag<engine::MenuItem>(section_)->selected();
 }
 
 void EmailLayer::handleUpdate(int code) {

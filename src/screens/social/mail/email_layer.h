@@ -18,6 +18,8 @@ class EmailLayer : public Screen {
   /// `mails` is the gateway's dictionary of the battle reports, which each "get_mail" refills.
   static EmailLayer* create(engine::Dictionary* mails) { return mails ? engine::make<EmailLayer>(mails) : nullptr; }
 
+  void update(float dt) override;
+
   /// The sections, by the number that the server knows them by.
   enum Section { kLetters = 1, kReports = 2, kFriendship = 3 };
 

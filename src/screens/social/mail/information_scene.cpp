@@ -12,17 +12,17 @@
 namespace tolvar {
 namespace {
 
-enum Tag { kTagLetters = 4, kTagBattleHistory, kTagFriends, kTagTabs };
+enum Tag { kTagLetters = InformationLayer::kLettersTab, kTagBattleHistory, kTagFriends, kTagTabs };
 
-struct Tab {
+struct TabLook {
   int tag;
   const char* normal;
   const char* selected;
   engine::Point at;
 };
-constexpr Tab kTabs[] = {{kTagLetters, "button/xinxi3.png", "button/xinxi.png", {50, 390}},
-                         {kTagBattleHistory, "button/zhanbao2.png", "button/zhanbao.png", {146, 390}},
-                         {kTagFriends, "button/haoyou2.png", "button/haoyou.png", {243, 390}}};
+constexpr TabLook kTabs[] = {{kTagLetters, "button/xinxi3.png", "button/xinxi.png", {50, 390}},
+                             {kTagBattleHistory, "button/zhanbao2.png", "button/zhanbao.png", {146, 390}},
+                             {kTagFriends, "button/haoyou2.png", "button/haoyou.png", {243, 390}}};
 
 struct Rows {
   const char* normal;
@@ -63,10 +63,12 @@ engine::Scene* InformationScene::scene() {
 
 InformationLayer::InformationLayer() : SwallowingLayer(0) {
   auto* tabs = engine::Menu::createAtOrigin();
-  for (const Tab& tab : kTabs) {
-    const int tag = tab.tag;
-    tabs->addChild(fileButton(tab.normal, tab.selected, tab.at, withButtonSound([this, tag] { showPane(tag); })), 0,
-                   tag);
+  const engine::MenuCallback callbacks[] = {{this, &InformationLayer::menuMessageCallback},
+                                            {this, &InformationLayer::menuBattleHistoryCallback},
+                                            {this, &InformationLayer::menuFriendListCallback}};
+  for (std::size_t index = 0; index < std::size(kTabs); ++index) {
+    const TabLook& tab = kTabs[index];
+    tabs->addChild(fileButton(tab.normal, tab.selected, tab.at, withButtonSound(callbacks[index])), 0, tab.tag);
   }
   tabs->addChild(fileButton("button/fanhui2.png", "button/fanhui3.png", {40, 40},
                             withButtonSound([this] { menuBackCallback(); })));
@@ -77,7 +79,7 @@ InformationLayer::InformationLayer() : SwallowingLayer(0) {
 // One pane at a time; the tab of the pane on show keeps it as it is.
 void InformationLayer::showPane(int tab) {
   auto* tabs = getChildByTag<engine::Menu>(kTagTabs);
-  for (const Tab& each : kTabs) {
+  for (const TabLook& each : kTabs) {
     auto* item = tabs->getChildByTag<engine::MenuItem>(each.tag);
     each.tag == tab ? item->selected() : item->unselected();
     const int paneTag = each.tag - kTagLetters + 1;
@@ -115,8 +117,18 @@ void InformationPane::dialogCallback() {
   addTo(engine::Director::shared().getRunningScene(), InformationDialogLayer::create(kind_));
 }
 
-InformationDialogLayer::InformationDialogLayer(int) : SwallowingLayer(engine::kMenuTouchPriority) {
+InformationDialogLayer::InformationDialogLayer(int kind) : SwallowingLayer(engine::kMenuTouchPriority) {
   addTo(this, ShadeLayer::create(), {-1})->setContentSize(engine::kDesignSize);
+  switch (kind) {
+    case InformationPane::kLetters:
+      createMessageDialog();
+      break;
+    case InformationPane::kBattleHistory:
+      createBattleHistoryDialog();
+      break;
+    default:
+      createFriendListDialog();
+  }
 }
 
 }  // namespace tolvar

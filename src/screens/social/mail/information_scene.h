@@ -24,8 +24,14 @@ class InformationLayer : public SwallowingLayer {
   InformationLayer();
   static InformationLayer* create() { return engine::make<InformationLayer>(); }
 
+  /// The tags of the three tabs.
+  enum TabTag { kLettersTab = 4, kBattleHistoryTab, kFriendsTab };
+
  private:
   void showPane(int tab);
+  void menuMessageCallback() { showPane(kLettersTab); }
+  void menuBattleHistoryCallback() { showPane(kBattleHistoryTab); }
+  void menuFriendListCallback() { showPane(kFriendsTab); }
   void menuBackCallback();
 };
 
@@ -66,6 +72,12 @@ class InformationDialogLayer : public SwallowingLayer {
   static InformationDialogLayer* create(int kind) { return engine::make<InformationDialogLayer>(kind); }
   void onTouchEnded(const engine::Touch&) override { menuCloseCallback(); }
   void menuCloseCallback() { removeFromParent(); }
+
+ private:
+  // What each kind would show; nothing yet.
+  bool createMessageDialog() { return true; }
+  bool createBattleHistoryDialog() { return true; }
+  bool createFriendListDialog() { return true; }
 };
 
 }  // namespace tolvar

@@ -5,6 +5,7 @@
 #include "screens/campaign/rankings/famous_hero_layer.h"
 #include "screens/campaign/rankings/ranking_list_layer.h"
 #include "screens/campaign/road/battle_layer.h"
+#include "screens/campaign/tower/sky_level_layer.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
@@ -33,6 +34,7 @@ void fillCampaignRoutes(Routes& routes) {
   };
   routes.ranking = RankingListLayer::create;
   routes.famousHeroes = FamousHeroLayer::create;
+  routes.tower = SkyLevelLayer::create;
 }
 
 }  // namespace tolvar

@@ -161,7 +161,7 @@ bool SkyLevelLayer::init() {
 int SkyLevelLayer::bestReachable() const { return std::min(playerMaxLevel_ + 1, kTopLevel); }
 
 void SkyLevelLayer::send(Request request) {
-  pendingRequest_ = request;
+  pendingRequest = request;
   GameState& state = server();
   const int playerId = state.getPlayerId();
   switch (request) {
@@ -178,20 +178,24 @@ void SkyLevelLayer::send(Request request) {
 
 void SkyLevelLayer::getSkyLevelInfoCallback(int result, engine::Dictionary* info) {
   info_ = info;
+  resultReady = true;
   postReply(result, kChallengeInfo);
 }
 
 void SkyLevelLayer::loadInfoPlayerHeroList(int result, engine::Dictionary* heroes) {
   heroes_ = heroes;
+  resultReady = true;
   postReply(result, kHeroList);
 }
 
 void SkyLevelLayer::addChallengeChanceCallback(int result) {
   postToCity(city_code::kReloadPlayer);
+  resultReady = true;
   postReply(result, kBuyChallenge);
 }
 
 void SkyLevelLayer::handleUpdate(int code) {
+  resultReady = false;
   switch (code) {
     case kChallengeInfo:
       bestRecordLevel_ = intOf(info_, "highest_level");
@@ -210,29 +214,30 @@ void SkyLevelLayer::handleUpdate(int code) {
       addTo(this, routes().heroSelection(nullptr, nullptr, heroes_, FightType::SkyLevel, nullptr, selectedLevel_),
             {kSelectionZ, kSelectionTag});
       battleModel().setIsNeedSkyTab(false);
-      heroSelectionOpen_ = true;
+      heroSelectionOpen = true;
       break;
     default:
       return;
   }
   updateSkyLevelInfo();
-  retriesLeft_ = kRetries;
+  retriesLeft = kRetries;
 }
 
 // An unreachable server is tried again three times before its tip shows.
 void SkyLevelLayer::handleFailure(int result) {
-  if (result == result::kUnreachable && retriesLeft_ > 0) {
-    --retriesLeft_;
-    return send(pendingRequest_);
+  resultReady = false;
+  if (result == result::kUnreachable && retriesLeft > 0) {
+    --retriesLeft;
+    return send(pendingRequest);
   }
-  retriesLeft_ = kRetries;
+  retriesLeft = kRetries;
   Screen::handleFailure(result);
 }
 
 void SkyLevelLayer::update(float dt) {
   Screen::update(dt);
-  if (!heroSelectionOpen_ || getChildByTag(kSelectionTag)) return;
-  heroSelectionOpen_ = false;
+  if (!heroSelectionOpen || getChildByTag(kSelectionTag)) return;
+  heroSelectionOpen = false;
   battleModel().setIsNeedSkyTab(true);
   send(kChallengeInfo);
 }
@@ -373,13 +378,14 @@ void SkyLevelLayer::startLevelCallback() {
           {kDialogZ, kDialogTag});
     return;
   }
-  retriesLeft_ = kRetries;
+  retriesLeft = kRetries;
   send(kHeroList);
 }
 
 // The dialog stays until the purchase succeeds.
 void SkyLevelLayer::confirmCallback(Node*) {
-  retriesLeft_ = kRetries;
+  resultReady = false;
+  retriesLeft = kRetries;
   send(kBuyChallenge);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -54,8 +55,10 @@ class SkyLevelLayer : public Screen {
   std::unique_ptr<Layout> layout_;
   engine::Slider* slider_ = nullptr;
   engine::Menu* menu_ = nullptr;
-  Request pendingRequest_ = kNone;
-  int retriesLeft_ = 3;
+  /// A callback has stored a result that the next frame has not taken yet.
+  std::atomic<bool> resultReady{false};
+  Request pendingRequest = kNone;
+  int retriesLeft = 3;
   engine::Retained<engine::Dictionary> info_;
   engine::Retained<engine::Dictionary> heroes_;
   int bestRecordLevel_ = 0;
@@ -66,7 +69,7 @@ class SkyLevelLayer : public Screen {
   int bagPlaces_ = 0;
   int selectedLevel_ = 1;
   int shownExtraLevel_ = 0;
-  bool heroSelectionOpen_ = false;
+  bool heroSelectionOpen = false;
 };
 
 }  // namespace tolvar

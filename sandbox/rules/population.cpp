@@ -175,6 +175,7 @@ void addComputerPlayers(World& world) {
     conquerCities(world.tables, player, index);
     player.gold = 20 * level;
     player.arenaPlace = static_cast<int>(kComputerNames.size()) - index;
+    player.towerRecord = 2 * level;
     if (previous) befriend(*previous, player);
     previous = &player;
     ++index;

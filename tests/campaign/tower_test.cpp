@@ -12,7 +12,7 @@ namespace {
 
 using sandbox::Player;
 
-constexpr int kRecord = 42;
+constexpr int kRecord = 99;
 
 class Tower : public Journey {
  protected:

@@ -72,5 +72,18 @@ TEST_F(ArenaLadder, LastWeeksPlacePaysItsTierOnce) {
   EXPECT_EQ(ok("get_week_rank_battle_info")["top_five_list"].size(), 5u);
 }
 
+// The game reads a reply into a buffer of 40,960 bytes.
+TEST_F(ArenaLadder, TheLongestListsFitIntoOneReply) {
+  signIn();
+  constexpr std::size_t kLargestReply = 40960;
+  const std::pair<const char*, kvo::Fields> lists[] = {
+      {"get_general_rank", {{"page", "1"}, {"num", "10"}}},
+      {"get_rank_info", {{"type", "1"}, {"page", "0"}, {"num", "10"}}},
+      {"get_rank_battle", {}},
+      {"get_week_rank_battle_info", {}},
+  };
+  for (const auto& [action, fields] : lists) EXPECT_LT(toText(ok(action, fields)).size(), kLargestReply) << action;
+}
+
 }  // namespace
 }  // namespace sandbox::test

@@ -4,7 +4,8 @@ from baker.api import table
 
 from .heroes import HEROES
 
-DEFENDERS = [hero.id for hero in HEROES if hero.id < 800000]
+STARTERS = (311001, 312001)  # a newcomer's first two heroes, whom no defender should look like
+DEFENDERS = [hero.id for hero in HEROES if hero.id < 800000 and hero.id not in STARTERS]
 CASH, SPIRIT = 1, 2  # the two extra rewards that are no items
 
 

@@ -169,8 +169,10 @@ Json::Value showWeek(const Call& call) {
   const ArenaRecord& arena = call.player.arena;
   const Seconds left = (arena.week + 1) * kWeek - call.world.now;
   const Hero& own = arenaHero(call.tables, call.player);
+  // Nothing to collect reads as collected, so that the button is disabled.
+  const bool collectable = !arena.awardTaken && tolvar::rules::arenaAwardTier(arena.lastWeekPlace) > 0;
   Json::Value json = jsonObject({{"last_rank", arena.lastWeekPlace},
-                                 {"is_get_reward", int{arena.awardTaken}},
+                                 {"is_get_reward", int{!collectable}},
                                  {"rank", call.player.arenaPlace},
                                  {"day", left / 86400},
                                  {"hour", left % 86400 / 3600},

@@ -11,6 +11,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kTowerAttemptPrice = 10;
+constexpr int kTowerLevelPrice = 3;
 constexpr int kCashReward = 1;  // The two extra rewards of the tower that are not items.
 constexpr int kSpiritReward = 2;
 
@@ -49,13 +50,28 @@ Json::Value sellTowerAttempt(Player& player, int price) {
 
 Json::Value buyTowerAttempt(const Call& call) { return sellTowerAttempt(call.player, kTowerAttemptPrice); }
 
-// The failure panel shows the level's number as the price of another try.
-Json::Value buyTowerRetry(const Call& call) { return sellTowerAttempt(call.player, call.player.towerLevel); }
+// Another try at the level just lost, which takes the run up again there. The failure panel shows the level's number
+// as its price.
+Json::Value buyTowerRetry(const Call& call) {
+  Player& player = call.player;
+  require(player.fight.kind == kTowerFight && player.fight.target > 0, Code::NoOpenFight);
+  const int level = static_cast<int>(player.fight.target);
+  sellTowerAttempt(player, level);
+  player.towerLevel = level;
+  return {};
+}
 
+// A run in progress goes on at its level; a new one may start at any level up to one above the best, for 3 gems a
+// level above the first.
 Json::Value climbTower(const Call& call) {
+  Player& player = call.player;
   const int level = call.form.integer("level");
-  require(level == call.player.towerLevel, Code::RoadClosed);
-  require(call.player.daily.towerAttempts > 0, Code::NoAttemptsLeft);
+  const bool newRun = player.towerLevel == 1;
+  require(newRun ? level >= 1 && level <= std::min(player.towerRecord + 1, tolvar::kSkyLevelCount)
+                 : level == player.towerLevel,
+          Code::RoadClosed);
+  require(player.daily.towerAttempts > 0, Code::NoAttemptsLeft);
+  if (newRun) spendCash(player, kTowerLevelPrice * (level - 1));
   return openFight(call.world, call.player, kTowerFight, call.form.id("general_id"), level,
                    towerOpponent(call.tables, level));
 }
@@ -72,7 +88,7 @@ void giveTowerExtras(const Call& call, const tolvar::SkyLevelInfo& floor) {
   }
 }
 
-// Only a defeat uses up an attempt.
+// Only a defeat uses up an attempt, so that a run in progress always has one.
 Json::Value settleTower(const Call& call) {
   Player& player = call.player;
   const int level = call.form.integer("level");
@@ -84,7 +100,9 @@ Json::Value settleTower(const Call& call) {
       player.towerRecord = std::max(player.towerRecord, level);
       player.towerLevel = level % tolvar::kSkyLevelCount + 1;
     } else {
+      // The run ends, and a try is used up.
       player.daily.towerAttempts = std::max(0, player.daily.towerAttempts - 1);
+      player.towerLevel = 1;
     }
     return merged(settled, totalsJson(player));
   });

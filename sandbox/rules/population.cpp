@@ -194,6 +194,7 @@ void addComputerPlayers(World& world) {
     }
     player.gold = 20 * level;
     player.arenaPlace = static_cast<int>(kComputerNames.size()) - index;
+    player.towerRecord = 2 * level;
     if (previous) befriend(*previous, player);
     previous = &player;
     ++index;

@@ -9,6 +9,7 @@
 #include "screens/campaign/rankings/ranking_list_layer.h"
 #include "screens/campaign/road/battle_layer.h"
 #include "screens/campaign/visit/player_map_layer.h"
+#include "screens/campaign/tower/sky_level_layer.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
@@ -47,6 +48,7 @@ void fillCampaignRoutes(Routes& routes) {
     model->SetDictHeroList(heroes);
     return AskTripodMapLayer::scene();
   };
+  routes.tower = SkyLevelLayer::create;
 }
 
 }  // namespace tolvar

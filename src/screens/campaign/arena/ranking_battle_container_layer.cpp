@@ -78,14 +78,14 @@ void RankingBattleContainerLayer::SelectedMenuItem(int tag, bool selected) {
 void RankingBattleContainerLayer::MenuRankingBattleMenuItemCallback() {
   currentTab_ = 0;
   CreateRankingBattleLayer();
-  awardDataLoaded_ = 0;
+  awardDataLoaded = 0;
   SelectedMenuItem(kArenaTabTag, true);
   SelectedMenuItem(kAwardTabTag, false);
 }
 
 void RankingBattleContainerLayer::MenuRankingBattleAwardCallback() {
   currentTab_ = 1;
-  if (awardDataLoaded_ != 1) {
+  if (awardDataLoaded != 1) {
     awaitReply(server().doGetWeekRankBattleInfo(server().getPlayerId(), this,
                                                 &RankingBattleContainerLayer::GetWeekRankBattleInfoCallback));
   }
@@ -128,11 +128,11 @@ void RankingBattleContainerLayer::handleUpdate(int code) {
   model.SetRankBattleInfoBaseDict(week_);
   model.SetRankBattleInfoArray(entries_);
   CreateRankingBattleAwardLayer();
-  awardDataLoaded_ = 1;
+  awardDataLoaded = 1;
 }
 
 void RankingBattleContainerLayer::handleFailure(int result) {
-  awardDataLoaded_ = 0;
+  awardDataLoaded = 0;
   Screen::handleFailure(result);
   SelectedMenuItem(kAwardTabTag, false);
   const Node* award = getChildByTag(kAwardTag);
@@ -158,7 +158,7 @@ bool RankingBattleAwardLayer::Init() {
   addBusyIndicator({kTopZ, kAwardBusyTag});
   schedule(&RankingBattleAwardLayer::UpdateCountDown, 1.0f);
   scheduleUpdate();
-  dataDirty_ = true;
+  dataDirty = true;
   return true;
 }
 
@@ -275,12 +275,12 @@ void RankingBattleAwardLayer::handleUpdate(int code) {
   RankingBattleModele3Object& model = arenaModel();
   model.SetRankBattleInfoBaseDict(week_);
   model.SetRankBattleInfoArray(entries_);
-  dataDirty_ = true;
+  dataDirty = true;
 }
 
 void RankingBattleAwardLayer::update(float dt) {
   Screen::update(dt);
-  if (!std::exchange(dataDirty_, false)) return;
+  if (!std::exchange(dataDirty, false)) return;
   UpdateBaseInfo();
   SetAllPlayersMsg();
 }

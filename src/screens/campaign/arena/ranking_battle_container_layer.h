@@ -28,7 +28,7 @@ class RankingBattleContainerLayer : public Screen {
   void handleUpdate(int code) override;
   void handleFailure(int result) override;
 
-  int awardDataLoaded_ = 0;
+  int awardDataLoaded = 0;
   int currentTab_ = 0;
   engine::Menu* menu_ = nullptr;
   engine::Retained<engine::Dictionary> week_;
@@ -41,7 +41,7 @@ class RankingBattleAwardLayer : public Screen {
   static RankingBattleAwardLayer* create() { return engine::makeWithInit<RankingBattleAwardLayer>(); }
   bool init() { return Init(); }
   bool Init();
-  void SetDataDirty(bool dirty) { dataDirty_ = dirty; }
+  void SetDataDirty(bool dirty) { dataDirty = dirty; }
 
   void update(float dt) override;
   void UpdateCountDown(float dt) { UpdateCountDownLabel(); }
@@ -63,7 +63,7 @@ class RankingBattleAwardLayer : public Screen {
   void SetBMF(int tag, int number);
   void SetLiteLoadingBarVisible(bool visible) { setBusy(visible); }
 
-  bool dataDirty_ = true;
+  bool dataDirty = true;
   engine::MenuItem* collect_ = nullptr;
   engine::Retained<engine::Dictionary> week_;
   engine::Retained<engine::Array> entries_;

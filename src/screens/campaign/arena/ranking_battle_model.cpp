@@ -77,7 +77,7 @@ void RankingBattleModele3Object::decrease_cd_remain() {
 }
 
 void RankingBattleModele3Object::SetRankBattleInfoBaseDict(engine::Dictionary* week) {
-  rankBattleInfoBaseDict_ = week;
+  rankBattleInfoBaseDict = week;
   lastRank_ = intOf(week, "last_rank");
   isGetReward_ = intOf(week, "is_get_reward");
   day_ = intOf(week, "day");

@@ -86,9 +86,9 @@ class RankingBattleModele3Object : public engine::Object {
 
   /// Keeps a "get_week_rank_battle_info" reply and restarts the countdown from it, ten seconds late.
   void SetRankBattleInfoBaseDict(engine::Dictionary* week);
-  engine::Dictionary* GetRankBattleInfoBaseDict() const { return rankBattleInfoBaseDict_.get(); }
-  void SetRankBattleInfoArray(engine::Array* entries) { rankBattleInfoArray_ = entries; }
-  engine::Array* GetRankBattleInfoArray() const { return rankBattleInfoArray_.get(); }
+  engine::Dictionary* GetRankBattleInfoBaseDict() const { return rankBattleInfoBaseDict.get(); }
+  void SetRankBattleInfoArray(engine::Array* entries) { rankBattleInfoArray = entries; }
+  engine::Array* GetRankBattleInfoArray() const { return rankBattleInfoArray.get(); }
   /// The award tier of the last weekly rank: 1 to 10, or 0 for none.
   int GetWhitchAward() const;
   void DecreaseCountDownTime();
@@ -119,8 +119,8 @@ class RankingBattleModele3Object : public engine::Object {
   int isChallengeLeft_ = 1;
   bool changeHero_ = false;
   int changetHeroUuid_ = 0;
-  engine::Retained<engine::Dictionary> rankBattleInfoBaseDict_;
-  engine::Retained<engine::Array> rankBattleInfoArray_;
+  engine::Retained<engine::Dictionary> rankBattleInfoBaseDict;
+  engine::Retained<engine::Array> rankBattleInfoArray;
   int lastRank_ = 0;
   int isGetReward_ = 0;
   int day_ = 0;

@@ -1,5 +1,6 @@
 #include "screens/campaign/arena/re_selected_my_hero_layer.h"
 
+#include "engine/widgets/label.h"
 #include "net/game_state.h"
 #include "screens/campaign/arena/ranking_battle_model.h"
 
@@ -69,6 +70,17 @@ void ReSelectedMyHeroLayer::menuOKMenuItemCallback() {
 }
 
 void ReSelectedMyHeroLayer::RankBattleChangeGeneralCallback(int result) { postReply(result, kChanged); }
+
+void ReSelectedMyHeroLayer::EditLabel(const std::string& text, int tag, engine::Color3 colour) {
+  if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(tag))) {
+    label->setString(text);
+    label->setColor(colour);
+  }
+}
+
+void ReSelectedMyHeroLayer::EditLabel(const std::string& first, const std::string& second, int tag) {
+  EditLabel(first + "/" + second, tag);
+}
 
 void ReSelectedMyHeroLayer::handleUpdate(int code) {
   if (code != kChanged) return;

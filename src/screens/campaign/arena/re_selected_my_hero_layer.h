@@ -15,6 +15,16 @@ class ReSelectedMyHeroLayer : public FreeHeroPicker {
   void menubackMenuItemCallback() { close(); }
   void RankBattleChangeGeneralCallback(int result);
 
+  // The label setters, by tag.
+  void EditLabel(const std::string& text, int tag, engine::Color3 colour = engine::kWhite);
+  /// "first/second".
+  void EditLabel(const std::string& first, const std::string& second, int tag);
+  void EditLabel(int number, int tag) { EditLabel(std::to_string(number), tag); }
+  void EditLabel(int first, int second, int tag) { EditLabel(std::to_string(first), std::to_string(second), tag); }
+  void setLiteLoadingBarVisible(bool visible) { setBusy(visible); }
+  /// The text, or the error tip of the last result when it is empty.
+  void showSimpleTipDialog(const std::string& text, int) { text.empty() ? showErrorTip(lastResult()) : showTip(text); }
+
  private:
   bool choose(int heroId) override;
   void handleUpdate(int code) override;

@@ -144,7 +144,7 @@ bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHe
   addToast({12, kToastTag});
 
   changeMyHeroRank();
-  showingOwnHero_ = false;
+  showingOwnHero = false;
   refreshRankingMenu();
   changeHeroInfo();
   makeModal();
@@ -183,14 +183,14 @@ Node* FamousHeroLayer::createSprite(int rank) const {
 }
 
 void FamousHeroLayer::rankingMenuCallback(engine::Object* entry) {
-  showingOwnHero_ = false;
+  showingOwnHero = false;
   border_->moveTo(static_cast<Node*>(entry));
   chosenRank_ = tagOf(entry);
   changeHeroInfo();
 }
 
 HeroState* FamousHeroLayer::shownHero() const {
-  return showingOwnHero_ ? ownHeroes_->get<HeroState>(ownRankShown_) : heroes_->get<HeroState>(chosenRank_);
+  return showingOwnHero ? ownHeroes_->get<HeroState>(ownRankShown_) : heroes_->get<HeroState>(chosenRank_);
 }
 
 void FamousHeroLayer::changeHeroInfo() {
@@ -236,8 +236,8 @@ void FamousHeroLayer::changeMyHeroRank() {
   if (ownRankShown_ == 0 && next == kNoOwnHero) {
     setText(this, kOwnRankTag, layout_->text("noRank"));
     setText(this, kOwnFightingTag, layout_->text("noRank"));
-  } else if (next == kNoOwnHero || (firstOwnHeroPress_ && ownRankShown_ != 0)) {
-    firstOwnHeroPress_ = false;
+  } else if (next == kNoOwnHero || (firstOwnHeroPress && ownRankShown_ != 0)) {
+    firstOwnHeroPress = false;
     showOwnHero(first);
   } else {
     showOwnHero(next);
@@ -250,7 +250,7 @@ void FamousHeroLayer::showOwnHero(int rank) {
   setText(this, kOwnRankTag, hero ? std::to_string(hero->getRank()) : "");
   setText(this, kOwnFightingTag, hero ? std::to_string(hero->getFighting()) : "");
   border_->clear();
-  showingOwnHero_ = true;
+  showingOwnHero = true;
   changeHeroInfo();
 }
 

@@ -36,7 +36,7 @@ class FamousHeroLayer : public Screen {
 
   int chosenRank() const { return chosenRank_; }
   /// The rank of the hero in the detail area.
-  int shownRank() const { return showingOwnHero_ ? ownRankShown_ : chosenRank_; }
+  int shownRank() const { return showingOwnHero ? ownRankShown_ : chosenRank_; }
 
  private:
   void handleUpdate(int code) override;
@@ -63,10 +63,10 @@ class FamousHeroLayer : public Screen {
   bool arrivedLast_ = false;
   TenRowPager pager_{1};
   std::set<int> listed_;
-  bool showingOwnHero_ = false;
+  bool showingOwnHero = false;
   int chosenRank_ = 1;
   int ownRankShown_ = 0;
-  bool firstOwnHeroPress_ = true;
+  bool firstOwnHeroPress = true;
   int openPopup_ = 0;
   float popupTimeLeft_ = 0;
   engine::Retained<FightHero> preview_;

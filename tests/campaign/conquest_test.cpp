@@ -1,5 +1,6 @@
 #include "engine/base/boxed.h"
 #include "fight/fight_state.h"
+#include "sandbox/rules/heroes.h"
 #include "sandbox/rules/states.h"
 #include "screens/campaign/conquest/ask_tripod_buy_soldier_layer.h"
 #include "screens/campaign/conquest/ask_tripod_container_layer.h"
@@ -8,6 +9,7 @@
 #include "screens/campaign/conquest/ask_tripod_model.h"
 #include "screens/campaign/conquest/ask_tripod_pre_fighting_layer.h"
 #include "screens/campaign/conquest/conquest_map_rules.h"
+#include "tests/campaign/hero_screen_route.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 
@@ -291,6 +293,27 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   EXPECT_TRUE(shows("The formation could not be saved."));
   runFor(1.2f);
   EXPECT_FALSE(find<AskTripodContainerLayer>());
+}
+
+TEST_F(Conquest, AnAttackerWhoLeavesDuringEditingIsReplaced) {
+  openMap();
+  touchState(1);
+  tap("mis_fight_button");
+  waitFor<AskTripodPreFightingLayer>();
+  HeroScreenRoute heroScreen(*this);
+  const std::string first = textOf("label_my_hero_name");
+  tap("mis_edit");
+  editPlayer([](Player& player) { player.heroes.erase(player.heroes.begin()); });
+  heroScreen.close();
+  EXPECT_NE(textOf("label_my_hero_name"), first);
+  const sandbox::Hero hero = player().heroes.at(0);
+  EXPECT_EQ(textOf("label_need_food_number"),
+            std::to_string(rules::fightFoodCost(sandbox::soldiersIn(hero.formation), hero.level)));
+
+  tap("mis_recover");
+  EXPECT_EQ(lastField("fast_recover", "general_id"), std::to_string(hero.id));
+  tap("mis_start_fighting");
+  EXPECT_EQ(lastField("fight_state_start", "selected_general_id"), std::to_string(hero.id));
 }
 
 }  // namespace

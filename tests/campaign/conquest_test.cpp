@@ -1,5 +1,6 @@
 #include "engine/base/boxed.h"
 #include "fight/fight_state.h"
+#include "net/game_state.h"
 #include "sandbox/rules/heroes.h"
 #include "sandbox/rules/states.h"
 #include "screens/campaign/conquest/ask_tripod_buy_soldier_layer.h"
@@ -21,6 +22,7 @@ using sandbox::Fault;
 using sandbox::Player;
 
 constexpr int kNotEnoughCoin = 14;
+constexpr int kBadRequest = 10;
 
 TEST(ConquestMap, EveryIconOpensItsOwnState) {
   for (int index = 0; index < conquest::kStateCount; ++index) {
@@ -267,6 +269,18 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   touchState(4);
   waitFor<AskTripodContainerLayer>();
   EXPECT_EQ(textOf("bmf_palaceguard_number"), "7");
+  GameState::shareState()->getPlayerState()->setCoin(1000);
+  tap("mis_buy_palaceguard");
+  tap("mis_buy_soldier");
+  EXPECT_EQ(lastField("state_recruit_soldier", "soldier_num"), "0") << "the server judges a count of 0";
+  waitUntil([&] { return showsErrorTip(kBadRequest); }, "the refusal");
+  EXPECT_TRUE(find<AskTripodBuySoldierLayer>());
+  for (int step = 0; step < 26; ++step) tap("mis_right_button");
+  EXPECT_EQ(textOf("lable_buy_soldier_number_number"), "25") << "1000 coins buy 25 palace guards at 40";
+  tap("mis_left_button");
+  EXPECT_EQ(textOf("lable_cost_number"), "960");
+  tap("mis_cancel_buy_soldier");
+
   tap("mis_buy_marksman");
   conquestModel().setSelectedBuySoldierType(14);
   tapAt(middleOf(find("mis_buy_heavyarmedinfantry")));

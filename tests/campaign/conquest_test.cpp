@@ -238,6 +238,10 @@ TEST_F(Conquest, ALockedStateSaysWhyAndAFailedFetchLeavesTheMapUsable) {
   EXPECT_FALSE(find<AskTripodContainerLayer>()) << "a state of another closes at once";
   tap("mis_back");
   EXPECT_FALSE(find<AskTripodMapLayer>());
+  openFunction("mitAskTripodMap");
+  waitFor<AskTripodMapLayer>();
+  touchState(1);
+  waitFor<AskTripodContainerLayer>();
 }
 
 TEST_F(Conquest, ALostFightLeavesTheMapAsItWasAndAClosedStateSaysWhenItOpens) {

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/base/boxed.h"
+#include "engine/scene/director.h"
 #include "fight/fight_state.h"
 #include "net/game_state.h"
 #include "sandbox/rules/heroes.h"
@@ -311,6 +314,51 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   EXPECT_TRUE(shows("The formation could not be saved."));
   runFor(1.2f);
   EXPECT_FALSE(find<AskTripodContainerLayer>());
+}
+
+// Each state's overlay is drawn from its touch area; away from the outlines and the state's name, a point is lit by the
+// overlay of exactly the state that a touch there opens.
+TEST_F(Conquest, EachStateLightsUpExactlyWhereATouchOpensIt) {
+  openMap();
+  engine::Node* map = find<AskTripodMapLayer>();
+  for (engine::Node* child : map->getChildren()) child->setVisible(false);
+  const auto nearAnOutline = [](Point point) {
+    for (int index = 0; index < conquest::kStateCount; ++index) {
+      const auto region = conquest::regionOf(index);
+      for (std::size_t corner = 0; corner < region.size(); ++corner) {
+        const Point from = region[corner];
+        const Point to = region[(corner + 1) % region.size()];
+        const Point edge = to - from;
+        const float along = std::clamp(
+            ((point - from).x * edge.x + (point - from).y * edge.y) / (edge.x * edge.x + edge.y * edge.y), 0.0f, 1.0f);
+        const Point nearest = from + edge * along;
+        if (std::hypot(point.x - nearest.x, point.y - nearest.y) < 3) return true;
+      }
+    }
+    return false;
+  };
+  for (int index = 0; index < conquest::kStateCount; ++index) {
+    engine::Node* region = map->getChildByTag(index);
+    region->setVisible(true);
+    for (engine::Node* part : region->getChildren()) part->setVisible(false);
+    const engine::Image image = engine::Director::shared().capture({800, 480});
+    const Point name = conquest::siteOf(index).icon + Point{0, 28};
+    int lit = 0;
+    for (int y = 3; y < 480; y += 6) {
+      for (int x = 3; x < 800; x += 6) {
+        const Point point{static_cast<float>(x), static_cast<float>(y)};
+        if (nearAnOutline(point) || (std::abs(point.x - name.x) < 56 && std::abs(point.y - name.y) < 14)) continue;
+        const engine::Color4 pixel = image.pixelAt(x, 479 - y);
+        const bool shown = pixel.r + pixel.g + pixel.b > 24;
+        lit += shown;
+        if (shown != (conquest::cityIndexAt(point) == index))
+          ADD_FAILURE() << "state " << index << " at " << x << "," << y;
+        if (HasFailure()) return;
+      }
+    }
+    EXPECT_GT(lit, 50) << index;
+    region->setVisible(false);
+  }
 }
 
 TEST_F(Conquest, AnAttackerWhoLeavesDuringEditingIsReplaced) {

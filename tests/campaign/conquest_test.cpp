@@ -316,6 +316,30 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   EXPECT_FALSE(find<AskTripodContainerLayer>());
 }
 
+TEST_F(Conquest, LevelsAndFreeHeroesDecideWhoMayEnter) {
+  signIn(sandbox::Stage::Veteran, [](Player& player) {
+    player.level = 40;
+    for (sandbox::Hero& hero : player.heroes) hero.duty = rules::kHeroDefending;
+    player.heroes.at(0).duty = rules::kHeroFree;
+    player.garrisons.push_back({6, player.heroes.at(1).id, {}, {}, 0});
+  });
+  server->editWorld([](sandbox::World& world) {
+    world.player(world.computerIds().at(0)).garrisons.push_back({4, 0, {}, {}, 0});
+  });
+  enterCity();
+  openFunction("mitAskTripodMap");
+  waitFor<AskTripodMapLayer>();
+  touchState(1);
+  EXPECT_TRUE(shows("You need two free heroes to contest a state."));
+  touchState(5);
+  EXPECT_TRUE(shows("Reach level 70 to contest this state.")) << "from state 5 on, the level refuses";
+  EXPECT_EQ(sent("get_state_info"), 0u);
+  touchState(6);
+  waitFor<AskTripodContainerLayer>();
+  EXPECT_EQ(lastField("get_state_info", "state_id"), "6") << "one's own state opens with one free hero, and closed";
+  EXPECT_TRUE(find("mis_buy_marksman"));
+}
+
 // Each state's overlay is drawn from its touch area; away from the outlines and the state's name, a point is lit by the
 // overlay of exactly the state that a touch there opens.
 TEST_F(Conquest, EachStateLightsUpExactlyWhereATouchOpensIt) {

@@ -166,9 +166,17 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   waitFor<AskTripodContainerLayer>();
   EXPECT_FALSE(find("mis_buy_marksman"));
   const std::string guard = textOf("label_hero_soldier_number_number");
+  const auto namedCells = [this] {
+    return std::ranges::count_if(findAll("label_phalanx_name"), [](engine::Node* name) {
+      return !static_cast<engine::Label*>(name)->getString().empty();
+    });
+  };
+  EXPECT_EQ(namedCells(), 0) << "the garrison is unknown until it is scouted";
+  const int coin = player().coin;
   tap("mis_detect");
-  EXPECT_EQ(sent("state_detect"), 1u);
+  EXPECT_EQ(player().coin, coin - sandbox::detectPrice(1));
   EXPECT_EQ(textOf("label_hero_soldier_number_number"), guard) << "the scouts count what the record says";
+  EXPECT_EQ(namedCells(), 8);
   runFor(0.5f);
   snapshot("conquest_state");
 
@@ -195,7 +203,7 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   waitFor<AskTripodContainerLayer>();
   runFor(0.5f);
   snapshot("conquest_own_state");
-  const int coin = player().coin;
+  const int coinBefore = player().coin;
   tap("mis_buy_marksman");
   waitFor<AskTripodBuySoldierLayer>();
   for (int step = 0; step < 10; ++step) tap("mis_right_button");
@@ -204,7 +212,7 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   EXPECT_EQ(textOf("lable_cost_number"), "300");
   tap("mis_buy_soldier");
   EXPECT_FALSE(find<AskTripodBuySoldierLayer>());
-  EXPECT_EQ(player().coin, coin - 300);
+  EXPECT_EQ(player().coin, coinBefore - 300);
   EXPECT_EQ(textOf("bmf_marksman_number"), "10");
   EXPECT_EQ(textOf("label_hero_soldier_number_number"), "10");
 

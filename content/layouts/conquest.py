@@ -67,11 +67,11 @@ ui = Layout("AskTripodLayer", 2)
 ui.inner("scale9sprite_buy_soldier_background", UPPER)
 for stem, plate, x in (("heavyarmedinfantry", "sprite_heavyarmedinfantry_name_background", 378),
                        ("marksman", "sprite_marksman_background", 533), ("palaceguard", "sprite_palaceguard_name_background", 688)):
-    icon = (x, 362)
+    icon = (x - 24, 362)
     ui.sprite(f"sprite_{stem}_icon", "soldier_14", icon, 64)
     ui.sprite(f"sprite_{stem}_shade", "quality_1", icon, 68)
     ui.sprite(f"sprite_{stem}_frame", "card_frame", icon, 72)
-    ui.bitmap(f"bmf_{stem}_number", (x + 32, 334), 18, align="right")
+    ui.bitmap(f"bmf_{stem}_number", (x + 16, 362), 20, align="left")
     ui.sprite(plate, "hero_name_plate", (x, 304), (128, 24))
     ui.text(f"lable_{stem}_name", (x, 304), 16, bold=True)
     ui.menu(f"menu_{stem}")
@@ -117,7 +117,7 @@ for (caption, value), row in zip((("bmf_life_name", "lable_life_number"), ("bmf_
 ui.bitmap("bmf_buy_soldier_number_name", (160, 184), 18, CAPTION_FONT, align="left")
 ui.text("lable_buy_soldier_number_number", (370, 184), 20, VALUE, align="right", bold=True)
 ui.bitmap("bmf_cost_name", (160, 140), 18, CAPTION_FONT, align="left")
-ui.sprite("sprite_cost_icon", "icon_coin", (300, 140), 24)
+ui.sprite("sprite_cost_icon", "icon_coin", (268, 140), 24)
 ui.text("lable_cost_number", (370, 140), 20, VALUE, align="right", bold=True)
 for side, x in (("left", 404), ("right", 652)):
     ui.sprite(f"sprite_{side}_background", "glow", (x, 140.5), 44, opacity=70)

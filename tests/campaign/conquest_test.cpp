@@ -1,5 +1,10 @@
+#include <cmath>
+
 #include "engine/base/boxed.h"
+#include "engine/scene/director.h"
 #include "fight/fight_state.h"
+#include "net/game_state.h"
+#include "sandbox/rules/heroes.h"
 #include "sandbox/rules/states.h"
 #include "screens/campaign/conquest/ask_tripod_buy_soldier_layer.h"
 #include "screens/campaign/conquest/ask_tripod_container_layer.h"
@@ -8,6 +13,7 @@
 #include "screens/campaign/conquest/ask_tripod_model.h"
 #include "screens/campaign/conquest/ask_tripod_pre_fighting_layer.h"
 #include "screens/campaign/conquest/conquest_map_rules.h"
+#include "tests/campaign/hero_screen_route.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 
@@ -19,6 +25,7 @@ using sandbox::Fault;
 using sandbox::Player;
 
 constexpr int kNotEnoughCoin = 14;
+constexpr int kBadRequest = 10;
 
 TEST(ConquestMap, EveryIconOpensItsOwnState) {
   for (int index = 0; index < conquest::kStateCount; ++index) {
@@ -159,9 +166,17 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   waitFor<AskTripodContainerLayer>();
   EXPECT_FALSE(find("mis_buy_marksman"));
   const std::string guard = textOf("label_hero_soldier_number_number");
+  const auto namedCells = [this] {
+    return std::ranges::count_if(findAll("label_phalanx_name"), [](engine::Node* name) {
+      return !static_cast<engine::Label*>(name)->getString().empty();
+    });
+  };
+  EXPECT_EQ(namedCells(), 0) << "the garrison is unknown until it is scouted";
+  const int coin = player().coin;
   tap("mis_detect");
-  EXPECT_EQ(sent("state_detect"), 1u);
+  EXPECT_EQ(player().coin, coin - sandbox::detectPrice(1));
   EXPECT_EQ(textOf("label_hero_soldier_number_number"), guard) << "the scouts count what the record says";
+  EXPECT_EQ(namedCells(), 8);
   runFor(0.5f);
   snapshot("conquest_state");
 
@@ -188,7 +203,7 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   waitFor<AskTripodContainerLayer>();
   runFor(0.5f);
   snapshot("conquest_own_state");
-  const int coin = player().coin;
+  const int coinBefore = player().coin;
   tap("mis_buy_marksman");
   waitFor<AskTripodBuySoldierLayer>();
   for (int step = 0; step < 10; ++step) tap("mis_right_button");
@@ -197,7 +212,7 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   EXPECT_EQ(textOf("lable_cost_number"), "300");
   tap("mis_buy_soldier");
   EXPECT_FALSE(find<AskTripodBuySoldierLayer>());
-  EXPECT_EQ(player().coin, coin - 300);
+  EXPECT_EQ(player().coin, coinBefore - 300);
   EXPECT_EQ(textOf("bmf_marksman_number"), "10");
   EXPECT_EQ(textOf("label_hero_soldier_number_number"), "10");
 
@@ -234,6 +249,10 @@ TEST_F(Conquest, ALockedStateSaysWhyAndAFailedFetchLeavesTheMapUsable) {
   EXPECT_FALSE(find<AskTripodContainerLayer>()) << "a state of another closes at once";
   tap("mis_back");
   EXPECT_FALSE(find<AskTripodMapLayer>());
+  openFunction("mitAskTripodMap");
+  waitFor<AskTripodMapLayer>();
+  touchState(1);
+  waitFor<AskTripodContainerLayer>();
 }
 
 TEST_F(Conquest, ALostFightLeavesTheMapAsItWasAndAClosedStateSaysWhenItOpens) {
@@ -265,6 +284,18 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   touchState(4);
   waitFor<AskTripodContainerLayer>();
   EXPECT_EQ(textOf("bmf_palaceguard_number"), "7");
+  GameState::shareState()->getPlayerState()->setCoin(1000);
+  tap("mis_buy_palaceguard");
+  tap("mis_buy_soldier");
+  EXPECT_EQ(lastField("state_recruit_soldier", "soldier_num"), "0") << "the server judges a count of 0";
+  waitUntil([&] { return showsErrorTip(kBadRequest); }, "the refusal");
+  EXPECT_TRUE(find<AskTripodBuySoldierLayer>());
+  for (int step = 0; step < 26; ++step) tap("mis_right_button");
+  EXPECT_EQ(textOf("lable_buy_soldier_number_number"), "25") << "1000 coins buy 25 palace guards at 40";
+  tap("mis_left_button");
+  EXPECT_EQ(textOf("lable_cost_number"), "960");
+  tap("mis_cancel_buy_soldier");
+
   tap("mis_buy_marksman");
   conquestModel().setSelectedBuySoldierType(14);
   tapAt(middleOf(find("mis_buy_heavyarmedinfantry")));
@@ -291,6 +322,96 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   EXPECT_TRUE(shows("The formation could not be saved."));
   runFor(1.2f);
   EXPECT_FALSE(find<AskTripodContainerLayer>());
+}
+
+TEST_F(Conquest, LevelsAndFreeHeroesDecideWhoMayEnter) {
+  signIn(sandbox::Stage::Veteran, [](Player& player) {
+    player.level = 40;
+    for (sandbox::Hero& hero : player.heroes) hero.duty = rules::kHeroDefending;
+    player.heroes.at(0).duty = rules::kHeroFree;
+    player.garrisons.push_back({6, player.heroes.at(1).id, {}, {}, 0});
+  });
+  server->editWorld([](sandbox::World& world) {
+    world.player(world.computerIds().at(0)).garrisons.push_back({4, 0, {}, {}, 0});
+  });
+  enterCity();
+  openFunction("mitAskTripodMap");
+  waitFor<AskTripodMapLayer>();
+  touchState(1);
+  EXPECT_TRUE(shows("You need two free heroes to contest a state."));
+  touchState(5);
+  EXPECT_TRUE(shows("Reach level 70 to contest this state.")) << "from state 5 on, the level refuses";
+  EXPECT_EQ(sent("get_state_info"), 0u);
+  touchState(6);
+  waitFor<AskTripodContainerLayer>();
+  EXPECT_EQ(lastField("get_state_info", "state_id"), "6") << "one's own state opens with one free hero, and closed";
+  EXPECT_TRUE(find("mis_buy_marksman"));
+}
+
+// Each state's overlay is drawn from its touch area; away from the outlines and the state's name, a point is lit by the
+// overlay of exactly the state that a touch there opens.
+TEST_F(Conquest, EachStateLightsUpExactlyWhereATouchOpensIt) {
+  openMap();
+  engine::Node* map = find<AskTripodMapLayer>();
+  for (engine::Node* child : map->getChildren()) child->setVisible(false);
+  const auto nearAnOutline = [](Point point) {
+    for (int index = 0; index < conquest::kStateCount; ++index) {
+      const auto region = conquest::regionOf(index);
+      for (std::size_t corner = 0; corner < region.size(); ++corner) {
+        const Point from = region[corner];
+        const Point to = region[(corner + 1) % region.size()];
+        const Point edge = to - from;
+        const float along = std::clamp(
+            ((point - from).x * edge.x + (point - from).y * edge.y) / (edge.x * edge.x + edge.y * edge.y), 0.0f, 1.0f);
+        const Point nearest = from + edge * along;
+        if (std::hypot(point.x - nearest.x, point.y - nearest.y) < 3) return true;
+      }
+    }
+    return false;
+  };
+  for (int index = 0; index < conquest::kStateCount; ++index) {
+    engine::Node* region = map->getChildByTag(index);
+    region->setVisible(true);
+    for (engine::Node* part : region->getChildren()) part->setVisible(false);
+    const engine::Image image = engine::Director::shared().capture({800, 480});
+    const Point name = conquest::siteOf(index).icon + Point{0, 28};
+    int lit = 0;
+    for (int y = 3; y < 480; y += 6) {
+      for (int x = 3; x < 800; x += 6) {
+        const Point point{static_cast<float>(x), static_cast<float>(y)};
+        if (nearAnOutline(point) || (std::abs(point.x - name.x) < 56 && std::abs(point.y - name.y) < 14)) continue;
+        const engine::Color4 pixel = image.pixelAt(x, 479 - y);
+        const bool shown = pixel.r + pixel.g + pixel.b > 24;
+        lit += shown;
+        if (shown != (conquest::cityIndexAt(point) == index))
+          ADD_FAILURE() << "state " << index << " at " << x << "," << y;
+        if (HasFailure()) return;
+      }
+    }
+    EXPECT_GT(lit, 50) << index;
+    region->setVisible(false);
+  }
+}
+
+TEST_F(Conquest, AnAttackerWhoLeavesDuringEditingIsReplaced) {
+  openMap();
+  touchState(1);
+  tap("mis_fight_button");
+  waitFor<AskTripodPreFightingLayer>();
+  HeroScreenRoute heroScreen(*this);
+  const std::string first = textOf("label_my_hero_name");
+  tap("mis_edit");
+  editPlayer([](Player& player) { player.heroes.erase(player.heroes.begin()); });
+  heroScreen.close();
+  EXPECT_NE(textOf("label_my_hero_name"), first);
+  const sandbox::Hero hero = player().heroes.at(0);
+  EXPECT_EQ(textOf("label_need_food_number"),
+            std::to_string(rules::fightFoodCost(sandbox::soldiersIn(hero.formation), hero.level)));
+
+  tap("mis_recover");
+  EXPECT_EQ(lastField("fast_recover", "general_id"), std::to_string(hero.id));
+  tap("mis_start_fighting");
+  EXPECT_EQ(lastField("fight_state_start", "selected_general_id"), std::to_string(hero.id));
 }
 
 }  // namespace

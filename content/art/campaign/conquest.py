@@ -8,6 +8,7 @@ import random
 
 from baker.api import Sheet, picture
 from baker.draw import *
+from baker.draw import _define
 from content.art.campaign.world_map import mountain, pine, tree
 
 frames = Sheet("conquest")
@@ -110,7 +111,8 @@ def land():
     dice = random.Random(24)
     regions = []
     things = []
-    for index, region in enumerate(REGIONS):
+    # The first areas that the game tests lie on top, where two overlap.
+    for index, region in reversed(list(enumerate(REGIONS))):
         regions.append(polygon(flipped(region), GROUNDS[index], stroke="#6e5a38", width=1.5))
         kinds, count = SCENERY[index]
         for number, (x, y) in enumerate(inner_points(index, dice, count)):
@@ -128,6 +130,14 @@ def land():
     )
 
 
+def claimed(index, *shapes):
+    """The shapes where a touch opens this state: inside its area, and outside every area that the game tests first."""
+    inside = polygon(flipped(REGIONS[index]), WHITE, stroke=None) + "".join(
+        polygon(flipped(earlier), BLACK, stroke=None) for earlier in REGIONS[:index])
+    mask = _define("mask", 'maskUnits="userSpaceOnUse" x="0" y="0" width="800" height="480"', inside)
+    return f'<g mask="{mask}">{"".join(shapes)}</g>'
+
+
 def overlay(index):
     """The whole map's size, so that one entry places every state; clear outside the state's area."""
     light, dark = TONES[index].light, TONES[index].dark
@@ -135,9 +145,10 @@ def overlay(index):
     points = flipped(REGIONS[index])
     return Picture(
         800, 480,
-        polygon(points, light, stroke=None, opacity=0.26),
-        polygon(points, None, stroke=WHITE, width=3.5, opacity=0.55),
-        polygon(points, None, stroke=dark, width=1.5, opacity=0.9),
+        claimed(index,
+                polygon(points, light, stroke=None, opacity=0.26),
+                polygon(points, None, stroke=WHITE, width=3.5, opacity=0.55),
+                polygon(points, None, stroke=dark, width=1.5, opacity=0.9)),
         text(icon_x, 480 - icon_y - NAME_RISE + 6, NAMES[index], 17, CREAM, INK, width=3.2),
     )
 

@@ -67,7 +67,7 @@ enum Tag {
   kFightTag,
 };
 enum KindPart { kKindIcon, kKindBorder, kKindFrame, kKindCount, kKindPlate, kKindName, kKindParts };
-enum CellTag { kCellBorderTag = 3, kCellNameTag = 4 };
+enum CellTag { kCellBorderTag = 3, kCellNameTag = 4, kCellNamePlateTag = 5 };
 enum Update { kDetected = 1, kFormationSaved, kProtectorSet, kReloaded, kHeroesForFight };
 
 constexpr const char* kKindEntries[] = {"heavyarmedinfantry", "marksman", "palaceguard"};
@@ -202,7 +202,7 @@ void AskTripodLayer::buildFormation(const Layout& layout) {
     item->setPosition(at);
     layout.sprite(item, "sprite_phalanx_color_shade", {.tag = kCellBorderTag});
     layout.sprite(item, "sprite_phalanx_frame");
-    layout.sprite(item, "sprite_phalanx_name_background");
+    layout.sprite(item, "sprite_phalanx_name_background", {.tag = kCellNamePlateTag});
     layout.label(item, "label_phalanx_name", {}, {.tag = kCellNameTag});
     cells_[cell] = item;
     showCell(cell, kTappedPictures[0], kEmptyBorder, "");
@@ -297,6 +297,8 @@ void AskTripodLayer::showCell(int cell, const std::string& picture, const std::s
   item->setContentSize({kCellSide, kCellSide});
   if (auto* shade = item->getChildByTag<engine::Sprite>(kCellBorderTag)) shade->setFrameName(border);
   if (auto* label = item->getChildByTag<engine::Label>(kCellNameTag)) label->setString(name);
+  // An empty cell has no name to show on its plate.
+  if (Node* plate = item->getChildByTag(kCellNamePlateTag)) plate->setVisible(!name.empty());
 }
 
 void AskTripodLayer::showFormation(Reason reason) {

@@ -47,8 +47,10 @@ bool AskTripodMapLayer::init() {
   const Layout layout(kLayoutFile, kSection);
   layout.add(this, "spr_bg");
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});
+  // The states' pictures are needed nowhere else; sprites that still show them keep theirs.
   const auto back = [this] {
     removeFromParent();
+    engine::SpriteFrameCache::shared().removeSheet(kSheet);
     engine::Director::shared().popScene();
   };
   Node* backButton = layout.button(menu, "mis_back", back, {.tag = kBackTag});

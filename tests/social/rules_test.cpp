@@ -10,9 +10,9 @@ namespace {
 using SocialRules = ScreenTest;
 
 TEST_F(SocialRules, ATruceShowsItsTwoLargestUnits) {
-  const std::pair<float, const char*> cases[] = {{-3, ""},        {0.5f, ""},        {1, "1s"},
-                                                 {60, "60s"},     {61, "1m:1s"},     {3600, "60m:0s"},
-                                                 {3601, "1h:0m"}, {86400, "24h:0m"}, {86401, "1d:0h"}};
+  const std::pair<float, const char*> cases[] = {{-3, ""},         {0.5f, ""},         {1, "1s"},
+                                                 {60, "60s"},      {61, "1m:01s"},     {3600, "60m:00s"},
+                                                 {3601, "1h:00m"}, {86400, "24h:00m"}, {86401, "1d:0h"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(truceText(seconds), text);
 }
 

@@ -22,9 +22,11 @@ std::string formatText(std::string_view pattern, std::initializer_list<FormatArg
   return result;
 }
 
+std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
 std::string countdownText(int seconds) {
   seconds = std::max(seconds, 0);
-  return formatText("%d:%d:%d", {seconds / 3600, seconds / 60 % 60, seconds % 60});
+  return formatText("%d:%s:%s", {seconds / 3600, twoDigits(seconds / 60 % 60), twoDigits(seconds % 60)});
 }
 
 std::string ratioText(long long part, long long whole) { return formatText("%d/%d", {part, whole}); }

@@ -19,9 +19,8 @@ std::string markCut(std::string_view text, std::string_view kept) {
 
 // Minutes and seconds have two digits, as on a clock.
 std::string timeText(const std::tm& time, const char* half, int hour) {
-  const auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + to_string(value); };
   return to_string(time.tm_year + 1900) + "-" + to_string(time.tm_mon + 1) + "-" + to_string(time.tm_mday) + " " +
-         half + to_string(hour) + ":" + twoDigits(time.tm_min) + ":" + twoDigits(time.tm_sec);
+         half + to_string(hour) + ":" + two_digits(time.tm_min) + ":" + two_digits(time.tm_sec);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "screens/common/kit/duration_text.h"
 
 #include "data/language_mgr.h"
-#include "screens/common/kit/format_text.h"
+#include "platform/number_text.h"
 
 namespace tolvar {
 namespace {
@@ -20,9 +20,10 @@ std::string secondsText(int seconds) { return counted(seconds, "sec"); }
 // Minutes and seconds after a larger unit have two digits, as on a clock.
 std::string durationText(int seconds) {
   if (seconds < kMinute) return secondsText(seconds);
-  if (seconds <= kHour) return counted(seconds / kMinute, "min") + ":" + counted(twoDigits(seconds % kMinute), "sec");
+  if (seconds <= kHour)
+    return counted(seconds / kMinute, "min") + ":" + counted(kvo::two_digits(seconds % kMinute), "sec");
   if (seconds <= kDay)
-    return counted(seconds / kHour, "hour") + ":" + counted(twoDigits(seconds % kHour / kMinute), "min");
+    return counted(seconds / kHour, "hour") + ":" + counted(kvo::two_digits(seconds % kHour / kMinute), "min");
   return counted(seconds / kDay, "day") + ":" + counted(seconds % kDay / kHour, "hour");
 }
 

@@ -25,9 +25,6 @@ struct FormatArgument {
 std::string formatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
                        Surplus surplus = Surplus::Keep);
 
-/// "07": at least two digits, for the minutes and seconds of a time.
-std::string twoDigits(int value);
-
 /// "1:05:09": hours, then minutes and seconds of two digits each; a negative time counts as 0.
 std::string countdownText(int seconds);
 

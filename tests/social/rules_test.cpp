@@ -40,7 +40,7 @@ TEST_F(SocialRules, APaymentOrderNamesThePackAndItsPrice) {
 }
 
 TEST_F(SocialRules, ARewardNamesAwardsAndItemsAndSurvivesUnknownOnes) {
-  EXPECT_EQ(achievementRewardText({1, 500, 410001, 3, 434001, 1}), "Coin +500\nHorn +3\nTavern Card +1\n");
+  EXPECT_EQ(achievementRewardText({1, 500, 410001, 3, 434001, 1}), "Coin +500\nHorn +3\nInn Card +1\n");
   EXPECT_EQ(achievementRewardText({998, 1, 400001, 2, 5}), " +1\n +2\n");
 }
 

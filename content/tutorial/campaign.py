@@ -3,7 +3,7 @@ from content.tutorial.steps import step
 
 step(143, at=(238, 294), size=100, silent=True)
 step(145)
-step(147, "Tap the city, and keep tapping: hear what is said, then march on it.", at=route_of(10001)[0], size=100, guide=(410, 150))
+step(147, "Click the city, and keep clicking: hear what is said, then march on it.", at=route_of(10001)[0], size=100, guide=(410, 150))
 step(152, at=("PreFightingLayer", "misStartMenuItem"), size=96)
 step(153, guide=(410, -92))
 step(154, at=("CrossLevelLayer", "misBackMainCity"), guide=(310, -92))

@@ -32,20 +32,20 @@ def build(steps, card, spot, reason, name):
     step(steps[1], at=function("mitBuild"), silent=True)
     # The picker's own hint says how to take a card.
     step(steps[2], at=CARDS.columns(5)[card], silent=True)
-    step(steps[3], f"Here is good ground for the {name}. Tap it.", at=spot, guide=aside)
-    step(steps[4], "Green means that it fits. Tap Place.", at=confirm_button, arrow="left", guide=aside)
+    step(steps[3], f"Here is good ground for the {name}. Click it.", at=spot, guide=aside)
+    step(steps[4], "Green means that it fits. Click Place.", at=confirm_button, arrow="left", guide=aside)
 
 
-step(1, "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all we have left. Tap to go on.",
+step(1, "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all we have left. Click to go on.",
      "But every realm began as a small town. Let me show you how to make it great.")
-step(2, "No building can rise above your palace, so we begin there. Tap it.", at=(451, 256), size=64)
-step(3, "Tap Upgrade. We can afford it.", at=in_building_menu(10, 4, UPGRADE_ITEM), size=84)
+step(2, "No building can rise above your palace, so we begin there. Click it.", at=(451, 256), size=64)
+step(3, "Click Upgrade. We can afford it.", at=in_building_menu(10, 4, UPGRADE_ITEM), size=84)
 step(4, at=("ConfirmDialog", "pComfirmMenuItem"), size=104, silent=True)
 build((10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market")
 build((30, 31, 32, 34, 35), 1, (552, 200), "The coin will flow by itself now. An army needs food as well, so we need a farm.", "farm")
 build((50, 51, 52, 54, 55), 2, (461, 144), "No war is won without heroes, and heroes are found in taverns.", "tavern")
-step(70, "Guests already! Tap the tavern.", at=(537, 150))
-step(71, "Let us see who is looking for work. You hold a tavern card, which draws better heroes: use it, and recruit the one who answers.",
+step(70, "Guests already! Click the tavern.", at=(537, 150))
+step(71, "Let us see who is looking for work. You hold an inn card, which draws better heroes: use it, and recruit the one who answers.",
      at=in_building_menu(15, 7, FUNCTION_ITEM), size=84)
 build((90, 91, 92, 94, 95), 3, (183, 225), "A fine choice! Heroes need soldiers to lead, and soldiers come from barracks.", "barracks")
 step(110, "Some levies have already volunteered. Let us give them to your heroes. Open the menu, and choose Heroes.", at=MENU)

@@ -7,7 +7,7 @@ ADD = ("SelectedSoldierLayer", "misbianruMenuItem")
 
 # The roster is full of buttons, so only the first step speaks; the others ring what to tap.
 step(112, "A hero leads soldiers into battle, one troop in each cell of a formation.",
-     "Tap the ringed cell, which faces the enemy, and add soldiers to it. Then do the same for your other hero, and close the roster.")
+     "Click the ringed cell, which faces the enemy, and add soldiers to it. Then do the same for your other hero, and close the roster.")
 step(113, at=FRONT_CELL, silent=True)
 step(114, at=ADD, size=64, silent=True)
 step(115, at=("HeroLayer", "misNextOneMenuItem"), silent=True)

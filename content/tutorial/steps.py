@@ -40,7 +40,7 @@ WORDS = {
     118: [],
     143: [],
     145: [],
-    147: ["Tap the city to march on it."],
+    147: ["Click the city to march on it."],
     151: ["Here you choose the hero who leads the attack, and see the enemy's strength."],
     152: ["Sound the advance!"],
     153: ["Your first battle is behind you. More cities wait on this road."],
@@ -55,7 +55,7 @@ WORDS = {
     188: [],
     203: ["Rewards are waiting. Close this note."],
     204: ["Your deeds in battle are listed here."],
-    206: ["Tap a deed to claim its reward."],
+    206: ["Click a deed to claim its reward."],
     207: ["I have taught you all I know. Build, gather heroes, and take back the throne of Tolvar!"],
 }
 STEPS = sorted({1, 2, 3, 4, 70, 71, 110, 111, 112, 140, 141, 142, 160, 161, 180, 181, 182, 200, 201, 202, *BUILD_STEPS, *WORDS})
@@ -66,7 +66,7 @@ RING = 80  # the side of the square that the ring's picture encloses
 ARROW_ROOM = 90
 # Best first: she leans in over the bottom edge, where she hides least.
 GUIDE_PLACES = [(8, -92), (410, -92), (8, 0), (410, 0), (8, 196), (410, 196)]
-GO_ON = " »"  # ends each line that waits for a tap anywhere
+GO_ON = " »"  # ends each line that waits for a click anywhere
 
 _described = {}
 

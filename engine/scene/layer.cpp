@@ -72,6 +72,9 @@ void Layer::listenForBackKey(bool listen) {
 
 void Layer::dispatchBackKey() {
   const std::vector<Retained<Layer>> listeners(backKeyListeners().begin(), backKeyListeners().end());
+  for (auto layer = listeners.rbegin(); layer != listeners.rend(); ++layer) {
+    if ((*layer)->isRunning() && (*layer)->takesBackKeyAlone_) return (*layer)->onBackKey();
+  }
   for (Layer* layer : listeners) {
     if (layer->isRunning()) layer->onBackKey();
   }

@@ -30,8 +30,11 @@ class Layer : public Node, public TouchHandler {
 
   void setBackKeyEnabled(bool enabled);
   bool isBackKeyEnabled() const { return backKeyEnabled_; }
+  /// A layer that takes the key alone, as a dialog does, keeps it from every other listener while it runs.
+  void setTakesBackKeyAlone(bool alone) { takesBackKeyAlone_ = alone; }
   virtual void onBackKey() {}
-  /// Tells every running layer that enabled the key, in the order in which they did.
+  /// Tells the newest running layer that takes the key alone, if there is one; else every running layer that enabled
+  /// the key, in the order in which they did.
   static void dispatchBackKey();
 
   void onEnter() override;
@@ -41,6 +44,7 @@ class Layer : public Node, public TouchHandler {
   void registerAgain();
   void listenForBackKey(bool listen);
 
+  bool takesBackKeyAlone_ = false;
   TouchMode touchMode_ = TouchMode::AllAtOnce;
   int touchPriority_ = 0;
   bool touchEnabled_ = false;

@@ -75,8 +75,10 @@ void ConfirmDialog::addButtons(ConfirmDialogType type, MenuCallback confirm, Men
   if (!menu) return;
   addChild(menu, kMenuZ);
   const auto addButton = [&](const char* item, const char* label, const char* key, MenuCallback& callback, Tag tag) {
-    menu->addChild(createCaptionedButton(layout_, item, label, languageText("commonTips", key), callback), kButtonZ,
-                   tag);
+    auto* button = createCaptionedButton(layout_, item, label, languageText("commonTips", key), callback);
+    menu->addChild(button, kButtonZ, tag);
+    // The back key cancels, or presses the only button.
+    if (tag == kCancelTag) answerBackKeyWith(button);
   };
   if (type == ConfirmDialogType::ConfirmAndCancel) {
     addButton("pComfirmMenuItem", "pBMFontConfirm", "confirm", confirm, kConfirmTag);

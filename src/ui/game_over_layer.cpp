@@ -25,9 +25,11 @@ GameOverLayer::GameOverLayer(engine::Layer* owner) : BlockingLayer(kShadeColor),
   auto* menu = engine::Menu::createAtOrigin();
   menu->addChild(createCaptionedButton(layout, "mitOK", "OKLabel", languageText(kName, "OK"),
                                        {this, &GameOverLayer::menuGameOverButtonCallback}));
-  menu->addChild(createCaptionedButton(layout, "mitBack", "CancelLabel", languageText(kName, "Cancel"),
-                                       {this, &GameOverLayer::menuCancelCallback}));
+  auto* cancel = createCaptionedButton(layout, "mitBack", "CancelLabel", languageText(kName, "Cancel"),
+                                       {this, &GameOverLayer::menuCancelCallback});
+  menu->addChild(cancel);
   addChild(menu);
+  answerBackKeyWith(cancel);
 }
 
 void GameOverLayer::setExitRequestSource(std::function<bool()> takeRequest) {

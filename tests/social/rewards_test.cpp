@@ -101,7 +101,7 @@ TEST_F(Rewards, TheSalaryPanelMarksTheDayAndTheVipLevel) {
   };
   signIn();
   for (const Case& each : {Case{0, 0, 0, "Day 0", "Yours from VIP 1."}, Case{2, 0, 1, "20 gold", "Yours from VIP 1."},
-                           Case{8, 3, 2, "50 gold", "Tavern cards: 3"}, Case{12, 6, 2, "50 gold", "Tavern cards: 6"}}) {
+                           Case{8, 3, 2, "50 gold", "Inn cards: 3"}, Case{12, 6, 2, "50 gold", "Inn cards: 6"}}) {
     show(routes().salary(each.days, each.vip, 120, "Squire"));
     EXPECT_EQ(findAll("pBorder").size(), each.marks) << each.days;
     EXPECT_TRUE(shows(each.dayGift) && shows(each.vipGift)) << each.days;

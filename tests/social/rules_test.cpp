@@ -10,9 +10,9 @@ namespace {
 using SocialRules = ScreenTest;
 
 TEST_F(SocialRules, ATruceShowsItsTwoLargestUnits) {
-  const std::pair<float, const char*> cases[] = {{-3, ""},        {0.5f, ""},        {1, "1s"},
-                                                 {60, "60s"},     {61, "1m:1s"},     {3600, "60m:0s"},
-                                                 {3601, "1h:0m"}, {86400, "24h:0m"}, {86401, "1d:0h"}};
+  const std::pair<float, const char*> cases[] = {{-3, ""},         {0.5f, ""},         {1, "1s"},
+                                                 {60, "60s"},      {61, "1m:01s"},     {3600, "60m:00s"},
+                                                 {3601, "1h:00m"}, {86400, "24h:00m"}, {86401, "1d:0h"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(truceText(seconds), text);
 }
 
@@ -40,7 +40,7 @@ TEST_F(SocialRules, APaymentOrderNamesThePackAndItsPrice) {
 }
 
 TEST_F(SocialRules, ARewardNamesAwardsAndItemsAndSurvivesUnknownOnes) {
-  EXPECT_EQ(achievementRewardText({1, 500, 410001, 3, 434001, 1}), "Coin +500\nHorn +3\nTavern Card +1\n");
+  EXPECT_EQ(achievementRewardText({1, 500, 410001, 3, 434001, 1}), "Coin +500\nHorn +3\nInn Card +1\n");
   EXPECT_EQ(achievementRewardText({998, 1, 400001, 2, 5}), " +1\n +2\n");
 }
 

@@ -71,13 +71,13 @@ TEST_F(Shop, AGoodOnALaterPageStaysInViewAfterItsPurchase) {
   tap("pItemMenuItem");
   drag({460, 250}, {100, 250});
   runFor(1);
-  tapText("Soul Cryst..");
-  EXPECT_EQ(textOf("pTtfCommodityName"), "Soul Crystal");
+  tapText("Soulstone");
+  EXPECT_EQ(textOf("pTtfCommodityName"), "Soulstone");
   tap("pBuyMenuItemSprite");
   tap("pConfirmMenuItem");
   settle();
   EXPECT_EQ(player().cash, 955);
-  EXPECT_EQ(textOf("pTtfCommodityName"), "Soul Crystal");
+  EXPECT_EQ(textOf("pTtfCommodityName"), "Soulstone");
   EXPECT_EQ(textOf("pBMFontPageCount"), "2/2");
   EXPECT_TRUE(find("sprArrowLeft"));
   runFor(3);

@@ -126,6 +126,39 @@ TEST_F(DialogsTest, TheExitQuestionGivesTheBackKeyBackOrEndsTheGame) {
   EXPECT_TRUE(engine::Director::shared().hasEnded());
 }
 
+struct BackKeyListener : engine::Layer {
+  void onBackKey() override { ++presses; }
+  int presses = 0;
+};
+
+TEST_F(DialogsTest, TheBackKeyAnswersTheNewestDialogAloneAsItsCancelOrOnlyButton) {
+  auto* screen = add(engine::make<BackKeyListener>());
+  screen->setBackKeyEnabled(true);
+  int cancelled = 0;
+  add(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, kQuestion, confirm));
+  auto* message = add(CustomDialog::create(
+      nullptr, "Spend cash to fight now?", confirm, [&] { ++cancelled; }, CustomDialogVariant::OkAndCancel));
+  pressBack();
+  EXPECT_EQ(cancelled, 1);
+  message->removeFromParent();
+  pressBack();
+  EXPECT_FALSE(find<ConfirmDialog>());
+  EXPECT_EQ(screen->presses, 0);
+
+  screen->setBackKeyEnabled(false);
+  add(GameOverLayer::create(screen));
+  pressBack();
+  EXPECT_FALSE(find<GameOverLayer>());
+  EXPECT_TRUE(screen->isBackKeyEnabled());
+  auto* notice = add(ConfirmDialog::create(ConfirmDialogType::OneButton, kQuestion, confirm));
+  pressBack();
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(screen->presses, 0);
+  notice->removeFromParent();  // as its callback would
+  pressBack();
+  EXPECT_EQ(screen->presses, 1) << "with no dialog left the screen has the key";
+}
+
 TEST_F(DialogsTest, ThereIsOneTimeoutNoticeAtATimeAndItBeatsTheBusyIndicator) {
   TimeoutDialog::setReturnToTitle([this] { ++confirmed; });
   add(TimeoutDialog::create());

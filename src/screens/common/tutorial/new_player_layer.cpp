@@ -59,6 +59,9 @@ bool NewPlayerLayer::init(int step) {
     addArrow(this, info->getPicPos(), {0, kBounce});
   }
   enableTargetedTouches(kTouchPriority);
+  // The back key would close the dialog that the step points into, and strand the tutorial.
+  setBackKeyEnabled(true);
+  setTakesBackKeyAlone(true);
   scheduleUpdate();
   return true;
 }

@@ -25,7 +25,8 @@ Runs Tolvar's account, server-list, update, game and payment services on 127.0.0
   --demo                 give the account "demo1" a fresh password and print it
   --help                 show this text
 
-TOLVAR_OPERATOR_PASSWORD, when set, allows the operator's login.
+TOLVAR_OPERATOR_PASSWORD, when set, allows the operator's login. The world's signing key is made with it, and the
+ready line names the file that holds it: a game signs with it through TOLVAR_SIGNING_KEY, which also replaces it.
 )";
 
 struct Flags {
@@ -63,7 +64,8 @@ sandbox::Options optionsFor(const Flags& flags) {
   sandbox::Options options;
   options.contentRoot = settings.contentRoot;
   options.folder = std::filesystem::path(settings.writableFolder) / "sandbox";
-  options.signingKey = settings.signingKey;
+  // Only a key given on purpose replaces the world's own; the installation's default is known to everybody.
+  if (const char* key = std::getenv("TOLVAR_SIGNING_KEY")) options.signingKey = key;
   if (const char* password = std::getenv("TOLVAR_OPERATOR_PASSWORD")) options.operatorPassword = password;
   if (!flags.freePorts) {
     options.ports = {settings.accountPort, settings.serverListPort, settings.updatePort, kStandardGamePort,
@@ -101,14 +103,17 @@ int main(int argc, char** argv) {
       return EXIT_SUCCESS;
     }
     const int signals = watchStopSignals();
-    sandbox::Sandbox services(optionsFor(flags));
+    const sandbox::Options options = optionsFor(flags);
+    sandbox::Sandbox services(options);
     if (flags.demo) {
       const std::string password = services.resetDemoPassword();
       std::cout << "Demo account: " << sandbox::Sandbox::kDemoAccount << "  Password: " << password << '\n';
     }
     const sandbox::Ports ports = services.ports();
+    // The key itself is never shown: whoever may read this file may sign requests.
     std::cout << "ready account=" << ports.account << " list=" << ports.list << " update=" << ports.update
-              << " game=" << ports.game << " payment=" << ports.payment << std::endl;
+              << " game=" << ports.game << " payment=" << ports.payment
+              << " key_file=" << (options.folder / sandbox::Sandbox::kSigningKeyFile).string() << std::endl;
     waitForStop(signals, flags.untilStdinCloses);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

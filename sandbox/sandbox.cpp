@@ -3,6 +3,7 @@
 #include "sandbox/rules/accounts.h"
 #include "sandbox/rules/population.h"
 #include "sandbox/server/interceptor.h"
+#include "sandbox/state/database.h"
 #include "sandbox/state/secrets.h"
 
 namespace sandbox {
@@ -26,6 +27,8 @@ struct Sandbox::Parts {
 };
 
 Sandbox::Sandbox(Options options) : parts_(std::make_unique<Parts>()) {
+  createPrivateFolder(options.folder);
+  if (options.signingKey.empty()) options.signingKey = worldSigningKey(options.folder / kSigningKeyFile);
   // The ports come first: the server list names one of them.
   for (const auto& [service, port] : kServicePorts) {
     options.ports.*port = parts_->listeners.try_emplace(service, options.ports.*port).first->second.port();

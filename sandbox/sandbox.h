@@ -28,7 +28,7 @@ struct Ports {
 struct Options {
   std::filesystem::path contentRoot;  // The baked content, for its tables.
   std::filesystem::path folder;       // Holds the database, `updates/` (files to serve) and `outbox/`.
-  std::string signingKey;
+  std::string signingKey;        // Empty: the world's own, made with it and kept in `kSigningKeyFile` of the folder.
   std::string operatorPassword;  // Empty: nobody can log in as an operator.
   Ports ports;
   std::optional<std::uint32_t> seed;  // Of the game's dice; secrets never come from it.
@@ -76,6 +76,7 @@ class Sandbox {
  public:
   static constexpr const char* kDemoAccount = "demo1";  // The login form asks for five characters.
   static constexpr const char* kAnyAction = "*";
+  static constexpr const char* kSigningKeyFile = "signing_key";
 
   /// Throws `std::runtime_error` with a line for the user when the tables, the folder or a port cannot be had.
   explicit Sandbox(Options options);

@@ -23,10 +23,14 @@ Json::Value tokenJson(World& world, Uuid account) { return jsonObject({{"token",
 
 Uuid accountWithPassword(const ServiceCall& call, const char* digestField) {
   const std::string& digest = call.form.text(digestField);
-  const auto rows =
-      call.world.database.run("SELECT id, password, recovery FROM accounts WHERE name = ?", {call.form.text("name")});
-  require(!rows.empty() && (passwordMatches(rows[0][1], digest) || passwordMatches(rows[0][2], digest)),
-          AccountCode::WrongLogin);
+  const std::string& name = call.form.text("name");
+  require(call.throttle.mayTry(name, call.world.now), AccountCode::TooManyTries);
+  const auto rows = call.world.database.run("SELECT id, password, recovery FROM accounts WHERE name = ?", {name});
+  if (rows.empty() || !(passwordMatches(rows[0][1], digest) || passwordMatches(rows[0][2], digest))) {
+    call.throttle.failed(name, call.world.now);
+    throw Refusal(AccountCode::WrongLogin);
+  }
+  call.throttle.succeeded(name);
   return std::stoll(rows[0][0]);
 }
 
@@ -172,6 +176,17 @@ struct AccountAction {
   bool signedWithoutSession;
 };
 
+// The session that the game stored last may be that of any player who logged in on its machine, or none.
+bool isSignedWithSomeSession(const ServiceCall& call) {
+  const std::string& key = call.options.signingKey;
+  if (call.form.isSigned(call.action, "0", key)) return true;
+  const auto sessions = call.world.database.run(
+      "SELECT json_extract(record, '$.session') FROM players WHERE computer = 0 AND "
+      "json_extract(record, '$.session') != 0");
+  return std::ranges::any_of(sessions,
+                             [&](const Database::Row& row) { return call.form.isSigned(call.action, row[0], key); });
+}
+
 }  // namespace
 
 Json::Value runAccountAction(const ServiceCall& call) {
@@ -192,11 +207,12 @@ Json::Value runAccountAction(const ServiceCall& call) {
       {"sns_bind", {bindPlatform, false}},
       {"sns_unbind", {unbindPlatform, false}},
       {"get_sns_bind", {listBindings, false}},
-      {"outside_profile", {outsideProfile, false}},
+      {"outside_profile", {outsideProfile, true}},
   };
   const auto found = actions.find(call.action);
   require(found != actions.end(), AccountCode::BadRequest);
-  require(!found->second.signedWithoutSession || call.form.isSigned(call.action, "", call.options.signingKey),
+  require(found->second.signedWithoutSession ? call.form.isSigned(call.action, "", call.options.signingKey)
+                                             : isSignedWithSomeSession(call),
           AccountCode::BadRequest);
   return found->second.run(call);
 }

@@ -24,7 +24,10 @@ constexpr std::string_view kFilesPath = "files/";
 // An order that comes twice is credited once. The price is never read: the pack decides.
 Json::Value creditPayment(const ServiceCall& call) {
   Player& player = call.world.player(call.form.id("uid"));
-  require(player.session != 0 && call.form.id("session") == player.session, AccountCode::StaleToken);
+  // Signed with the player's session, which the request does not carry.
+  require(
+      player.session != 0 && call.form.isSigned(call.action, std::to_string(player.session), call.options.signingKey),
+      AccountCode::StaleToken);
   require(call.form.isShowable("order", kMaxOrderId), AccountCode::BadRequest);
   const MoneyPack& pack = owned(kMoneyPacks, call.form.id("product"));
   if (call.world.database.run("INSERT OR IGNORE INTO orders VALUES (?) RETURNING id", {call.form.text("order")})

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sandbox/actions/form.h"
+#include "sandbox/rules/login_throttle.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/state/json.h"
 #include "sandbox/state/world.h"
@@ -16,6 +17,7 @@ struct ServiceCall {
   const Options& options;
   const std::string& action;
   const Form& form;
+  LoginThrottle& throttle;
 };
 
 Json::Value runAccountAction(const ServiceCall& call);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 
+#include "sandbox/rules/login_throttle.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/server/listener.h"
 #include "sandbox/state/world.h"
@@ -38,6 +39,7 @@ class Services {
   Database database_;
   std::mt19937 dice_;
   std::optional<Seconds> fixedTime_;
+  LoginThrottle throttle_;
 };
 
 }  // namespace sandbox

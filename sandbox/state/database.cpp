@@ -31,8 +31,14 @@ COMMIT;
 
 }  // namespace
 
+void createPrivateFolder(const std::filesystem::path& folder) {
+  if (std::filesystem::create_directories(folder)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  }
+}
+
 void createPrivateFile(const std::filesystem::path& file) {
-  std::filesystem::create_directories(file.parent_path());
+  createPrivateFolder(file.parent_path());
   if (std::filesystem::exists(file)) return;
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot create " + file.string());

@@ -39,5 +39,7 @@ class Database {
 
 /// Creates a file readable by its owner only, and its folder, unless it exists.
 void createPrivateFile(const std::filesystem::path& file);
+/// Makes the folder and those above it that are missing, each for its owner only.
+void createPrivateFolder(const std::filesystem::path& folder);
 
 }  // namespace sandbox

@@ -82,6 +82,7 @@ enum class AccountCode : int {
   AlreadyBound = 8,
   LastWayIn = 9,
   ServerFault = 10,
+  TooManyTries = 11,
 };
 
 /// Ends a request with a result code and undoes whatever it had changed.

@@ -3,9 +3,13 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstdint>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+
+#include "sandbox/state/database.h"
 
 namespace sandbox {
 namespace {
@@ -54,7 +58,27 @@ std::string randomText(std::size_t length) {
 
 int randomSession() {
   startSodium();
-  return 1 + static_cast<int>(randombytes_uniform(std::numeric_limits<int>::max()));
+  std::uint32_t session = 0;
+  while (session == 0) session = randombytes_random();
+  return static_cast<int>(session);
+}
+
+std::string worldSigningKey(const std::filesystem::path& file) {
+  constexpr std::size_t kKeyLength = 32;
+  if (std::ifstream kept(file); kept) {
+    std::string key;
+    std::getline(kept, key);
+    if (key.size() == kKeyLength) return key;
+  }
+  // Lower-case letters only, as every signing key has been.
+  startSodium();
+  std::string key(kKeyLength, 'a');
+  for (char& letter : key) letter = static_cast<char>('a' + randombytes_uniform(26));
+  createPrivateFile(file);
+  std::ofstream written(file, std::ios::trunc);
+  written << key << '\n';
+  if (!written.flush()) throw std::runtime_error("cannot write " + file.string());
+  return key;
 }
 
 }  // namespace sandbox

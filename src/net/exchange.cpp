@@ -10,6 +10,8 @@
 namespace tolvar {
 namespace {
 
+constexpr const char* kPlayerRecordAction = "get_player_info";
+
 /// The game server may refuse an account-style request in its own way, where 2 is success and 0 is not.
 int accountCodeOfGameReply(Json reply) {
   if (!reply.has("err") && !reply.has("errorcode")) return result::kFailed;
@@ -37,9 +39,10 @@ ExchangeBase::~ExchangeBase() {
 }
 
 bool ExchangeBase::post(const FormFields& fields) {
+  std::string reread;
   if (!dismissed_) {
     std::string replyText;
-    const int transportResult = send(fields, replyText);
+    const int transportResult = send(action_, fields, replyText);
     if (transportResult == kvo::KVOCurl::kSuccess) {
       document_ = JsonDocument(replyText);
       code_ = replyCode();
@@ -47,16 +50,40 @@ bool ExchangeBase::post(const FormFields& fields) {
     } else {
       code_ = transportFailureCode(transportResult);
     }
+    // A lost reply or a time-out says nothing of what the server did, so the screen's tip comes with its figures.
+    const bool lost = transportResult != kvo::KVOCurl::kSuccess || code_ == result::kFailed;
+    if (lost && mayHaveChangedThePlayer()) reread = rereadPlayer();
   }
   Gate::shared().enterWithReply();
+  if (!reread.empty()) applyRereadPlayer(reread);
   return accepted_;
+}
+
+bool ExchangeBase::mayHaveChangedThePlayer() const {
+  if (action_.service != Service::Game || !cache().player) return false;
+  const std::string_view name = action_.name;
+  return !name.empty() && (!name.starts_with("get_") || name.find("award") != std::string_view::npos);
+}
+
+std::string ExchangeBase::rereadPlayer() const {
+  std::string replyText;
+  const bool answered = send(gameAction(kPlayerRecordAction).withoutPlayer(), {}, replyText) == kvo::KVOCurl::kSuccess;
+  return answered ? replyText : "";
+}
+
+void ExchangeBase::applyRereadPlayer(const std::string& replyText) {
+  const JsonDocument document(replyText);
+  const Json root = document.root();
+  if (!root.isObject() || !root.has("errorcode") || root.int32("errorcode") != result::kGameOk || !root.has("player"))
+    return;
+  if (auto* player = dynamic_cast<MutablePlayerState*>(cache().player.get())) player->setStateFromJson(root["player"]);
 }
 
 void ExchangeBase::download(const std::string& address, const std::string& localPath) {
   if (!dismissed_) {
     std::string error;
     const int transportResult =
-        client().sendAndSave(address, kvo::Settings::current().updatePort, {}, action_.name, error, localPath);
+        client(action_).sendAndSave(address, kvo::Settings::current().updatePort, {}, action_.name, error, localPath);
     code_ = transportResult == kvo::KVOCurl::kSuccess ? result::kServiceOk : transportFailureCode(transportResult);
   }
   Gate::shared().enterWithReply();
@@ -77,30 +104,30 @@ bool ExchangeBase::endTurn() {
   return !dismissed_;
 }
 
-kvo::KVOCurl ExchangeBase::client() const {
+kvo::KVOCurl ExchangeBase::client(const ServerAction& action) const {
   kvo::KVOCurl curl;
   curl.setKey(kvo::Settings::current().signingKey);
-  if (action_.inSession) curl.setToken(std::to_string(session().login.current().sessionNumber));
+  if (action.inSession) curl.setToken(std::to_string(session().login.current().sessionNumber));
   return curl;
 }
 
-kvo::Fields ExchangeBase::commonFields() const {
-  if (action_.service == Service::Account || action_.service == Service::AccountAtGameServer) {
+kvo::Fields ExchangeBase::commonFields(const ServerAction& action) const {
+  if (action.service == Service::Account || action.service == Service::AccountAtGameServer) {
     return {{"ver", kProtocolVersion},
             {"game", kGameId},
             {"channel", session().device.channel},
             {"dev", kDeviceKind},
             {"dev_ver", kDeviceVersion}};
   }
-  if (action_.service != Service::Game) return {};
+  if (action.service != Service::Game) return {};
 
   kvo::Fields fields{{"user_id", std::to_string(session().login.current().userId)}};
-  switch (action_.player) {
+  switch (action.player) {
     case PlayerField::Local:
       fields["player_id"] = std::to_string(uuid(session().playerId));
       break;
     case PlayerField::Given:
-      fields["player_id"] = std::to_string(uuid(action_.playerId));
+      fields["player_id"] = std::to_string(uuid(action.playerId));
       break;
     case PlayerField::User:
       fields["player_id"] = fields["user_id"];
@@ -111,21 +138,21 @@ kvo::Fields ExchangeBase::commonFields() const {
   return fields;
 }
 
-int ExchangeBase::send(const FormFields& fields, std::string& replyText) const {
-  kvo::Fields form = commonFields();
+int ExchangeBase::send(const ServerAction& action, const FormFields& fields, std::string& replyText) const {
+  kvo::Fields form = commonFields(action);
   for (const FormField& field : fields) form[field.name] = field.value;
 
-  const kvo::KVOCurl curl = client();
+  const kvo::KVOCurl curl = client(action);
   const kvo::Settings& settings = kvo::Settings::current();
-  switch (action_.service) {
+  switch (action.service) {
     case Service::Account:
-      return curl.sendAndReceive(settings.accountHost, settings.accountPort, form, action_.name, replyText);
+      return curl.sendAndReceive(settings.accountHost, settings.accountPort, form, action.name, replyText);
     case Service::ServerList:
-      return curl.sendAndReceive(settings.serverListHost, settings.serverListPort, form, action_.name, replyText);
+      return curl.sendAndReceive(settings.serverListHost, settings.serverListPort, form, action.name, replyText);
     case Service::Update:
-      return curl.sendAndSave(settings.updateHost, settings.updatePort, form, action_.name, replyText, "");
+      return curl.sendAndSave(settings.updateHost, settings.updatePort, form, action.name, replyText, "");
     default:
-      return curl.sendAndReceive(session().gameHost, session().gamePort, form, action_.name, replyText);
+      return curl.sendAndReceive(session().gameHost, session().gamePort, form, action.name, replyText);
   }
 }
 

@@ -70,9 +70,14 @@ class ExchangeBase {
   bool endTurn();
 
  private:
-  kvo::KVOCurl client() const;
-  std::map<std::string, std::string> commonFields() const;
-  int send(const FormFields& fields, std::string& replyText) const;
+  kvo::KVOCurl client(const ServerAction& action) const;
+  std::map<std::string, std::string> commonFields(const ServerAction& action) const;
+  int send(const ServerAction& action, const FormFields& fields, std::string& replyText) const;
+  /// Whether a request that got no readable answer may still have spent or granted something.
+  bool mayHaveChangedThePlayer() const;
+  /// The server's record of the player, asked for again after such a request; empty when there is none.
+  std::string rereadPlayer() const;
+  void applyRereadPlayer(const std::string& replyText);
   int transportFailureCode(int transportResult) const;
   int replyCode() const;
   int successCode() const;

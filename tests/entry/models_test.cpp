@@ -4,6 +4,8 @@
 #include "engine/base/boxed.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "screens/common/models/account_checks.h"
 #include "screens/common/models/achievement_model.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/entry/nickname_table.h"
@@ -54,6 +56,21 @@ TEST(AccountFormats, GiveTheFirstCheckThatFails) {
   EXPECT_FALSE(Model::checkConfimPassword("", ""));
   EXPECT_FALSE(Model::checkConfimPassword("abcdef", "abcdeg"));
   EXPECT_TRUE(Model::checkConfimPassword("abcdef", "abcdef"));
+}
+
+// The game's dice follow the second of the launch, so two quick starts in one second once made one account.
+TEST(AccountFormats, QuickStartDigitsDoNotFollowFromTheGamesDice) {
+  std::set<std::string> drawn;
+  for (int launch = 0; launch < 6; ++launch) {
+    engine::seedRandom(1'800'000'000);
+    const std::string name = AccountChecks::GetRandomName();
+    const std::string password = AccountChecks::GetRandomPassword();
+    EXPECT_THAT(name, testing::MatchesRegex("zq[0-9]{6}"));
+    EXPECT_THAT(password, testing::MatchesRegex("[0-9]{6}"));
+    drawn.insert(name);
+    drawn.insert(password);
+  }
+  EXPECT_GE(drawn.size(), 11u);
 }
 
 TEST_F(EntryModels, AFunctionsTipIsDueOnceFromItsLevel) {

@@ -400,7 +400,12 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   };
   for (const RequestRow* row : rows) {
     for (const std::string& body : brokenBodies(goodReply(*row), dice)) {
-      answerWith([body](const Post&) { return Answer{body, 200}; });
+      // After a lost reply the player's record is read again; here that read is refused, so nothing may change.
+      answerWith([body, row](const Post& post) {
+        if (post.action == "get_player_info" && Wire(row->wire).action != post.action)
+          return Answer{R"({"errorcode":77})", 200};
+        return Answer{body, 200};
+      });
       check(*row, body, false);
     }
   }

@@ -71,6 +71,36 @@ TEST_F(SessionRequests, ARequestNamesTheUserThatThePreferencesHoldNow) {
   EXPECT_THAT(sentFields(), testing::HasSubstr("user_id=0&"));
 }
 
+// A purchase whose reply was lost once charged the player while the screen kept the old figures.
+TEST_F(SessionRequests, ALostReplyOfASpendingRequestRereadsThePlayerBeforeItsCallback) {
+  const struct {
+    std::string reply;
+    int status;
+    bool reread;
+  } cases[] = {
+      {"", 500, true},
+      {"<html>", 200, true},
+      {R"({"coin":7})", 200, true},
+      {R"({"errorcode":77})", 200, false},
+  };
+  for (const auto& [reply, status, reread] : cases) {
+    PlayerState& player = loadPlayer(R"("coin":100)");
+    answerWith([&](const Post& post) {
+      if (post.action == "get_player_info") return Answer{R"({"errorcode":2,"player":{"coin":42}})", 200};
+      return Answer{reply, status};
+    });
+    int coinAtCallback = 0;
+    state().doAddSoldier(11, 1, nullptr, [&](int) { coinAtCallback = player.getCoin(); });
+    settle();
+    EXPECT_EQ(coinAtCallback, reread ? 42 : 100) << reply;
+    EXPECT_EQ(takePosts().size(), reread ? 2u : 1u) << reply;
+  }
+  // Reading changes nothing, so a lost read is only a failure.
+  answerWith("", 500);
+  run("", &GameState::doGetPlayerStatus);
+  EXPECT_EQ(takePosts().size(), 1u);
+}
+
 TEST_F(SessionRequests, UnbindingUnderstandsTheGameServersOwnCodes) {
   for (const auto& [reply, code] : std::map<std::string, int>{{R"({"errorcode":252})", 252},
                                                               {R"({"errorcode":2})", 0},

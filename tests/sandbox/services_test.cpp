@@ -8,6 +8,8 @@
 #include "platform/base64.h"
 #include "platform/md5.h"
 #include "sandbox/actions/game_actions.h"
+#include "sandbox/rules/login_throttle.h"
+#include "sandbox/state/secrets.h"
 #include "tests/sandbox/fixture.h"
 
 namespace sandbox::test {
@@ -43,7 +45,10 @@ TEST_F(Services, AccountsKeepTheirPasswordsSecret) {
     }
   }
 
-  ASSERT_EQ(account("reset_pass", {{"name", "ann"}}), AccountCode::Success);
+  // Recovery is signed with whatever session the game stored last, "0" before the first.
+  EXPECT_EQ(account("reset_pass", {{"name", "ann"}}), AccountCode::BadRequest);
+  EXPECT_EQ(account("reset_pass", {{"name", "ann"}}, "12345"), AccountCode::BadRequest);
+  ASSERT_EQ(account("reset_pass", {{"name", "ann"}}, "0"), AccountCode::Success);
   const std::string letter = contentsOf(fs::directory_iterator(options().folder / "outbox")->path());
   const std::string recovery = letter.substr(letter.rfind(' ') + 1, 12);
   EXPECT_NE(tokenFor("ann", kPassword), "");
@@ -69,6 +74,63 @@ TEST_F(Services, DemoAndOperatorHaveOnlyThePasswordsTheyAreGiven) {
   EXPECT_EQ(account("gm_login", {{"uid", text(id)}, {"pass", "op"}}), AccountCode::Success);
 }
 
+TEST_F(Services, WrongPasswordsMakeTheNextTryWaitLongerEachTime) {
+  server->createPlayer("ann", kPassword, Stage::Named);
+  const auto logIn = [&](const char* password) {
+    return account("login", {{"name", "ann"}, {"pass", kvo::md5Hex(password)}});
+  };
+  for (int wrong = 0; wrong < LoginThrottle::kFreeTries; ++wrong) EXPECT_EQ(logIn("guess"), AccountCode::WrongLogin);
+  // Even the right password waits its turn, so that it says nothing.
+  EXPECT_EQ(logIn(kPassword), AccountCode::TooManyTries);
+  server->advanceClock(1);
+  EXPECT_EQ(logIn("guess"), AccountCode::WrongLogin);
+  server->advanceClock(1);
+  EXPECT_EQ(logIn("guess"), AccountCode::TooManyTries);
+  server->advanceClock(1);
+  EXPECT_EQ(logIn("guess"), AccountCode::WrongLogin);
+  server->advanceClock(3);
+  EXPECT_EQ(logIn(kPassword), AccountCode::TooManyTries);
+  server->advanceClock(1);
+  EXPECT_EQ(logIn(kPassword), AccountCode::Success);
+  EXPECT_EQ(logIn("guess"), AccountCode::WrongLogin);
+  EXPECT_EQ(logIn(kPassword), AccountCode::Success);
+  // Another name is not held up.
+  EXPECT_EQ(account("login", {{"name", "bob"}, {"pass", kvo::md5Hex("x")}}), AccountCode::WrongLogin);
+}
+
+TEST_F(Services, SessionsAreUnguessableAndEndWithTheNextLogin) {
+  signIn();
+  const std::string first = session;
+  std::set<std::string> sessions;
+  for (int login = 0; login < 40; ++login) sessions.insert(text(enter(tokenFor("ann", kPassword))["token"]));
+  EXPECT_EQ(sessions.size(), 40u);
+  // The protocol carries a signed 32-bit number, so half of them are negative.
+  EXPECT_TRUE(std::ranges::any_of(sessions, [](const std::string& each) { return each.starts_with('-'); }));
+  EXPECT_TRUE(std::ranges::any_of(sessions, [](const std::string& each) { return !each.starts_with('-'); }));
+  const std::string last = session;
+  session = first;
+  EXPECT_EQ(code("get_player_info"), Code::BadSession);
+  session = last;
+  EXPECT_EQ(code("get_player_info"), Code::Success);
+  // A key that is not the world's signs nothing, whichever service it goes to.
+  key = "tolvar";
+  EXPECT_EQ(code("get_player_info"), Code::BadSession);
+  EXPECT_EQ(tokenFor("ann", kPassword), "");
+  EXPECT_EQ(post(ports.account, "outside_profile", {{"platform", "1"}, {"device", "0123456789"}})["err"],
+            static_cast<int>(AccountCode::BadRequest));
+}
+
+TEST(SigningKey, IsMadeWithTheWorldAndKeptForItsOwnerOnly) {
+  const tolvar::test::TempDir home;
+  const auto file = home.path() / "world" / Sandbox::kSigningKeyFile;
+  const std::string key = worldSigningKey(file);
+  EXPECT_THAT(key, testing::MatchesRegex("[a-z]{32}"));
+  EXPECT_EQ(worldSigningKey(file), key);
+  EXPECT_NE(worldSigningKey(home.path() / "other" / Sandbox::kSigningKeyFile), key);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
+}
+
 TEST_F(Services, OutsideIdentitiesLogInBindAndUnbind) {
   const std::string uid =
       text(post(ports.account, "outside_profile", {{"platform", "1"}, {"device", "0123456789"}})["uid"]);
@@ -79,7 +141,8 @@ TEST_F(Services, OutsideIdentitiesLogInBindAndUnbind) {
   binding.insert({{"token", tokenFor("ann", kPassword)}, {"uid", text(me().account)}});
   EXPECT_EQ(account("sns_bind", binding, "0"), AccountCode::StaleToken);
   EXPECT_EQ(account("sns_bind", binding, session), AccountCode::Success);
-  EXPECT_EQ(post(ports.account, "get_sns_bind", binding)["sns"][0]["platform"], "one");
+  EXPECT_EQ(post(ports.account, "get_sns_bind", binding)["err"], static_cast<int>(AccountCode::BadRequest));
+  EXPECT_EQ(post(ports.account, "get_sns_bind", binding, session)["sns"][0]["platform"], "one");
   EXPECT_EQ(enter(text(post(ports.account, "sns_login", identity)["token"]))["user_id"].asInt64(), ann);
   EXPECT_EQ(account("sns_unbind", binding, session), AccountCode::Success);
 
@@ -218,9 +281,10 @@ TEST_F(Services, UpdatesListAndServeOnlyTheirOwnFolder) {
 
 TEST_F(Services, PaymentCreditsEachOrderOnceAndDoublesTheFirst) {
   signIn(Stage::Graduate);
+  // Signed with the session, which never travels in the clear.
   const auto pay = [&](const char* order, const char* pack, const std::string& as) {
     return post(ports.payment, "billing_v4/complete.php",
-                {{"uid", text(id)}, {"sid", "1"}, {"product", pack}, {"order", order}, {"session", as}})["err"]
+                {{"uid", text(id)}, {"sid", "1"}, {"product", pack}, {"order", order}}, as)["err"]
         .asInt();
   };
   const int cash = me().cash;

@@ -8,8 +8,12 @@ import java.io.OutputStream;
 import java.net.HttpURLConnection;
 import java.net.URL;
 import java.net.URLEncoder;
+import java.security.MessageDigest;
+import java.security.NoSuchAlgorithmException;
+import java.util.HexFormat;
 import java.util.Map;
 import java.util.StringJoiner;
+import java.util.TreeMap;
 
 /** A blocking form POST. */
 public final class FormPost {
@@ -17,6 +21,25 @@ public final class FormPost {
   private static final int MAX_REPLY_BYTES = 65536;
 
   private FormPost() {}
+
+  /**
+   * The same post signed as the game signs its requests: the field "cs" is the MD5 of the action, each field's name
+   * and value in the order of their names, the session token and the signing key.
+   */
+  public static String sendSigned(String address, String action, Map<String, String> fields, String token)
+      throws IOException {
+    TreeMap<String, String> signed = new TreeMap<>(fields);
+    StringBuilder text = new StringBuilder(action);
+    signed.forEach((name, value) -> text.append(name).append(value));
+    text.append(token).append(Settings.get("signing_key"));
+    try {
+      byte[] digest = MessageDigest.getInstance("MD5").digest(text.toString().getBytes(UTF_8));
+      signed.put("cs", HexFormat.of().formatHex(digest));
+    } catch (NoSuchAlgorithmException missing) {
+      throw new IOException("no MD5 to sign with", missing);
+    }
+    return send(address, signed);
+  }
 
   /** Answers the reply's text. An HTTP error and an address other than http or https are failures. */
   public static String send(String address, Map<String, String> fields) throws IOException {

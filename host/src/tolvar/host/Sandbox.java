@@ -3,6 +3,8 @@ package tolvar.host;
 import java.io.BufferedReader;
 import java.io.IOException;
 import java.lang.ProcessBuilder.Redirect;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
@@ -13,6 +15,8 @@ final class Sandbox implements AutoCloseable {
   static final String LOOPBACK = "127.0.0.1";
 
   private static final String READY = "ready ";
+  /** The last word of the ready line, since a path may hold spaces. */
+  private static final String KEY_FILE = " key_file=";
   private static final int EXIT_SECONDS = 5;
   /** The game's services behind each listener of the ready line. */
   private static final Map<String, List<String>> SERVICES = Map.of("account", List.of("account"), "list",
@@ -43,8 +47,10 @@ final class Sandbox implements AutoCloseable {
     BufferedReader output = process.inputReader();
     try {
       for (String line = output.readLine(); line != null; line = output.readLine()) {
-        if (line.startsWith(READY)) {
-          usePorts(line.substring(READY.length()));
+        if (line.startsWith(READY) && line.contains(KEY_FILE)) {
+          int keyFile = line.indexOf(KEY_FILE);
+          usePorts(line.substring(READY.length(), keyFile));
+          useKey(Path.of(line.substring(keyFile + KEY_FILE.length())));
           return;
         }
         System.out.println(line);
@@ -53,6 +59,15 @@ final class Sandbox implements AutoCloseable {
       throw new LaunchException("cannot hear the sandbox (" + problem.getMessage() + ")");
     }
     throw new LaunchException("the sandbox did not start");
+  }
+
+  /** The sandbox's world has a key of its own, which no captured request gives away. */
+  private static void useKey(Path file) throws LaunchException {
+    try {
+      Settings.set("signing_key", Files.readString(file).strip());
+    } catch (IOException problem) {
+      throw new LaunchException("cannot read the sandbox's signing key (" + problem.getMessage() + ")");
+    }
   }
 
   private static void usePorts(String listeners) {

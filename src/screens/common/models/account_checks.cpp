@@ -1,5 +1,7 @@
 #include "screens/common/models/account_checks.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 
 #include "engine/base/random.h"
@@ -57,9 +59,12 @@ int AccountChecks::checkEmailFormat(Bytes text, std::size_t min, std::size_t max
 
 int AccountChecks::GetRandomNum(int, int) { return static_cast<int>(engine::nextRandom()); }
 
+// A password must not follow from the game's dice, which a launch's second seeds, so each digit comes from the
+// system's source of secrets.
 std::string AccountChecks::GetRandomPassword() {
   std::string digits(6, '0');
-  for (char& digit : digits) digit = static_cast<char>('0' + GetRandomNum(0, 1'000'000) % 10);
+  [[maybe_unused]] const int ready = sodium_init();  // the source works, only more slowly, without it
+  for (char& digit : digits) digit = static_cast<char>('0' + randombytes_uniform(10));
   return digits;
 }
 

@@ -13,6 +13,8 @@ import tolvar.host.Renderer;
 /** The stand-in payment module. No money moves: the sandbox credits the pack for nothing. */
 public final class AlipayHelper {
   private static final Pattern PAID = Pattern.compile("\"err\"\\s*:\\s*0\\b");
+  /** The path of the payment address, which its checksum covers as the game's requests cover their action. */
+  private static final String PAYMENT_ACTION = "billing_v4/complete.php";
 
   private AlipayHelper() {}
 
@@ -38,9 +40,11 @@ public final class AlipayHelper {
     if (!Host.isSandboxed()) {
       throw new IOException("Purchases work only in the game's own sandbox.");
     }
-    String reply = FormPost.send(AlipayHelperImpl.getRedisUrl(),
+    // Signed with the session, which therefore never travels in the clear.
+    String reply = FormPost.sendSigned(AlipayHelperImpl.getRedisUrl(), PAYMENT_ACTION,
         Map.of("uid", AlipayHelperImpl.getUid(), "sid", AlipayHelperImpl.getSid(), "product", productId, "order",
-            UUID.randomUUID().toString(), "session", String.valueOf(UserPreferences.getPreferencesInt32("hash", 0))));
+            UUID.randomUUID().toString()),
+        String.valueOf(UserPreferences.getPreferencesInt32("hash", 0)));
     if (!PAID.matcher(reply).find()) {
       throw new IOException("The payment service refused the purchase.");
     }

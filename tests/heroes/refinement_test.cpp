@@ -84,7 +84,7 @@ TEST_F(Refinement, TheOwnerHurriesItForSteelAloneAndCollectsAtTheNextTick) {
     player.pieces = {Piece{900001, kVisorHelm, 0}};
     player.stacks = {Stack{900004, 430001, 20}};
     player.cash = 100;
-    player.states = {kState};
+    player.garrisons = {sandbox::Holding{.state = kState}};
   });
   auto* forge = static_cast<ForgingLayer*>(show(routes().refinement(kState, true)));
   settle();

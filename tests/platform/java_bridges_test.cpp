@@ -79,8 +79,9 @@ TEST_F(JavaBridges, APurchaseIsCompletedAndReportedOnAJavaThread) {
   EXPECT_THAT(paidOn, testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
   const LocalServer::Request request = server_.requests().at(0);
   EXPECT_EQ(request.path, "/billing_v4/complete.php");
+  // The session signs the request and never travels in the clear.
   EXPECT_THAT(request.body, AllOf(HasSubstr("uid=1099511627776"), HasSubstr("sid=2"), HasSubstr("product=3"),
-                                  HasSubstr("session=-5")));
+                                  HasSubstr("cs="), testing::Not(HasSubstr("session"))));
 
   server_.answerWith({R"({"err":10})"});
   buy();

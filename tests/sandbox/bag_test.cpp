@@ -21,7 +21,7 @@ class Bag : public SandboxTest {
       player.pieces = {{kFirst, kWarCrown, 40}, {kFirst + 1, kShortSword, 0}, {kFirst + 2, kVisorHelm, 0}};
       player.stacks = {{kFirst + 3, kHorn, 2}, {kFirst + 4, kHelmChest, 2}};
       player.coin = 10'000'000;
-      player.states.clear();
+      player.garrisons.clear();
     });
   }
 };

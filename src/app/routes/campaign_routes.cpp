@@ -8,8 +8,8 @@
 #include "screens/campaign/rankings/famous_hero_layer.h"
 #include "screens/campaign/rankings/ranking_list_layer.h"
 #include "screens/campaign/road/battle_layer.h"
-#include "screens/campaign/visit/player_map_layer.h"
 #include "screens/campaign/tower/sky_level_layer.h"
+#include "screens/campaign/visit/player_map_layer.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {

@@ -93,7 +93,7 @@ void GameState::doStrengthenEquipmentImpl(StrengthenEquipmentParams* params) {
     if (auto* piece = locatePiece(exchange.cache(), equipmentId, heroId))
       piece->setStrengthen(exchange.reply().int32("strengthen_level"));
     exchange.store({kCoin});
-  } else if (exchange.reply().has("coin")) {
+  } else if (exchange.code() != result::kFailed && exchange.reply().has("coin")) {
     // A failed roll is paid for all the same; a refusal without the balance leaves the cached one alone.
     exchange.player().setCoin(exchange.reply().int32("coin"));
   }

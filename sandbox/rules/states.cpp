@@ -36,7 +36,7 @@ Holding* holdingOf(Player& player, int state) {
 
 Holding& ownHolding(Player& player, int state) {
   Holding* holding = holdingOf(player, state);
-  require(holding != nullptr, Code::NotOccupied);
+  require(holding != nullptr, Code::NotStateHolder);
   return *holding;
 }
 

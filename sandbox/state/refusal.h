@@ -56,6 +56,7 @@ enum class Code : int {
   UnknownInvitation = 53,
   GradeTooLow = 54,
   StateNotOpen = 93,
+  NotStateHolder = 94,
   NoHorns = 67,
   StrengthenFailed = 80,
   CannotUse = 81,

@@ -130,6 +130,13 @@ TEST_F(ConquestModel, KindsShadesAndHeroesFollowTheirTables) {
   model.SetDictHeroList(heroes);
   EXPECT_EQ(model.CaculateAndReturnSelectedUuid(), 7) << "with nobody free the choice stays";
   EXPECT_EQ(model.GetAvaiableHeroUuid(), 0);
+
+  const std::pair<int, std::string> rests[] = {{90061, "Days of rest left for this state: 1."},
+                                               {3661, "This state rests from battle for 1 h 1 min 1 s."},
+                                               {60, "This state rests from battle for 1 min 0 s."},
+                                               {59, "This state rests from battle for 59 s."},
+                                               {0, "This state is closed for now."}};
+  for (const auto& [seconds, text] : rests) EXPECT_EQ(conquest::closedStateText(seconds), text) << seconds;
 }
 
 class Conquest : public Journey {

@@ -85,7 +85,7 @@ TEST_F(States, AConqueredStateRestsAndItsHolderManagesIt) {
                 {{"state_id", "4"}, {"soldier_type", "24"}, {"soldier_num", "0"}});
   expectRefused(Code::BadRequest, "state_recruit_soldier",
                 {{"state_id", "4"}, {"soldier_type", "13"}, {"soldier_num", "1"}});
-  expectRefused(Code::NotOccupied, "state_recruit_soldier",
+  expectRefused(Code::NotStateHolder, "state_recruit_soldier",
                 {{"state_id", "1"}, {"soldier_type", "24"}, {"soldier_num", "1"}});
   edit([](Player& player) { player.coin = 5; });
   expectRefused(Code::NotEnoughCoin, "state_recruit_soldier",

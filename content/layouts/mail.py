@@ -58,7 +58,7 @@ ui.bitmap("pBMFontTitle", (296, 312), 18, CAPTION_FONT, align="left")
 ui.nine_slice("sprTitleBG", "input_box", Box(376, 299, 127, 27))
 ui.field("tftTitle", Box(380, 302, 119, 21), 16, max_length=12)
 ui.nine_slice("sprContentBG", "input_box", Box(294, 154, 219, 144))
-ui.field("tftContent", Box(298, 265, 211, 28), 16, max_length=50)
+ui.field("tftContent", Box(298, 157, 211, 138), 16, max_length=50)
 ui.button("pSendMenuItem", (460, 120), "pBMFontSendEmail", size="small")
 ui.button("pAddMenuItem", (340, 120), "pBMFontAdd", "blue", size="small")
 

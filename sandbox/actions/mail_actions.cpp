@@ -24,14 +24,14 @@ Json::Value deleteMails(const Call& call) {
 Json::Value acceptFriend(const Call& call) {
   Player& player = call.player;
   const Mail request = takeMail(player, call.form.id("mail_id"));
-  require(request.type == kFriendRequestMail, Code::NotFound);
+  require(request.type == kFriendRequest, Code::NotFound);
   Player& other = call.world.player(request.from);
   std::erase(player.friendRequests, other.id);
   if (contains(player.friends, other.id)) return {};
   require(std::max(player.friends.size(), other.friends.size()) < kMostFriends, Code::TooManyFriends);
   player.friends.push_back(other.id);
   other.friends.push_back(player.id);
-  sendMail(call.world, other, kFriendAcceptedMail, &player);
+  sendMail(call.world, other, kFriendAccepted, &player);
   return {};
 }
 
@@ -40,7 +40,7 @@ Json::Value writeLetter(const Call& call) {
   require(call.form.isShowable("title", kMaxTitle) && call.form.isShowable("content", kMaxLetter), Code::BadRequest);
   Player& receiver = call.world.player(call.form.id("friend_id"));
   require(receiver.id != call.player.id, Code::BadRequest);
-  sendMail(call.world, receiver, kLetterMail, &call.player, {}, call.form.text("title"), call.form.text("content"));
+  sendMail(call.world, receiver, kLetter, &call.player, {}, call.form.text("title"), call.form.text("content"));
   return {};
 }
 

@@ -89,12 +89,11 @@ Json::Value askFriendship(const Call& call) {
   if (other.isComputer() || std::erase(player.friendRequests, other.id) > 0) {
     player.friends.push_back(other.id);
     other.friends.push_back(player.id);
-    std::erase_if(player.mails,
-                  [&](const Mail& mail) { return mail.type == kFriendRequestMail && mail.from == other.id; });
-    sendMail(call.world, other, kFriendAcceptedMail, &player);
+    std::erase_if(player.mails, [&](const Mail& mail) { return mail.type == kFriendRequest && mail.from == other.id; });
+    sendMail(call.world, other, kFriendAccepted, &player);
   } else if (!contains(other.friendRequests, player.id)) {
     other.friendRequests.push_back(player.id);
-    sendMail(call.world, other, kFriendRequestMail, &player);
+    sendMail(call.world, other, kFriendRequest, &player);
   }
   return {};
 }

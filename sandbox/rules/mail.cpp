@@ -14,12 +14,12 @@ constexpr Uuid kGameSender = 0;
 /// Which section lists a type: 1 letters, 2 reports, 3 friendship.
 int sectionOf(int type) {
   switch (type) {
-    case kSystemMail:
-    case kLetterMail:
-    case kArenaAwardMail:
+    case kSystem:
+    case kLetter:
+    case kArenaAward:
       return 1;
-    case kFriendRequestMail:
-    case kFriendAcceptedMail:
+    case kFriendRequest:
+    case kFriendAccepted:
       return 3;
     default:
       return 2;
@@ -101,12 +101,12 @@ void seedMails(World& world, Player& player) {
   const int hero = heroTypeOf(world, player);
   const Json::Value rivalId = rival.id;
   const Json::Value rivalName = rival.nickname;
-  sendMail(world, player, kSystemMail, nullptr, {}, "Welcome, my lord",
+  sendMail(world, player, kSystem, nullptr, {}, "Welcome, my lord",
            "The realm is yours to shape. Build, recruit and write to your neighbours.");
-  sendMail(world, player, kFriendRequestMail, &rival);
-  sendMail(world, player, kFriendAcceptedMail, &rival);
-  sendMail(world, player, kLetterMail, &rival, {}, "Greetings", "My banners are at your service, neighbour.");
-  sendMail(world, player, kCityAttackedMail, &rival,
+  sendMail(world, player, kFriendRequest, &rival);
+  sendMail(world, player, kFriendAccepted, &rival);
+  sendMail(world, player, kLetter, &rival, {}, "Greetings", "My banners are at your service, neighbour.");
+  sendMail(world, player, kCityAttacked, &rival,
            jsonObject({{"general_type", hero},
                        {"attack_type", 2},
                        {"result", 0},
@@ -114,11 +114,11 @@ void seedMails(World& world, Player& player) {
                        {"attacker_name", rivalName},
                        {"is_friend", 0},
                        {"level_down_building", tolvar::buildingKindOfId(kFarm)}}));
-  sendMail(world, player, kArmyReportMail, nullptr,
+  sendMail(world, player, kArmyReport, nullptr,
            jsonObject({{"general_type", hero}, {"npc_type", 800001}, {"result", 1}}));
-  sendMail(world, player, kFightReportMail, nullptr, jsonObject({{"general_type", hero}, {"result", 1}}));
-  sendMail(world, player, kAttackReportMail, &rival, jsonObject({{"is_friend", 0}}));
-  sendMail(world, player, kGainsReportMail, nullptr,
+  sendMail(world, player, kFightReport, nullptr, jsonObject({{"general_type", hero}, {"result", 1}}));
+  sendMail(world, player, kAttackReport, &rival, jsonObject({{"is_friend", 0}}));
+  sendMail(world, player, kGainsReport, nullptr,
            jsonObject({{"general_type", hero},
                        {"general_level_old", 1},
                        {"general_level_new", 2},
@@ -130,20 +130,20 @@ void seedMails(World& world, Player& player) {
                        {"player_exp_add", 40},
                        {"food_add", 300},
                        {"coin_add", 500}}));
-  sendMail(world, player, kHoldingAttackedMail, &rival,
+  sendMail(world, player, kHoldingAttacked, &rival,
            jsonObject({{"general_type", hero}, {"other_id", rivalId}, {"other_name", rivalName}, {"is_friend", 0}}));
-  sendMail(world, player, kArenaRankMail, nullptr, jsonObject({{"rank", 120}}));
-  sendMail(world, player, kArenaAwardMail, nullptr, jsonObject({{"money", 20}, {"soul", 50}}));
-  sendMail(world, player, kStateHeldMail, nullptr,
+  sendMail(world, player, kArenaRank, nullptr, jsonObject({{"rank", 120}}));
+  sendMail(world, player, kArenaAward, nullptr, jsonObject({{"money", 20}, {"soul", 50}}));
+  sendMail(world, player, kStateHeld, nullptr,
            jsonObject({{"general_type", hero}, {"state_id", 1}, {"soldier_num", 400}}));
-  sendMail(world, player, kStateLostMail, &rival,
+  sendMail(world, player, kStateLost, &rival,
            jsonObject({{"general_type", hero}, {"state_id", 2}, {"other_nickname", rivalName}}));
 }
 
 void reportCityFight(World& world, Player& attacker, Player& city, bool attackerWon) {
   const Fight& fight = attacker.fight;
   const int hero = heroTypeOf(world, city);
-  sendMail(world, attacker, kAttackReportMail, &city,
+  sendMail(world, attacker, kAttackReport, &city,
            jsonObject({{"is_friend", int{contains(attacker.friends, city.id)}}}));
   Json::Value report = jsonObject({{"general_type", hero},
                                    {"attack_type", fight.kind},
@@ -156,10 +156,10 @@ void reportCityFight(World& world, Player& attacker, Player& city, bool attacker
     report["general_exp_add"] = fight.gains.heroExp;
     report["food_add"] = fight.gains.food;
   }
-  sendMail(world, city, kCityAttackedMail, &attacker, report);
+  sendMail(world, city, kCityAttacked, &attacker, report);
   if (city.occupiedBy == 0 || city.occupiedBy == attacker.id) return;
   Player& holder = world.player(city.occupiedBy);
-  sendMail(world, holder, kHoldingAttackedMail, &attacker,
+  sendMail(world, holder, kHoldingAttacked, &attacker,
            jsonObject({{"general_type", heroTypeOf(world, holder)},
                        {"other_id", attacker.id},
                        {"other_name", attacker.nickname},
@@ -167,15 +167,15 @@ void reportCityFight(World& world, Player& attacker, Player& city, bool attacker
 }
 
 void reportArenaPlace(World& world, Player& loser) {
-  sendMail(world, loser, kArenaRankMail, nullptr, jsonObject({{"rank", loser.arenaPlace}}));
+  sendMail(world, loser, kArenaRank, nullptr, jsonObject({{"rank", loser.arenaPlace}}));
 }
 
 void reportStateTaken(World& world, Player& victor, Player* ruler, int state, int soldiers) {
-  sendMail(world, victor, kStateHeldMail, nullptr,
+  sendMail(world, victor, kStateHeld, nullptr,
            jsonObject({{"general_type", heroTypeOf(world, victor)}, {"state_id", state}, {"soldier_num", soldiers}}));
   if (!ruler) return;
   sendMail(
-      world, *ruler, kStateLostMail, &victor,
+      world, *ruler, kStateLost, &victor,
       jsonObject(
           {{"general_type", heroTypeOf(world, *ruler)}, {"state_id", state}, {"other_nickname", victor.nickname}}));
 }

@@ -2,29 +2,14 @@
 
 #include <string>
 
+#include "data/email_state.h"
 #include "sandbox/state/json.h"
 #include "sandbox/state/world.h"
 
 /// Mailboxes: letters between players, friendship requests and the reports that fights leave.
 namespace sandbox {
 
-/// The game's mail types.
-enum MailType : int {
-  kSystemMail = 1,
-  kFriendRequestMail = 2,
-  kFriendAcceptedMail = 3,
-  kLetterMail = 4,
-  kCityAttackedMail = 5,
-  kArmyReportMail = 6,
-  kFightReportMail = 7,
-  kAttackReportMail = 8,
-  kGainsReportMail = 9,
-  kHoldingAttackedMail = 10,
-  kArenaRankMail = 11,
-  kArenaAwardMail = 12,
-  kStateHeldMail = 13,
-  kStateLostMail = 14,
-};
+using namespace tolvar::mail_type;
 
 /// Puts a mail into `to`'s box; `from` is null for the game's own.
 void sendMail(World& world, Player& to, MailType type, const Player* from, Json::Value addition = {},

@@ -40,6 +40,26 @@ inline constexpr Property<int> kStateId{"stateId"};
 inline constexpr Property<int> kSoldierNum{"soldierNum"};
 }  // namespace mail_property
 
+/// The kinds of mail, which decide their texts, their section and the button that each offers.
+namespace mail_type {
+enum MailType : int {
+  kSystem = 1,
+  kFriendRequest = 2,
+  kFriendAccepted = 3,
+  kLetter = 4,
+  kCityAttacked = 5,  // the player's city defended itself against another player
+  kArmyReport = 6,    // a fight with the army at the gate
+  kFightReport = 7,
+  kAttackReport = 8,  // the player attacked another's city
+  kGainsReport = 9,
+  kHoldingAttacked = 10,  // a city that the player holds was attacked
+  kArenaRank = 11,
+  kArenaAward = 12,
+  kStateHeld = 13,
+  kStateLost = 14,
+};
+}  // namespace mail_type
+
 /// One mail.
 class EmailState : public engine::Object, public ExtraProperties {
  public:

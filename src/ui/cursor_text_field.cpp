@@ -4,6 +4,7 @@
 
 #include "engine/input/touch_dispatcher.h"
 #include "platform/utf8.h"
+#include "ui/line_fit.h"
 
 namespace tolvar {
 namespace {
@@ -12,7 +13,6 @@ constexpr float kBlinkSeconds = 0.4f;
 constexpr float kTapTolerance = 5;
 constexpr float kBoxMargin = 4;
 constexpr char kCursor[] = "|";
-constexpr char kCutMark[] = "…";
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -103,21 +103,10 @@ void CursorTextField::showInput() {
   setString((isPassword_ ? std::string(inputText_.size(), '*') : inputText_) + (cursorShown_ ? kCursor : ""));
 }
 
-// The cursor's room is always kept free, so that the text stands still while it blinks.
 std::string CursorTextField::endThatFits(const std::string& line) const {
   const bool hasCursor = cursorShown_ && line.ends_with(kCursor);
   const std::string text = hasCursor ? line.substr(0, line.size() - 1) : line;
-  const auto fits = [this](const std::string& part) {
-    return engine::TextLayout(part + kCursor, getStyle()).size.width <= *room_;
-  };
-  if (fits(text)) return line;
-  std::size_t start = text.size();
-  for (std::size_t byte = start; byte-- > 0;) {
-    if (kvo::is_utf8_continuation(text[byte])) continue;
-    if (!fits(kCutMark + text.substr(byte))) break;
-    start = byte;
-  }
-  return kCutMark + line.substr(start);
+  return tolvar::endThatFits(text, hasCursor ? kCursor : "", getStyle(), *room_);
 }
 
 }  // namespace tolvar

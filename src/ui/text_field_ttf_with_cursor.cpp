@@ -2,6 +2,7 @@
 
 #include "data/language_mgr.h"
 #include "platform/utf8.h"
+#include "ui/line_fit.h"
 
 namespace tolvar {
 namespace {
@@ -143,8 +144,13 @@ void TextFieldTTFWithCursor::setDelegate(std::unique_ptr<TextFieldTTFWithCursorD
   delegate_ = std::move(delegate);
 }
 
+// A line wider than the box shows its end, so that what is typed is always in sight.
 void TextFieldTTFWithCursor::showText(const std::string& text) {
-  label_->setString((cipher_ ? std::string(kvo::utf8_character_count(text), '*') : text) + (cursorShown_ ? "|" : ""));
+  const std::string shown = cipher_ ? std::string(kvo::utf8_character_count(text), '*') : text;
+  const std::string cursor = cursorShown_ ? "|" : "";
+  const engine::TextStyle& style = label_->getStyle();
+  const bool oneLine = style.vAlign == engine::VAlign::Center && style.box.width > 0 && style.box.height > 0;
+  label_->setString(oneLine ? endThatFits(shown, cursor, style, style.box.width) : shown + cursor);
 }
 
 void TextFieldTTFWithCursor::stopBlinking() {

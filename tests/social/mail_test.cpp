@@ -159,6 +159,8 @@ TEST_F(Mailbox, AReplyGoesToTheWriterAndALostSessionLeavesForTheTitle) {
   EXPECT_FALSE(find("pAddMenuItem")) << "a reply offers no friendship";
   tap("pSendMenuItem");
   EXPECT_TRUE(showsText("SendEmailDialog", "noTitle"));
+  tapAt({400, 280});
+  type("A line far longer than the box in which it is typed");
   snapshot("mail_reply");
   tap("pCancelMenuItem");
 

@@ -121,6 +121,17 @@ TEST_F(TextInputTest, TheBoxedInputKeepsToItsLimitAndFilters) {
   EXPECT_TRUE(shows("****"));
 }
 
+TEST_F(TextInputTest, ABoxedLineShowsItsEndAndAWrappingBoxAllOfIt) {
+  auto* line = add(TextFieldTTFWithCursor::textFieldWithWidthHeight(120, 30, "", 18));
+  auto* page = add(TextFieldTTFWithCursor::textFieldWithWidthHeight(120, 0, "", 18));
+  const std::string text = "a long letter to a friend, 火 and all";
+  line->setString(text);
+  page->setString(text);
+  EXPECT_TRUE(drawn(line).starts_with("…") && drawn(line).ends_with("and all")) << drawn(line);
+  EXPECT_EQ(line->getString(), text);
+  EXPECT_EQ(drawn(page), text);
+}
+
 TEST_F(TextInputTest, Gallery) {
   add(engine::NineSlice::createWithFrameName("panel.png", {620, 280}), {400, 240});
   for (const int y : {310, 240, 170}) add(engine::NineSlice::createWithFrameName("input_box.png", {240, 40}), {260, y});

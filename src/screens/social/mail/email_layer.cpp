@@ -1,9 +1,8 @@
 #include "screens/social/mail/email_layer.h"
 
-#include "data/player_state.h"
-
 #include <algorithm>
 
+#include "data/player_state.h"
 #include "engine/base/clock.h"
 #include "engine/scene/director.h"
 #include "net/game_state.h"
@@ -21,6 +20,7 @@ namespace tolvar {
 namespace {
 
 using namespace mail_property;
+using namespace mail_type;
 
 enum Tag {
   kTagClose = 0,
@@ -48,15 +48,6 @@ enum Tag {
   kTagBorder,
   kTagBusy,
   kTagEmptyTip,
-};
-
-enum MailType {
-  kFriendRequest = 2,
-  kLetter = 4,
-  kCityAttacked = 5,
-  kAttackReport = 8,
-  kHoldingAttacked = 10,
-  kArenaRank = 11
 };
 
 constexpr Tag kTypeButtons[] = {kTagAccept, kTagReply, kTagRevenge, kTagFightAgain, kTagChallenge};
@@ -116,18 +107,19 @@ void EmailLayer::addButtons() {
   menu_ = layout_.menu(this, "pMenu", {1, kTagMenu});
   const engine::MenuCallback pressed{this, &EmailLayer::menuCallback};
   layout_.button(menu_, "pCancelMenuItem", pressed, {2, kTagClose});
-  const std::pair<Tag, const char*> buttons[] = {{kTagDelete, "Delete"},       {kTagDeleteAll, "DeleteAll"},
-                                                 {kTagRevenge, "Reprisal"},    {kTagFightAgain, "BattleAgain"},
-                                                 {kTagChallenge, "Challenge"}, {kTagAccept, "Agree"},
-                                                 {kTagReply, "Reply"},         {kTagWriteToFriend, "FindFriend"}};
-  const std::pair<Tag, const char*> captions[] = {{kTagDelete, "buttonTip0"},    {kTagDeleteAll, "buttonTip1"},
-                                                  {kTagRevenge, "buttonTip2"},   {kTagFightAgain, "buttonTip3"},
-                                                  {kTagChallenge, "buttonTip7"}, {kTagAccept, "buttonTip4"},
-                                                  {kTagReply, "buttonTip6"},     {kTagWriteToFriend, "buttonTip5"}};
-  for (std::size_t i = 0; i < std::size(buttons); ++i) {
-    const std::string name = buttons[i].second;
-    layout_.button(menu_, "p" + name + "MenuItem", pressed, "pBMFont" + name, captions[i].second,
-                   {kButtonZ, buttons[i].first});
+  struct Button {
+    Tag tag;
+    const char* name;
+    const char* caption;
+  };
+  constexpr Button kButtons[] = {
+      {kTagDelete, "Delete", "buttonTip0"},       {kTagDeleteAll, "DeleteAll", "buttonTip1"},
+      {kTagRevenge, "Reprisal", "buttonTip2"},    {kTagFightAgain, "BattleAgain", "buttonTip3"},
+      {kTagChallenge, "Challenge", "buttonTip7"}, {kTagAccept, "Agree", "buttonTip4"},
+      {kTagReply, "Reply", "buttonTip6"},         {kTagWriteToFriend, "FindFriend", "buttonTip5"}};
+  for (const Button& button : kButtons) {
+    const std::string name = button.name;
+    layout_.button(menu_, "p" + name + "MenuItem", pressed, "pBMFont" + name, button.caption, {kButtonZ, button.tag});
   }
 }
 

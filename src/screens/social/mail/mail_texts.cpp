@@ -11,6 +11,7 @@ namespace tolvar {
 namespace {
 
 using namespace mail_property;
+using namespace mail_type;
 
 constexpr char kSection[] = "Email";
 
@@ -119,22 +120,22 @@ std::string gainsBody(const EmailState& mail) {
 
 std::string mailSenderText(const EmailState& mail) {
   switch (mail.getEmailType()) {
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 13:
-    case 14:
+    case kCityAttacked:
+    case kArmyReport:
+    case kFightReport:
+    case kGainsReport:
+    case kHoldingAttacked:
+    case kStateHeld:
+    case kStateLost:
       return heroName(mail.get(kMyHeroId));
-    case 1:
-    case 2:
-    case 3:
-    case 8:
-    case 11:
-    case 12:
+    case kSystem:
+    case kFriendRequest:
+    case kFriendAccepted:
+    case kAttackReport:
+    case kArenaRank:
+    case kArenaAward:
       return languageText(kSection, "sender_1");
-    case 4:
+    case kLetter:
       return mail.getSenderName();
     default:
       return {};
@@ -144,26 +145,26 @@ std::string mailSenderText(const EmailState& mail) {
 std::string mailRowTitle(const EmailState& mail) {
   std::vector<Piece> pieces{key("sender_2"), value(mailSenderText(mail)), key("sender_3")};
   switch (mail.getEmailType()) {
-    case 1:
-    case 4:
+    case kSystem:
+    case kLetter:
       pieces.push_back(value(mail.getTitle()));
       break;
-    case 2:
-    case 3:
+    case kFriendRequest:
+    case kFriendAccepted:
       pieces.insert(pieces.end(), {key(typed(mail, "1")), key(typed(mail, "2"))});
       break;
-    case 5:
+    case kCityAttacked:
       pieces.push_back(key("title_5_" + std::to_string(mail.get(kAttackType)) + "_" + winKey(mail) + "_1"));
       break;
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
+    case kAttackReport:
+    case kGainsReport:
+    case kHoldingAttacked:
+    case kArenaRank:
+    case kArenaAward:
       pieces.push_back(key(typed(mail, "1")));
       break;
-    case 13:
-    case 14:
+    case kStateHeld:
+    case kStateLost:
       pieces.insert(pieces.end(), {value(stateName(mail)), key(typed(mail, "1"))});
       break;
   }
@@ -171,37 +172,38 @@ std::string mailRowTitle(const EmailState& mail) {
 }
 
 std::string mailBodyText(const EmailState& mail) {
-  const std::string state = mail.getEmailType() >= 13 && mail.getEmailType() <= 14 ? stateName(mail) : "";
+  const bool namesState = mail.getEmailType() == kStateHeld || mail.getEmailType() == kStateLost;
+  const std::string state = namesState ? stateName(mail) : "";
   switch (mail.getEmailType()) {
-    case 1:
-    case 4:
+    case kSystem:
+    case kLetter:
       return mail.getContent();
-    case 2:
-    case 3:
+    case kFriendRequest:
+    case kFriendAccepted:
       return compose({key(body(mail, "1")), value(mail.getSenderName()), key(body(mail, "2"))});
-    case 5:
+    case kCityAttacked:
       return attackBody(mail);
-    case 6:
+    case kArmyReport:
       return compose({key("content_6_" + winKey(mail) + "_1"),
                       value(languageText("refreshNPC", "army_" + std::to_string(mail.get(kNpcId)))),
                       key("content_6_" + winKey(mail) + "_2")});
-    case 7:
+    case kFightReport:
       return compose({key("content_7_" + winKey(mail) + "_1"), key("content_7_" + winKey(mail) + "_2")});
-    case 8:
+    case kAttackReport:
       return compose({key("sender_2"), value(mail.getSenderName()), key("sender_3"), key("content_8_1")});
-    case 9:
+    case kGainsReport:
       return gainsBody(mail);
-    case 10:
+    case kHoldingAttacked:
       return compose({key("content_10_1"), value(mail.get(kOtherPlayerName)), key("content_10_2")});
-    case 11:
+    case kArenaRank:
       return compose({key("content_11_1"), value(mail.get(kRank)), key("content_11_2")});
-    case 12:
+    case kArenaAward:
       return compose({key("content_12_1"), value(mail.get(kMoney)), key("content_12_2"), value(mail.get(kSoul)),
                       key("content_12_3")});
-    case 13:
+    case kStateHeld:
       return compose({key("content_13_1"), value(state), key("content_13_2"), value(state), key("content_13_3"),
                       value(mail.get(kSoldierNum)), key("content_13_4")});
-    case 14:
+    case kStateLost:
       return compose({key("content_14_1"), value(mail.get(kEnemyPlayerName)), key("content_14_2"), value(state),
                       key("content_14_3"), value(state), key("content_14_4")});
     default:

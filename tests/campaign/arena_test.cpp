@@ -71,6 +71,7 @@ TEST_F(Arena, AWonDuelTakesTheRivalsPlaceAndTheArenaLooksAgainOnce) {
 
   tap("PicFrameSpriteMis", 0);
   EXPECT_TRUE(shows(arenaText("SpendMoneyToFight")));
+  snapshot("arena_challenge_resting");
   tap("misBackMenuItem");
 }
 

@@ -26,16 +26,21 @@ PackageFullDialog::PackageFullDialog(engine::Callback<> confirmed) {
   makeModal();
 }
 
-SkyLevelPackageDialog::SkyLevelPackageDialog(Handler cancel, Handler confirm) {
-  const Layout layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog");
+TowerDialog::TowerDialog(const Layout& layout, std::initializer_list<const char*> pictures, Handler cancel,
+                         Handler confirm) {
   addShade();
-  layout.addAll(this, {"s9sDlgBg", "s9sContentBg", "sprTitleRibbon"});
-  layout.caption(this, "lbTitle", "title");
+  layout.addAll(this, pictures);
   layout.caption(this, "lbContent", "content");
   engine::Menu* menu = layout.menu(this, "menu");
   layout.add(layout.button(menu, "itmCancel", [this, cancel] { cancel(this); }), "lbCancel");
   layout.add(layout.button(menu, "itmConfirm", [this, confirm] { confirm(this); }), "lbConfirm");
   makeModal();
+}
+
+SkyLevelPackageDialog::SkyLevelPackageDialog(Handler cancel, Handler confirm)
+    : TowerDialog(Layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog"),
+                  {"s9sDlgBg", "s9sContentBg", "sprTitleRibbon"}, std::move(cancel), std::move(confirm)) {
+  Layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog").caption(this, "lbTitle", "title");
 }
 
 }  // namespace tolvar

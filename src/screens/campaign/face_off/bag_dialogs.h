@@ -14,11 +14,21 @@ class PackageFullDialog : public Screen {
   }
 };
 
-/// The tower's warning. Its handlers get the dialog, and are the ones to remove it.
-class SkyLevelPackageDialog : public Screen {
+/// A dialog of the tower: pictures, a text, and Cancel and Confirm. Its handlers get the dialog, and decide when it
+/// goes.
+class TowerDialog : public Screen {
  public:
   using Handler = engine::Callback<engine::Node*>;
 
+ protected:
+  /// `layout` has the text "content" and the buttons "itmCancel" and "itmConfirm" with the captions "lbCancel" and
+  /// "lbConfirm".
+  TowerDialog(const Layout& layout, std::initializer_list<const char*> pictures, Handler cancel, Handler confirm);
+};
+
+/// The tower's warning that the bag is nearly full.
+class SkyLevelPackageDialog : public TowerDialog {
+ public:
   SkyLevelPackageDialog(Handler cancel, Handler confirm);
   static SkyLevelPackageDialog* create(Handler cancel, Handler confirm) {
     return engine::make<SkyLevelPackageDialog>(std::move(cancel), std::move(confirm));

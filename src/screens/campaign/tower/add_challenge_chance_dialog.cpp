@@ -2,15 +2,8 @@
 
 namespace tolvar {
 
-AddChallengeChanceDialog::AddChallengeChanceDialog(Handler cancel, Handler confirm) {
-  const Layout layout("AddChallengeChanceDialog.xml", "AddChallengeChanceDialog");
-  addShade();
-  layout.addAll(this, {"s9sDlgBg", "s9sContentBg", "sprMoney"});
-  layout.caption(this, "lbContent", "content");
-  engine::Menu* menu = layout.menu(this, "menu");
-  layout.add(layout.button(menu, "itmCancel", [this, cancel] { cancel(this); }), "lbCancel");
-  layout.add(layout.button(menu, "itmConfirm", [this, confirm] { confirm(this); }), "lbConfirm");
-  makeModal();
-}
+AddChallengeChanceDialog::AddChallengeChanceDialog(Handler cancel, Handler confirm)
+    : TowerDialog(Layout("AddChallengeChanceDialog.xml", "AddChallengeChanceDialog"),
+                  {"s9sDlgBg", "s9sContentBg", "sprMoney"}, std::move(cancel), std::move(confirm)) {}
 
 }  // namespace tolvar

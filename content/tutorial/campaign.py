@@ -7,4 +7,5 @@ step(147, "Click the city, and keep clicking: hear what is said, then march on i
 step(152, at=("PreFightingLayer", "misStartMenuItem"), size=96)
 step(153, guide=(410, -92))
 step(154, at=("CrossLevelLayer", "misBackMainCity"), guide=(310, -92))
-step(186, at=("SelectHeroLayer", "pPlunderMenuItem"), size=96)
+step(186, "Choose to plunder. This first raid is a drill: the steward lends you two hundred levies against his ten sentries.",
+     at=("SelectHeroLayer", "pPlunderMenuItem"), size=96)

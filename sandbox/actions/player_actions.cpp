@@ -18,6 +18,10 @@ constexpr int kGoldPerLoginDay = 10;
 constexpr int kLastRewardedDay = 5;
 constexpr std::string_view kInvitationCode = "TOLVAR";
 constexpr int kInvitationCash = 20;
+// The tutorial's raid is a drill that the game plays alone; it saves this step as it begins, and its panel shows these
+// gains, which are paid here, once, so that they reach the player's stores.
+constexpr int kAfterTheDrill = 188;
+constexpr int kDrillGain = 100;
 
 Json::Value playerInfo(const Call& call) {
   return jsonObject({{"time", call.world.now}, {"player", playerJson(call.world, call.player)}});
@@ -57,7 +61,12 @@ Json::Value redeemInvitation(const Call& call) {
 }
 
 Json::Value setTutorialStep(const Call& call) {
-  call.player.tutorial = call.form.integer("process");
+  Player& player = call.player;
+  const int step = call.form.integer("process");
+  if (step == kAfterTheDrill && player.tallies["tutorial_drill"]++ == 0) {
+    for (int* store : {&player.coin, &player.food, &player.prestige}) earn(*store, kDrillGain);
+  }
+  player.tutorial = step;
   return {};
 }
 

@@ -87,6 +87,7 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   EXPECT_FALSE(find("mitOneButtonRegisterSelected"));
   tap("mitSkipAnimation");
   runFor(1.5f);
+  EXPECT_FALSE(find("mitSkipAnimation")) << "nothing is left to skip";
   tap("mitLogin");
   EXPECT_TRUE(find<LoginLayer>());
 }

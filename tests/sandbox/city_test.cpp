@@ -51,6 +51,16 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   EXPECT_EQ(ok("get_player_info")["player"]["nick_name"], "Änn & co");
 }
 
+TEST_F(City, TheTutorialsDrillPaysWhatItsPanelShowsOnce) {
+  signIn(Stage::Named);
+  const Player before = me();
+  for (const char* step : {"186", "188", "186", "188"}) ok("set_tutorial_process", {{"process", step}});
+  EXPECT_EQ(me().coin, before.coin + 100);
+  EXPECT_EQ(me().food, before.food + 100);
+  EXPECT_EQ(me().prestige, before.prestige + 100);
+  EXPECT_EQ(me().tutorial, 188);
+}
+
 TEST_F(City, BuildingObeysPriceLevelCountAndGround) {
   signIn(Stage::Graduate);
   const auto site = [](const char* kind, const char* position) {

@@ -112,6 +112,8 @@ void TitleIntro::runStage(int stage) {
       return play(registration, slideIn(110, 695, 705, 698));
     case kQuickRegistration:
       return play(quickRegistration, slideIn(25, 675, 656, 672, kClosingSlideSounds + quickRegistration->isVisible()));
+    default:
+      if (ended) ended();
   }
 }
 

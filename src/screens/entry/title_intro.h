@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/node.h"
 
 namespace tolvar {
@@ -21,6 +23,8 @@ struct TitleIntro {
   engine::Node* login = nullptr;
   engine::Node* registration = nullptr;
   engine::Node* quickRegistration = nullptr;
+  /// Called once the last button has come in.
+  std::function<void()> ended;
 };
 
 }  // namespace tolvar

@@ -79,6 +79,8 @@ TitleLayer::TitleLayer() : soundOn_(isMusicStoredOn() && areEffectsStoredOn()) {
   const Layout layout("TitleLayerUIConfig.xml", "TitleLayer");
   addScenery(layout);
   addMenu(layout);
+  // Nothing is left to skip once the buttons are in.
+  intro_.ended = [this] { skipItem_->setVisible(false); };
   intro_.start();
   addToastAndBusyIndicator(kTagToast, kTagBusy);
   setTouchMode(engine::TouchMode::OneByOne);

@@ -8,7 +8,12 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kThreads = 4;
+// A connection holds a thread until it is answered or its time runs out, and a hung request holds one until it is
+// released, so a few slow clients must not take them all.
+constexpr std::size_t kThreads = 16;
+// The game sends each request at once; a client that takes longer for one piece of it is dropped.
+constexpr time_t kReadSeconds = 2;
+constexpr time_t kWriteSeconds = 2;
 constexpr std::size_t kMaxBody = 8192;
 
 // The library sets SIGPIPE to be ignored. A Java VM in the same process has seen to that with a handler that it
@@ -27,6 +32,8 @@ Listener::Listener(int port) : server_(makeServer()), port_(port) {
   server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   server_->set_keep_alive_max_count(1);
   server_->set_keep_alive_timeout(1);
+  server_->set_read_timeout(kReadSeconds, 0);
+  server_->set_write_timeout(kWriteSeconds, 0);
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kMaxBody);
   // The default would let a second sandbox share the port and take every other request.

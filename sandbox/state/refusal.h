@@ -91,9 +91,10 @@ class Refusal : public std::runtime_error {
  public:
   explicit Refusal(Code code) : Refusal(code, AccountCode::BadRequest) {}
   explicit Refusal(AccountCode code) : Refusal(Code::BadRequest, code) {}
-  Refusal(Code code, AccountCode accountCode)
-      : std::runtime_error("refused with game code " + std::to_string(static_cast<int>(code)) + ", account code " +
-                           std::to_string(static_cast<int>(accountCode))),
+  Refusal(Code code, AccountCode accountCode, const std::string& detail = {})
+      : std::runtime_error((detail.empty() ? "" : detail + " (") + "refused with game code " +
+                           std::to_string(static_cast<int>(code)) + ", account code " +
+                           std::to_string(static_cast<int>(accountCode)) + (detail.empty() ? "" : ")")),
         code_(code),
         accountCode_(accountCode) {}
 

@@ -8,6 +8,10 @@ namespace {
 constexpr int kFirstArmyHero = 800000;
 constexpr int kLastLevel = 99;
 
+std::string levelRow(int buildingType, int level) {
+  return "of the building " + std::to_string(buildingType) + " at level " + std::to_string(level);
+}
+
 }  // namespace
 
 Tables::Tables(const std::filesystem::path& contentRoot) : info_(tolvar::GameInfo::fromContentFolder(contentRoot)) {
@@ -24,15 +28,19 @@ Tables::Tables(const std::filesystem::path& contentRoot) : info_(tolvar::GameInf
 }
 
 const tolvar::SoldierInfo& Tables::soldier(int code) const {
-  return known(info_->getSoldierInfo(tolvar::soldierTypeOfCode(code), tolvar::soldierRankOfCode(code)));
+  return known(info_->getSoldierInfo(tolvar::soldierTypeOfCode(code), tolvar::soldierRankOfCode(code)),
+               "SoldierInfo.ini", std::to_string(code));
 }
 
 int Tables::upgradePrice(int buildingType, int level) const {
-  return known(info_->getBuildingInfo(buildingType, level)).getUpgradeGoldRequired();
+  return known(info_->getBuildingInfo(buildingType, level), "BuildingInfo.ini", levelRow(buildingType, level))
+      .getUpgradeGoldRequired();
 }
 
 int Tables::property(const Building& building, const char* name) const {
-  return known(info_->getBuildingInfo(building.type, building.level)).getExtraNumber(name);
+  return known(info_->getBuildingInfo(building.type, building.level), "BuildingInfo.ini",
+               levelRow(building.type, building.level))
+      .getExtraNumber(name);
 }
 
 int Tables::expToLeave(int level) const {

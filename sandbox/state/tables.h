@@ -17,6 +17,14 @@ const Info& known(const Info* info) {
   return *info;
 }
 
+/// The same, naming the table and the row, so that damaged tables
+/// that stop the start say where.
+template <typename Info>
+const Info& known(const Info* info, const char* table, const std::string& row) {
+  if (!info) throw Refusal(Code::NotFound, AccountCode::BadRequest, std::string(table) + " has no row " + row);
+  return *info;
+}
+
 /// The tables put this price on what is not for sale.
 constexpr bool isPrice(int price) { return price > 0 && price < 99999; }
 
@@ -28,10 +36,18 @@ class Tables {
 
   const tolvar::GameInfo* operator->() const { return info_.get(); }
 
-  const tolvar::HeroInfo& hero(int type) const { return known(info_->getHeroInfo(type)); }
-  const tolvar::EquipmentInfo& equipment(int type) const { return known(info_->getEquipmentInfo(type)); }
-  const tolvar::TreasureInfo& treasure(int type) const { return known(info_->getTreasureInfo(type)); }
-  const tolvar::BuildingBaseInfo& buildingKind(int type) const { return known(info_->getBuildingBaseInfo(type)); }
+  const tolvar::HeroInfo& hero(int type) const {
+    return known(info_->getHeroInfo(type), "HeroInfo.ini", std::to_string(type));
+  }
+  const tolvar::EquipmentInfo& equipment(int type) const {
+    return known(info_->getEquipmentInfo(type), "EquipmentInfo.ini", std::to_string(type));
+  }
+  const tolvar::TreasureInfo& treasure(int type) const {
+    return known(info_->getTreasureInfo(type), "TreasureInfo.ini", std::to_string(type));
+  }
+  const tolvar::BuildingBaseInfo& buildingKind(int type) const {
+    return known(info_->getBuildingBaseInfo(type), "BuildingBaseInfo.ini", std::to_string(type));
+  }
   const tolvar::SoldierInfo& soldier(int code) const;
 
   /// The price of the level after this one; at level 1 also that of the building itself.

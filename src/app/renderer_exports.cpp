@@ -21,6 +21,8 @@ static_assert(WindowEvent::Quit == WindowEvent{0} && WindowEvent::Minimized == W
 
 // Ended by shutDown, never by the exit of the process, when other threads may still be using the game.
 GameApplication* application = nullptr;
+// The first scene could not be made, and the log has said why.
+bool launchFailed = false;
 
 }  // namespace
 
@@ -42,7 +44,10 @@ JNIEXPORT void JNICALL Java_tolvar_host_Renderer_nativeInit(JNIEnv*, jclass, jin
   if (application) return application->onContextRecreated();
   Director::shared().setFrameSize({width, height});
   application = new GameApplication;
-  if (!application->run()) Director::shared().end();
+  if (!application->run()) {
+    launchFailed = true;
+    Director::shared().end();
+  }
 }
 
 JNIEXPORT jint JNICALL Java_tolvar_host_Renderer_getFrameWidth(JNIEnv*, jclass) {
@@ -79,6 +84,8 @@ JNIEXPORT jdouble JNICALL Java_tolvar_host_Renderer_getFrameInterval(JNIEnv*, jc
 }
 
 JNIEXPORT jboolean JNICALL Java_tolvar_host_Renderer_hasEnded(JNIEnv*, jclass) { return Director::shared().hasEnded(); }
+
+JNIEXPORT jboolean JNICALL Java_tolvar_host_Renderer_hasFailed(JNIEnv*, jclass) { return launchFailed; }
 
 JNIEXPORT jboolean JNICALL Java_tolvar_host_Renderer_saveScreenshot(JNIEnv* env, jclass, jstring path) {
   return Director::shared().saveScreenshot(kvo::fromJava(env, path));

@@ -1,3 +1,5 @@
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
@@ -49,6 +51,20 @@ class TestFight : public ScreenTest {
   FightState* fight = nullptr;
   FightLayer* field = nullptr;
 };
+
+// A damaged file once made a fight that ended at once on a black screen, and the game ended as if all was well.
+class DamagedTestFight : public ScreenTest {};
+
+TEST_F(DamagedTestFight, IsRefusedWithALineThatNamesTheFile) {
+  const std::string whole = engine::files::read("temp/fight_config.ini").value_or("");
+  log.allow("does not describe both armies");
+  log.allow("is no data file");
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 3), std::string(), std::string("[Left]\nid=9\n")}) {
+    engine::files::writeAtomically(home.path() / "downloads" / "fight_config.ini", damaged);
+    EXPECT_EQ(routes().testFightScene(), nullptr);
+    EXPECT_TRUE(log.saw("\"temp/fight_config.ini\" does not describe both armies"));
+  }
+}
 
 TEST_F(TestFight, TheOpeningShowsBothSidesAndTakesNoOrders) {
   EXPECT_THAT(music(), HasSubstr("fight_music"));

@@ -26,12 +26,13 @@ class HostProgram : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  /// A sanitized library can only be loaded by a program that began with the sanitizer's runtime.
+  /// A sanitized library can only be loaded by a program that began with the sanitizer's runtime. The runtime finds
+  /// the C++ library's throw when it starts, and the Java VM would load that only later.
   static std::string sanitizerSetup() {
 #if defined(__SANITIZE_ADDRESS__)
-    return "LD_PRELOAD=libasan.so.8 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 ";
+    return "LD_PRELOAD=libasan.so.8:libstdc++.so.6 ASAN_OPTIONS=handle_segv=0:detect_leaks=0 ";
 #elif defined(__SANITIZE_THREAD__)
-    return "LD_PRELOAD=libtsan.so.2 TSAN_OPTIONS=handle_segv=0:report_bugs=0 ";
+    return "LD_PRELOAD=libtsan.so.2:libstdc++.so.6 TSAN_OPTIONS=handle_segv=0:report_bugs=0 ";
 #else
     return "";
 #endif
@@ -71,6 +72,20 @@ TEST_F(HostProgram, PlaysWithItsSandboxSavesTheLastFrameAndLeavesNothingRunning)
 
   EXPECT_EQ(run("--server 127.0.0.1 --quit-after 0 --screenshot /dev/null/last.png"), 1);
   EXPECT_THAT(output_, HasSubstr("cannot write the screenshot"));
+}
+
+// Damaged maps are refused by a throw inside the library, which is caught; a damaged test fight ends the start.
+TEST_F(HostProgram, DamagedContentGivesAClearLineAndAFailureOnlyWhenNothingCanStart) {
+  for (int map = 1; map <= 5; ++map) {
+    engine::files::writeAtomically(home_.path() / "downloads" / ("map_00" + std::to_string(map) + ".tmx"), "<map/>");
+  }
+  EXPECT_EQ(run("--test-fight --quit-after 1"), 0) << output_;
+  EXPECT_THAT(output_, HasSubstr("cannot use the map"));
+
+  engine::files::writeAtomically(home_.path() / "downloads" / "fight_config.ini", "\xEF\xBB\xBF[Left]\r\nid=9\r\n");
+  EXPECT_EQ(run("--test-fight --quit-after 5"), 1) << output_;
+  EXPECT_THAT(output_, HasSubstr("does not describe both armies"));
+  EXPECT_THAT(output_, HasSubstr("could not start"));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // tolvar-sandbox as a process of its own.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "tests/sandbox/fixture.h"
@@ -88,6 +92,51 @@ TEST(Program, KeepsEverythingItAnsweredWhenKilledDuringWrites) {
   EXPECT_LE(bought, answered + kWriters);
   EXPECT_EQ(after["coin"].asInt(), before["coin"].asInt() - bought * price);
   EXPECT_EQ(second.finish(), 0);
+}
+
+// Slow clients, one header line and then nothing, once held every thread of a service.
+TEST(Program, AnswersWhileSlowClientsHoldTheirConnections) {
+  const tolvar::test::TempDir home;
+  Program program(home.path());
+  std::vector<int> slow;
+  for (int client = 0; client < 8; ++client) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(program.ports.game));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string start = "POST /get_player_info HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    ASSERT_EQ(send(connection, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+    slow.push_back(connection);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(program.code("get_player_info"), Code::Success);
+  for (const int connection : slow) close(connection);
+  EXPECT_EQ(program.finish(), 0);
+}
+
+// Damaged tables end the start with a line that names the table and the row, or the sandbox starts.
+TEST(Program, DamagedTablesEitherStartOrNameTheirTableAndRow) {
+  namespace fs = std::filesystem;
+  const tolvar::test::TempDir home;
+  const fs::path content = home.path() / "content";
+  fs::create_directories(content);
+  fs::copy(tolvar::test::contentDir() / "ini", content / "ini");
+  int refused = 0;
+  for (const auto& table : fs::directory_iterator(tolvar::test::contentDir() / "ini")) {
+    const std::string name = table.path().filename();
+    const std::string whole = (std::ostringstream() << std::ifstream(table.path()).rdbuf()).str();
+    std::ofstream(content / "ini" / name, std::ios::trunc) << whole.substr(0, whole.size() / 3);
+    try {
+      Sandbox started({.contentRoot = content, .folder = home.path() / name, .signingKey = kKey, .seed = 1});
+    } catch (const std::exception& refusal) {
+      ++refused;
+      EXPECT_THAT(refusal.what(), testing::MatchesRegex(".*(\\.ini has no row .+|no game tables in .*)")) << name;
+    }
+    std::ofstream(content / "ini" / name, std::ios::trunc) << whole;
+  }
+  EXPECT_GE(refused, 2);
 }
 
 }  // namespace

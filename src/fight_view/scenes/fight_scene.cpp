@@ -1,6 +1,7 @@
 #include "fight_view/scenes/fight_scene.h"
 
 #include "data/game_info.h"
+#include "engine/base/log.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/bitmap_label.h"
@@ -28,6 +29,7 @@ constexpr int kTipLayerZ = 2;
 constexpr int kRestartZ = 1000;
 constexpr engine::Point kRestartPlace{700, 450};
 constexpr int kTestComboRate = 30;
+constexpr const char* kTestFightFile = "temp/fight_config.ini";
 
 kvo::AudioManager& audio() { return *kvo::AudioManager::sharedAudioManager(); }
 
@@ -46,9 +48,19 @@ void loadTestFightResources() {
   audio().preloadBGM(kFightMusic);
 }
 
+// A side that the file does not describe whole would make a fight that ends before it is seen.
+bool describesArmy(const kvo::KVOIniFile& file, const char* side) {
+  return GameInfo::sharedInfo()->getHeroInfo(file.getInt(side, "id")) && file.getInt(side, "lv") > 0 &&
+         !file.getIntList(side, "soldier_type").empty();
+}
+
 FightState* deployTestFight() {
   auto* file = engine::make<kvo::KVOIniFile>();
-  if (!file->initWithFileName("temp/fight_config.ini")) return nullptr;
+  if (!file->initWithFileName(kTestFightFile) || !describesArmy(*file, "Left") || !describesArmy(*file, "Right")) {
+    engine::logError("fight",
+                     std::string("\"") + kTestFightFile + "\" does not describe both armies of the test fight");
+    return nullptr;
+  }
   auto* player = engine::make<PlayerState>();
   player->setUuid(1);
   player->setNickname("XX");

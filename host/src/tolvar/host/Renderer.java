@@ -34,6 +34,9 @@ public final class Renderer {
   /** Whether the game has asked to end. */
   static native boolean hasEnded();
 
+  /** Whether the game could not start, after saying why. */
+  static native boolean hasFailed();
+
   static native boolean saveScreenshot(String path);
 
   /** Ends the game and closes the window. */

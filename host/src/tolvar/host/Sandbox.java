@@ -23,6 +23,7 @@ final class Sandbox implements AutoCloseable {
       List.of("server_list"), "update", List.of("update"), "payment", List.of("payment", "statistics"));
 
   private final Process process;
+  private volatile boolean closing;
 
   Sandbox(Options options) throws LaunchException {
     List<String> command = new ArrayList<>(
@@ -51,6 +52,7 @@ final class Sandbox implements AutoCloseable {
           int keyFile = line.indexOf(KEY_FILE);
           usePorts(line.substring(READY.length(), keyFile));
           useKey(Path.of(line.substring(keyFile + KEY_FILE.length())));
+          watch();
           return;
         }
         System.out.println(line);
@@ -59,6 +61,17 @@ final class Sandbox implements AutoCloseable {
       throw new LaunchException("cannot hear the sandbox (" + problem.getMessage() + ")");
     }
     throw new LaunchException("the sandbox did not start");
+  }
+
+  /** A sandbox that ends before the game is a server that has gone, and the player hears of it at once. */
+  private void watch() {
+    process.onExit().thenRun(() -> {
+      if (!closing) {
+        Dialogs.tell("Server gone",
+            "The game's local server has stopped, so the game can no longer reach it. "
+                + "Its world is kept: start the game again to go on.");
+      }
+    });
   }
 
   /** The sandbox's world has a key of its own, which no captured request gives away. */
@@ -82,6 +95,7 @@ final class Sandbox implements AutoCloseable {
 
   @Override
   public void close() {
+    closing = true;
     try {
       process.getOutputStream().close();
       if (!process.waitFor(EXIT_SECONDS, TimeUnit.SECONDS)) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/instructions.h"
 #include "data/game_info.h"
 #include "tests/paths.h"
 
@@ -10,6 +11,7 @@
 int main() {
   constexpr int kRounds = 21;
   std::vector<double> milliseconds;
+  const tolvar::bench::Instructions instructions;
   for (int round = 0; round < kRounds; ++round) {
     const auto start = std::chrono::steady_clock::now();
     const auto tables = tolvar::GameInfo::fromContentFolder(tolvar::test::contentDir());
@@ -19,6 +21,8 @@ int main() {
       return 1;
     }
   }
+  const auto counted = instructions.stop();
   std::ranges::sort(milliseconds);
   std::printf("tables_load_ms: %.1f\n", milliseconds[kRounds / 2]);
+  tolvar::bench::printInstructions("tables_load_instructions", counted, kRounds);
 }

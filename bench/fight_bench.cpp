@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/instructions.h"
 #include "data/game_info.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
@@ -59,10 +60,12 @@ int main() {
   }
   fight_sounds::setSink([](const std::string&) {});
   std::chrono::duration<double, std::micro> total{};
+  std::optional<double> instructions;
   for (int seed = 0; seed < kFights; ++seed) {
     engine::seedRandom(seed);
     const engine::Retained<FightState> fight = fightAtFirstBlood();
     const auto start = std::chrono::steady_clock::now();
+    const bench::Instructions ticks;
     for (int i = 0; i < kTicksPerFight; ++i) {
       const int slot = i % kSkillsPerHero;
       if (fight->getSkillCountdown(slot) == 0)
@@ -70,6 +73,8 @@ int main() {
       tick(fight);
     }
     total += std::chrono::steady_clock::now() - start;
+    if (const auto counted = ticks.stop()) instructions = instructions.value_or(0) + *counted;
   }
   std::printf("fight_tick_us: %.1f\n", total.count() / (kFights * kTicksPerFight));
+  bench::printInstructions("fight_tick_instructions", instructions, kFights * kTicksPerFight);
 }

@@ -1,8 +1,11 @@
-// Frames of two full sides in melee, with the player casting whatever has cooled down.
+// Frames of two full sides in melee in the default window, with the player casting whatever has cooled down. The test
+// fight that loads the sheets has ended before the measured one begins.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 
+#include "bench/instructions.h"
 #include "data/language_mgr.h"
 #include "engine/base/random.h"
 #include "engine/scene/director.h"
@@ -12,6 +15,8 @@
 #include "fight_view/scenes/fight_scene.h"
 #include "platform/settings.h"
 #include "tests/paths.h"
+#include "tests/support/driver.h"
+#include "ui/xml_config_cache.h"
 
 namespace {
 
@@ -21,7 +26,7 @@ using engine::Director;
 constexpr int kFrames = 900;
 constexpr float kFrameSeconds = 1.0F / 60;
 constexpr int kSkillsPerHero = 4;
-constexpr engine::PixelSize kFrameSize{800, 480};
+constexpr engine::PixelSize kFrameSize{1200, 720};
 
 HeroState* sturdyHero() {
   auto* hero = engine::make<HeroState>();
@@ -55,22 +60,44 @@ FightState* showMelee() {
   return fight;
 }
 
-/// The time that this share of a melee's frames stay within.
+struct Frames {
+  /// Processor time of the main thread, sorted.
+  std::vector<double> milliseconds;
+  /// Wall-clock time, sorted: software drawing has threads of its own.
+  std::vector<double> wallMilliseconds;
+  std::optional<double> instructions;
+  std::size_t skeletonFilesRead = 0;
+
+  static double share(const std::vector<double>& sorted, double part) {
+    return sorted[static_cast<std::size_t>(part * (kFrames - 1))];
+  }
+  double share(double part) const { return share(milliseconds, part); }
+};
+
 template <class Draw>
-double frameMilliseconds(double share, Draw draw) {
+Frames melee(Draw draw) {
   FightState* fight = showMelee();
-  std::vector<double> times;
+  const XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
+  const std::size_t filesRead = documents.getFilesRead();
+  Frames frames;
+  const bench::Instructions instructions;
   for (int frame = 0; frame < kFrames; ++frame) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = test::threadMilliseconds();
+    const auto wallStart = std::chrono::steady_clock::now();
     const int slot = frame % kSkillsPerHero;
     if (fight->getSkillCountdown(slot) == 0) {
       fight->onMessage(FMUseSkill::create(Skill::create(fight->getSkillIdByMenuIndex(slot), slot)));
     }
     draw();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frames.milliseconds.push_back(test::threadMilliseconds() - start);
+    frames.wallMilliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
   }
-  std::ranges::sort(times);
-  return times[static_cast<std::size_t>(share * kFrames)];
+  frames.instructions = instructions.stop();
+  frames.skeletonFilesRead = documents.getFilesRead() - filesRead;
+  std::ranges::sort(frames.milliseconds);
+  std::ranges::sort(frames.wallMilliseconds);
+  return frames;
 }
 
 }  // namespace
@@ -81,22 +108,34 @@ int main() {
   LanguageMgr::sharedLanguageMgr()->init(kLanguageFile);
   engine::seedRandom(1);
   Director& director = Director::shared();
-  // The test fight loads the sheets.
+  // The test fight loads the sheets, and ends with the next frame.
   if (!engine::window::open({.size = kFrameSize, .headless = true}) || !FightScene::create()) {
     std::cerr << "no fight can be shown\n";
     return 1;
   }
 
+  director.advance(0);
+
   std::size_t drawCalls = 0;
-  std::cout << "fight_frame_cpu_ms: " << frameMilliseconds(0.99, [&] {
+  const Frames cpu = melee([&] {
     director.advance(kFrameSeconds);
     drawCalls = std::max(drawCalls, director.buildPicture(kFrameSize).batches().size());
-  }) << "\n";
-  std::cout << "fight_draw_calls: " << drawCalls << "\n";
-  std::cout << "fight_frame_ms: " << frameMilliseconds(0.5, [&] {
-    director.advance(kFrameSeconds);
-    director.capture(kFrameSize);
-  }) << "\n";
+  });
+  std::printf("fight_frame_cpu_median_ms: %.3f\n", cpu.share(0.5));
+  std::printf("fight_frame_cpu_ms: %.3f\n", cpu.share(0.99));
+  std::printf("fight_frame_max_ms: %.3f\n", cpu.share(1));
+  std::printf("fight_frame_p99_ratio: %.2f\n", cpu.share(0.99) / cpu.share(0.5));
+  std::printf("fight_skeleton_file_reads: %zu\n", cpu.skeletonFilesRead);
+  std::printf("fight_draw_calls: %zu\n", drawCalls);
+  bench::printInstructions("fight_frame_instructions", cpu.instructions, kFrames);
+  // Software rasterising under callgrind would take an hour.
+  if (!bench::countsInstructions()) {
+    const Frames drawn = melee([&] {
+      director.advance(kFrameSeconds);
+      director.capture(kFrameSize);
+    });
+    std::printf("fight_frame_ms: %.3f\n", Frames::share(drawn.wallMilliseconds, 0.5));
+  }
   director.end();
   director.advance(0);
 }

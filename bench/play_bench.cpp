@@ -3,11 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "data/ids.h"
+#include "engine/graphics/picture_loader.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/bitmap_label.h"
 #include "screens/campaign/road/battle_dialog_layer.h"
 #include "tests/support/campaign_steps.h"
 #include "tests/support/city_steps.h"
@@ -32,17 +37,78 @@ double megabytesOf(const std::string& field) {
 // Really drawn, so that the textures are on the device as they are in play.
 void draw() { engine::Director::shared().capture({1200, 720}); }
 
+// The main thread's processor time, which holds the walk, the vertices and the upload of new pictures. Software
+// drawing rasterises on threads of its own, as a graphics card would, and waits for them while the machine is busy.
+double drawMilliseconds() {
+  const double begin = threadMilliseconds();
+  draw();
+  return threadMilliseconds() - begin;
+}
+
+// A player looks at a screen for a moment before tapping: time enough for the worker to decode the pictures that it
+// asks for ahead, and for a few frames, each of which uploads one of them.
+void lookAtTheScreen(Driver& driver) {
+  constexpr int kFrames = 8;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    while (engine::pictures::isBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    driver.runFrames();
+    draw();
+  }
+}
+
 class PlayBench : public Journey {
  public:
   using Journey::SetUp;
   using Journey::TearDown;
   void TestBody() override {}
 
-  // The first opening of a screen also decodes its backdrop.
+  // The first opening of a screen also decodes its backdrop, unless the screen before has had it decoded ahead.
   void measureScreens() {
     signIn();
-    openEveryScreen("screen_open");
+    drawTheTitlesFonts();
+    openLargestPictures();
+    openEveryScreen("screen_open_any");
     openEveryScreen("screen_reopen");
+  }
+
+  // The five screens that open with the largest pictures of their own, each for the first time. The figure runs from
+  // the tap to the first frame that shows the screen at rest, drawing included: the longest frame on the way (the main
+  // thread's processor time) and the drawing of the resting frame. Its ratio is over the median resting frame, drawn
+  // too, of the same screen in the same run.
+  void openLargestPictures() {
+    constexpr int kRestingFrames = 15;
+    const auto freshCity = [&] {
+      enterCity();
+      draw();
+    };
+    struct Screen {
+      const char* figure;
+      std::function<void()> before, open;
+    };
+    const Screen screens[] = {
+        {"world_map", freshCity, [&] { openFunction("mitMap"); }},
+        {"battle_map", [&] { freshCity(), openFunction("mitBattle"); },
+         [&] { tap("FlagAndFrameSprite", kFirstBattle); }},
+        {"face_off", [] {}, [&] { faceFirstCity(); }},
+        {"heroes", freshCity, [&] { openFunction("mitHero"); }},
+        {"shop", freshCity, [&] { tap("pShopMenuItemSprite"); }},
+    };
+    for (const auto& [figure, before, open] : screens) {
+      before();
+      lookAtTheScreen(*this);
+      takeLongestFrameMilliseconds();
+      open();
+      const double opening = takeLongestFrameMilliseconds() + drawMilliseconds();
+      std::vector<double> resting;
+      for (int frame = 0; frame < kRestingFrames; ++frame) {
+        const double begin = threadMilliseconds();
+        runFrames();
+        resting.push_back(threadMilliseconds() - begin + drawMilliseconds());
+      }
+      std::ranges::sort(resting);
+      std::printf("screen_open_ms_%s: %.1f\nscreen_open_ratio_%s: %.1f\n", figure, opening, figure,
+                  opening / resting[kRestingFrames / 2]);
+    }
   }
 
   // A screen is built in one frame: the longest between the tap and the screen at rest.
@@ -97,6 +163,16 @@ class PlayBench : public Journey {
     waitFor("pageIndexLabel");
     runFrames(2);
     std::printf("bag_open_ms: %.1f\n", takeLongestFrameMilliseconds());
+  }
+
+  // A sign-in without screens skips the title, which draws the fonts of the buttons first; their first upload also
+  // readies software drawing for the mipmaps of every font.
+  void drawTheTitlesFonts() {
+    enterCity();
+    engine::Node* caption = engine::BitmapLabel::create("Log in", "font/NewButtonFont.fnt");
+    engine::Director::shared().getRunningScene()->addChild(caption);
+    draw();
+    caption->removeFromParent();
   }
 
   void measureTutorial() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "bench/instructions.h"
 #include "engine/base/files.h"
 #include "engine/graphics/sprite_frame.h"
 #include "engine/scene/director.h"
@@ -15,6 +16,7 @@ using namespace tolvar;
 
 constexpr int kPhalanxes = 20;
 constexpr int kStrengths = 4;
+constexpr int kFrames = 600;
 
 template <class Work>
 double medianMilliseconds(int runs, Work work) {
@@ -46,6 +48,7 @@ int main() {
   engine::Director& director = engine::Director::shared();
   director.runWithScene(scene);
 
+  const bench::Instructions changes;
   const double change = medianMilliseconds(kPhalanxes, [&](int phalanx) {
     for (int strength = 0; strength < kStrengths; ++strength) {
       Skeleton* skeleton = skeletons[phalanx * kStrengths + strength];
@@ -53,9 +56,14 @@ int main() {
       skeleton->runAnimation(AnimationManager::sharedManager()->animationWithName("move", skeleton->getName()), true);
     }
   });
-  const double frame = medianMilliseconds(600, [&](int) {
+  const auto changeInstructions = changes.stop();
+  const bench::Instructions frames;
+  const double frame = medianMilliseconds(kFrames, [&](int) {
     director.advance(1.0F / 60);
     director.buildPicture({1200, 720});
   });
-  std::cout << "skeleton_animation_change_ms: " << change << "\nskeleton_frame_cpu_ms: " << frame << '\n';
+  const auto frameInstructions = frames.stop();
+  std::cout << "skeleton_animation_change_ms: " << change << "\nskeleton_frame_cpu_ms: " << frame << std::endl;
+  bench::printInstructions("skeleton_animation_change_instructions", changeInstructions, kPhalanxes);
+  bench::printInstructions("skeleton_frame_instructions", frameInstructions, kFrames);
 }

@@ -1,7 +1,8 @@
 #include "engine/graphics/texture_cache.h"
 
+#include <algorithm>
+
 #include "engine/base/files.h"
-#include "engine/graphics/picture_loader.h"
 #include "engine/system/window.h"
 
 namespace engine {
@@ -30,7 +31,25 @@ Texture* TextureCache::addImage(const std::string& fileName) {
 }
 
 void TextureCache::decodeAhead(const std::string& fileName) {
-  if (window::isOpen() && !find(fileName) && files::exists(fileName)) pictures::decodeAhead(fileName);
+  if (!window::isOpen()) return;
+  Texture* texture = find(fileName);
+  if (!texture && files::exists(fileName)) texture = addImage(fileName);
+  if (texture && texture->isDecodedLater() && std::ranges::find(ahead_, fileName) == ahead_.end()) {
+    ahead_.push_back(fileName);
+  }
+}
+
+void TextureCache::uploadAhead() {
+  while (!ahead_.empty()) {
+    Texture* texture = find(ahead_.front());
+    if (texture && texture->isDecodedLater()) {
+      // Null while the worker is at it.
+      if (texture->deviceTexture(false)) ahead_.pop_front();
+      return;
+    }
+    // Dropped, or drawn already.
+    ahead_.pop_front();
+  }
 }
 
 Texture* TextureCache::find(const std::string& fileName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -14,9 +15,12 @@ class TextureCache {
 
   /// Loads on first use. Null, with a content warning, for a missing or malformed file.
   Texture* addImage(const std::string& fileName);
-  /// Starts decoding, on a worker, a picture that the screen which opens next will likely show; with no window to
-  /// draw it, or when it is loaded already, nothing.
+  /// Makes the texture of a picture that the screen which opens next will likely show, unless it is there: a worker
+  /// decodes it, and a later frame uploads it. With no window to draw it, nothing.
   void decodeAhead(const std::string& fileName);
+  /// Uploads the first texture made ahead whose pixels are ready, so that the frame which shows it has nothing left to
+  /// do. One a frame, for the thread that draws.
+  void uploadAhead();
   Texture* find(const std::string& fileName) const;
   void remove(const std::string& fileName);
   /// Drops what no sprite and no cached frame holds.
@@ -26,6 +30,7 @@ class TextureCache {
 
  private:
   std::unordered_map<std::string, Retained<Texture>> textures_;
+  std::deque<std::string> ahead_;
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ void Director::runFrame() {
     device::setTextInput(field ? std::optional(field->getWorldBoundingBox()) : std::nullopt);
     constexpr bool kWaitForPictures = false;
     device::submit(buildPicture(getFrameSize()), kWaitForPictures);
+    TextureCache::shared().uploadAhead();
   }
   finishFrame();
   if (draws) device::present();
@@ -133,6 +134,7 @@ Image Director::capture(PixelSize size) {
   Image image;
   if (window::isOpen() || window::open({.size = getFrameSize(), .headless = true}))
     image = device::capture(buildPicture(size));
+  TextureCache::shared().uploadAhead();
   call(hooks_.frameEnd);
   return image;
 }

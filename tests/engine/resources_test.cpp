@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/base/xml_limits.h"
 #include "engine/graphics/picture_loader.h"
 #include "engine/graphics/texture_cache.h"
@@ -199,9 +201,8 @@ TEST_F(ResourcesTest, PicturesDecodeAheadOnAWorkerAndAFewWaitToBeTaken) {
   const auto name = [](int number) { return "ahead" + std::to_string(number) + ".png"; };
   for (int number = 0; number < 6; ++number) {
     Image::filled({4 + number, 4}, kBlue).savePng(folder.path() / name(number));
-    TextureCache::shared().decodeAhead(name(number));
+    pictures::decodeAhead(name(number));
   }
-  TextureCache::shared().decodeAhead("missing.png");
   const pictures::Taken last = pictures::take(name(5), true);
   ASSERT_TRUE(last.image);
   EXPECT_EQ(last.image->width, 9);
@@ -210,7 +211,15 @@ TEST_F(ResourcesTest, PicturesDecodeAheadOnAWorkerAndAFewWaitToBeTaken) {
   EXPECT_FALSE(pictures::take(name(1), true).asked) << "the two oldest made room for the last four";
   EXPECT_TRUE(pictures::take(name(3), true).image);
 
-  // A texture of a file on its way shows it once decoded: at once in a picture that may wait for it.
+  // A texture made ahead is uploaded by a later frame; one made for a sprite is waited for by a capture.
+  TextureCache::shared().decodeAhead(name(0));
+  TextureCache::shared().decodeAhead("missing.png");
+  Texture* ahead = TextureCache::shared().find(name(0));
+  ASSERT_TRUE(ahead && ahead->isDecodedLater());
+  EXPECT_EQ(ahead->getContentSize(), Size(2, 2));
+  while (pictures::isBusy()) std::this_thread::yield();
+  TextureCache::shared().uploadAhead();
+  EXPECT_FALSE(ahead->isDecodedLater());
   Sprite* sprite = add(Sprite::create(name(2)), {400, 240});
   EXPECT_EQ(sprite->getContentSize(), Size(3, 2));
   EXPECT_EQ(director.capture({800, 480}).pixelAt(400, 240), kBlue);

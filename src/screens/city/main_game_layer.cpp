@@ -32,8 +32,9 @@ constexpr Place kBusyPlace{11014, 38};
 constexpr Place kReminderPlace{20000, 101};
 constexpr Place kNewsPlace{31018, 72};
 constexpr Place kExitPlace{400000, 60};
-// The world map lies two taps away, and its picture takes longest to decode.
-constexpr char kWorldMapPicture[] = "png/realm.jpg";
+// The largest pictures of the screens one or two taps away: the world map, its sheet, the heroes and the shop.
+constexpr const char* kPicturesNearby[] = {"png/realm.jpg", "plist/wddt.png", "plist/avatar.png",
+                                           "plist/wupintubiao.png"};
 
 }  // namespace
 
@@ -127,7 +128,7 @@ void MainGameLayer::onEnter() {
   schedule(&MainGameLayer::updateOneSecond, 1);
   postUpdate(tutorial::isAt(step::kLeaveMap) ? city_code::kContinueTutorial : city_code::kRefreshAll);
   CityMap::loadSheets();
-  engine::TextureCache::shared().decodeAhead(kWorldMapPicture);
+  for (const char* picture : kPicturesNearby) engine::TextureCache::shared().decodeAhead(picture);
   Screen::onEnter();
   if (!beforeGameModel().getIsInBattle()) announceNewFunctions(*this, state_.player->getLv());
 }

@@ -71,10 +71,16 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
   auto* menu = engine::Menu::createAtOrigin();
   grid_.build(layout_, this, menu, {this, &HeroLayer::menuSoldierPhalanx11MenuItemCallback});
   skills_.build(layout_, this, menu, {kTagFirstSkill, kTagFirstSkillShade}, [this](int slot) {
-    constexpr void (HeroLayer::*kHandlers[])() = {
-        &HeroLayer::menuSkill1MenuItemCallback, &HeroLayer::menuSkill2MenuItemCallback,
-        &HeroLayer::menuSkill3MenuItemCallback, &HeroLayer::menuPhalanxMenuItemCallback};
-    (this->*kHandlers[slot])();
+    switch (slot) {
+      case 0:
+        return menuSkill1MenuItemCallback();
+      case 1:
+        return menuSkill2MenuItemCallback();
+      case 2:
+        return menuSkill3MenuItemCallback();
+      default:
+        return menuPhalanxMenuItemCallback();
+    }
   });
   addButtons(menu);
   addChild(menu, 0, kTagMenu);

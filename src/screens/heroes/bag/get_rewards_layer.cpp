@@ -7,6 +7,7 @@
 #include "data/rules/item_rules.h"
 #include "engine/base/boxed.h"
 #include "engine/scene/director.h"
+#include "screens/common/kit/short_number.h"
 
 namespace tolvar {
 namespace {
@@ -164,10 +165,7 @@ void GetRewardsLayer::CreateReward(RewardType type, int slot, const std::string&
   layout_.label(cell, "labelNum", GetRewardShowCount(amount));
 }
 
-std::string GetRewardsLayer::GetRewardShowCount(int amount) {
-  return rules::rewardAmountText(amount, languageText("GetItemsLayer", "TenThousand"),
-                                 languageText("GetItemsLayer", "OneHundredMillion"));
-}
+std::string GetRewardsLayer::GetRewardShowCount(int amount) { return shortNumberText(amount); }
 
 std::string GetRewardsLayer::GetRewardPicName(RewardType type) {
   const int index = static_cast<int>(type) - 1;

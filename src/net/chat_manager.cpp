@@ -37,15 +37,18 @@ void ChatManager::enableAutoUpdateChatLayerMessage(bool on) {
   }
 }
 
+// A request that cannot start is told like a failed one, so that the window stops waiting for it.
 void ChatManager::requestUpdateChatLayerMessage() {
-  GameState::shareState()->doGetAnnouncement(announcementFeed_.index(), this,
-                                             announcementFeed_.callback(this, &ChatManager::_getAnnouncementCallback));
+  if (!GameState::shareState()->doGetAnnouncement(
+          announcementFeed_.index(), this, announcementFeed_.callback(this, &ChatManager::_getAnnouncementCallback)))
+    postNumber(s_updateChatLayerMessageErrorEvent, result::kFailed);
 }
 
 void ChatManager::sendChatMessage(const std::string& text) {
   if (text.empty()) return postText(s_sendChatMessageErrorEvent, "blank_message");
   GameState* state = GameState::shareState();
-  state->doSendGroupMsg(state->getPlayerId(), text, needNotice_, this, &ChatManager::_sendGroupMessageCallback);
+  if (!state->doSendGroupMsg(state->getPlayerId(), text, needNotice_, this, &ChatManager::_sendGroupMessageCallback))
+    postNumber(s_sendChatMessageErrorEvent, result::kFailed);
 }
 
 void ChatManager::clearBuffer() {
@@ -92,8 +95,9 @@ void ChatManager::takeAnnouncements() {
   if (arrival->code != result::kGameOk) return postNumber(s_updateChatLayerMessageErrorEvent, arrival->code);
   announcements_->addAll(*arrival->messages);
   GameState* state = GameState::shareState();
-  state->doGetGroupMsgs(state->getPlayerId(), groupFeed_.index(), this,
-                        groupFeed_.callback(this, &ChatManager::_getGroupMsgsCallback));
+  if (!state->doGetGroupMsgs(state->getPlayerId(), groupFeed_.index(), this,
+                             groupFeed_.callback(this, &ChatManager::_getGroupMsgsCallback)))
+    postNumber(s_updateChatLayerMessageErrorEvent, result::kFailed);
 }
 
 void ChatManager::takeGroupMessages() {
@@ -103,9 +107,12 @@ void ChatManager::takeGroupMessages() {
   groupMessages_->addAll(*arrival->messages);
   post(s_updateChatLayerMessageSuccessEvent, allMessagesNewestFirst());
   GameState* state = GameState::shareState();
-  state->doGetHornRemain(state->getPlayerId(), this, [this, askedIn = groupFeed_.generation()](int code, int remain) {
-    if (askedIn == groupFeed_.generation()) _getHornRemainCallback(code, remain);
-  });
+  const bool started = state->doGetHornRemain(state->getPlayerId(), this,
+                                              [this, askedIn = groupFeed_.generation()](int code, int remain) {
+                                                if (askedIn == groupFeed_.generation())
+                                                  _getHornRemainCallback(code, remain);
+                                              });
+  if (!started) postText(s_updateHornRemainErrorEvent, "update_horn_remain_error");
 }
 
 void ChatManager::takeHornCount() {

@@ -118,5 +118,30 @@ TEST_F(Chat, AnAnnouncementOfAnotherTypeIsNoLink) {
   EXPECT_EQ(find("sprScrollBar")->getPositionY(), ChatLayer::kScrollBarBottom.y);
 }
 
+// Links that the list has scrolled away are dead, and pulling the newest line up asks at once.
+TEST_F(Chat, OnlyVisibleLinksAnswerAndAPullPollsAtOnce) {
+  std::string messages;
+  for (int index = 0; index < 20; ++index) {
+    messages += (index ? "," : "") + std::string(R"({"msg_id":)") + std::to_string(100 + index) +
+                R"(,"player_id":5,"nickname":"Corvin","msg_type":2,"send_date":)" + std::to_string(10 + index) +
+                R"(,"context":"line )" + std::to_string(index) + R"("})";
+  }
+  openChat(1, [&] {
+    server->inject("get_group_msgs", Fault::answer(R"({"errorcode":2,"index":20,"msgs":[)" + messages + "]}"));
+  });
+  engine::Node* oldest = find<PartialTouchMenu>()->getChildren().back();
+  ASSERT_FALSE(ChatLayer::kListRect.contains(middleOf(oldest))) << "the oldest line lies above the view";
+  tapAt(middleOf(oldest));
+  EXPECT_FALSE(find<SendEmailDialog>());
+  tap(find<PartialTouchMenu>()->getChildren().front());
+  EXPECT_TRUE(find<SendEmailDialog>());
+  tap("pCancelMenuItem");
+
+  server->clearRequests();
+  drag({400, 120}, {400, 200});
+  settle();
+  EXPECT_EQ(sent("get_announcement"), 1u);
+}
+
 }  // namespace
 }  // namespace tolvar::test

@@ -18,7 +18,7 @@ class SocialFrames : public ScreenTest {
 
 TEST_F(SocialFrames, ThePlatformPickerTicksItsCellsAndCloses) {
   engine::Layer* root = show(engine::Layer::create());
-  auto* picker = addTo(root, AddFriendByPlatformsLayer::create());
+  const engine::Retained<AddFriendByPlatformsLayer> picker = addTo(root, AddFriendByPlatformsLayer::create());
   runFrames(2);
   snapshot("platform_friends");
   engine::Node* cell = nullptr;

@@ -7,6 +7,7 @@
 #include "screens/social/friends/search_player_dialog.h"
 #include "screens/social/mail/email_layer.h"
 #include "screens/social/mail/find_friend_dialog.h"
+#include "screens/social/mail/send_email_dialog.h"
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/journey.h"
 #include "ui/scroll_menu.h"
@@ -170,7 +171,7 @@ TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
   EXPECT_FALSE(find<InvitationLayer>());
 }
 
-TEST_F(Friends, AnEmptySearchSuggestsPlayersAndFindsNoOneForNonsense) {
+TEST_F(Friends, AnEmptySearchSuggestsPlayersAndACardWritesToOne) {
   enterCity();
   openFunction("mitFriend");
   tap("pAddFriendMenuItem");
@@ -185,6 +186,21 @@ TEST_F(Friends, AnEmptySearchSuggestsPlayersAndFindsNoOneForNonsense) {
   tap("menuItemSearch");
   EXPECT_EQ(lastField("search_by_name", "search_name"), "Ωzzz");
   EXPECT_EQ(find("pPlayerInfoMenu")->getChildrenCount(), 0u);
+
+  // The card's letter goes to the player on the card, and the composer closes once it is sent.
+  tap("menuItemCancel");
+  findPlayer(kOther);
+  tap("menuItemMessage");
+  EXPECT_FALSE(find("pAddMenuItem")) << "a card offers friendship itself";
+  tapAt({440, 312});
+  type("Hello");
+  tapAt({400, 220});
+  type("Shall we be allies?");
+  tap("pSendMenuItem");
+  EXPECT_FALSE(find<SendEmailDialog>());
+  EXPECT_EQ(server->player(other).mails.back().content, "Shall we be allies?");
+  EXPECT_EQ(server->player(other).mails.back().name, kName);
+  closeTopmost("menuItemCancel");
 }
 
 }  // namespace

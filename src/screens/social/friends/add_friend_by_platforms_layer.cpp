@@ -45,7 +45,9 @@ AddFriendByPlatformsLayer::AddFriendByPlatformsLayer() {
   ScrollMenuParams params;
   params.visitRect = {{235, 90}, {330, 300}};
   params.menuItemPosition = kFirstCell;
-  params.menuItemDistance = {0, kRowStep};
+  // Two cells a row, as the list lays them out itself.
+  params.menuItemDistance = {kColumnStep, kRowStep};
+  params.itemsInOnePage = {2, 3};
   params.menuMoveDirection = ScrollDirection::Vertical;
   params.touchMoveDirection = ScrollDirection::Vertical;
   list_ = ScrollMenu::create(params);
@@ -56,7 +58,6 @@ AddFriendByPlatformsLayer::AddFriendByPlatformsLayer() {
   enableTargetedTouches(engine::kMenuTouchPriority);
 }
 
-// Two columns, placed by hand over the list's own single column.
 void AddFriendByPlatformsLayer::refreshFriendMenu() {
   const engine::MenuCallback ticked = withButtonSound({this, &AddFriendByPlatformsLayer::friendCallback});
   for (int i = 0; i < kCells; ++i) {

@@ -10,9 +10,7 @@ constexpr int kLevelsPerSoldierRank = 12;
 constexpr int kLevelsPerPhalanx = 6;
 constexpr int kPlunderedPercent = 10;
 constexpr int kMostPlunderPerLevel = 400;
-constexpr int kCampaignShareFirst = 80;  // percent of a challenger's soldiers at the first city
-constexpr int kCampaignShareStep = 0;    // more at each city after it
-constexpr int kCampaignShareMost = 85;
+constexpr int kCampaignSharePercent = 80;  // of the soldiers that a challenger leads at the city's level
 
 // The game keeps heroes apart by their ids, and these belong to nobody.
 constexpr Uuid kFirstOpponentId = Uuid{1} << 41;
@@ -51,7 +49,7 @@ Opponent campaignOpponent(const Tables& tables, int cityId) {
   Hero challenger = makeHero(tables, firstRecruit(tables), level);
   challenger.quality += city.getBattleID() - cities.begin()->second->getBattleID();
   const int capacity = HeroStats(tables, challenger).capacity;
-  const int soldiers = capacity * std::min(kCampaignShareFirst + kCampaignShareStep * step, kCampaignShareMost) / 100;
+  const int soldiers = capacity * kCampaignSharePercent / 100;
   return {commander(tables, city.getNPCID(), level, soldiers, step),
           {.coin = 300 + 120 * step,
            .playerExp = shareOfLevel(tables, level, 135),

@@ -108,6 +108,8 @@ void Sandbox::inject(const std::string& action, Fault fault, int count) {
 
 void Sandbox::releaseHung() { parts_->interceptor.releaseHung(); }
 
+void Sandbox::waitUntilAnswered() { parts_->interceptor.waitUntilAnswered(); }
+
 void Sandbox::clearFaults() { parts_->interceptor.clearFaults(); }
 
 }  // namespace sandbox

@@ -113,6 +113,8 @@ class Sandbox {
   void releaseHung();
   /// Forgets the faults still waiting and releases hung requests.
   void clearFaults();
+  /// Returns when every request that has arrived has been carried out and answered, released ones included.
+  void waitUntilAnswered();
 
  private:
   struct Parts;

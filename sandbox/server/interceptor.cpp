@@ -12,6 +12,22 @@ bool matches(const std::string& pattern, const Request& request) {
 }  // namespace
 
 Response Interceptor::answer(Services& services, Service service, const Request& request) {
+  {
+    const std::lock_guard lock(mutex_);
+    ++unanswered_;
+  }
+  Response response = answerAdmitted(services, service, request);
+  const std::lock_guard lock(mutex_);
+  if (--unanswered_ == 0) answered_.notify_all();
+  return response;
+}
+
+void Interceptor::waitUntilAnswered() {
+  std::unique_lock lock(mutex_);
+  answered_.wait(lock, [this] { return unanswered_ == 0; });
+}
+
+Response Interceptor::answerAdmitted(Services& services, Service service, const Request& request) {
   const auto fault = admit(request);
   if (!fault) return services.answer(service, request);
   switch (fault->kind) {

@@ -19,8 +19,12 @@ class Interceptor {
   void inject(const std::string& action, Fault fault, int count);
   void releaseHung();
   void clearFaults();
+  /// Returns when every request that has arrived has been answered.
+  void waitUntilAnswered();
 
  private:
+  Response answerAdmitted(Services& services, Service service, const Request& request);
+
   struct Waiting {
     std::string action;
     Fault fault;
@@ -33,6 +37,8 @@ class Interceptor {
   mutable std::mutex mutex_;
   std::condition_variable released_;
   int releases_ = 0;
+  std::condition_variable answered_;
+  int unanswered_ = 0;
   std::deque<Request> requests_;
   std::vector<Waiting> faults_;
 };

@@ -43,6 +43,9 @@ void RandomPlayer::act() {
   if (!oneIn(4)) journey_.settle();
   if (oneIn(8)) journey_.runFrames(below(60), 0.05f);
   engine::Director::shared().buildPicture({800, 480});
+  for (Node* node : journey_.visibleNodes()) {
+    if (auto* screen = dynamic_cast<Screen*>(node)) screens_.insert(typeid(*screen).name());
+  }
   expectNoIdleIndicator();
   keepPlaying();
 }
@@ -107,6 +110,15 @@ void RandomPlayer::misbehave() {
   if (oneIn(20)) return journey_.server->dropSession(journey_.playerId);
   if (oneIn(20)) return JavaVm::initRenderer();
   if (oneIn(10)) return journey_.server->advanceClock(below(20000));
+  // A request held past the game's time-out, then carried out: the reply that came too late.
+  if (holding_) {
+    holding_ = false;
+    return journey_.server->releaseHung();
+  }
+  if (oneIn(25)) {
+    holding_ = true;
+    return journey_.server->inject(sandbox::Sandbox::kAnyAction, Fault::hang());
+  }
   journey_.server->inject(sandbox::Sandbox::kAnyAction, faults[below(std::size(faults))], 1 + below(2));
 }
 
@@ -128,6 +140,16 @@ void RandomPlayer::keepPlaying() {
   const bool fighting = journey_.find<BaseFightScene>() && !journey_.find<ResultPanel>();
   actionsInFight_ = fighting ? actionsInFight_ + 1 : 0;
   if (actionsInFight_ > kFightActions) oneIn(3) ? loseFight(journey_) : winFight(journey_);
+}
+
+void RandomPlayer::stopMisbehaving() {
+  journey_.server->clearFaults();
+  holding_ = false;
+  journey_.settle();
+  journey_.server->waitUntilAnswered();
+  journey_.show(engine::Layer::create());
+  journey_.settle();
+  journey_.signInAgain();
 }
 
 void RandomPlayer::expectNoIdleIndicator() {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <random>
+#include <set>
+#include <string>
 
 #include "tests/support/journey.h"
 
@@ -14,6 +16,10 @@ class RandomPlayer {
 
   /// One action. Throws when a busy indicator stays up with no request in flight.
   void act();
+  /// Ends every fault, lets what is held go and reads the player again, so that screen and server can be compared.
+  void stopMisbehaving();
+  /// The kinds of screen that were shown.
+  const std::set<std::string>& screensSeen() const { return screens_; }
 
  private:
   int below(int limit) { return static_cast<int>(random_() % limit); }
@@ -32,6 +38,8 @@ class RandomPlayer {
   Journey& journey_;
   std::mt19937 random_;
   std::map<std::string, int> presses_;
+  std::set<std::string> screens_;
+  bool holding_ = false;
   int actionsOutside_ = 0;
   int actionsInFight_ = 0;
 };

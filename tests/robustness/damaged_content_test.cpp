@@ -1,0 +1,94 @@
+// Every kind of content file, damaged in each of four ways, under the title, the city and a fight.
+#include <random>
+
+#include "data/game_info.h"
+#include "engine/base/files.h"
+#include "engine/scene/director.h"
+#include "fight_view/scenes/fight_scene.h"
+#include "screens/entry/title_layer.h"
+#include "tests/support/journey.h"
+
+namespace tolvar::test {
+namespace {
+
+enum class Damage { CutShort, Emptied, Mutated, NestedDeep };
+enum class Place { Title, City, Fight };
+
+// One file of each kind that each place reads: a table, a layout, a sprite sheet and its picture, a map, a fighter
+// and a font. The shipped file is found under its name; the damaged one lies among the downloads.
+const std::map<Place, std::vector<std::string>> kFiles = {
+    {Place::Title,
+     {"ini/languageText.ini", "xml/ui_config/TitleLayerUIConfig.xml", "plist/button_05.plist", "png/title.jpg",
+      "font/NewButtonFont.fnt"}},
+    {Place::City,
+     {"ini/BuildingInfo.ini", "xml/ui_config/MainGameLayerUIConfig.xml", "plist/building01.plist",
+      "plist/building01.png", "tmx/TMXcity.tmx", "plist/button_04.plist"}},
+    {Place::Fight,
+     {"ini/SkillInfo.ini", "plist/hero_00.plist", "plist/effects_00.png", "tmx/map_001.tmx", "tmx/map_002.tmx",
+      "tmx/map_003.tmx", "tmx/map_004.tmx", "tmx/map_005.tmx", "xml/skeleton/archer_blue_0.xml"}},
+};
+
+std::string damaged(const std::string& name, const std::string& whole, Damage damage, std::mt19937& dice) {
+  switch (damage) {
+    case Damage::CutShort:
+      return whole.substr(0, whole.size() / 2);
+    case Damage::Emptied:
+      return "";
+    case Damage::Mutated: {
+      std::string bytes = whole;
+      for (int flip = 0; flip < 40 && !bytes.empty(); ++flip) bytes[dice() % bytes.size()] = static_cast<char>(dice());
+      return bytes;
+    }
+    case Damage::NestedDeep:
+      break;
+  }
+  if (!name.ends_with(".xml") && !name.ends_with(".plist") && !name.ends_with(".tmx")) return whole + whole;
+  std::string deep;
+  for (int level = 0; level < 60'000; ++level) deep += "<dict>";
+  return deep;
+}
+
+class DamagedContent : public Journey, public testing::WithParamInterface<std::tuple<Place, Damage>> {};
+
+// A warning that names a damaged file, and the game goes on: no crash, and frames keep coming.
+TEST_P(DamagedContent, GivesAWarningAndNeitherCrashesNorHangs) {
+  const auto [place, damage] = GetParam();
+  log.allow("");
+  std::vector<std::string> warnings;
+  std::mt19937 dice(static_cast<unsigned>(damage) * 7 + static_cast<unsigned>(place));
+  for (const std::string& name : kFiles.at(place)) {
+    const std::string base = std::filesystem::path(name).filename();
+    const auto whole = engine::files::readPath(contentDir() / name);
+    ASSERT_TRUE(whole) << name;
+    engine::files::writeAtomically(home.path() / "downloads" / base, damaged(name, *whole, damage, dice));
+    warnings.push_back(base);
+  }
+  switch (place) {
+    case Place::Title:
+      launch();
+      waitFor<TitleLayer>();
+      break;
+    case Place::City:
+      signIn(sandbox::Stage::Veteran);
+      enterCity();
+      break;
+    case Place::Fight:
+      // It loads all that it shows by itself, and reads the tables again.
+      engine::Director::shared().purgeCaches();
+      GameInfo::purgeSharedInfo();
+      if (auto* fight = FightScene::create()) show(fight);
+      break;
+  }
+  runFor(3);
+  const auto named = [&](const std::string& base) { return log.saw(base); };
+  EXPECT_TRUE(std::ranges::any_of(warnings, named));
+  EXPECT_FALSE(engine::Director::shared().hasEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedContent,
+                         testing::Combine(testing::Values(Place::Title, Place::City, Place::Fight),
+                                          testing::Values(Damage::CutShort, Damage::Emptied, Damage::Mutated,
+                                                          Damage::NestedDeep)));
+
+}  // namespace
+}  // namespace tolvar::test

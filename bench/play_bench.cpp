@@ -64,6 +64,8 @@ class PlayBench : public Journey {
 
   // The first opening of a screen also decodes its backdrop, unless the screen before has had it decoded ahead.
   void measureScreens() {
+    // As in play, the window is open before the sign-in loads the sheets.
+    draw();
     signIn();
     drawTheTitlesFonts();
     openLargestPictures();

@@ -18,7 +18,10 @@ int countInBag(const Player& player, int type) {
 }
 
 int stow(World& world, Player& player, int type, int count) {
-  known(world.tables->getBaseItemInfo(type));
+  const char* table = itemKindOfId(type) == ItemKind::Equipment  ? "EquipmentInfo.ini"
+                      : itemKindOfId(type) == ItemKind::Treasure ? "TreasureInfo.ini"
+                                                                 : "ItemInfo.ini";
+  known(world.tables->getBaseItemInfo(type), table, std::to_string(type));
   if (itemKindOfId(type) == ItemKind::Equipment) {
     for (; count > 0 && freeSlots(player) > 0; --count) player.pieces.push_back({world.newId(), type, 0});
     return count;

@@ -10,6 +10,8 @@
 #include "platform/java/jni_utilities.h"
 #include "platform/java/kvo_ui_helper.h"
 #include "platform/java/play_video.h"
+#include "platform/kvo_curl.h"
+#include "platform/settings.h"
 #include "platform/user_preferences.h"
 #include "screens/common/mailboxes/view_states.h"
 #include "tests/paths.h"
@@ -79,9 +81,13 @@ TEST_F(JavaBridges, APurchaseIsCompletedAndReportedOnAJavaThread) {
   EXPECT_THAT(paidOn, testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
   const LocalServer::Request request = server_.requests().at(0);
   EXPECT_EQ(request.path, "/billing_v4/complete.php");
-  // The session signs the request and never travels in the clear.
   EXPECT_THAT(request.body, AllOf(HasSubstr("uid=1099511627776"), HasSubstr("sid=2"), HasSubstr("product=3"),
-                                  HasSubstr("cs="), testing::Not(HasSubstr("session"))));
+                                  testing::Not(HasSubstr("session"))));
+  // The session signs the purchase as it signs the game's requests, and never travels in the clear.
+  const std::string order = request.body.substr(request.body.find("order=") + 6, 36);
+  const kvo::Fields signedFields{{"order", order}, {"product", "3"}, {"sid", "2"}, {"uid", "1099511627776"}};
+  EXPECT_THAT(request.body, HasSubstr("cs=" + kvo::calc_cs(signedFields, "billing_v4/complete.php",
+                                                           kvo::Settings::current().signingKey, "-5")));
 
   server_.answerWith({R"({"err":10})"});
   buy();

@@ -32,9 +32,7 @@ DynamicRectBorder* DynamicRectBorder::createWithParticleSystemFile(Size size, co
                                                                    float speed, float emissionRate,
                                                                    DynamicRectBorderType type) {
   auto* border = engine::make<DynamicRectBorder>(size, speed, kEmitterInterval, type, 1);
-  for (int runner = 0; runner < border->runners_; ++runner) {
-    border->addEmitter(ParticleEmitter::create(particleFile), emissionRate, runner);
-  }
+  border->initWithParticleSystemFile(particleFile, emissionRate);
   border->run();
   return border;
 }
@@ -42,7 +40,7 @@ DynamicRectBorder* DynamicRectBorder::createWithParticleSystemFile(Size size, co
 DynamicRectBorder* DynamicRectBorder::createWithParticleSystem(Size size, ParticleEmitter* emitter, float speed,
                                                                float emissionRate) {
   auto* border = engine::make<DynamicRectBorder>(size, speed, kEmitterInterval, DynamicRectBorderType::One, 1);
-  border->addEmitter(emitter, emissionRate, 0);
+  border->initWithParticleSystem(emitter, emissionRate);
   border->run();
   return border;
 }
@@ -51,13 +49,26 @@ DynamicRectBorder* DynamicRectBorder::create(Size size, const std::vector<engine
                                              float interval, DynamicRectBorderType type) {
   if (frames.empty()) return nullptr;
   auto* border = engine::make<DynamicRectBorder>(size, speed, interval, type, static_cast<int>(frames.size()));
-  for (int picture = 0; picture < border->kinds_; ++picture) {
-    for (int runner = 0; runner < border->runners_; ++runner) {
-      border->addChild(engine::Sprite::createWithFrame(frames[picture]), 0, border->runnerTag(picture, runner));
-    }
-  }
+  border->initWithSpriteFrames(frames);
   border->run();
   return border;
+}
+
+void DynamicRectBorder::initWithSpriteFrames(const std::vector<engine::SpriteFrame*>& frames) {
+  for (int picture = 0; picture < std::min(kinds_, static_cast<int>(frames.size())); ++picture) {
+    for (int runner = 0; runner < runners_; ++runner) {
+      addChild(engine::Sprite::createWithFrame(frames[picture]), 0, runnerTag(picture, runner));
+    }
+  }
+}
+
+void DynamicRectBorder::initWithParticleSystem(ParticleEmitter* emitter, float emissionRate) {
+  addEmitter(emitter, emissionRate, 0);
+}
+
+void DynamicRectBorder::initWithParticleSystemFile(const std::string& particleFile, float emissionRate) {
+  for (int runner = 0; runner < runners_; ++runner)
+    addEmitter(ParticleEmitter::create(particleFile), emissionRate, runner);
 }
 
 void DynamicRectBorder::run() {

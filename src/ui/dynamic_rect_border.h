@@ -34,6 +34,12 @@ class DynamicRectBorder : public engine::Node {
   static DynamicRectBorder* create(engine::Size size, const std::vector<engine::SpriteFrame*>& frames, float speed,
                                    float interval, DynamicRectBorderType type);
 
+  // What the creators add before they start the runners: the pictures of each runner, one emitter, or the emitters
+  // loaded from a file (one that cannot be loaded is left out).
+  virtual void initWithSpriteFrames(const std::vector<engine::SpriteFrame*>& frames);
+  virtual void initWithParticleSystem(engine::ParticleEmitter* emitter, float emissionRate);
+  virtual void initWithParticleSystemFile(const std::string& particleFile, float emissionRate);
+
   /// Starts all runners afresh.
   void run();
   void setSize(engine::Size size);

@@ -25,6 +25,10 @@ LiteLoadingBar::LiteLoadingBar(LiteLoadingBarType type, engine::Color4 color)
       marker_(addPicture("png/point.png", kMarkerStart, kMarkerTag)),
       spinner_(addPicture("png/juhua.png", kCenter, kSpinnerTag)) {
   setName("LiteLoadingBar");
+  initWithType(type);
+}
+
+void LiteLoadingBar::initWithType(LiteLoadingBarType type) {
   if (const float height = ground_->getContentSize().height; height > 0) {
     ground_->setAnchorPoint({0.5f, kTrack.height / height});
   }

@@ -15,6 +15,9 @@ class LiteLoadingBar : public BlockingLayer {
                                             engine::Color4 color = kShadeColor);
   static engine::Scene* sceneWithType(LiteLoadingBarType type, engine::Color4 color);
 
+  /// Seats the marker's ground below the centre and shows the pictures of the type.
+  void initWithType(LiteLoadingBarType type);
+
   void show();
   void hide();
   void switchToType(LiteLoadingBarType type);

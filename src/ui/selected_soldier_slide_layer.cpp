@@ -69,12 +69,12 @@ Point SelectedSoldierSlideLayer::cellPosition(int index) const {
   return {window_.minX() + gap_.width + step_.width * column, window_.maxY() - step_.height * (row + 1)};
 }
 
-void SelectedSoldierSlideLayer::setAllowPull(bool allow, std::vector<Rect> dropRects, PullMoveCallback onMove,
-                                             PullDropCallback onDrop) {
+void SelectedSoldierSlideLayer::setAllowPull(bool allow, std::vector<Rect> dropRects, PullMoveCallback onPullMove,
+                                             PullDropCallback onPullDrop) {
   pullAllowed_ = allow && !vertical_;
   dropRects_ = std::move(dropRects);
-  onPullMove_ = std::move(onMove);
-  onPullDrop_ = std::move(onDrop);
+  onPullMove_ = std::move(onPullMove);
+  onPullDrop_ = std::move(onPullDrop);
 }
 
 bool SelectedSoldierSlideLayer::onTouchBegan(const Touch& touch) {
@@ -97,7 +97,7 @@ void SelectedSoldierSlideLayer::onTouchMoved(const Touch& touch) {
   } else if (pullAllowed_ && std::abs(step.y) > std::abs(step.x)) {
     pulling_ = true;
   } else {
-    moveListDistance(along(step));
+    vertical_ ? moveListDistanceInY(step.y) : moveListDistanceInX(step.x);
   }
 }
 
@@ -168,11 +168,19 @@ void SelectedSoldierSlideLayer::moveListDistance(float distance) {
   report(move.place);
 }
 
-void SelectedSoldierSlideLayer::helpMoveInTouchEnd(float travel) {
-  const auto move = axis_.snap(along(container_->getPosition()), travel);
+void SelectedSoldierSlideLayer::moveListDistanceByAction(float distance) {
+  const auto move = axis_.settle(along(container_->getPosition()), distance);
   if (!move) return;
   container_->runAction(engine::MoveTo::create(kSnapSeconds, containerPositionAt(move->position)));
   report(move->place);
+}
+
+void SelectedSoldierSlideLayer::helpMoveInTouchEndInX(float travel) {
+  moveListDistanceByActionInX(axis_.snapDistance(container_->getPositionX(), travel));
+}
+
+void SelectedSoldierSlideLayer::helpMoveInTouchEndInY(float travel) {
+  moveListDistanceByActionInY(axis_.snapDistance(container_->getPositionY(), travel));
 }
 
 void SelectedSoldierSlideLayer::report(std::optional<SlideAxis::Place> place) {

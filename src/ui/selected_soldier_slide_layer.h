@@ -46,7 +46,8 @@ class SelectedSoldierSlideLayer : public engine::Layer {
   Node* getTappedCell() const { return ifListed(tapped_); }
 
   /// Lets a cell of a horizontal list be pulled out by a mostly vertical move.
-  void setAllowPull(bool allow, std::vector<engine::Rect> dropRects, PullMoveCallback onMove, PullDropCallback onDrop);
+  void setAllowPull(bool allow, std::vector<engine::Rect> dropRects, PullMoveCallback onPullMove,
+                    PullDropCallback onPullDrop);
   /// Outlines the window.
   void setDebug(bool debug) { debug_ = debug; }
   void menuBackCallback() { removeFromParent(); }
@@ -68,8 +69,24 @@ class SelectedSoldierSlideLayer : public engine::Layer {
   Node* itemForTouch(engine::Point location) const;
   Node* ifListed(Node* cell) const { return cell && cell->getParent() == container_ ? cell : nullptr; }
 
+  // The scroll position follows the finger, clamped at the ends.
+  void moveListDistanceInX(float distance) { moveListDistance(distance); }
+  void moveListDistanceInY(float distance) { moveListDistance(distance); }
+  // An animated move by that distance, clamped at the ends.
+  void moveListDistanceByActionInX(float distance) { moveListDistanceByAction(distance); }
+  void moveListDistanceByActionInY(float distance) { moveListDistanceByAction(distance); }
+  // The grid points either side of a scroll position.
+  float getFloorDistanceInX(float x) const { return axis_.floor(x); }
+  float getFloorDistanceInY(float y) const { return axis_.floor(y); }
+  float getCeilDistanceInX(float x) const { return axis_.ceil(x); }
+  float getCeilDistanceInY(float y) const { return axis_.ceil(y); }
+  // The snap onto whole cells when the finger lifts after travelling that far.
+  void helpMoveInTouchEndInX(float travel);
+  void helpMoveInTouchEndInY(float travel);
+
   void moveListDistance(float distance);
-  void helpMoveInTouchEnd(float travel);
+  void moveListDistanceByAction(float distance);
+  void helpMoveInTouchEnd(float travel) { vertical_ ? helpMoveInTouchEndInY(travel) : helpMoveInTouchEndInX(travel); }
   void report(std::optional<SlideAxis::Place> place);
   void drop(engine::Point point);
   void tap(engine::Point location);

@@ -20,22 +20,32 @@ SlideAxis::Move SlideAxis::drag(float position, float distance) const {
   return {target, std::nullopt};
 }
 
-std::optional<SlideAxis::Move> SlideAxis::snap(float position, float travel) const {
-  if (travel == 0 || step_ <= 0) return std::nullopt;
-  const float below = gridFloor(position);
-  const float above = below + step_;
-  const float behind = travel > 0 ? below : above;
-  const float ahead = travel > 0 ? above : below;
-  const float target = std::abs(position - behind) < kSnapBackDistance ? behind : ahead;
+float SlideAxis::snapDistance(float position, float travel) const {
+  if (travel == 0 || step_ <= 0) return 0;
+  if (travel > 0) {
+    const float ahead = ceil(position) - position;
+    return ahead > step_ - kSnapBackDistance ? ahead - step_ : ahead;
+  }
+  const float behind = position - floor(position);
+  return behind > step_ - kSnapBackDistance ? step_ - behind : -behind;
+}
 
-  if (std::abs(target - position) < kRoundingError) return std::nullopt;
+std::optional<SlideAxis::Move> SlideAxis::settle(float position, float distance) const {
+  if (std::abs(distance) < kRoundingError) return std::nullopt;
+  const float target = position + distance;
   if (target >= maximum_ - kEndTolerance) return Move{maximum_, Place::Maximum};
   if (target <= minimum_ + kEndTolerance) return Move{minimum_, Place::Minimum};
   return Move{target, Place::Between};
 }
 
-float SlideAxis::gridFloor(float position) const {
+float SlideAxis::floor(float position) const {
+  if (step_ <= 0) return minimum_;
   return minimum_ + std::max(0.0f, std::ceil((position - minimum_) / step_) - 1) * step_;
+}
+
+float SlideAxis::ceil(float position) const {
+  if (step_ <= 0) return minimum_;
+  return minimum_ + std::max(1.0f, std::ceil((position - minimum_) / step_)) * step_;
 }
 
 }  // namespace tolvar

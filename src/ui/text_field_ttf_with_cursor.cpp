@@ -62,6 +62,12 @@ bool TextFieldTTFWithCursorDelegate::onTextFieldDetach(engine::TextField* field)
 
 TextFieldTTFWithCursor::TextFieldTTFWithCursor(engine::Size box, const std::string& fontName, float fontSize,
                                                engine::HAlign alignment) {
+  initWithWidthHeight(box.width, box.height, fontName, fontSize, alignment);
+}
+
+void TextFieldTTFWithCursor::initWithWidthHeight(float width, float height, const std::string& fontName, float fontSize,
+                                                 engine::HAlign alignment) {
+  const engine::Size box{width, height};
   const bool oneLine = box.height < 2 * fontSize;
   const engine::TextStyle style{fontName, fontSize, box, alignment,
                                 oneLine ? engine::VAlign::Center : engine::VAlign::Top};

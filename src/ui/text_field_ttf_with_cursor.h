@@ -25,6 +25,9 @@ class TextFieldTTFWithCursor : public engine::Layer {
 
   TextFieldTTFWithCursor(engine::Size box, const std::string& fontName, float fontSize, engine::HAlign alignment);
   ~TextFieldTTFWithCursor() override;
+  /// Builds the input and the label that shows it, both hidden, in a box hanging down from the layer's top-left.
+  void initWithWidthHeight(float width, float height, const std::string& fontName, float fontSize,
+                           engine::HAlign alignment);
   static TextFieldTTFWithCursor* textFieldWithWidthHeight(float width, float height, const std::string& fontName,
                                                           float fontSize,
                                                           engine::HAlign alignment = engine::HAlign::Left);

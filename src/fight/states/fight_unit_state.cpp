@@ -69,19 +69,17 @@ int FightUnitState::onMessage(FightUnitMessage* message, FightUnit* unit, FightS
         onCastSkillMessage(hero);
       }
       break;
-    case Type::AddAdditionalEffect: {
-      const auto* effect = static_cast<FUMAddAdditionalEffect*>(message);
-      unit->addAdditionalEffect(effect->id, effect->caster, effect->durationMs, effect->intervalMs, effect->value);
+    case Type::AddAdditionalEffect:
+      onAddAdditionalEffectMessage(static_cast<FUMAddAdditionalEffect*>(message), unit);
       break;
-    }
     case Type::RemoveAdditionalEffect:
-      unit->removeAdditionalEffect(static_cast<FUMRemoveAdditionalEffect*>(message)->id);
+      onRemoveAdditionalEffectMessage(static_cast<FUMRemoveAdditionalEffect*>(message), unit);
       break;
     case Type::AddSkillDamage:
-      unit->addSkillDamage(static_cast<FUMAddSkillDamage*>(message)->damage);
+      onAddSkillDamageMessage(static_cast<FUMAddSkillDamage*>(message), unit);
       break;
     case Type::RemoveSkillDamage:
-      unit->removeSkillDamage(static_cast<FUMRemoveSkillDamage*>(message)->damage);
+      onRemoveSkillDamageMessage(static_cast<FUMRemoveSkillDamage*>(message), unit);
       break;
     case Type::SetPhalanx:
       onSetPhalanxMessage(static_cast<FUMSetPhalanx*>(message), unit, fight);
@@ -90,6 +88,22 @@ int FightUnitState::onMessage(FightUnitMessage* message, FightUnit* unit, FightS
       return kNotHandled;
   }
   return kHandled;
+}
+
+void FightUnitState::onAddAdditionalEffectMessage(const FUMAddAdditionalEffect* message, FightUnit* unit) {
+  unit->addAdditionalEffect(message->id, message->caster, message->durationMs, message->intervalMs, message->value);
+}
+
+void FightUnitState::onRemoveAdditionalEffectMessage(const FUMRemoveAdditionalEffect* message, FightUnit* unit) {
+  unit->removeAdditionalEffect(message->id);
+}
+
+void FightUnitState::onAddSkillDamageMessage(const FUMAddSkillDamage* message, FightUnit* unit) {
+  unit->addSkillDamage(message->damage);
+}
+
+void FightUnitState::onRemoveSkillDamageMessage(const FUMRemoveSkillDamage* message, FightUnit* unit) {
+  unit->removeSkillDamage(message->damage);
 }
 
 void FightUnitState::onAttackMessage(const FUMAttack* message, FightUnit* unit, FightState*) {

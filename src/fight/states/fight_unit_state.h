@@ -29,6 +29,10 @@ class FightUnitState {
   virtual void onForwardMessage(FightUnit* unit);
   virtual void onStandByMessage(FightUnit* unit);
   virtual void onCastSkillMessage(FightHero* hero);
+  virtual void onAddAdditionalEffectMessage(const FUMAddAdditionalEffect* message, FightUnit* unit);
+  virtual void onRemoveAdditionalEffectMessage(const FUMRemoveAdditionalEffect* message, FightUnit* unit);
+  virtual void onAddSkillDamageMessage(const FUMAddSkillDamage* message, FightUnit* unit);
+  virtual void onRemoveSkillDamageMessage(const FUMRemoveSkillDamage* message, FightUnit* unit);
   virtual void onSetPhalanxMessage(const FUMSetPhalanx*, FightUnit*, FightState*) {}
   virtual void onDamageMessage(const FUMDamage* message, FightUnit* unit, FightState* fight);
   /// The reaction of a fighter that survived a hit from a known attacker; a heal is no hit.

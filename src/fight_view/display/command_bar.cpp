@@ -26,38 +26,45 @@ FightMessage* order() {
 struct Command {
   const char* entry;
   FightMessage* (*message)();
-  bool endsHint = false;
+  void (CommandBar::*callback)(Object* button);
 };
 
 constexpr std::array<Command, 4> kCommands{{
-    {"itmBackward", order<FMBackward>},
-    {"itmForward", order<FMForward>, true},
-    {"itmSpread", order<FMSpread>},
-    {"itmStandBy", order<FMStandBy>},
+    {"itmBackward", order<FMBackward>, &CommandBar::backwardCallback},
+    {"itmForward", order<FMForward>, &CommandBar::forwardCallback},
+    {"itmSpread", order<FMSpread>, &CommandBar::spreadCallback},
+    {"itmStandBy", order<FMStandBy>, &CommandBar::standByCallback},
 }};
-
-void rest(MenuItem* button, ProgressTimer* sweep) {
-  button->setEnabled(false);
-  sweep->setPercentage(100);
-  sweep->runAction(Sequence::create(ProgressFromTo::create(kRestSeconds, 100, 0),
-                                    Call::create(button, &MenuItem::setEnabled, true)));
-}
 
 }  // namespace
 
 CommandBar::CommandBar(const Layout& layout, Node* display, Menu* menu, FightState* fight)
-    : hint_(layout.sprite(display, "sprTutorialCircle", {.tag = kTagHint})) {
-  int index = 0;
-  for (const Command& command : kCommands) {
+    : fight_(fight), menu_(menu), hint_(layout.sprite(display, "sprTutorialCircle", {.tag = kTagHint})) {
+  for (int index = 0; index < kOrderCount; ++index) {
     const Point place = display_parts::placeInRow(layout, "cmd", index);
-    ProgressTimer* sweep = display_parts::addSweep(layout, display, "ptCommand", kTagFirstSweep + index, place);
-    const auto give = [command, fight, sweep, hint = hint_](Object* button) {
-      rest(static_cast<MenuItem*>(button), sweep);
-      fight->onMessage(command.message());
-      if (command.endsHint) setShown(hint, false);
-    };
-    layout.button(menu, command.entry, give, {.tag = kTagFirstButton + index++})->setPosition(place);
+    sweeps_[index] = display_parts::addSweep(layout, display, "ptCommand", kTagFirstSweep + index, place);
+    const auto callback = [this, method = kCommands[index].callback](Object* button) { (this->*method)(button); };
+    layout.button(menu, kCommands[index].entry, callback, {.tag = kTagFirstButton + index})->setPosition(place);
   }
+}
+
+void CommandBar::forwardCallback(Object* button) {
+  give(kForward, button);
+  setShown(hint_, false);
+}
+
+void CommandBar::give(Order order, Object* button) {
+  static_cast<MenuItem*>(button)->setEnabled(false);
+  ProgressTimer* sweep = sweeps_[order];
+  sweep->setPercentage(100);
+  sweep->runAction(Sequence::create(ProgressFromTo::create(kRestSeconds, 100, 0),
+                                    Call::create([this, sweep] { toolbarItemCallback(sweep); })));
+  fight_->onMessage(kCommands[order].message());
+}
+
+void CommandBar::toolbarItemCallback(Node* sweep) {
+  const int button = sweep->getTag() - kTagFirstSweep + kTagFirstButton;
+  if (auto* item = menu_->getChildByTag<MenuItem>(button)) item->setEnabled(true);
 }
 
 void CommandBar::blinkHint() {

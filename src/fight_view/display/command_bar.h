@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/widgets/progress_timer.h"
 #include "screens/common/kit/layout.h"
 
 namespace tolvar {
@@ -14,8 +17,24 @@ class CommandBar {
 
   void blinkHint();
 
+  void backwardCallback(engine::Object* button) { give(kBackward, button); }
+  /// Also ends the newcomer's hint.
+  void forwardCallback(engine::Object* button);
+  void spreadCallback(engine::Object* button) { give(kSpread, button); }
+  void standByCallback(engine::Object* button) { give(kStandBy, button); }
+  /// The end of a sweep: the button under it can be pressed again.
+  void toolbarItemCallback(engine::Node* sweep);
+
  private:
+  enum Order { kBackward, kForward, kSpread, kStandBy, kOrderCount };
+
+  /// Gives the order and rests its button.
+  void give(Order order, engine::Object* button);
+
+  FightState* fight_;
+  engine::Menu* menu_;
   engine::Node* hint_;
+  std::array<engine::ProgressTimer*, kOrderCount> sweeps_{};
 };
 
 }  // namespace tolvar

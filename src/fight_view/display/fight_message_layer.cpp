@@ -57,7 +57,7 @@ void FightMessageLayer::addHero() {
   layout_.sprite(this, "sprHeroNameBg");
   layout_.cell(menu_, "itmPortrait", layout_.icon(nullptr, "sprPortraitNormal", hero_->getPicture()),
                layout_.icon(nullptr, "sprPortraitSelected", hero_->getPicture()),
-               [this] { fightState_->setIsSceneFollowHero(true); });
+               {this, &FightMessageLayer::portraitCallback});
   layout_.label(this, "lbHeroName", hero_->getName(), {.tag = kTagHeroName});
   hp_ = {layout_.bar(this, "barHp", {.tag = kTagHpBar}), layout_.label(this, "lbHp", "", {.tag = kTagHp})};
   sp_ = {layout_.bar(this, "barSp", {.tag = kTagSpBar}), layout_.label(this, "lbSp", "", {.tag = kTagSp})};
@@ -132,9 +132,11 @@ void FightMessageLayer::announceOutcome(int outcome) {
   words->setScale(kOutcomeScale);
   words->setPosition(kDesignSize.center());
   addChild(words, kOutcomeZ);
-  words->runAction(Sequence::create(Delay::create(kOutcomeSeconds), ScaleTo::create(kBurstSeconds, kBurstScale),
-                                    Hide::create(), Delay::create(kPauseBeforeSettling),
-                                    Call::create(this, &FightMessageLayer::settle)));
+  words->runAction(
+      Sequence::create(Delay::create(kOutcomeSeconds), ScaleTo::create(kBurstSeconds, kBurstScale), Hide::create(),
+                       Delay::create(kPauseBeforeSettling),
+                       Call::create(this, outcome == FightParams::kWon ? &FightMessageLayer::addVictoryLayerCallback
+                                                                       : &FightMessageLayer::addFailLayerCallback)));
 }
 
 }  // namespace tolvar

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <optional>
 
+#include "data/settlement_state.h"
 #include "fight/fight_state.h"
 #include "fight_view/display/command_bar.h"
 #include "fight_view/display/global_state_row.h"
@@ -24,8 +23,16 @@ class FightMessageLayer : public Screen, public FightUnitListener, public FightS
   static FightMessageLayer* create(FightState* fight, FightHero* hero);
 
   void update(float dt) override;
+  bool onTouchBegan(const engine::Touch& touch) override { return touchBegan(touch); }
+  void onTouchMoved(const engine::Touch& touch) override { touchMoved(touch); }
+  void onTouchEnded(const engine::Touch& touch) override { touchEnded(touch); }
   /// Keeps touches on the tool bar from the field.
-  bool onTouchBegan(const engine::Touch& touch) override { return toolBar_->containsWorldPoint(touch.location); }
+  bool touchBegan(const engine::Touch& touch) { return toolBar_->containsWorldPoint(touch.location); }
+  void touchMoved(const engine::Touch&) {}
+  void touchEnded(const engine::Touch&) {}
+
+  /// The field follows the hero again.
+  void portraitCallback() { fightState_->setIsSceneFollowHero(true); }
 
   void addHpFightUnitHandler(FightUnit*, int, bool, bool) override { showHeroBars(); }
   void addSpFightHeroHandler(FightUnit*, int) override { showHeroBars(); }
@@ -41,6 +48,22 @@ class FightMessageLayer : public Screen, public FightUnitListener, public FightS
   void removeFightGlobalStateHandler(FightUnitSideType side, int id) override;
   void winHandler() override { announceOutcome(FightParams::kWon); }
   void loseHandler() override { announceOutcome(FightParams::kLost); }
+
+  // Have the server settle a won or a lost fight.
+  void addVictoryLayerCallback() { settle(FightParams::kWon); }
+  void addFailLayerCallback() { settle(FightParams::kLost); }
+
+  // The settlement's replies, by the kind of fight.
+  void fightFinishedCallback(int code, FightSettlementState* settlement);
+  void battleFinishedCallback(int code, BattleSettlementState* settlement);
+  void npcFightFinishedCallback(int code, NpcFightSettlementState* settlement);
+  void rankBattleFinishedCallback(int code);
+  void askTripodFinishedCallback(int code, AskTripodSettlementState* settlement);
+  void skyLevelFinishedCallback(int code, SkyLevelSettlementState* settlement);
+
+  // A level-up panel was closed.
+  void fightPlayerUpgradeLayerCallback();
+  void fightHeroUpgradeLayerCallback();
 
   // For a button that leaves the fight and for one that rests; the display has neither at present.
   void exitCallback();
@@ -83,17 +106,18 @@ class FightMessageLayer : public Screen, public FightUnitListener, public FightS
   void announceOutcome(int outcome);
 
   // fight_settlement.cpp
-  void settle();
+  void settle(int result);
   /// The starter's answer.
-  int sendSettlement();
+  int sendSettlement(int result);
   template <class Record>
-  auto settlementCallback();
+  void keepSettlement(int code, engine::Retained<Record>& field, Record* settlement);
   void handleUpdate(int code) override;
   void handleFailure(int result) override;
   template <class Record>
   void openPanels(Record* settlement);
-  /// The player's level-up comes first, then the hero's, then the result panel.
+  /// The player's level-up comes first, then the hero's, then the failure panel.
   void stepPanels();
+  void closeLevelUp(Tag tag, bool& pending);
 
   Layout layout_{"FightMessageLayerUIConfig.xml", "FightMessageLayer"};
   Subscription<FightState, FightStateListener> fightState_{this};
@@ -112,10 +136,22 @@ class FightMessageLayer : public Screen, public FightUnitListener, public FightS
 
   int outcome_ = FightParams::kUndecided;
   int retriesLeft_ = kRetries;
-  /// Opens the panels of the settlement that arrived; empty when it brought no record.
-  std::function<void()> showSettlement_;
-  ResultPanel* waitingPanel_ = nullptr;
-  std::deque<LevelUpPanel*> waitingLevelUps_;
+
+  /// The record of the settlement that arrived; a ranking battle's brings none.
+  struct Settlements {
+    engine::Retained<FightSettlementState> fightSettlement;
+    engine::Retained<BattleSettlementState> battleSettlement;
+    engine::Retained<NpcFightSettlementState> npcFightSettlement;
+    engine::Retained<AskTripodSettlementState> askTripodSettlement;
+    engine::Retained<SkyLevelSettlementState> skyLevelSettlement;
+  } settlements_;
+
+  /// Which panels still wait for their turn.
+  struct PanelSteps {
+    bool panelStepActive = false;
+    bool playerUpgradePending = false;
+    bool heroUpgradePending = false;
+  } steps_;
 };
 
 }  // namespace tolvar

@@ -51,29 +51,48 @@ int reportedHp(const FightHero* hero) { return std::max(hero->getHp(), 1); }
 }  // namespace
 
 template <class Record>
-auto FightMessageLayer::settlementCallback() {
-  return [this](int result, Record* settlement) {
-    showSettlement_ = nullptr;
-    if (settlement) showSettlement_ = [this, held = engine::Retained(settlement)] { openPanels(held.get()); };
-    postReply(result, kSettled);
-  };
+void FightMessageLayer::keepSettlement(int code, engine::Retained<Record>& field, Record* settlement) {
+  field = settlement;
+  postReply(code, kSettled);
 }
 
-void FightMessageLayer::settle() {
+void FightMessageLayer::fightFinishedCallback(int code, FightSettlementState* settlement) {
+  keepSettlement(code, settlements_.fightSettlement, settlement);
+}
+
+void FightMessageLayer::battleFinishedCallback(int code, BattleSettlementState* settlement) {
+  keepSettlement(code, settlements_.battleSettlement, settlement);
+}
+
+void FightMessageLayer::npcFightFinishedCallback(int code, NpcFightSettlementState* settlement) {
+  keepSettlement(code, settlements_.npcFightSettlement, settlement);
+}
+
+void FightMessageLayer::rankBattleFinishedCallback(int code) { postReply(code, kSettled); }
+
+void FightMessageLayer::askTripodFinishedCallback(int code, AskTripodSettlementState* settlement) {
+  keepSettlement(code, settlements_.askTripodSettlement, settlement);
+}
+
+void FightMessageLayer::skyLevelFinishedCallback(int code, SkyLevelSettlementState* settlement) {
+  keepSettlement(code, settlements_.skyLevelSettlement, settlement);
+}
+
+void FightMessageLayer::settle(int result) {
   FightParams& params = *fightState_->fightParams();
   params.setIsFinished(true);
-  params.setResult(outcome_);
+  params.setResult(result);
   const FightType type = params.getFightType();
   if (type == FightType::Test || type == FightType::Demo) return;
   if ((type == FightType::Player || type == FightType::PlayerOther) && params.getIsShowTutorial()) {
-    return settlementCallback<FightSettlementState>()(result::kGameOk,
-                                                      practiceSettlement(outcome_ == FightParams::kWon));
+    return fightFinishedCallback(result::kGameOk, practiceSettlement(result == FightParams::kWon));
   }
-  awaitReply(sendSettlement());
+  awaitReply(sendSettlement(result));
 }
 
-int FightMessageLayer::sendSettlement() {
+int FightMessageLayer::sendSettlement(int result) {
   using enum SoldierString;
+  using Self = FightMessageLayer;
   GameState& server = *GameState::shareState();
   const FightState& fight = *fightState_;
   const FightParams& params = *fight.fightParams();
@@ -87,35 +106,44 @@ int FightMessageLayer::sendSettlement() {
   switch (fight.getFightType()) {
     case FightType::Player:
     case FightType::PlayerOther:
-      return server.doFightFinished(player, fight.getFightId(), outcome_, own(Survivors), enemy(Survivors), hp, enemyHp,
-                                    this, settlementCallback<FightSettlementState>());
+      return server.doFightFinished(player, fight.getFightId(), result, own(Survivors), enemy(Survivors), hp, enemyHp,
+                                    this, &Self::fightFinishedCallback);
     case FightType::Npc:
-      return server.doNpcFightFinished(player, outcome_, heroId, own(Losses), hp, enemy(Losses), enemy(Types),
+      return server.doNpcFightFinished(player, result, heroId, own(Losses), hp, enemy(Losses), enemy(Types),
                                        fight.getDeffenceHero()->getHeroState()->getId(), this,
-                                       settlementCallback<NpcFightSettlementState>());
+                                       &Self::npcFightFinishedCallback);
     case FightType::Battle:
-      return server.doBattleFinished(player, fight.getCityId(), outcome_, heroId, own(Losses), hp, enemy(Losses),
-                                     enemy(Types), this, settlementCallback<BattleSettlementState>());
+      return server.doBattleFinished(player, fight.getCityId(), result, heroId, own(Losses), hp, enemy(Losses),
+                                     enemy(Types), this, &Self::battleFinishedCallback);
     case FightType::RankBattle:
-      return server.doRankBattleFinished(params.getRankBattleToken(), outcome_, this, replyWith(kSettled));
+      return server.doRankBattleFinished(params.getRankBattleToken(), result, this, &Self::rankBattleFinishedCallback);
     case FightType::Conquest:
-      return server.doFightStateFinished(player, params.getFightUuid(), outcome_, own(Survivors), enemy(Survivors), hp,
-                                         enemyHp, this, settlementCallback<AskTripodSettlementState>());
+      return server.doFightStateFinished(player, params.getFightUuid(), result, own(Survivors), enemy(Survivors), hp,
+                                         enemyHp, this, &Self::askTripodFinishedCallback);
     case FightType::SkyLevel:
-      return server.doChallengeFinished(player, params.getSkyLevel(), outcome_, own(Survivors), enemy(Survivors), hp,
-                                        enemyHp, this, settlementCallback<SkyLevelSettlementState>());
+      return server.doChallengeFinished(player, params.getSkyLevel(), result, own(Survivors), enemy(Survivors), hp,
+                                        enemyHp, this, &Self::skyLevelFinishedCallback);
     default:
       return 0;
   }
 }
 
 void FightMessageLayer::handleUpdate(int) {
-  if (!showSettlement_) return Director::shared().popScene();
-  std::exchange(showSettlement_, nullptr)();
+  steps_.panelStepActive = true;
+  // The records are tested in this order; each is let go once its panels are open.
+  if (const auto held = std::exchange(settlements_.fightSettlement, {})) return openPanels(held.get());
+  if (const auto held = std::exchange(settlements_.battleSettlement, {})) return openPanels(held.get());
+  if (const auto held = std::exchange(settlements_.npcFightSettlement, {})) return openPanels(held.get());
+  if (const auto held = std::exchange(settlements_.askTripodSettlement, {})) return openPanels(held.get());
+  if (const auto held = std::exchange(settlements_.skyLevelSettlement, {})) return openPanels(held.get());
+  Director::shared().popScene();
 }
 
 void FightMessageLayer::handleFailure(int result) {
-  if (retriesLeft_-- > 0) return settle();
+  if (retriesLeft_-- > 0) {
+    steps_.panelStepActive = false;
+    return outcome_ == FightParams::kWon ? addVictoryLayerCallback() : addFailLayerCallback();
+  }
   Director::shared().popScene();
   TipAfterPop::show(GameInfo::sharedInfo()->getErrorTip(result));
 }
@@ -134,35 +162,56 @@ void FightMessageLayer::openPanels(Record* settlement) {
   if constexpr (std::is_base_of_v<LotterySettlementState, Record>) {
     addChild(panel, kResultPanelZ, kTagResultPanel);
     // A victory is paid only once it is confirmed, so its panel shows the level-ups itself.
-    if (won) return;
+    if (won) {
+      steps_.panelStepActive = false;
+      return;
+    }
     panel->enableLayer(false);
-    waitingPanel_ = panel;
-    const auto closed = [this] {
-      if (waitingLevelUps_.empty()) return;
-      waitingLevelUps_.front()->setVisible(false);
-      waitingLevelUps_.front()->enableLayer(false);
-      waitingLevelUps_.pop_front();
-    };
-    const auto queue = [this](LevelUpPanel* levelUp, Tag tag) {
+    const auto wait = [this](LevelUpPanel* levelUp, Tag tag, bool& pending) {
       if (!levelUp) return;
       levelUp->setVisible(false);
       levelUp->enableLayer(false);
-      waitingLevelUps_.push_back(addTo(this, levelUp, {kLevelUpZ, tag}));
+      addChild(levelUp, kLevelUpZ, tag);
+      pending = true;
     };
-    const LevelUps levelUps = levelUpPanels(*fightState_->fightParams(), *settlement, closed, closed);
-    queue(levelUps.player, kTagPlayerLevelUp);
-    queue(levelUps.hero, kTagHeroLevelUp);
+    const LevelUps levelUps = levelUpPanels(*fightState_->fightParams(), *settlement,
+                                            {this, &FightMessageLayer::fightPlayerUpgradeLayerCallback},
+                                            {this, &FightMessageLayer::fightHeroUpgradeLayerCallback});
+    wait(levelUps.player, kTagPlayerLevelUp, steps_.playerUpgradePending);
+    wait(levelUps.hero, kTagHeroLevelUp, steps_.heroUpgradePending);
   } else {
     addChild(panel, kResultPanelZ);
   }
 }
 
+void FightMessageLayer::fightPlayerUpgradeLayerCallback() {
+  closeLevelUp(kTagPlayerLevelUp, steps_.playerUpgradePending);
+}
+
+void FightMessageLayer::fightHeroUpgradeLayerCallback() { closeLevelUp(kTagHeroLevelUp, steps_.heroUpgradePending); }
+
+void FightMessageLayer::closeLevelUp(Tag tag, bool& pending) {
+  if (auto* levelUp = getChildByTag<LevelUpPanel>(tag)) {
+    levelUp->setVisible(false);
+    levelUp->enableLayer(false);
+  }
+  pending = false;
+}
+
 void FightMessageLayer::stepPanels() {
-  if (!waitingLevelUps_.empty()) {
-    waitingLevelUps_.front()->enableLayer(true);
-    waitingLevelUps_.front()->setVisible(true);
-  } else if (waitingPanel_) {
-    std::exchange(waitingPanel_, nullptr)->enableLayer(true);
+  if (!steps_.panelStepActive) return;
+  const auto bringUp = [this](Tag tag) {
+    auto* levelUp = getChildByTag<LevelUpPanel>(tag);
+    if (!levelUp || levelUp->isLayerEnabled()) return;
+    levelUp->enableLayer(true);
+    levelUp->setVisible(true);
+  };
+  if (steps_.playerUpgradePending) return bringUp(kTagPlayerLevelUp);
+  if (steps_.heroUpgradePending) return bringUp(kTagHeroLevelUp);
+  // Only a failure panel waits here; once usable it stays so, whatever it does with itself later.
+  steps_.panelStepActive = false;
+  if (auto* panel = getChildByTag<ResultPanel>(kTagResultPanel); panel && !panel->isLayerEnabled()) {
+    panel->enableLayer(true);
   }
 }
 

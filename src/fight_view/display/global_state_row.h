@@ -46,6 +46,9 @@ class GlobalStateRow {
   void add(FightGlobalStateViewState* state);
   void remove(int id);
   void disable() { menu_->setEnabled(false); }
+  /// The icons, oldest first, and the id of the state whose details are shown (0 for none).
+  const std::vector<engine::MenuItem*>& getGlobalStateItems() const { return globalStateItems_; }
+  int getSelectedGlobalStateId() const { return selectedGlobalStateId_; }
 
  private:
   void updateFightGlobalStateMenu();

@@ -21,6 +21,12 @@ class CardLottery {
   void step();
   void finish(int prize);
 
+  /// Where the cards lie, in order.
+  const std::vector<engine::Point>& getCardPositions() const { return positions_; }
+  /// The marker's steps so far in this run, and the card that it ends on.
+  int getMarkerStep() const { return markerStep_; }
+  int getPickedCard() const { return pickedCard_; }
+
  private:
   void show(int card);
 

@@ -63,10 +63,6 @@ void FightVictoryLayer::addFeedback() {
   addToast({kFeedbackZ, kTagToast});
 }
 
-engine::Callback<> FightVictoryLayer::poster(Update code) {
-  return [this, code] { slot().post({code}); };
-}
-
 void FightVictoryLayer::menuItemCallback(engine::Object* item) {
   switch (tagOf(item)) {
     case kTagLeave:
@@ -86,18 +82,21 @@ void FightVictoryLayer::menuItemCallback(engine::Object* item) {
 
 void FightVictoryLayer::update(float dt) {
   ResultPanel::update(dt);
-  const bool wasOpen = std::exchange(rechargeOpen_, getChildByTag(kTagRechargeDialog) != nullptr);
+  const bool wasOpen = isRechargeOpen();
+  rechargeOpen_ = getChildByTag(kTagRechargeDialog) != nullptr;
   if (wasOpen && !rechargeOpen_) loadCash();
 }
 
 void FightVictoryLayer::handleUpdate(int code) {
   switch (code) {
     case kFightConfirmed:
-      return showLevelUps(
-          levelUpPanels(params(), *fightSettlement_, poster(kPlayerLevelUpClosed), poster(kHeroLevelUpClosed)));
+      return showLevelUps(levelUpPanels(params(), *fightSettlement_,
+                                        {this, &FightVictoryLayer::fightPlayerUpgradeLayerCallback},
+                                        {this, &FightVictoryLayer::fightHeroUpgradeLayerCallback}));
     case kBattleConfirmed:
-      return showLevelUps(
-          levelUpPanels(params(), *battleSettlement_, poster(kPlayerLevelUpClosed), poster(kHeroLevelUpClosed)));
+      return showLevelUps(levelUpPanels(params(), *battleSettlement_,
+                                        {this, &FightVictoryLayer::fightPlayerUpgradeLayerCallback},
+                                        {this, &FightVictoryLayer::fightHeroUpgradeLayerCallback}));
     case kRunBought:
       buyingRun_ = false;
       showCash();
@@ -113,7 +112,7 @@ void FightVictoryLayer::handleUpdate(int code) {
     case kRunEnded:
       return endRun();
     case kPacksLoaded:
-      addTo(this, routes().recharge(packs_.ids, packs_.amounts, packs_.prices, packs_.firstPay),
+      addTo(this, routes().recharge(packs_.packIds, packs_.packMoney, packs_.packPrices, packs_.isFirstPay),
             {kRechargeZ, kTagRechargeDialog});
       return;
     case kCashLoaded:

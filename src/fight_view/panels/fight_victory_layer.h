@@ -28,7 +28,27 @@ class FightVictoryLayer : public ResultPanel {
   /// Takes the cash from a reloaded player record. The panel itself asks for the cash alone.
   void loadInfoPlayerCallback(int result, const PlayerState* player);
 
+  // The replies; the confirmations' records replace those of the settlement.
+  void fightFinishedConfirmCallback(int code, FightSettlementState* settlement);
+  void battleFinishedConfirmCallback(int code, BattleSettlementState* settlement);
+  void refreshFightLotteryCallback(int code, int reward, int refreshCost, int cash);
+  void getMoneyCallback(int code, int cash);
+
+  // Queued for the next frame, as the workers' replies are.
+  void fightPlayerUpgradeLayerCallback() { slot().post({kPlayerLevelUpClosed}); }
+  void fightHeroUpgradeLayerCallback() { slot().post({kHeroLevelUpClosed}); }
+  void itemMoveDoneCallback() { slot().post({kMarkerStepped}); }
+  void itemMoveEndCallback() { slot().post({kRunEnded}); }
+
+  /// 1 for a fight against a player, 2 for a campaign battle: the lottery's kind of fight.
+  int getSettlementKind() const { return settlementKind_; }
+  /// The level-up panels still open after the confirmation.
+  int getOpenLevelUpPanels() const { return openLevelUpPanels_; }
+  /// Whether the recharge dialog was open in the last frame.
+  bool isRechargeOpen() const { return rechargeOpen_; }
+
  private:
+  enum SettlementKind { kPlayerSettlement = 1, kCampaignSettlement = 2 };
   enum LayoutSet { kCommonSet, kPlayerSet, kCampaignSet, kNpcSet, kConquestSet, kTowerSet };
   enum Tag {
     kTagLeave = 2,
@@ -69,10 +89,10 @@ class FightVictoryLayer : public ResultPanel {
     int value;
   };
   struct MoneyPacks {
-    std::vector<int> ids;
-    std::vector<int> amounts;
-    std::vector<double> prices;
-    bool firstPay = false;
+    std::vector<int> packIds;
+    std::vector<int> packMoney;
+    std::vector<double> packPrices;
+    bool isFirstPay = false;
   };
 
   static Layout layoutOf(LayoutSet set);
@@ -81,8 +101,6 @@ class FightVictoryLayer : public ResultPanel {
   void menuItemCallback(engine::Object* item);
   void handleUpdate(int code) override;
   void handleFailure(int result) override;
-  /// A callback that queues a code, so that the marker's and the workers' codes are all handled.
-  engine::Callback<> poster(Update code);
 
   // victory_lottery.cpp
   void initWithParams();
@@ -123,6 +141,7 @@ class FightVictoryLayer : public ResultPanel {
   engine::Label* cashLine_ = nullptr;
   engine::Label* runPrice_ = nullptr;
   int cash_ = 0;
+  int settlementKind_ = kPlayerSettlement;
   int openLevelUpPanels_ = 0;
   bool buyingRun_ = false;
   bool rechargeOpen_ = false;

@@ -12,8 +12,6 @@ namespace tolvar {
 namespace {
 
 constexpr int kLevelUpZ = 26;
-constexpr int kPlayerLottery = 1;
-constexpr int kCampaignLottery = 2;
 constexpr int kWorstGrade = 1;
 // Room for the cash icon, which lies over the line.
 constexpr std::size_t kCashGap = 10;
@@ -67,6 +65,7 @@ void FightVictoryLayer::addPrizedGain(const Layout& layout, const char* name, co
 
 void FightVictoryLayer::initWithFightSettlementState(FightSettlementState* settlement) {
   drawn_ = fightSettlement_ = settlement;
+  settlementKind_ = kPlayerSettlement;
   const Layout layout = layoutOf(kPlayerSet);
   lottery_->layOutCards(layout, settlement->getVecItemsId());
   enemyName_->setString(params().getEnemyHeroState()->getName());
@@ -80,6 +79,7 @@ void FightVictoryLayer::initWithFightSettlementState(FightSettlementState* settl
 
 void FightVictoryLayer::initWithBattleSettlementState(BattleSettlementState* settlement) {
   drawn_ = battleSettlement_ = settlement;
+  settlementKind_ = kCampaignSettlement;
   const Layout layout = layoutOf(kCampaignSet);
   lottery_->layOutCards(layout, settlement->getVecItemsId());
   addPrizedGain(layout, "lbMoney", "Money", settlement->getMoney(), 1, kTagMoney);
@@ -112,7 +112,8 @@ void FightVictoryLayer::pressLottery() {
 void FightVictoryLayer::startRun() {
   if (runPrice_) runPrice_->setString(std::to_string(drawn_->getRefreshCost()));
   enableLayer(false);
-  lottery_->lotteryAction(drawn_->getRewardItemId(), poster(kMarkerStepped), poster(kRunEnded));
+  lottery_->lotteryAction(drawn_->getRewardItemId(), {this, &FightVictoryLayer::itemMoveDoneCallback},
+                          {this, &FightVictoryLayer::itemMoveEndCallback});
 }
 
 void FightVictoryLayer::endRun() {
@@ -128,29 +129,38 @@ void FightVictoryLayer::endRun() {
 void FightVictoryLayer::buyRun() {
   enableLayer(false);
   buyingRun_ = true;
-  const auto bought = [this](int result, int prize, int nextPrice, int cash) {
-    if (result == result::kGameOk) {
-      drawn_->setRewardItemId(prize);
-      drawn_->setRefreshCost(nextPrice);
-      cash_ = cash;
-    }
-    postBackgroundReply(result, kRunBought);
-  };
-  const int kind = fightSettlement_ ? kPlayerLottery : kCampaignLottery;
-  if (!GameState::shareState()->doRefreshFightLottery(kind, this, bought)) postBackgroundReply(result::kFailed, 0);
+  if (!GameState::shareState()->doRefreshFightLottery(getSettlementKind(), this,
+                                                      &FightVictoryLayer::refreshFightLotteryCallback)) {
+    postBackgroundReply(result::kFailed, 0);
+  }
+}
+
+void FightVictoryLayer::refreshFightLotteryCallback(int code, int reward, int refreshCost, int cash) {
+  if (code == result::kGameOk) {
+    drawn_->setRewardItemId(reward);
+    drawn_->setRefreshCost(refreshCost);
+    cash_ = cash;
+  }
+  postBackgroundReply(code, kRunBought);
 }
 
 void FightVictoryLayer::confirmPrize() {
   if (params().getIsShowTutorial() || !drawn_) return leave();
-  const auto keepIn = [this](auto& record, Update code) {
-    return [this, &record, code](int result, auto* reply) -> void {
-      if (result == result::kGameOk && reply) record = reply;
-      postReply(result, code);
-    };
-  };
   GameState* state = GameState::shareState();
-  awaitReply(fightSettlement_ ? state->doFightFinishedConfirm(this, keepIn(fightSettlement_, kFightConfirmed))
-                              : state->doBattleFinishedConfirm(this, keepIn(battleSettlement_, kBattleConfirmed)));
+  if (getSettlementKind() == kPlayerSettlement) {
+    return awaitReply(state->doFightFinishedConfirm(this, &FightVictoryLayer::fightFinishedConfirmCallback));
+  }
+  awaitReply(state->doBattleFinishedConfirm(this, &FightVictoryLayer::battleFinishedConfirmCallback));
+}
+
+void FightVictoryLayer::fightFinishedConfirmCallback(int code, FightSettlementState* settlement) {
+  if (code == result::kGameOk && settlement) fightSettlement_ = settlement;
+  postReply(code, kFightConfirmed);
+}
+
+void FightVictoryLayer::battleFinishedConfirmCallback(int code, BattleSettlementState* settlement) {
+  if (code == result::kGameOk && settlement) battleSettlement_ = settlement;
+  postReply(code, kBattleConfirmed);
 }
 
 void FightVictoryLayer::showLevelUps(const LevelUps& panels) {
@@ -178,11 +188,11 @@ void FightVictoryLayer::loadInfoPlayerCallback(int result, const PlayerState* pl
   if (result == result::kGameOk && player) cash_ = player->getCash();
 }
 
-void FightVictoryLayer::loadCash() {
-  GameState::shareState()->doGetMoney(this, [this](int result, int cash) {
-    if (result == result::kGameOk) cash_ = cash;
-    postBackgroundReply(result, kCashLoaded);
-  });
+void FightVictoryLayer::loadCash() { GameState::shareState()->doGetMoney(this, &FightVictoryLayer::getMoneyCallback); }
+
+void FightVictoryLayer::getMoneyCallback(int code, int cash) {
+  if (code == result::kGameOk) cash_ = cash;
+  postBackgroundReply(code, kCashLoaded);
 }
 
 }  // namespace tolvar

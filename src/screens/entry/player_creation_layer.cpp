@@ -28,6 +28,8 @@ enum Tag {
   kTagLeftArrow = 23,
   kTagRightArrow,
 };
+// The role items in the menu, and the pictures that the preview takes from them.
+enum RoleTag { kTagFirstRole = 1, kTagLastRole = 4, kTagFirstRolePicture = 10 };
 enum CellTag { kTagNormalMark = 21, kTagSelectedMark };
 
 constexpr char kSection[] = "PlayerCreationLayer";
@@ -85,6 +87,26 @@ void PlayerCreationLayer::addPortraitList(const Layout& layout) {
     centered(layout.sprite(cell, "sprSelected", {.tag = kTagSelectedMark}))->setScale(kMarkScale);
     cells_.push_back(cell);
   }
+}
+
+void PlayerCreationLayer::selectedRole(engine::Object* item) {
+  auto* menu = getChildByTag<engine::Menu>(kTagMenu);
+  const int role = tagOf(item);
+  if (!menu || role < kTagFirstRole || role > kTagLastRole) return;
+  for (int tag = kTagFirstRole; tag <= kTagLastRole; ++tag) {
+    auto* each = menu->getChildByTag<engine::MenuItem>(tag);
+    if (!each) continue;
+    if (tag == role) {
+      each->selected();
+    } else {
+      each->unselected();
+    }
+  }
+  if (auto* picture = getChildByTag<engine::Sprite>(kTagFirstRolePicture + role - kTagFirstRole)) {
+    preview_->setTexture(picture->getTexture());
+  }
+  role_ = role;
+  gender_ = femaleItem_->isSelected() ? Gender::Female : Gender::Male;
 }
 
 void PlayerCreationLayer::addMenu(const Layout& layout) {

@@ -29,6 +29,9 @@ class PlayerCreationLayer : public EntryScreen, public SlideArrows {
   void onExit() override;
   void update(float dt) override;
   void selected2(engine::Object* cell) override;
+  /// Picks one of the four role items of the gender menu and shows its picture. The layout has no role items at
+  /// present, so nothing calls it.
+  void selectedRole(engine::Object* item);
 
  private:
   enum Update { kCreated = 16 };
@@ -46,6 +49,7 @@ class PlayerCreationLayer : public EntryScreen, public SlideArrows {
   NicknameTable nicknames_;
   Gender gender_ = Gender::Male;
   int portraitTag_ = 0;
+  int role_ = 0;
   SelectedSoldierSlideLayer* list_;
   std::vector<engine::Sprite*> cells_;
   engine::Node* leftArrow_;

@@ -118,13 +118,16 @@ void TitleLayer::addMenu(const Layout& layout) {
   soundItem_ = layout.button(menu, "mitSkip", {this, &TitleLayer::toggleSound});
   skipItem_ =
       layout.button(menu, "mitSkipAnimation", skipIntro, "SkipAnimationBMF", "SkipAnimation", {.tag = kTagSkip});
-  layout.button(menu, "mitSprCloseNewPlayerLayer",
-                [] { NewPlayerModel3Object::sharedNewPlayerModel3Object()->setDebugCloseNewPlayerLayer(false); });
+  layout.button(menu, "mitSprCloseNewPlayerLayer", {this, &TitleLayer::menuCloseNewPlayerLayerCallback});
   intro_.quickRegistration = layout.button(menu, "mitOneButtonRegisterSelected", quickRegistration, "QuickRegisterBMF",
                                            "QuickRegister", {.tag = kTagQuickRegister});
 
   intro_.quickRegistration->setVisible(UserPreferences::getInt32("OneButtonRegist") == 0);
   skipItem_->setVisible(hasEverLoggedIn());
+}
+
+void TitleLayer::menuCloseNewPlayerLayerCallback() {
+  NewPlayerModel3Object::sharedNewPlayerModel3Object()->setDebugCloseNewPlayerLayer(false);
 }
 
 void TitleLayer::open(engine::Node* form) {

@@ -39,6 +39,7 @@ class TitleLayer : public EntryScreen {
   void addMenu(const Layout& layout);
   void open(engine::Node* form);
   void toggleSound();
+  void menuCloseNewPlayerLayerCallback();
   void sendChannelLogins();
 
   TitleIntro intro_;

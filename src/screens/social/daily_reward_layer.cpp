@@ -97,7 +97,11 @@ void DailyRewardLayer::addDescription(const std::string& text, engine::Point top
   addTo(this, CustomLabel::create(text, "", kDescriptionFontSize, kDescriptionBox), {4})->setPosition(topLeft);
 }
 
-void DailyRewardLayer::receive() { awaitReply(GameState::shareState()->doGainDailyReward(this, replyWith(kReceived))); }
+void DailyRewardLayer::receive() {
+  awaitReply(GameState::shareState()->doGainDailyReward(this, &DailyRewardLayer::gainDailyRewardCallback));
+}
+
+void DailyRewardLayer::gainDailyRewardCallback(int result) { postReply(result, kReceived); }
 
 void DailyRewardLayer::handleUpdate(int code) {
   if (code != kReceived) return;

@@ -21,6 +21,7 @@ class DailyRewardLayer : public Screen {
   void addDescription(const std::string& text, engine::Point topLeft);
 
   void receive();
+  void gainDailyRewardCallback(int result);
   void handleUpdate(int code) override;
 
   Layout layout_{"DailyRewardLayerUIConfig.xml", "DailyRewardLayer"};

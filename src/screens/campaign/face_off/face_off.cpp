@@ -78,13 +78,19 @@ void addVersusSign(const Layout& layout, engine::Node* screen) {
 void playStartSound() { kvo::AudioManager::sharedAudioManager()->playSE("music/StartButton"); }
 
 void FastRecovery::request(Screen& screen, int code, const HeroState& hero) {
-  const auto arrived = [this, &screen, code](int result, int soldierState, int heroState) {
-    soldierState_ = soldierState;
-    heroState_ = heroState;
-    screen.postReply(result, code);
+  screen_ = &screen;
+  code_ = code;
+  const auto arrived = [this](int result, int soldierResult, int heroResult) {
+    FastRecoverCallback(result, soldierResult, heroResult);
   };
   GameState* state = GameState::shareState();
   screen.awaitReply(state->doFastRecover(state->getPlayerId(), hero.getUuid(), &screen, arrived));
+}
+
+void FastRecovery::FastRecoverCallback(int result, int soldierResult, int heroResult) {
+  soldierState_ = soldierResult;
+  heroState_ = heroResult;
+  screen_->postReply(result, code_);
 }
 
 std::string FastRecovery::tip(const std::string& section, const Keys& soldierKeys, const Keys& heroKeys) const {

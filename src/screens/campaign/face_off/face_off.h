@@ -36,11 +36,15 @@ class FastRecovery {
 
   /// Has the screen, which owns this, wait for `code`.
   void request(Screen& screen, int code, const HeroState& hero);
+  /// Keeps what the recovery did to the soldiers and to the hero, and hands the result to the screen.
+  void FastRecoverCallback(int result, int soldierResult, int heroResult);
   std::string tip(const std::string& section, const Keys& soldierKeys, const Keys& heroKeys) const;
   /// The tip in the words of the pre-fight screens of the campaign and the conquest.
   std::string preFightTip() const;
 
  private:
+  Screen* screen_ = nullptr;
+  int code_ = 0;
   int soldierState_ = 0;
   int heroState_ = 0;
 };

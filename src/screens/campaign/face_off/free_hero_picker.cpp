@@ -88,12 +88,9 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
   addFigures(layout);
 
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
-  const auto confirmed = [this] {
-    if (choose(highlightedId_)) close();
-  };
-  ok_ = layout.button(menu, entries.ok, confirmed, "OKBMF", "OK", {.tag = kOkTag});
+  ok_ = layout.button(menu, entries.ok, {this, &FreeHeroPicker::OkMenuItemCallback}, "OKBMF", "OK", {.tag = kOkTag});
   ok_->setVisible(false);
-  layout.button(menu, entries.close, [this] { close(); }, {.tag = kCloseTag});
+  layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag});
 
   const int count = static_cast<int>(shown.size());
   auto* list = addTo(this, createSlideList(layout, 1, kCardsInView, count, false), {.tag = kListTag});
@@ -125,6 +122,12 @@ void FreeHeroPicker::CreateSlideList(const Layout& cardLayout, SelectedSoldierSl
     SetSelectedSpriteMsg(card, true);
   }
 }
+
+void FreeHeroPicker::OkMenuItemCallback() {
+  if (choose(highlightedId_)) close();
+}
+
+void FreeHeroPicker::CloseMenuItemCallback() { close(); }
 
 void FreeHeroPicker::SetSelectedSpriteMsg(Node* card, bool on) {
   const HeroState* hero = on ? heroes_->get<HeroState>(card->getTag()) : nullptr;

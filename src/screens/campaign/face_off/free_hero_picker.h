@@ -49,6 +49,8 @@ class FreeHeroPicker : public Screen, public SlideArrows {
 
  private:
   void addFigures(const Layout& layout);
+  void OkMenuItemCallback();
+  void CloseMenuItemCallback();
   void CreateSlideList(const Layout& cardLayout, SelectedSoldierSlideLayer* list, const std::vector<HeroState*>& shown);
   void SetSelectedSpriteMsg(Node* card, bool on);
   Node* createCard(const Layout& layout, const HeroState& hero) const;

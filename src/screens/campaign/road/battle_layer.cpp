@@ -116,8 +116,13 @@ BattleLayer::BattleLayer(engine::Dictionary* heroes, PlayerState* player, engine
 
 void BattleLayer::addMenu(const Layout& layout) {
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
+  using TabCallback = void (BattleLayer::*)();
+  static constexpr std::array<TabCallback, kTabCount> kTabCallbacks{
+      &BattleLayer::menuBattleHistoryMenuItemCallback, &BattleLayer::menuShuZhuanMenuItemCallback,
+      &BattleLayer::menuWeiZhuanMenuItemCallback, &BattleLayer::menuWuZhuanMenuItemCallback,
+      &BattleLayer::menuWaiZhuanMenuItemCallback};
   for (int tab = 0; tab < kTabCount; ++tab) {
-    tabs_[tab] = layout.button(menu, kTabEntries[tab], [this, tab] { selectTab(tab); }, {.tag = kFirstTabTag + tab});
+    tabs_[tab] = layout.button(menu, kTabEntries[tab], {this, kTabCallbacks[tab]}, {.tag = kFirstTabTag + tab});
   }
   tabs_[kTowerTab]->setVisible(true);
   layout.button(menu, "miscloseMenuItem", [this] { close(); }, {.tag = kCloseTag});

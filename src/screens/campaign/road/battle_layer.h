@@ -28,8 +28,17 @@ class BattleLayer : public Screen, public SelectedDelegate {
   void hasMoveRight() override;
   void inMiddles() override { showArrows(true, true); }
 
+  // The tabs: the campaign history, the challenge tower and the three chronicles.
+  void menuBattleHistoryMenuItemCallback() { selectTab(kHistoryTab); }
+  void menuShuZhuanMenuItemCallback() { selectTab(kTowerTab); }
+  void menuWeiZhuanMenuItemCallback() { selectTab(kFirstChronicleTab); }
+  void menuWuZhuanMenuItemCallback() { selectTab(kFirstChronicleTab + 1); }
+  void menuWaiZhuanMenuItemCallback() { selectTab(kFirstChronicleTab + 2); }
+  /// Does nothing.
+  void menuTest() {}
+
  private:
-  enum Tab { kHistoryTab, kTowerTab, kTabCount = 5 };
+  enum Tab { kHistoryTab, kTowerTab, kFirstChronicleTab, kTabCount = 5 };
 
   void addMenu(const Layout& layout);
   void selectTab(int tab);

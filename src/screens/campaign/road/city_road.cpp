@@ -21,7 +21,10 @@ void showAfter(Node* node, float seconds) {
   node->runAction(engine::Sequence::create(engine::Delay::create(seconds), engine::Show::create()));
 }
 
-void reveal(const CityRoad::City& city, float interval) {
+}  // namespace
+
+void CityRoad::_SetCityVisible(int index, float interval) const {
+  const City& city = cities_.at(static_cast<std::size_t>(index));
   const BattleCityState* state = battleModel().cityState(city.id);
   if (!state || !GameInfo::sharedInfo()->getBattleCityInfo(city.id)) return;
   float delay = 0;
@@ -37,6 +40,8 @@ void reveal(const CityRoad::City& city, float interval) {
   if (state->getEvaluate() >= rules::kPassingGrade) city.flag->setVisible(false);
 }
 
+namespace {
+
 CityRoad::City dressCity(const Layout& layout, Node* item, int cityId) {
   const BattleCityInfo* info = GameInfo::sharedInfo()->getBattleCityInfo(cityId);
   item->setName("city" + std::to_string(cityId));
@@ -51,8 +56,8 @@ CityRoad::City dressCity(const Layout& layout, Node* item, int cityId) {
 
 }  // namespace
 
-void CityRoad::build(const Layout& layout, Node* map, engine::Menu* menu,
-                     const std::function<void(const City&)>& tapped) {
+void CityRoad::_InitBattleCitys(const Layout& layout, Node* map, engine::Menu* menu,
+                                const std::function<void(const City&)>& tapped) {
   const BattleViewInfo* view = GameInfo::sharedInfo()->getBattleViewInfo(battleModel().getCurBattleID());
   if (!view) return;
   const int points = static_cast<int>(std::min(view->getRoad().size(), view->getPicNameIndex().size()));
@@ -77,17 +82,17 @@ void CityRoad::build(const Layout& layout, Node* map, engine::Menu* menu,
   }
 }
 
-void CityRoad::revealReachable(float interval) const {
-  for (const City& city : cities_) {
-    const BattleCityState* state = battleModel().cityState(city.id);
+void CityRoad::_SetCompleteCityVisible(float interval) const {
+  for (int index = 0; index < std::ssize(cities_); ++index) {
+    const BattleCityState* state = battleModel().cityState(cities_[index].id);
     if (state && (state->getPreCityId() == 0 || state->getPreCityEvaluate() >= rules::kPassingGrade)) {
-      reveal(city, interval);
+      _SetCityVisible(index, interval);
     }
   }
 }
 
 void CityRoad::revealFrom(int first, float interval) const {
-  for (int index = std::max(first, 0); index < std::ssize(cities_); ++index) reveal(cities_[index], interval);
+  for (int index = std::max(first, 0); index < std::ssize(cities_); ++index) _SetCityVisible(index, interval);
 }
 
 void CityRoad::select(const City* chosen) const {

@@ -21,13 +21,15 @@ class CityRoad {
   };
 
   /// The marks go on the map and the cities into the menu, which own them.
-  void build(const Layout& layout, engine::Node* map, engine::Menu* menu,
-             const std::function<void(const City&)>& tapped);
+  void _InitBattleCitys(const Layout& layout, engine::Node* map, engine::Menu* menu,
+                        const std::function<void(const City&)>& tapped);
 
   /// Shows the cities that the player has reached, each after its road, with `interval` seconds between two marks.
-  void revealReachable(float interval) const;
+  void _SetCompleteCityVisible(float interval) const;
   /// The same for every city from this index on.
   void revealFrom(int first, float interval) const;
+  /// Shows one city after its road, and its grade once it has been fought.
+  void _SetCityVisible(int city, float interval) const;
   /// Shows this city's ring and no other; null shows none.
   void select(const City* chosen) const;
   const City* find(int cityId) const;

@@ -67,12 +67,12 @@ CrossLevelLayer::CrossLevelLayer() {
   introductionText_ =
       layout.label(introduction_, "wordsLabel", languageText("test", "test14"), {.tag = kIntroductionTextTag});
 
-  road_.build(Layout(kLayoutFile, kSection, kCitySet), this, menu_,
-              [this](const auto& city) { menuFightCallback(city); });
-  road_.revealReachable(0);
+  road_._InitBattleCitys(Layout(kLayoutFile, kSection, kCitySet), this, menu_,
+                         [this](const auto& city) { menuFightCallback(city); });
+  road_._SetCompleteCityVisible(0);
 
   if (model.getIsFirstTimeEnterBattle()) {
-    cover_ = playDialogue(model.getCurBattleID(), &CrossLevelLayer::openingEnded, tutorial::kOverlayZ);
+    cover_ = playDialogue(model.getCurBattleID(), &CrossLevelLayer::Dialog_Done_CallFuncN, tutorial::kOverlayZ);
     menu_->setEnabled(false);
     tutorial::follow(step::kPickBattle, step::kOpeningDialogue, runningScene());
   } else {
@@ -115,25 +115,25 @@ Node* CrossLevelLayer::playDialogue(int wordId, Ending ending, int z) {
   return addTo(runningScene(), BattleDialogLayer::create(BattleDialogKind::Story, {}, wordId, {this, ending}), {z});
 }
 
-void CrossLevelLayer::openingEnded() {
+void CrossLevelLayer::Dialog_Done_CallFuncN(Node*) {
   tutorial::advance(step::kOpeningDialogue, step::kPickCity, this);
   menu_->setEnabled(true);
 }
 
-void CrossLevelLayer::victoryEnded() {
-  road_.revealReachable(kRevealInterval);
+void CrossLevelLayer::CallFunNCallback2(Node*) {
+  road_._SetCompleteCityVisible(kRevealInterval);
   tutorial::follow(step::kStartFight, step::kAfterFight, this);
 }
 
 bool CrossLevelLayer::onTouchBegan(const engine::Touch&) {
-  hideIntroduction();
+  _ShowBattleCityIntroduce(false);
   return true;
 }
 
 void CrossLevelLayer::menuFightCallback(const CityRoad::City& city) {
   BattleModel3Object& model = battleModel();
   model.setCurBattleCityID(city.id);
-  hideIntroduction();
+  _ShowBattleCityIntroduce(false);
   const bool wasSelected = city.ring->isVisible();
   road_.select(wasSelected ? nullptr : &city);
   if (wasSelected) return requestDefence();
@@ -144,30 +144,34 @@ void CrossLevelLayer::menuFightCallback(const CityRoad::City& city) {
   if (firstTime || model.getIsNeedIntroduce()) {
     // The tutorial asks for a tap on the city; its story box must take the taps that tell the story.
     tutorial::stepAside(this, true);
-    playDialogue(city.id, &CrossLevelLayer::storyEnded);
+    playDialogue(city.id, &CrossLevelLayer::CallFunNCallback1);
   } else {
-    showIntroduction();
+    _ShowBattleCityIntroduce(true);
   }
 }
 
 void CrossLevelLayer::requestDefence() {
   GameState* state = GameState::shareState();
   joinReplies(defenceReplies_, 2, kDefenceArrived);
-  const auto keepDefence = defenceReplies_.part([this](HeroState* defender, NPCState* defence) {
-    defender_ = defender;
-    defence_ = defence;
-  });
+  const auto keepDefence =
+      defenceReplies_.part([this](HeroState* defender, NPCState* defence) { GetBattleFightInfo(defender, defence); });
   const auto keepHeroes = defenceReplies_.part([this](Dictionary* heroes) { heroes_ = heroes; });
   awaitReply(state->doGetBattleFightInfo(state->getPlayerId(), battleModel().getCurBattleCityID(), this, keepDefence) &&
              state->doLoadInfoPlayerHeroList(this, keepHeroes));
 }
 
-void CrossLevelLayer::storyEnded() {
-  tutorial::stepAside(this, false);
-  showIntroduction();
+void CrossLevelLayer::GetBattleFightInfo(HeroState* defender, NPCState* defence) {
+  defender_ = defender;
+  defence_ = defence;
 }
 
-void CrossLevelLayer::showIntroduction() {
+void CrossLevelLayer::CallFunNCallback1(Node*) {
+  tutorial::stepAside(this, false);
+  _ShowBattleCityIntroduce(true);
+}
+
+void CrossLevelLayer::_ShowBattleCityIntroduce(bool show) {
+  if (!show) return introduction_->setVisible(false);
   const int cityId = battleModel().getCurBattleCityID();
   const CityRoad::City* city = road_.find(cityId);
   const BattleCityInfo* info = GameInfo::sharedInfo()->getBattleCityInfo(cityId);
@@ -182,24 +186,23 @@ void CrossLevelLayer::showIntroduction() {
   }
 }
 
-void CrossLevelLayer::hideIntroduction() { introduction_->setVisible(false); }
-
 void CrossLevelLayer::menuIsOpenIntroduceCallback() {
   const bool wanted = !battleModel().getIsNeedIntroduce();
   kvo::UserPreferences::putInt32(kIntroducePreference, wanted);
   battleModel().setIsNeedIntroduce(wanted);
   if (wanted) return storySwitch_->selected();
   storySwitch_->unselected();
-  hideIntroduction();
+  _ShowBattleCityIntroduce(false);
 }
 
 void CrossLevelLayer::menuBackCallback() {
   GameState* state = GameState::shareState();
-  awaitReply(
-      state->doGetBattleInfo(state->getPlayerId(), kCampaignBattleType, this, [this](int result, Dictionary* battles) {
-        battles_ = battles;
-        postReply(result, kBattlesArrived);
-      }));
+  awaitReply(state->doGetBattleInfo(state->getPlayerId(), kCampaignBattleType, this, &CrossLevelLayer::GetBattleInfo));
+}
+
+void CrossLevelLayer::GetBattleInfo(int result, Dictionary* battles) {
+  battles_ = battles;
+  postReply(result, kBattlesArrived);
 }
 
 void CrossLevelLayer::BackMainCityCallback() {
@@ -256,7 +259,7 @@ void CrossLevelLayer::applyGrades() {
   model.setBattleProgress(progress_);
   announceNextBattle();
   if (model.getIsWin()) {
-    playDialogue(model.getCurBattleCityID() + kVictoryWordOffset, &CrossLevelLayer::victoryEnded);
+    playDialogue(model.getCurBattleCityID() + kVictoryWordOffset, &CrossLevelLayer::CallFunNCallback2);
     menu_->setEnabled(true);
   } else {
     tutorial::follow(step::kStartFight, step::kAfterFight, this);

@@ -23,20 +23,25 @@ class CrossLevelLayer : public Screen {
   void cleanup() override;
 
  private:
-  using Ending = void (CrossLevelLayer::*)();
+  using Ending = void (CrossLevelLayer::*)(engine::Node* dialogue);
 
   void addMenu(const Layout& layout);
   engine::Node* playDialogue(int wordId, Ending ending, int z = 0);
-  void openingEnded();
-  void victoryEnded();
+  // The ends of the battle's opening, a city's story and a city's victory.
+  void Dialog_Done_CallFuncN(engine::Node* dialogue);
+  void CallFunNCallback1(engine::Node* dialogue);
+  void CallFunNCallback2(engine::Node* dialogue);
+  // Nothing uses these: they switch the map's touches off and on.
+  void CallFunction1() { setTouchEnabled(false); }
+  void CallFunction2() { setTouchEnabled(true); }
 
   void menuFightCallback(const CityRoad::City& city);
   void requestDefence();
-  void storyEnded();
-  void showIntroduction();
-  void hideIntroduction();
+  void GetBattleFightInfo(HeroState* defender, NPCState* defence);
+  void _ShowBattleCityIntroduce(bool show);
   void menuIsOpenIntroduceCallback();
   void menuBackCallback();
+  void GetBattleInfo(int result, engine::Dictionary* battles);
   void BackMainCityCallback();
 
   void handleUpdate(int code) override;

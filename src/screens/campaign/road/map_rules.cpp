@@ -25,19 +25,19 @@ std::string battleBackdropFile(int battleId) {
   return "png/worldMap" + (number ? std::to_string(number) : "") + ".png";
 }
 
-engine::Point introductionPosition(engine::Point city) {
-  struct Quarter {
-    float area;
-    engine::Point offset;
-  };
-  const float right = engine::kDesignSize.width - city.x;
-  const float above = engine::kDesignSize.height - city.y;
-  const Quarter quarters[] = {{std::max(city.x * above, 0.0f), {-410, 0}},
-                              {right * above, {20, 0}},
-                              {city.x * city.y, {-410, -265}},
-                              {right * city.y, {20, -265}}};
-  return city + std::ranges::max_element(quarters, {}, &Quarter::area)->offset + kIntroductionShift;
+int _GetMaxRectIndex(engine::Point point) {
+  const float right = engine::kDesignSize.width - point.x;
+  const float above = engine::kDesignSize.height - point.y;
+  const float areas[] = {std::max(point.x * above, 0.0f), right * above, point.x * point.y, right * point.y};
+  return static_cast<int>(std::ranges::max_element(areas) - std::begin(areas));
 }
+
+engine::Point _GetProperPostion(engine::Point point) {
+  static constexpr engine::Point kOffsets[] = {{-410, 0}, {20, 0}, {-410, -265}, {20, -265}};
+  return point + kOffsets[_GetMaxRectIndex(point)];
+}
+
+engine::Point introductionPosition(engine::Point city) { return _GetProperPostion(city) + kIntroductionShift; }
 
 std::string cutFirstLine(const std::string& line) {
   const std::string kept(kvo::utf8_cut_to_characters(line, kFirstLineLimit));

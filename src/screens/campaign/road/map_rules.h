@@ -12,7 +12,12 @@ int battleBackground(int battleId);
 /// The picture behind a battle's map.
 std::string battleBackdropFile(int battleId);
 
-/// Where the lower-left corner of a city's introduction goes: into the largest quarter of the screen around the city.
+/// The largest of the four quarters of the screen around a point: 0 upper left, 1 upper right, 2 lower left, 3 lower
+/// right. A tie goes to the lower number.
+int _GetMaxRectIndex(engine::Point point);
+/// Where a panel beside the point goes: into its largest quarter.
+engine::Point _GetProperPostion(engine::Point point);
+/// Where the lower-left corner of a city's introduction goes.
 engine::Point introductionPosition(engine::Point city);
 
 /// The first line of a dialogue, cut when it is too long.

@@ -264,14 +264,18 @@ void PreFightingLayer::requestStart() {
     formation_ = formations->contains(heroId) ? formations->at(heroId) : HeroFormation{};
   });
   const auto keepStart = replies_.part([this](Dictionary* statuses, int heroComboRate, int soldierComboRate) {
-    statuses_ = statuses;
-    heroComboRate_ = heroComboRate;
-    soldierComboRate_ = soldierComboRate;
+    BattleFightStart(statuses, heroComboRate, soldierComboRate);
   });
   GameState* state = GameState::shareState();
   awaitReply(
       state->doLoadInfoPlayerPhalanx(this, keepFormation) &&
       state->doBattleFightStart(state->getPlayerId(), battleModel().getCurBattleCityID(), heroId, this, keepStart));
+}
+
+void PreFightingLayer::BattleFightStart(Dictionary* statuses, int heroComboRate, int soldierComboRate) {
+  statuses_ = statuses;
+  heroComboRate_ = heroComboRate;
+  soldierComboRate_ = soldierComboRate;
 }
 
 void PreFightingLayer::enterFight() {

@@ -33,6 +33,7 @@ class PreFightingLayer : public Screen {
   void tellNoHero();
   Node* showDialog(Node* title, const std::string& key, engine::MenuCallback ok, engine::MenuCallback cancel);
   void requestStart();
+  void BattleFightStart(engine::Dictionary* statuses, int heroComboRate, int soldierComboRate);
   void enterFight();
   void fightEnded();
 

@@ -32,6 +32,11 @@ class RechargeDialogViewState : public ViewState<RechargeDialogViewState> {
   int getRechargeState() const { return rechargeState_; }
   void setRechargeState(int state) { rechargeState_ = state; }
   int takeRechargeState() { return rechargeState_.exchange(0); }
+  /// Forgets a pending outcome.
+  static void deleteRechargeDialogViewState() {
+    deleteViewState();
+    shareViewState()->setRechargeState(0);
+  }
 
  private:
   std::atomic<int> rechargeState_ = 0;

@@ -28,8 +28,8 @@ enum Update { kPurchased = 1 };
 
 }  // namespace
 
-BuyDialog::BuyDialog(const ShopState& entry, const PlayerState& player, ShopType type)
-    : currency_(currencyOf(type)),
+BuyDialog::BuyDialog(const ShopState& entry, const PlayerState& player, ShopType shopType)
+    : currency_(currencyOf(shopType)),
       entryKey_(entry.getUuid()),
       unitPrice_(currency_.priceOf(entry)),
       money_(currency_.heldBy(player)),
@@ -100,10 +100,14 @@ void BuyDialog::buy() {
   const int count = quantity();
   if (count == 0) return;
   if (!canAfford(money_, unitPrice_, count)) return showTip("commonTips", currency_.shortageTip);
-  awaitReply(GameState::shareState()->doShopPurchase(currency_.payType, entryKey_, count, this, replyWith(kPurchased)));
+  const int entryKey = entryKey_;
+  awaitReply(GameState::shareState()->doShopPurchase(currency_.payType, entryKey, count, this,
+                                                     &BuyDialog::shopPurchaseCallback));
 }
 
-void BuyDialog::onTouchEnded(const engine::Touch& touch) {
+void BuyDialog::shopPurchaseCallback(int result) { postReply(result, kPurchased); }
+
+void BuyDialog::touchEnded(const engine::Touch& touch) {
   if (layout_.rect("countValidRect").contains(touch.location)) return field_->attachWithIME();
   field_->detachWithIME();
   if (field_->getString().empty()) setQuantity(1);

@@ -35,6 +35,7 @@ Animation* Animation::clone() const {
 
 engine::Action* Animation::getActionOfBone(const std::string& boneName, const Skin* skin, bool loop,
                                            bool flipped) const {
+  if (!tracks_) return nullptr;
   const auto found = tracks_->find(boneName);
   if (found == tracks_->end()) return nullptr;
   return PlayBoneTrack::create(found->second, skin, loop, flipped);

@@ -304,4 +304,4 @@ VIGNETTE = block(0, 0, WIDTH, HEIGHT, radial((0.55, DUSK, 0), (1, DUSK, 0.5), ce
 picture("png/title.jpg", Picture(
     WIDTH, HEIGHT, sky(), [cloud(*bank) for bank in CLOUDS], distance(), lake(), bridge(), crag(), citadel(),
     [glow(x, y, r, "#f6c0a8", 0.4, ry=18) for x, y, r in [(560, 690, 260), (800, 684, 170), (1200, 672, 190)]],
-    boat(770, 790, 0.9), boat(1190, 742, 0.6), foreground(), VIGNETTE), shown_at=0.5)
+    boat(770, 790, 0.9), boat(1190, 742, 0.6), foreground(), VIGNETTE))

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kHighestErrorCode = 255;
 
-GameInfo* instance = nullptr;
+GameInfo* s_shareInfo = nullptr;
 
 // A missing or refused file gives an empty table.
 engine::Retained<kvo::KVOIniFile> openTable(const GameInfo::FileReader& read, const std::string& name) {
@@ -47,14 +47,14 @@ std::string commonErrorTip() { return languageText("commonTips", "errorCodeBySer
 }  // namespace
 
 GameInfo* GameInfo::sharedInfo() {
-  if (!instance)
-    instance = new GameInfo([](const std::string& path) { return engine::files::read(path).value_or(""); });
-  return instance;
+  if (!s_shareInfo)
+    s_shareInfo = new GameInfo([](const std::string& path) { return engine::files::read(path).value_or(""); });
+  return s_shareInfo;
 }
 
 void GameInfo::purgeSharedInfo() { replaceSharedInfo(nullptr); }
 
-void GameInfo::replaceSharedInfo(std::unique_ptr<GameInfo> info) { delete std::exchange(instance, info.release()); }
+void GameInfo::replaceSharedInfo(std::unique_ptr<GameInfo> info) { delete std::exchange(s_shareInfo, info.release()); }
 
 std::unique_ptr<GameInfo> GameInfo::fromContentFolder(const std::string& folder) {
   return std::make_unique<GameInfo>(

@@ -9,16 +9,16 @@
 namespace tolvar {
 namespace {
 
-LanguageMgr* instance = nullptr;
+LanguageMgr* s_pInstance = nullptr;
 
 }  // namespace
 
 LanguageMgr* LanguageMgr::sharedLanguageMgr() {
-  if (!instance) instance = new LanguageMgr;
-  return instance;
+  if (!s_pInstance) s_pInstance = new LanguageMgr;
+  return s_pInstance;
 }
 
-void LanguageMgr::deleteInstance() { delete std::exchange(instance, nullptr); }
+void LanguageMgr::deleteInstance() { delete std::exchange(s_pInstance, nullptr); }
 
 void LanguageMgr::init(std::string path) { path_ = std::move(path); }
 

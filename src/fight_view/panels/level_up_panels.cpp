@@ -101,22 +101,24 @@ FightHeroUpgradeLayer* FightHeroUpgradeLayer::create(HeroState* hero, int newLev
 }
 
 void FightHeroUpgradeLayer::addFigure(HeroState* hero) {
-  const std::string name = hero->getSkeleton();
-  Skeleton* figure = addTo(this, SkeletonManager::sharedManager()->skeletonWithName(name), {2});
-  if (!figure) return;
-  figure->setPosition(kFigureFeet);
-  figure->setScale(kFigureScale);
-  Skin* skin = SkinManager::sharedManager()->skinWithName(name + "_default", name);
+  skeletonName_ = hero->getSkeleton();
+  figure_ = addTo(this, SkeletonManager::sharedManager()->skeletonWithName(skeletonName_), {2});
+  if (!figure_) return;
+  figure_->setPosition(kFigureFeet);
+  figure_->setScale(kFigureScale);
+  Skin* skin = SkinManager::sharedManager()->skinWithName(skeletonName_ + "_default", skeletonName_);
   dressHero(skin, hero);
-  figure->setSkin(skin);
+  figure_->setSkin(skin);
 
-  const auto play = [figure, name](const char* animation, bool loop) {
-    figure->stopAnimation();
-    figure->runAnimation(AnimationManager::sharedManager()->animationWithName(animation, name), loop);
-  };
   play("charm", false);
   runAction(engine::Sequence::create(engine::Delay::create(kCheerSeconds),
-                                     engine::Call::create([play] { play("stand_by", true); })));
+                                     engine::Call::create(this, &FightHeroUpgradeLayer::actionCallback)));
+}
+
+void FightHeroUpgradeLayer::play(const char* animation, bool loop) {
+  if (!figure_) return;
+  figure_->stopAnimation();
+  figure_->runAnimation(AnimationManager::sharedManager()->animationWithName(animation, skeletonName_), loop);
 }
 
 LevelUps levelUpPanels(const FightParams& params, const FightSettlementState& settlement,

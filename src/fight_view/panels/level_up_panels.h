@@ -11,6 +11,7 @@ class BattleSettlementState;
 class FightParams;
 class FightSettlementState;
 class HeroState;
+class Skeleton;
 
 /// A panel with one button that calls its owner, who removes it.
 class LevelUpPanel : public engine::Layer {
@@ -41,8 +42,15 @@ class FightHeroUpgradeLayer : public LevelUpPanel {
   static FightHeroUpgradeLayer* create(HeroState* hero, int newLevel, int newStr, int newInt, int newVit, int newLead,
                                        engine::Callback<> closed);
 
+  /// The hero stands at ease after the cheer.
+  void actionCallback() { play("stand_by", true); }
+
  private:
   void addFigure(HeroState* hero);
+  void play(const char* animation, bool loop);
+
+  Skeleton* figure_ = nullptr;
+  std::string skeletonName_;
 };
 
 /// The panels that a settlement calls for, each null when nothing rose.

@@ -48,6 +48,8 @@ class OneButtonRegistrationLayer : public RegistrationForm {
   void RegistrationCallback(int result);
   void RandomName();
   void RandomPassword();
+  /// The rectangle that a node covers in its parent; nothing calls it.
+  static engine::Rect GetRect(const engine::Node* node) { return {node->getPosition(), node->getContentSize()}; }
 
  private:
   void handleUpdate(int code) override;

@@ -60,7 +60,8 @@ void BuyPureSpiritDialog::menuCallback(PurchaseButton button) {
       return setCount(1);
     case PurchaseButton::Buy:
       setCount(count);
-      return awaitReply(state->doPurchaseStone(state->getPlayerId(), count, this, replyWith(kPurchased)));
+      return awaitReply(
+          state->doPurchaseStone(state->getPlayerId(), count, this, &BuyPureSpiritDialog::purchaseStoneCallback));
     case PurchaseButton::Cancel:
       return close();
   }

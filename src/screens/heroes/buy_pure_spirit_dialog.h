@@ -9,15 +9,16 @@ class TextFieldTTFWithCursor;
 
 /// Buys pure spirit for cash.
 class BuyPureSpiritDialog : public Screen {
+  enum Update { kPurchased = 1 };
+
  public:
   static BuyPureSpiritDialog* create() { return engine::makeWithInit<BuyPureSpiritDialog>(); }
   bool init();
 
   void onTouchEnded(const engine::Touch& touch) override;
+  void purchaseStoneCallback(int result) { postReply(result, kPurchased); }
 
  private:
-  enum Update { kPurchased = 1 };
-
   void menuCallback(PurchaseButton button);
   void handleUpdate(int code) override;
   int typedCount() const;

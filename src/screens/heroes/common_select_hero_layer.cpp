@@ -151,7 +151,8 @@ void CommonSelectHeroLayer::menuCallback() {
   if (mode_ == kPickToDismiss) return hero ? askToDismiss(*hero) : showTip(layout_.text("tip2"));
   if (mode_ == kPickForArmyFlag) {
     if (hero)
-      awaitReply(state->doJoinArmyflag(hero->getUuid(), state->getPlayerId(), extra_, this, replyWith(kJoined)));
+      awaitReply(state->doJoinArmyflag(hero->getUuid(), state->getPlayerId(), extra_, this,
+                                       &CommonSelectHeroLayer::joinArmyFlagCallback));
     return;
   }
   if (mode_ == kPickForFight && hero) {
@@ -173,7 +174,8 @@ void CommonSelectHeroLayer::handleUpdate(int code) {
   switch (code) {
     case kDismissalConfirmed:
       if (chosenItem_)
-        awaitReply(GameState::shareState()->doDelHero(chosenItem_->getTag(), this, replyWith(kDismissed)));
+        awaitReply(
+            GameState::shareState()->doDelHero(chosenItem_->getTag(), this, &CommonSelectHeroLayer::delHeroCallback));
       return;
     case kDismissed:
       TavernDialogViewState::shareViewState()->setUpdateState(TavernDialogViewState::kHeroesChanged);

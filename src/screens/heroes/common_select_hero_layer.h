@@ -25,6 +25,9 @@ class CommonSelectHeroLayer : public Screen {
  private:
   enum Update { kDismissalConfirmed = 1, kDismissed = 2, kJoined = 3 };
 
+  void delHeroCallback(int result) { postReply(result, kDismissed); }
+  void joinArmyFlagCallback(int result) { postReply(result, kJoined); }
+
   void addButtons();
   void addFigures();
   void refreshHeroMenu();

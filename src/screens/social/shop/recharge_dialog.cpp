@@ -46,7 +46,7 @@ RechargeDialog::RechargeDialog(const std::vector<int>& packIds, const std::vecto
 RechargeDialog::~RechargeDialog() { RechargeDialogViewState::shareViewState()->setRechargeState(0); }
 
 void RechargeDialog::addRow(ScrollMenu& list, int index, int packId, int amount, double price) {
-  Node* row = layout_.item(&list, "pMenuItemSprite", {}, {.tag = packId});
+  Node* row = layout_.item(&list, "pMenuItemSprite", {this, &RechargeDialog::rechargeMenuCallback}, {.tag = packId});
   const auto rechargeCallback = [order = paymentOrder(packId, amount, price)] {
     kvo::AlipayHelper::purchase(order.productId.c_str(), order.subject.c_str(), order.body.c_str(),
                                 order.price.c_str());

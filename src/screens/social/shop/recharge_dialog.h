@@ -27,6 +27,8 @@ class RechargeDialog : public Screen {
   }
 
   void update(float dt) override;
+  /// A touch on a row, away from its button, does nothing.
+  void rechargeMenuCallback() {}
 
  private:
   void addRow(ScrollMenu& list, int index, int packId, int amount, double price);

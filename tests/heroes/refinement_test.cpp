@@ -21,6 +21,15 @@ constexpr int kRefiningSeconds = 3 * 2 * 3600;
 
 using Refinement = Journey;
 
+/// Whether `over` is drawn after `under`, and so can be read on it.
+bool drawnOver(const Driver& driver, const std::string& over, const std::string& under) {
+  const std::vector<engine::Node*> nodes = driver.visibleNodes();
+  const auto at = [&](const std::string& name) {
+    return std::ranges::find_if(nodes, [&](engine::Node* node) { return node->getName() == name; });
+  };
+  return at(under) != nodes.end() && at(over) != nodes.end() && at(over) > at(under);
+}
+
 TEST_F(Refinement, CountsDownFromTheServersClockAndGivesThePieceBackWhenDone) {
   signIn(Stage::Veteran, [](Player& player) {
     player.pieces = {Piece{900001, kVisorHelm, 2}, Piece{900002, 421002, 0}, Piece{900003, 421001, 0}};
@@ -38,6 +47,8 @@ TEST_F(Refinement, CountsDownFromTheServersClockAndGivesThePieceBackWhenDone) {
   ASSERT_TRUE(forge);
   EXPECT_EQ(forge->listSize(), 2);  // the rank-1 sword cannot be refined
   EXPECT_EQ(textOf("lbForgingButton"), languageText("ForgingLayer", "start_forging_button"));
+  EXPECT_TRUE(drawnOver(*this, "lbForgingButton", "itmForgingButton"));
+  EXPECT_TRUE(drawnOver(*this, "lbAccelerationButton", "itmAcceleration"));
   tap("forgeCell", 0);
   runFrames(2);
   EXPECT_EQ(forge->listSize(), 1);

@@ -20,6 +20,8 @@ constexpr int kFinished = 100;
 constexpr int kSecondsPerHour = 3600;
 constexpr float kTickSeconds = 1;
 constexpr engine::Color3 kShort{255, 0, 0};
+constexpr int kMenuZ = 3;
+constexpr int kCaptionZ = kMenuZ + 1;  // a caption lies on its button, which the menu draws
 constexpr const char* kSteelIcon = "u_01_432.png";
 
 enum Tag : int {
@@ -158,9 +160,9 @@ bool ForgingLayer::init(int stateId, bool isOwner) {
 
   layout_.caption(this, "lbForgingTimeTitle", "forging_time_title");
   layout_.label(this, "lbForgingTime", rules::refinementTimeText(0), {.tag = kTagTimeLeft});
-  engine::Menu* menu = layout_.menu(this, "menu", {3, kTagMenu});
+  engine::Menu* menu = layout_.menu(this, "menu", {kMenuZ, kTagMenu});
   layout_.button(menu, "itmForgingButton", {this, &ForgingLayer::menuForgingCallback});
-  layout_.label(this, "lbForgingButton", "", {.tag = kTagMainCaption});
+  layout_.label(this, "lbForgingButton", "", {kCaptionZ, kTagMainCaption});
   layout_.add(this, "s9sAccelerationBg");
   layout_.caption(this, "lbAccelerationTitle", "acceleration_title");
   layout_.addAll(this, {"sprSteelIconBg"});
@@ -172,7 +174,7 @@ bool ForgingLayer::init(int stateId, bool isOwner) {
   }
   layout_.label(this, "lbAccelerationSteel", "", {.tag = kTagSteelPrice});
   layout_.button(menu, "itmAcceleration", {this, &ForgingLayer::menuAccelerationCallback});
-  layout_.caption(this, "lbAccelerationButton", "acceleration_button");
+  layout_.caption(this, "lbAccelerationButton", "acceleration_button", {kCaptionZ});
 
   layout_.add(this, "s9sEquipListBg");
   layout_.label(this, "lbEquipSelectTip",

@@ -44,7 +44,11 @@ class Loader {
     if (wait) done_.wait(lock, [&] { return find(fileName) == jobs_.end() || isDecoded(*find(fileName)); });
     const auto job = find(fileName);
     if (job == jobs_.end()) return {};
-    if (!job->image) return {.asked = true};
+    if (!job->image) {
+      // A frame is drawing without it, so it goes next.
+      if (fileName != working_) std::rotate(jobs_.begin(), job, std::next(job));
+      return {.asked = true};
+    }
     Taken taken{.asked = true, .image = std::move(job->image)};
     jobs_.erase(job);
     return taken;
@@ -52,8 +56,14 @@ class Loader {
 
   void forget(const std::string& fileName) {
     const std::lock_guard lock(mutex_);
-    // The one being decoded stays until the worker is done with it.
-    if (const auto job = find(fileName); job != jobs_.end() && isDecoded(*job)) jobs_.erase(job);
+    const auto job = find(fileName);
+    if (job == jobs_.end()) return;
+    // The one being decoded stays until the worker is done with it, and then makes room for others.
+    if (fileName == working_) {
+      job->needed = false;
+    } else {
+      jobs_.erase(job);
+    }
   }
 
   bool isBusy() {
@@ -70,11 +80,12 @@ class Loader {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [&] { return nextJob() != jobs_.end(); });
-      const std::string fileName = nextJob()->fileName;
+      const std::string fileName = working_ = nextJob()->fileName;
       lock.unlock();
       const auto bytes = files::read(fileName);
       std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
       lock.lock();
+      working_.clear();
       if (const auto job = find(fileName); job != jobs_.end()) job->image = image ? std::move(*image) : Image{};
       dropOldest();
       done_.notify_all();
@@ -98,6 +109,8 @@ class Loader {
   std::condition_variable wake_;
   std::condition_variable done_;
   std::deque<Job> jobs_;
+  /// The file that the worker decodes, if any.
+  std::string working_;
   std::thread worker_;
 };
 

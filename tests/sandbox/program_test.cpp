@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <thread>
 
 #include "tests/sandbox/fixture.h"
@@ -64,34 +66,80 @@ class Program : public Client {
   int stdin_ = -1;
 };
 
-TEST(Program, KeepsEverythingItAnsweredWhenKilledDuringWrites) {
-  const tolvar::test::TempDir home;
-  Program first(home.path());
-  const Json::Value before = first.ok("get_player_info")["player"];
-  const kvo::Fields oneSoldier{{"type", "11"}, {"num", "1"}};
-  const int price = before["coin"].asInt() - first.ok("add_soldier", oneSoldier)["coin"].asInt();
+// What the demo account owns of what a purchase gives, and what it has left of what pays for it.
+struct Purchase {
+  const char* action;
+  std::function<kvo::Fields(Program&)> fields;
+  std::function<int(Program&)> owned;
+  const char* paidWith;
+};
 
-  constexpr int kWriters = 3;
-  std::atomic<int> answered = 1;
-  {
-    std::vector<std::jthread> writers;
-    for (int writer = 0; writer < kWriters; ++writer) {
-      writers.emplace_back([&] {
-        while (first.code("add_soldier", oneSoldier) == Code::Success) {
-          if (++answered == 40) first.kill();
-        }
-      });
-    }
+int bagCount(Program& program, const std::string& type) {
+  int count = 0;
+  const Json::Value bag = program.ok("get_player_backpack");
+  for (const Json::Value& stack : bag["treasures"]) {
+    if (text(stack["treasure_id"]) == type) count += stack["count"].asInt();
   }
-  EXPECT_TRUE(WIFSIGNALED(first.finish()));
+  for (const Json::Value& stack : bag["items"]) {
+    if (text(stack["item_id"]) == type) count += stack["count"].asInt();
+  }
+  for (const Json::Value& piece : bag["equips"]) count += text(piece["equip_id"]) == type;
+  return count;
+}
 
-  Program second(home.path());
-  const Json::Value after = second.ok("get_player_info")["player"];
-  const int bought = after["soldier_num"].asInt() - before["soldier_num"].asInt();
-  EXPECT_GE(bought, answered);
-  EXPECT_LE(bought, answered + kWriters);
-  EXPECT_EQ(after["coin"].asInt(), before["coin"].asInt() - bought * price);
-  EXPECT_EQ(second.finish(), 0);
+Json::Value goldGood(Program& program) { return program.ok("get_shop_list", {{"classify", "5"}})["shop_info"][0]; }
+
+// Killed at a random point among purchases, it keeps each one that it answered, and charges only for what it gave.
+TEST(Program, KeepsEverythingItAnsweredWhenKilledDuringWrites) {
+  const Purchase purchases[] = {
+      {"add_soldier",
+       [](Program&) {
+         return kvo::Fields{{"type", "11"}, {"num", "1"}};
+       },
+       [](Program& program) { return program.ok("get_player_info")["player"]["soldier_num"].asInt(); }, "coin"},
+      {"shop_purchase",
+       [](Program& program) {
+         return kvo::Fields{{"pay_type", "2"}, {"item_key", text(goldGood(program)["key"])}, {"quantity", "1"}};
+       },
+       [](Program& program) { return bagCount(program, text(goldGood(program)["id"])); }, "gold"},
+  };
+  std::mt19937 dice(std::random_device{}());
+  for (const auto& [action, fieldsOf, owned, paidWith] : purchases) {
+    SCOPED_TRACE(action);
+    const tolvar::test::TempDir home;
+    Program first(home.path());
+    const kvo::Fields fields = fieldsOf(first);
+    const int ownedBefore = owned(first);
+    const int paidBefore = first.ok("get_player_info")["player"][paidWith].asInt();
+    first.ok(action, fields);
+    const int price = paidBefore - first.ok("get_player_info")["player"][paidWith].asInt();
+    ASSERT_GT(price, 0);
+
+    constexpr int kWriters = 3;
+    // Killed before the money runs out, which would end the writers first.
+    const int affordable = paidBefore / price - 1;
+    ASSERT_GT(affordable, kWriters + 4);
+    const int killAt = 2 + static_cast<int>(dice() % std::min(40, affordable - kWriters - 2));
+    std::atomic<int> answered = 1;
+    {
+      std::vector<std::jthread> writers;
+      for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([&] {
+          while (first.code(action, fields) == Code::Success) {
+            if (++answered == killAt) first.kill();
+          }
+        });
+      }
+    }
+    EXPECT_TRUE(WIFSIGNALED(first.finish()));
+
+    Program second(home.path());
+    const int bought = owned(second) - ownedBefore;
+    EXPECT_GE(bought, answered);
+    EXPECT_LE(bought, answered + kWriters);
+    EXPECT_EQ(second.ok("get_player_info")["player"][paidWith].asInt(), paidBefore - bought * price);
+    EXPECT_EQ(second.finish(), 0);
+  }
 }
 
 // Slow clients, one header line and then nothing, once held every thread of a service.

@@ -1,6 +1,7 @@
 #include "data/language_mgr.h"
 #include "engine/scene/director.h"
 #include "sandbox/rules/bag.h"
+#include "screens/campaign/conquest/conquest_map_rules.h"
 #include "screens/common/routes.h"
 #include "screens/heroes/equipment/forging_layer.h"
 #include "tests/support/journey.h"
@@ -115,6 +116,17 @@ TEST_F(Refinement, TheOwnerHurriesItForSteelAloneAndCollectsAtTheNextTick) {
   EXPECT_EQ(forge->state(), ForgingLayer::kIdle);
   EXPECT_EQ(sandbox::countInBag(player(), kCrestedHelm), 1);
   EXPECT_EQ(sandbox::countInBag(player(), 430001), 17);
+}
+
+// The furnace's list is headed by the state that the conquest's window is open on.
+TEST_F(Refinement, NamesTheStateThatTheConquestShows) {
+  signIn(Stage::Veteran);
+  for (int state = 1; state <= conquest::kStateCount; ++state) {
+    const std::string place = languageText("AskTripodLayer", "City" + std::to_string(state - 1));
+    ASSERT_FALSE(place.empty());
+    EXPECT_NE(languageText("ForgingLayer", "state" + std::to_string(state)).find(place), std::string::npos)
+        << "state " << state << " is " << place;
+  }
 }
 
 }  // namespace

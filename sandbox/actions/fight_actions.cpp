@@ -52,9 +52,10 @@ Json::Value settlePlayerFight(const Call& call) {
   const bool againstPlayer = fight.kind == kOccupyFight || fight.kind == kPlunderFight;
   return settleOnce(call, againstPlayer && fight.id == call.form.id("fight_id"), [&] {
     const Outcome outcome = outcomeFromSurvivors(call);
+    const Gains stake = fight.gains;
     const int fallen = bookOutcome(call.world, call.player, outcome);
     Player& city = call.world.player(fight.target);
-    reportCityFight(call.world, call.player, city, outcome.won);
+    reportCityFight(call.world, call.player, city, outcome.won, stake);
     if (outcome.won) {
       defeatCity(call.world, call.player, city);
       dealLottery(call.world, call.player);

@@ -1,6 +1,8 @@
 #include "sandbox/rules/mail.h"
 
 #include <algorithm>
+
+#include "sandbox/rules/wealth.h"
 #include "sandbox/state/lists.h"
 
 namespace sandbox {
@@ -140,21 +142,25 @@ void seedMails(World& world, Player& player) {
            jsonObject({{"general_type", hero}, {"state_id", 2}, {"other_nickname", rivalName}}));
 }
 
-void reportCityFight(World& world, Player& attacker, Player& city, bool attackerWon) {
+void reportCityFight(World& world, Player& attacker, Player& city, bool attackerWon, const Gains& stake) {
   const Fight& fight = attacker.fight;
   const int hero = heroTypeOf(world, city);
   sendMail(world, attacker, kAttackReport, &city,
            jsonObject({{"is_friend", int{contains(attacker.friends, city.id)}}}));
-  Json::Value report = jsonObject({{"general_type", hero},
+  Hero* guard = findBy(city.heroes, &Hero::duty, rules::kHeroDefending);
+  Json::Value report = jsonObject({{"general_type", guard ? guard->type : hero},
                                    {"attack_type", fight.kind},
                                    {"result", int{!attackerWon}},
                                    {"attacker_id", attacker.id},
                                    {"attacker_name", attacker.nickname},
                                    {"is_friend", int{contains(city.friends, attacker.id)}},
                                    {"level_down_building", 0}});
-  if (!attackerWon) {
-    report["general_exp_add"] = fight.gains.heroExp;
-    report["food_add"] = fight.gains.food;
+  // The defenders win what the attacker came for, and the report says what they won.
+  if (!attackerWon && guard && !city.isComputer()) {
+    gainExp(world.tables, guard->level, guard->exp, stake.heroExp);
+    earn(city.food, stake.food);
+    report["general_exp_add"] = stake.heroExp;
+    report["food_add"] = stake.food;
   }
   sendMail(world, city, kCityAttacked, &attacker, report);
   if (city.occupiedBy == 0 || city.occupiedBy == attacker.id) return;

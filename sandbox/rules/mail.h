@@ -26,7 +26,8 @@ bool hasUnreadMail(const Player& player);
 void seedMails(World& world, Player& player);
 
 /// The reports of a fight between two players' cities: one for each side, and one for whoever holds the loser.
-void reportCityFight(World& world, Player& attacker, Player& city, bool attackerWon);
+/// `stake` is what the attacker would have won, which goes to a city that holds.
+void reportCityFight(World& world, Player& attacker, Player& city, bool attackerWon, const Gains& stake);
 
 /// Tells a player who has been pushed down the arena where they now stand.
 void reportArenaPlace(World& world, Player& loser);

@@ -159,9 +159,21 @@ TEST_F(Fights, PlayersArePlunderedOccupiedAndFreed) {
   EXPECT_EQ(ok("get_occupy_info")["occupy_num"], 0);
 
   const int marched = soldiersIn(fighter().formation);
+  const Player held = server->player(victim.id);
   const Json::Value lost =
       ok("fight_finished", report(false, {{"fight_id", text(ok("fight_start", attack("2"))["fight_id"])}}));
   EXPECT_EQ(lost["soldier_die"], marched);
+  // The city that held has in its stores and its guard what its report says that they won.
+  const Player defended = server->player(victim.id);
+  const Json::Value won = parseJson(defended.mails.back().addition);
+  const Hero& guard = defenderOf(defended);
+  EXPECT_EQ(won["result"], 1);
+  EXPECT_EQ(won["general_type"], guard.type);
+  EXPECT_GT(won["food_add"].asInt(), 0);
+  EXPECT_EQ(defended.food, held.food + won["food_add"].asInt());
+  const Hero& before = defenderOf(held);
+  EXPECT_TRUE(guard.level > before.level || guard.exp == before.exp + won["general_exp_add"].asInt());
+  EXPECT_GT(won["general_exp_add"].asInt(), 0);
   EXPECT_EQ(ok("get_player_general")["player_general"][text(fighter().id)]["general_current_hp"], 1);
   expectRefused(Code::NoOpenFight, "fight_finished_confirm");
 }

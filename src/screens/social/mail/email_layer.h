@@ -69,8 +69,6 @@ class EmailLayer : public Screen {
   /// The mail whose read mark is on its way; its row loses the unread sign when the mark has gone through.
   engine::Retained<EmailState> markedMail_;
   bool hasNewMail_ = false;
-  /// After a failed read mark the list is shown again without sending another.
-  bool readMarkFailed_ = false;
   int section_ = kReports;
   std::string acceptedName_;
   engine::Retained<engine::Dictionary> friends_;

@@ -21,8 +21,9 @@ ui.bitmap("pBMFOntDefineHero", SHEET.at(0.5, 1, dy=-22), 20, CAPTION_FONT)
 HERO = (SHEET.left + 50, SHEET.top - 86)
 hero = ui.sprite("sprHeroIconFrame", "duel_frame_enemy", HERO, size=84)
 ui.sprite("sprHeroIcon", "no_hero", HERO, parent=hero)
-# The code puts the level at the frame's top left corner, on which it stands.
-ui.bitmap("pBMFontHeroLv", (0, 0), 30, WHITE_FONT, align="left", anchor=(0, 0))
+# The code puts the level at the frame's top left corner, from which it hangs a little inside the frame, clear of the sheet's
+# border and title.
+ui.bitmap("pBMFontHeroLv", (0, 0), 22, WHITE_FONT, align="left", anchor=(-0.15, 1.15))
 plate = ui.nine_slice("sprHeroNameBG", "name_plate", Box(HERO[0] + 46, HERO[1] - 14, 104, 28))
 ui.text("pTtfHeroName", plate, 16, bold=True)
 

@@ -63,7 +63,7 @@ for x, (name, background, caption) in zip(range(58, 300, 48), (("pWeaponMenuItem
                                                                 ("pMountsMenuItem", "sprMountsBG", "pTtfMounts"))):
     item = ui.item(name, "item_frame", (x, 102), size=44)
     ui.sprite(background, "slot", (x, 102), 44, z=-3, parent=item)
-    ui.text(caption, (x, 72), 12, MUTED, parent=item)
+    ui.text(caption, (x, 72), 14, MUTED, parent=item)
 ui.item("pSkillsMenuItem", "icon_book", (250, 102), size=40)
 ui.button("pAddFriendMenuItem", (94, 40), "pBMFontAddFriend", "jade", "small")
 ui.button("pMyPositionMenuItem", (218, 40), "pBMFontMyPosition", "wood", "small")
@@ -97,7 +97,8 @@ ui.text("pTtfSkillName", (30, -14), 13, bold=True)
 # One entry of the list, in its own points.
 ui = Layout("FamousHeroLayer", 1)
 ui.item("pRankingMenuItem")
-ui.border("pBorder", Box.around((220, 22), 446, 50), z=3)
+# Inside the row, which is as wide as the list that clips it.
+ui.border("pBorder", Box.around((220, 22), 434, 40), z=3)
 ui.sprite("sprMenuItemBG", "famous_row", anchor=(0, 0))
 ui.sprite("sprRankIcon", "u_01_433", (28, 22), 36)
 ui.bitmap("pBMFontRank", (28, 22), 22)

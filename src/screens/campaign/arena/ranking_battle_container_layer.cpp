@@ -1,6 +1,7 @@
 #include "screens/campaign/arena/ranking_battle_container_layer.h"
 
 #include "engine/widgets/label.h"
+#include "engine/widgets/menu_item.h"
 #include "net/game_state.h"
 #include "screens/campaign/arena/portrait_tile.h"
 #include "screens/campaign/arena/ranking_battle_layer.h"
@@ -154,6 +155,9 @@ bool RankingBattleAwardLayer::Init() {
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kAwardMenuTag});
   collect_ = layout.button(menu, "mis_get_award_menu_item", {this, &RankingBattleAwardLayer::AwardMenuItemCallback},
                            "get_award_bmf", "GetAward", {.tag = kCollectTag});
+  if (auto* item = dynamic_cast<engine::SpriteItem*>(collect_); item && item->getSelectedImage()) {
+    pressedTint_ = item->getSelectedImage()->getColor();
+  }
   addToast({kTopZ, kAwardToastTag});
   addBusyIndicator({kTopZ, kAwardBusyTag});
   schedule(&RankingBattleAwardLayer::UpdateCountDown, 1.0f);
@@ -203,9 +207,14 @@ void RankingBattleAwardLayer::UpdateBaseInfo() {
   SetAwardButtonEnableAndVisible(model.getIsGetReward() == 0);
 }
 
+// A disabled button shows its pressed picture, greyed as well so that it does not look ready to press.
 void RankingBattleAwardLayer::SetAwardButtonEnableAndVisible(bool enabled) {
   setButtonEnabled(collect_, enabled);
   enabled ? collect_->unselected() : collect_->selected();
+  auto* item = dynamic_cast<engine::SpriteItem*>(collect_);
+  if (engine::Node* pressed = item ? item->getSelectedImage() : nullptr) {
+    pressed->setColor(enabled ? pressedTint_ : engine::kGray);
+  }
 }
 
 void RankingBattleAwardLayer::SetAllPlayersMsg() {

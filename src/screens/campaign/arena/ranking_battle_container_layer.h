@@ -65,6 +65,7 @@ class RankingBattleAwardLayer : public Screen {
 
   bool dataDirty = true;
   engine::MenuItem* collect_ = nullptr;
+  engine::Color3 pressedTint_ = engine::kWhite;
   engine::Retained<engine::Dictionary> week_;
   engine::Retained<engine::Array> entries_;
 };

@@ -20,6 +20,7 @@
 #include "tests/support/java_vm.h"
 #include "ui/cursor_text_field.h"
 #include "ui/dynamic_rect_border.h"
+#include "ui/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -194,6 +195,25 @@ TEST_F(Account, TheDemoAccountPassesTheLoginForm) {
   tap("mitLogin");
   submitLogin(sandbox::Sandbox::kDemoAccount, server->resetDemoPassword());
   waitFor<SelectedServerLayer>();
+}
+
+TEST_F(Account, TheBackKeyClosesTheOpenFormBeforeTheTitleOffersToLeave) {
+  server->createPlayer(kName, kPassword, sandbox::Stage::Graduate);
+  launchToTitle();
+  for (const char* opener : {"mitOneButtonRegisterSelected", "mitRegister", "mitLogin"}) {
+    tap(opener);
+    pressBack();
+    EXPECT_FALSE(find<AccountForm>()) << opener;
+    EXPECT_FALSE(find<GameOverLayer>()) << opener;
+  }
+  tap("mitLogin");
+  submitLogin(kName, kPassword);
+  waitFor<SelectedServerLayer>();
+  pressBack();
+  EXPECT_FALSE(find<SelectedServerLayer>());
+  EXPECT_FALSE(find<GameOverLayer>());
+  pressBack();
+  EXPECT_TRUE(find<GameOverLayer>()) << "with no form open, the title asks";
 }
 
 TEST_F(Account, OnlyTheRightTapsOpenTheOperatorsForm) {

@@ -1,4 +1,5 @@
 #include "data/language_mgr.h"
+#include "engine/widgets/menu_item.h"
 #include "fight/fight_state.h"
 #include "net/game_state.h"
 #include "sandbox/state/world.h"
@@ -85,6 +86,8 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
   }
   EXPECT_EQ(player().cash, cash - 25);
   EXPECT_EQ(textOf("BattleCountRemainLabel"), "12");
+  settle();
+  EXPECT_EQ(textOf("pTtfMoney"), std::to_string(player().cash)) << "the city's panel shows what the fights cost";
 
   tap("misSelectedHeroMenuItem");
   waitFor<ReSelectedMyHeroLayer>();
@@ -111,7 +114,9 @@ TEST_F(Arena, LastWeeksSeventhPlaceCollectsTheSixthTierOnce) {
   tap("mis_get_award_menu_item");
   EXPECT_TRUE(shows("Success"));
   EXPECT_EQ(player().spirit, spirit + 200);
-  EXPECT_FALSE(static_cast<engine::MenuItem*>(find("mis_get_award_menu_item"))->isEnabled());
+  const auto* collect = static_cast<engine::SpriteItem*>(find("mis_get_award_menu_item"));
+  EXPECT_FALSE(collect->isEnabled());
+  EXPECT_EQ(collect->getSelectedImage()->getColor(), engine::kGray) << "it looks as disabled as it is";
   EXPECT_EQ(textOf("pTtfMoney"), std::to_string(player().cash)) << "the city's panel is refreshed";
 
   tap("misRankingBattleMenuItem");

@@ -400,7 +400,9 @@ void RankingBattleLayer::handleUpdate(int code) {
     case kBattleBought:
       model.setAdd_count_today(model.getAdd_count_today() + 1);
       model.increase_battle_count_remain();
-      return _updateBattleCountRemain();
+      _updateBattleCountRemain();
+      // The city's bar above the window shows the cash that the fight cost, which only the player's record knows.
+      return postToCity(city_code::kReloadPlayer);
     case kEnemyHeroLoaded:
       return model.setEnemyHeroState(enemyHero_.get());
     case kStartAccepted:

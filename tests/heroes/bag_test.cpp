@@ -10,6 +10,7 @@
 #include "tests/support/city_steps.h"
 #include "tests/support/journey.h"
 #include "ui/custom_dialog.h"
+#include "ui/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -90,6 +91,16 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   EXPECT_EQ(textOf("alreadyUseLabel"), "4");
   EXPECT_EQ(BagModel3Object::sharedBagModel3Object()->getArrayEquipmentCount(), 3);
   EXPECT_EQ(player().coin, 1000 + 12345 + piece->getUseLv() * piece->getRank() * 10);
+
+  // The back key answers the topmost window first: the question, then the bag; the city never asks to leave.
+  tapCell(0);
+  tap("misSellMenuItem");
+  pressBack();
+  EXPECT_FALSE(find<CustomDialog>());
+  EXPECT_TRUE(find<BagLayer>());
+  pressBack();
+  EXPECT_FALSE(find<BagLayer>());
+  EXPECT_FALSE(find<GameOverLayer>());
 }
 
 TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {

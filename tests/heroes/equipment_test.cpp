@@ -6,6 +6,7 @@
 #include "screens/heroes/equipment/equipment_shift_layer.h"
 #include "screens/heroes/equipment/equipment_strengthen_layer.h"
 #include "tests/support/journey.h"
+#include "ui/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -159,6 +160,16 @@ TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
   drag(middle, middle + engine::Point{150, 0});
   runFor(1);
   EXPECT_LT(screen->heroIndex(), heroes - 1);
+
+  // The back key closes the dialog on top, then the screen, and never reaches the city beneath.
+  tap("pStrengthenMenuItem");
+  waitFor<EquipmentStrengthenLayer>();
+  pressBack();
+  EXPECT_FALSE(find<EquipmentStrengthenLayer>());
+  EXPECT_TRUE(find<EquipLayer>());
+  pressBack();
+  EXPECT_FALSE(find<EquipLayer>());
+  EXPECT_FALSE(find<GameOverLayer>());
 }
 
 }  // namespace

@@ -112,6 +112,9 @@ bool GetRewardsLayer::init(Contents contents, engine::Object* target, engine::Me
                  {.tag = kTagOk});
   CreateGetRewardsList();
   makeModal();
+  // The back key is its OK button.
+  setBackKeyEnabled(true);
+  setTakesBackKeyAlone(true);
   return true;
 }
 

@@ -30,6 +30,7 @@ class GetRewardsLayer : public Screen, public SlideArrows {
 
   void menuSureMenuItemCallback();
   void onExit() override;
+  void onBackKey() override { menuSureMenuItemCallback(); }
 
   int rewardCount() const { return rewardCount_; }
 

@@ -11,6 +11,7 @@
 #include "screens/heroes/equipment/equipment_list.h"
 #include "screens/heroes/equipment/equipment_shift_layer.h"
 #include "screens/heroes/equipment/equipment_strengthen_layer.h"
+#include "ui/buttons.h"
 #include "ui/scroll_menu.h"
 
 namespace tolvar {
@@ -119,6 +120,9 @@ bool EquipLayer::init(Dictionary* heroes, Dictionary* bagEquipment, Dictionary* 
   changeHeroInfo();
   refreshBagEquipmentMenu();
   makeModal();
+  // The back key is the close button; a dialog opened over this answers it first.
+  setBackKeyEnabled(true);
+  setTakesBackKeyAlone(true);
   return true;
 }
 
@@ -315,6 +319,12 @@ void EquipLayer::menuCallback(engine::Object* sender) {
       if (count > 0) showHero(heroIndex_ == count - 1 ? 0 : heroIndex_ + 1);
       return;
   }
+}
+
+void EquipLayer::onBackKey() {
+  if (isBusy()) return;
+  playButtonSound();
+  close();
 }
 
 void EquipLayer::putEquipmentCallback(int code) {

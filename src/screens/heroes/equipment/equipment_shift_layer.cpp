@@ -8,6 +8,7 @@
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_list.h"
+#include "ui/buttons.h"
 #include "ui/scroll_menu.h"
 
 namespace tolvar {
@@ -87,6 +88,9 @@ bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* 
   addToast({100, kTagToast});
   refreshBagEquipmentMenu();
   makeModal();
+  // The back key is the close button; a dialog opened over this answers it first.
+  setBackKeyEnabled(true);
+  setTakesBackKeyAlone(true);
   return true;
 }
 
@@ -133,6 +137,12 @@ void EquipmentShiftLayer::menuShiftCallback() {
   awaitReply(GameState::shareState()->doGetEquipInheritLevel(shiftStoneId(), sourceEquipment_->getUuid(),
                                                              equipment_->getUuid(), heroId_, this,
                                                              &EquipmentShiftLayer::getEquipInheritLevelCallback));
+}
+
+void EquipmentShiftLayer::onBackKey() {
+  if (isBusy()) return;
+  playButtonSound();
+  close();
 }
 
 void EquipmentShiftLayer::getEquipInheritLevelCallback(int code) {

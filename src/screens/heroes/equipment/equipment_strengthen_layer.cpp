@@ -7,6 +7,7 @@
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_list.h"
+#include "ui/buttons.h"
 
 namespace tolvar {
 namespace {
@@ -61,6 +62,9 @@ bool EquipmentStrengthenLayer::init(EquipmentState* equipment, int heroId) {
   addToast({100, kTagToast});
   refreshInfo();
   makeModal();
+  // The back key is the close button; a dialog opened over this answers it first.
+  setBackKeyEnabled(true);
+  setTakesBackKeyAlone(true);
   return true;
 }
 
@@ -99,6 +103,12 @@ void EquipmentStrengthenLayer::menuStrengthenCallback() {
 void EquipmentStrengthenLayer::menuCancelCallback() {
   EquipLayerViewState::shareViewState()->setUpdateState(EquipLayerViewState::kStrengthenClosed);
   close();
+}
+
+void EquipmentStrengthenLayer::onBackKey() {
+  if (isBusy()) return;
+  playButtonSound();
+  menuCancelCallback();
 }
 
 void EquipmentStrengthenLayer::strengthenEquipmentCallback(int code) {

@@ -18,6 +18,7 @@ class EquipmentStrengthenLayer : public Screen {
   void refreshInfo();
   void menuStrengthenCallback();
   void menuCancelCallback();
+  void onBackKey() override;
 
  protected:
   void handleUpdate(int code) override;

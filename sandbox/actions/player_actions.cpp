@@ -16,7 +16,6 @@ constexpr std::size_t kMaxFunctionTips = 64;
 constexpr int kOnlineAwardCash = 5;
 constexpr int kGoldPerLoginDay = 10;
 constexpr int kLastRewardedDay = 5;
-constexpr std::string_view kInvitationCode = "TOLVAR";
 constexpr int kInvitationCash = 20;
 // The tutorial's raid is a drill that the game plays alone; it saves this step as it begins, and its panel shows these
 // gains, which are paid here, once, so that they reach the player's stores.

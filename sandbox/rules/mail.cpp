@@ -104,7 +104,9 @@ void seedMails(World& world, Player& player) {
   const Json::Value rivalId = rival.id;
   const Json::Value rivalName = rival.nickname;
   sendMail(world, player, kSystem, nullptr, {}, "Welcome, my lord",
-           "The realm is yours to shape. Build, recruit and write to your neighbours.");
+           "The realm is yours to shape. Build, recruit and write to your neighbours. A gift waits for you: press "
+           "Invite and type " +
+               std::string(kInvitationCode) + ".");
   sendMail(world, player, kFriendRequest, &rival);
   sendMail(world, player, kFriendAccepted, &rival);
   sendMail(world, player, kLetter, &rival, {}, "Greetings", "My banners are at your service, neighbour.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/email_state.h"
 #include "sandbox/state/json.h"
@@ -21,6 +22,9 @@ Json::Value mailsJson(const Player& player, int section);
 bool markRead(Player& player, Uuid mailId);
 Mail takeMail(Player& player, Uuid mailId);
 bool hasUnreadMail(const Player& player);
+
+/// The one invitation code of the world, which the welcome letter hands out.
+constexpr std::string_view kInvitationCode = "TOLVAR";
 
 /// A new player's box holds one mail of each type, so that nobody opens an empty one.
 void seedMails(World& world, Player& player);

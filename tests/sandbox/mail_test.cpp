@@ -19,6 +19,10 @@ TEST_F(Mail, ANewCharacterFindsOneMailOfEachType) {
     const Json::Value reply = ok("get_mail", {{"section", text(section)}});
     for (const Json::Value& mail : reply["mail"]) {
       types.push_back(mail["type"].asInt());
+      // The welcome tells a new player the invitation code.
+      if (mail["type"] == 1) {
+        EXPECT_NE(mail["content"].asString().find("type TOLVAR."), std::string::npos);
+      }
     }
   }
   std::ranges::sort(types);

@@ -150,6 +150,14 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   tap("misBackMenuItem");
   EXPECT_EQ(sent("disintegrate_equipment"), 1u);
   EXPECT_FALSE(find<CustomDialog>());
+  // Confirmed, its gains show; the back key closes them as OK does, and leaves the bag open.
+  tap("misTakeApartMenuItem");
+  tap("misOkMenuItem");
+  EXPECT_EQ(sent("disintegrate_equipment"), 2u);
+  waitFor<GetRewardsLayer>();
+  pressBack();
+  EXPECT_FALSE(find<GetRewardsLayer>());
+  EXPECT_TRUE(find<BagLayer>());
 
   tap("miscloseMenuItem");
   runFrames(2);

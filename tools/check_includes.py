@@ -21,12 +21,45 @@ ROWS = [
     ["tests", "bench"],
 ]
 ROW_OF = {folder: row for row, folders in enumerate(ROWS) for folder in folders}
+
+# Inside fight/, low to high. A part includes only parts on its own row or earlier ones. A part is a
+# subfolder or, in fight/ itself, a file named without its suffix; the rest of fight/ is the lowest row.
+FIGHT_ROWS = [
+    ["fight", "fight/units"],
+    ["fight/path", "fight/states", "fight/skills"],
+    ["fight/fight_state", "fight/fight_controller", "fight/army"],
+    ["fight/tutorial"],
+]
+FIGHT_ROW_OF = {part: row for row, parts in enumerate(FIGHT_ROWS) for part in parts}
+# Arrows that still run up, and why they stay.
+FIGHT_ALLOWED = {
+    # A fighter runs the hooks of its state and falls back to standing by or dead: the states' base
+    # and those two states would have to move below the fighters first.
+    ("fight/units", "fight/states"),
+    # A fighter keeps and applies its lasting effects and timed skill hits itself.
+    ("fight/units", "fight/skills"),
+    # States and skills ask the whole fight about sides, heroes and the chosen skill, and send it
+    # messages: about twenty-five calls that want an interface of the fight below them.
+    ("fight/states", "fight/fight_state"),
+    ("fight/skills", "fight/fight_state"),
+}
 HIGHEST_FOR_SANDBOX = ROW_OF["data"]
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
 def folder_of(name):
     return next((folder for folder in ROW_OF if name.startswith(folder + "/")), None)
+
+
+def fight_part_of(name):
+    return max((part for part in FIGHT_ROW_OF if name.startswith((part + "/", part + "."))), key=len)
+
+
+def fight_fault(name, included):
+    own, other = fight_part_of(name), fight_part_of(included)
+    if FIGHT_ROW_OF[other] <= FIGHT_ROW_OF[own] or (own, other) in FIGHT_ALLOWED:
+        return None
+    return f"{own} may not include {other}"
 
 
 def fault(name, quote, included):
@@ -37,6 +70,8 @@ def fault(name, quote, included):
         return "this file is in no known folder"
     if other is None or ".." in included:
         return "includes are rooted at the repository or at src"
+    if own == other == "fight":
+        return fight_fault(name, included)
     highest = HIGHEST_FOR_SANDBOX if own == "sandbox" else ROW_OF[own] - 1
     return f"{own} may not include {other}" if other != own and ROW_OF[other] > highest else None
 

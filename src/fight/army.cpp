@@ -47,16 +47,16 @@ engine::Point formationPoint(FightUnitSideType side, int cell) {
           kFirstCell.y - cell / kCellsPerRow * kCellSpacing.height};
 }
 
-FightState* deployFight(const Army& offence, const Army& defence, FightParams* params) {
+FightState* deployFight(const Army& offence, const Army& defence, FightParams* params, FightController* controller) {
   if (!offence.hero || !defence.hero) return nullptr;
   return FightState::create(lineUp(offence, FightUnitSideType::Offence), lineUp(defence, FightUnitSideType::Defence),
-                            params);
+                            params, controller);
 }
 
-FightState* deployFight(FightParams* params) {
+FightState* deployFight(FightParams* params, FightController* controller) {
   if (!params) return nullptr;
   return deployFight({params->getMyHeroState(), params->getVecMyPhanalxList()},
-                     {params->getEnemyHeroState(), params->getVecEnemyPhanalxList()}, params);
+                     {params->getEnemyHeroState(), params->getVecEnemyPhanalxList()}, params, controller);
 }
 
 Army readArmy(const kvo::KVOIniFile& file, const std::string& section) {

@@ -13,6 +13,7 @@ class KVOIniFile;
 
 namespace tolvar {
 
+class FightController;
 class FightParams;
 class FightState;
 
@@ -27,10 +28,12 @@ struct Army {
 engine::Point formationPoint(FightUnitSideType side, int cell);
 
 /// Lines both armies up, each with an empty summon slot, and makes their fight. Empty cells and those
-/// past the ninth are left out. Null without the parameters or either hero.
-FightState* deployFight(const Army& offence, const Army& defence, FightParams* params);
+/// past the ninth are left out. Null without the parameters or either hero. The controller runs the
+/// fight; without one, the standard controller does.
+FightState* deployFight(const Army& offence, const Army& defence, FightParams* params,
+                        FightController* controller = nullptr);
 /// The same with the armies that the parameters hold.
-FightState* deployFight(FightParams* params);
+FightState* deployFight(FightParams* params, FightController* controller = nullptr);
 
 /// Reads section "Left" or "Right" of a fight file. Cells without a rank or a count are left out.
 Army readArmy(const kvo::KVOIniFile& file, const std::string& section);

@@ -6,7 +6,7 @@
 #include "fight/field.h"
 #include "fight/fight_messages.h"
 #include "fight/fight_sounds.h"
-#include "fight/fight_state.h"
+#include "fight/units/fight_hero.h"
 
 namespace tolvar {
 namespace {
@@ -39,19 +39,22 @@ void BulletState::onStart() {
   report(&BulletStateListener::onStartHandler);
 }
 
-void BulletState::tick(float dt, FightState* fight) {
-  if (engine::Rect{position_, getSize()}.intersects(target_->getRect())) return hit(fight);
+bool BulletState::tick(float dt, FightState* fight) {
+  if (engine::Rect{position_, getSize()}.intersects(target_->getRect())) {
+    strike(fight);
+    return true;
+  }
   const engine::Point goal = target_->getPosition();
   rotate(slopeInDegrees(position_, goal));
   setPosition(homingStep(position_, goal, dt * kSpeed));
+  return false;
 }
 
-void BulletState::hit(FightState* fight) {
+void BulletState::strike(FightState* fight) {
   const FightHero* hero = shooter_->asHero();
   if (hero) fight_sounds::play(fight_sounds::kHeroRangeAttack);
   const int damage = hero ? hero->getCharmAtk() : shooter_->getAtk();
   target_->onMessage(FUMDamage::create(damage, shooter_, false), fight);
-  fight->onMessage(FMRemoveBullet::create(this));
 }
 
 void BulletState::setPosition(engine::Point position) {

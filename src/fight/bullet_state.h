@@ -26,7 +26,8 @@ class BulletState : public engine::Object, public ListenerSet<BulletStateListene
 
   void onStart();
   void onStop() { report(&BulletStateListener::onStopHandler); }
-  void tick(float dt, FightState* fight);
+  /// Flies on, or strikes its target on touching it. True once it struck: the fight then removes it.
+  bool tick(float dt, FightState* fight);
 
   FightUnit* getShooter() const { return shooter_.get(); }
   FlightAnimation getAnimation() const;
@@ -44,7 +45,7 @@ class BulletState : public engine::Object, public ListenerSet<BulletStateListene
  private:
   static constexpr float kSide = 50;
 
-  void hit(FightState* fight);
+  void strike(FightState* fight);
 
   engine::Retained<FightUnit> target_;
   engine::Retained<FightUnit> shooter_;

@@ -58,7 +58,10 @@ void FightController::tickOpening(float dt, FightState* fight) {
 
 void FightController::tickBattle(float dt, FightState* fight) {
   // Bullets and skills remove themselves as they tick; the one after a removed one misses a tick.
-  for (int i = 0; i < fight->getBulletCount(); ++i) fight->bulletByIndex(i)->tick(dt, fight);
+  for (int i = 0; i < fight->getBulletCount(); ++i) {
+    BulletState* bullet = fight->bulletByIndex(i);
+    if (bullet->tick(dt, fight)) fight->onMessage(FMRemoveBullet::create(bullet));
+  }
   if (defenceAdvances() && fight->getCountdown() > 0) {
     if (fight->getCountdown() - dt <= 0) sendToAll(fight->unitsOf(kDefence), FUMForward::create(), fight);
     fight->countdown(dt);

@@ -6,14 +6,16 @@
 #include "engine/base/geometry.h"
 #include "engine/base/object.h"
 #include "fight/bullet_state.h"
-#include "fight/skills/skill.h"
-#include "fight/skills/skill_damage.h"
 #include "fight/units/fight_unit.h"
 
 // All that happens to the fight (FM...) or to one fighter (FUM...) is a message. There is no queue:
 // a message is handled before the call that sends it returns, and a handler may send others.
 
 namespace tolvar {
+
+// Skills sit above the messages; a message only holds them, and its sender knows them whole.
+class Skill;
+class SkillDamage;
 
 enum class FightMessageType : int {
   Start = 1,

@@ -7,7 +7,6 @@
 #include "engine/base/scheduler.h"
 #include "fight/dice.h"
 #include "fight/fight_controller.h"
-#include "fight/tutorial/demo_fight_controller.h"
 
 namespace tolvar {
 namespace {
@@ -30,9 +29,10 @@ bool goesBefore(FightUnit* later, FightUnit* pick) {
 
 }  // namespace
 
-FightState* FightState::create(engine::Array* offenceUnits, engine::Array* defenceUnits, FightParams* params) {
+FightState* FightState::create(engine::Array* offenceUnits, engine::Array* defenceUnits, FightParams* params,
+                               FightController* controller) {
   auto* fight = engine::make<FightState>();
-  return fight->initWithParams(offenceUnits, defenceUnits, params) ? fight : nullptr;
+  return fight->initWithParams(offenceUnits, defenceUnits, params, controller) ? fight : nullptr;
 }
 
 // The scheduler drops the tick of a target that dies.
@@ -40,11 +40,11 @@ FightState::~FightState() {
   for (FightUnit* unit : allUnits_) unit->releaseOtherUnits();
 }
 
-bool FightState::initWithParams(engine::Array* offenceUnits, engine::Array* defenceUnits, FightParams* params) {
+bool FightState::initWithParams(engine::Array* offenceUnits, engine::Array* defenceUnits, FightParams* params,
+                                FightController* controller) {
   if (!offenceUnits || !defenceUnits || !params) return false;
   params_ = params;
-  controller_ =
-      getFightType() == FightType::Demo ? DemoFightController::sharedController() : FightController::sharedController();
+  controller_ = controller ? controller : FightController::sharedController();
   enlist(kOffence, *offenceUnits);
   enlist(kDefence, *defenceUnits);
   if (!getOffenceHero() || !getDeffenceHero()) return false;

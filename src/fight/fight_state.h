@@ -36,8 +36,10 @@ class FightState : public engine::Object, public ListenerSet<FightStateListener>
  public:
   static constexpr float kTickSeconds = 0.05F;
 
-  /// Takes the fighters out of the two arrays. Null without the parameters or either side's hero.
-  static FightState* create(engine::Array* offenceUnits, engine::Array* defenceUnits, FightParams* params);
+  /// Takes the fighters out of the two arrays. Null without the parameters or either side's hero. The
+  /// controller runs the fight; without one, the shared standard controller does.
+  static FightState* create(engine::Array* offenceUnits, engine::Array* defenceUnits, FightParams* params,
+                            FightController* controller = nullptr);
   ~FightState() override;
 
   void run();
@@ -173,7 +175,8 @@ class FightState : public engine::Object, public ListenerSet<FightStateListener>
 
   Side& sideOf(FightUnitSideType side) { return sides_[side == kOffence ? 0 : 1]; }
   const Side& sideOf(FightUnitSideType side) const { return sides_[side == kOffence ? 0 : 1]; }
-  bool initWithParams(engine::Array* offenceUnits, engine::Array* defenceUnits, FightParams* params);
+  bool initWithParams(engine::Array* offenceUnits, engine::Array* defenceUnits, FightParams* params,
+                      FightController* controller);
   void enlist(FightUnitSideType side, engine::Array& units);
   void learnSkills(FightUnitSideType side);
   void addDefenceBonus();

@@ -3,6 +3,7 @@
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "fight/army.h"
+#include "fight/tutorial/demo_fight_controller.h"
 #include "fight/tutorial/demo_unit_states.h"
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 #include "tests/fight/fight_log.h"
@@ -32,7 +33,7 @@ class FirstFight : public testing::Test, public FightStateListener {
     presented.clear();
     script.setScene(city);
     script.reset();
-    fight = deployFight(demoFightParams());
+    fight = deployFight(demoFightParams(), DemoFightController::sharedController());
     log.follow(fight);
     fight->addListener(this);
     fight->onMessage(FMStart::create());

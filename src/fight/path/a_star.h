@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "fight/path/path_geometry.h"
+#include "fight/path_geometry.h"
 
 namespace tolvar {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fight/path/a_star.h"
-#include "fight/path/path_geometry.h"
+#include "fight/path_geometry.h"
 
 /// Moves a fighter's corner across the field: a route over fighter-sized blocks, then single steps
 /// inside those blocks that slide round the other fighters. `steps` is a budget of single steps.

@@ -2,6 +2,7 @@
 
 #include "fight/fight_messages.h"
 #include "fight/fight_state.h"
+#include "fight/skills/skill_damage.h"
 
 namespace tolvar {
 namespace {

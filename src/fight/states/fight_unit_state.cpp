@@ -2,6 +2,7 @@
 
 #include "fight/fight_state.h"
 #include "fight/skills/additional_effect.h"
+#include "fight/skills/skill_damage.h"
 #include "fight/states/unit_states.h"
 
 namespace tolvar {

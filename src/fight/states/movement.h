@@ -2,7 +2,7 @@
 
 #include "engine/base/geometry.h"
 #include "fight/field.h"
-#include "fight/path/path_geometry.h"
+#include "fight/path_geometry.h"
 
 namespace tolvar {
 

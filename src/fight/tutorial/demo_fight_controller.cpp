@@ -1,5 +1,7 @@
 #include "fight/tutorial/demo_fight_controller.h"
 
+#include "fight/path_geometry.h"
+#include "fight/skills/skill.h"
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 
 namespace tolvar {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "fight/field.h"
+
 namespace tolvar {
 
 FightTutorialStateManager* FightTutorialStateManager::sharedManager() {

@@ -8,6 +8,7 @@
 #include "fight/army.h"
 #include "fight/fight_messages.h"
 #include "fight/fight_sounds.h"
+#include "fight/tutorial/demo_fight_controller.h"
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 #include "fight_view/display/fight_message_layer.h"
 #include "fight_view/field/fight_layer.h"
@@ -134,7 +135,7 @@ void FightScene::menuCallback() {
 
 DemoFightScene* DemoFightScene::create(FightParams* params) {
   auto* scene = engine::make<DemoFightScene>();
-  if (!scene->initWithFight(deployFight(params))) return nullptr;
+  if (!scene->initWithFight(deployFight(params, DemoFightController::sharedController()))) return nullptr;
   scene->getFightState()->setCanPlayerMoveScene(false);
   scene->addChild(FightTipLayer::create(scene->getFightState()), kTipLayerZ);
   FightTutorialStateManager::sharedManager()->setScenePresenter(

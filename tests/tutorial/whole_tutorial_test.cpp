@@ -144,7 +144,7 @@ bool isInside(const engine::Node* node, const engine::Node* ancestor) {
 using Areas = std::vector<std::pair<std::string, engine::Rect>>;
 
 /// The guide's parts over a step's screen, and what they must leave in sight there. The arrow points at the focus, so
-/// it may touch that and lie over a neighbouring button's picture, but across no words.
+/// it may touch that and lie over a neighbouring button's picture, but across no words, hers included.
 struct StepView {
   Areas guide;  ///< she and her bubble, which move with the step's picture position
   Areas arrow;
@@ -170,6 +170,13 @@ struct StepView {
     check(guide, shift, waitsForATap ? Areas{} : kept);
     check(guide, shift, words);
     check(arrow, {}, words);
+    // Nor across her own words, which the bubble holds.
+    Areas bubble;
+    for (const auto& [part, area] : guide) {
+      if (part == NewPlayerLayer::kBubbleName)
+        bubble.emplace_back("her words", engine::Rect{area.origin + shift, area.size});
+    }
+    check(arrow, {}, bubble);
     return found;
   }
 

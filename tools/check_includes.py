@@ -18,7 +18,9 @@ ROWS = [
     ["screens/entry", "screens/city", "screens/heroes", "screens/campaign", "screens/social"],
     ["app"],
     ["sandbox"],
-    ["tests", "bench"],
+    ["tests"],
+    # The benchmarks play the tests' journeys and find the build as the tests do.
+    ["bench"],
 ]
 ROW_OF = {folder: row for row, folders in enumerate(ROWS) for folder in folders}
 
@@ -78,7 +80,7 @@ def fault(name, quote, included):
 
 def main():
     faults = 0
-    for top in ("engine", "src", "sandbox"):
+    for top in ("engine", "src", "sandbox", "tests", "bench"):
         for path in sorted((ROOT / top).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue

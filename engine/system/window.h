@@ -35,5 +35,9 @@ std::vector<WindowEvent> pumpEvents();
 /// Shows a box and waits. Answers the index of the button pressed; -1 when it was closed or there is no display.
 int ask(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
 
+/// Queues a left press and release at a pixel of the window as the system would send them, for the next pumpEvents().
+/// Lets a test drive the whole road from the window to a widget.
+void queueClick(int x, int y);
+
 }  // namespace window
 }  // namespace engine

@@ -1,4 +1,3 @@
-#include <SDL.h>
 
 #include <cmath>
 
@@ -183,17 +182,7 @@ TEST_F(DrawingTest, AnyWindowShowsTheDesignAtOneScaleBetweenBarsAndTouchesLandWh
     EXPECT_NEAR(floor.size.width, kDesignSize.width * scale, 1);
     EXPECT_NEAR(floor.minX(), (size.width - floor.size.width) / 2, 1);
 
-    SDL_Event press{};
-    press.button = {.type = SDL_MOUSEBUTTONDOWN,
-                    .button = SDL_BUTTON_LEFT,
-                    .state = SDL_PRESSED,
-                    .clicks = 1,
-                    .x = static_cast<int>(circle.center().x),
-                    .y = static_cast<int>(circle.center().y)};
-    SDL_PushEvent(&press);
-    press.button.type = SDL_MOUSEBUTTONUP;
-    press.button.state = SDL_RELEASED;
-    SDL_PushEvent(&press);
+    window::queueClick(static_cast<int>(circle.center().x), static_cast<int>(circle.center().y));
     window::pumpEvents();
     frame();
     EXPECT_EQ(takeTrace(), "pressed ");

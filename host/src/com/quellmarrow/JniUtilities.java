@@ -6,7 +6,7 @@ import java.util.Map;
 import tolvar.host.Background;
 import tolvar.host.Browser;
 import tolvar.host.FormPost;
-import tolvar.host.Host;
+import tolvar.host.Log;
 import tolvar.host.Renderer;
 
 /** The library's small requests. */
@@ -40,7 +40,7 @@ public final class JniUtilities {
         FormPost.send(
             serverUri, Map.of("game_id", String.valueOf(gameId), "version", String.valueOf(version), "event", event));
       } catch (IOException problem) {
-        Host.warn("the install report was not sent (" + problem.getMessage() + ")");
+        Log.warn("the install report was not sent (" + problem.getMessage() + ")");
       }
     });
   }

@@ -1,7 +1,7 @@
 package com.quellmarrow;
 
 import java.util.function.Function;
-import tolvar.host.Host;
+import tolvar.host.Installation;
 
 /** The library's typed preferences, kept as texts. A stored text that is not of the type asked for reads as absent. */
 public final class UserPreferences {
@@ -14,7 +14,7 @@ public final class UserPreferences {
   }
 
   public static String getPreferencesString(String key, String fallback) {
-    return Host.preferences().get(key, fallback);
+    return Installation.preferences().get(key, fallback);
   }
 
   public static int getPreferencesInt32(String key, int fallback) {
@@ -35,7 +35,7 @@ public final class UserPreferences {
   }
 
   public static boolean putPreferencesString(String key, String value) {
-    return Host.preferences().put(key, value);
+    return Installation.preferences().put(key, value);
   }
 
   public static boolean putPreferencesInt32(String key, int value) {
@@ -55,11 +55,11 @@ public final class UserPreferences {
   }
 
   public static boolean preferencesRemove(String key) {
-    return Host.preferences().remove(key);
+    return Installation.preferences().remove(key);
   }
 
   public static boolean preferencesClear() {
-    return Host.preferences().clear();
+    return Installation.preferences().clear();
   }
 
   private static <T> T read(String key, Function<String, T> parse, T fallback) {

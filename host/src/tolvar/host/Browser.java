@@ -15,7 +15,7 @@ public final class Browser {
   /** Addresses come from servers, so anything but http and https is refused. Without a display nothing opens. */
   public static void open(String address) {
     if (!isWebAddress(address)) {
-      Host.warn("only http and https addresses are opened");
+      Log.warn("only http and https addresses are opened");
       return;
     }
     lastAddress = address;

@@ -10,7 +10,7 @@ public final class CheckFlags {
         System.out.print(Flag.help());
       }
     } catch (LaunchException problem) {
-      Host.warn(problem.getMessage());
+      Log.warn(problem.getMessage());
       System.exit(Main.EXIT_CANNOT_START);
     }
   }

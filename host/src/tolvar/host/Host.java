@@ -8,15 +8,9 @@ import java.io.IOException;
 import java.net.URISyntaxException;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.UUID;
 
 /** Loads the library and readies the classes that it calls. Both the game and its tests start here. */
 public final class Host {
-  private static final String DEVICE_ID = "host_device_id";
-
-  private static volatile PreferenceStore preferences;
-  private static volatile boolean sandboxed;
-
   private Host() {}
 
   /**
@@ -33,7 +27,7 @@ public final class Host {
     Path folder = Path.of(Settings.get("writable_folder"));
     try {
       Files.createDirectories(folder);
-      preferences = new PreferenceStore(folder.resolve("preferences.properties"));
+      Installation.setPreferences(new PreferenceStore(folder.resolve("preferences.properties")));
     } catch (IOException problem) {
       throw new LaunchException("cannot keep your files in " + folder + " (" + problem.getMessage() + ")");
     }
@@ -55,30 +49,8 @@ public final class Host {
     }
   }
 
-  public static PreferenceStore preferences() {
-    return preferences;
-  }
-
-  public static boolean isSandboxed() {
-    return sandboxed;
-  }
-
+  /** The launch and the tests, through the VM, switch it here. */
   static void setSandboxed(boolean value) {
-    sandboxed = value;
-  }
-
-  /** A random text that stands for this installation, so that no fact about the real machine leaves it. */
-  public static synchronized String deviceId() {
-    String id = preferences.get(DEVICE_ID, "");
-    if (id.isEmpty()) {
-      id = UUID.randomUUID().toString();
-      preferences.put(DEVICE_ID, id);
-    }
-    return id;
-  }
-
-  /** One line on the standard error. */
-  public static void warn(String message) {
-    System.err.println("tolvar: " + message);
+    Installation.setSandboxed(value);
   }
 }

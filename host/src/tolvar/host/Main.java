@@ -31,7 +31,7 @@ public final class Main {
     try {
       status = run(new Options(arguments), loop);
     } catch (LaunchException | InvalidPathException problem) {
-      Host.warn(problem.getMessage());
+      Log.warn(problem.getMessage());
       status = EXIT_CANNOT_START;
     } finally {
       ended.countDown();
@@ -52,7 +52,7 @@ public final class Main {
     // Settings that name an account service elsewhere count like --server.
     Host.setSandboxed(!options.has(Flag.SERVER) && Settings.get("account_host").equals(Sandbox.LOOPBACK));
 
-    try (Sandbox sandbox = Host.isSandboxed() ? new Sandbox(options) : null) {
+    try (Sandbox sandbox = Installation.isSandboxed() ? new Sandbox(options) : null) {
       String problem = Renderer.openWindow(options.width, options.height);
       if (problem != null) {
         throw new LaunchException("cannot open a window (" + problem + "); --headless runs without one");
@@ -75,7 +75,7 @@ public final class Main {
       return EXIT_FAILURE;
     }
     if (options.has(Flag.SCREENSHOT) && !Renderer.saveScreenshot(options.get(Flag.SCREENSHOT))) {
-      Host.warn("cannot write the screenshot " + options.get(Flag.SCREENSHOT));
+      Log.warn("cannot write the screenshot " + options.get(Flag.SCREENSHOT));
       return EXIT_FAILURE;
     }
     return 0;

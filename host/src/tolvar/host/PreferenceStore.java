@@ -25,7 +25,7 @@ public final class PreferenceStore {
     } catch (IllegalArgumentException malformed) {
       Path copy = Path.of(file + ".damaged");
       Files.copy(file, copy, StandardCopyOption.REPLACE_EXISTING);
-      Host.warn(file + " is damaged; what could be read is used, and the file is kept as " + copy);
+      Log.warn(file + " is damaged; what could be read is used, and the file is kept as " + copy);
     }
   }
 
@@ -55,7 +55,7 @@ public final class PreferenceStore {
         saved = true;
       } catch (IOException problem) {
         if (saved) {
-          Host.warn("cannot save " + file + " (" + problem.getMessage() + ")");
+          Log.warn("cannot save " + file + " (" + problem.getMessage() + ")");
         }
         saved = false;
       }

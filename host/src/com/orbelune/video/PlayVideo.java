@@ -2,7 +2,7 @@ package com.orbelune.video;
 
 import java.util.HexFormat;
 import tolvar.host.Background;
-import tolvar.host.Host;
+import tolvar.host.Installation;
 
 /** The facts of device and installation, and the player of intro videos, of which a desktop has none. */
 public final class PlayVideo {
@@ -31,7 +31,7 @@ public final class PlayVideo {
 
   /** A locally administered address that is made up for this installation. */
   public static String getMacAddress() {
-    int id = Host.deviceId().hashCode();
+    int id = Installation.deviceId().hashCode();
     return HexFormat.ofDelimiter(":").formatHex(
         new byte[] {2, 0, (byte) (id >> 24), (byte) (id >> 16), (byte) (id >> 8), (byte) id});
   }

@@ -7,7 +7,7 @@ import java.util.UUID;
 import java.util.regex.Pattern;
 import tolvar.host.Background;
 import tolvar.host.FormPost;
-import tolvar.host.Host;
+import tolvar.host.Installation;
 import tolvar.host.Renderer;
 
 /** The stand-in payment module. No money moves: the sandbox credits the pack for nothing. */
@@ -37,7 +37,7 @@ public final class AlipayHelper {
   }
 
   private static void pay(String productId) throws IOException {
-    if (!Host.isSandboxed()) {
+    if (!Installation.isSandboxed()) {
       throw new IOException("Purchases work only in the game's own sandbox.");
     }
     // Signed with the session, which therefore never travels in the clear.

@@ -6,7 +6,7 @@ import java.util.Map;
 import java.util.Optional;
 import tolvar.host.Background;
 import tolvar.host.FormPost;
-import tolvar.host.Host;
+import tolvar.host.Installation;
 import tolvar.host.Settings;
 
 /**
@@ -63,13 +63,13 @@ public final class GameHelperJNIUtilities {
   }
 
   private static Optional<String> fetchProfile(int platform) {
-    if (!Host.isSandboxed()) {
+    if (!Installation.isSandboxed()) {
       return Optional.empty();
     }
     String address = "http://" + Settings.get("account_host") + ":" + Settings.get("account_port") + "/outside_profile";
     try {
       String reply = FormPost.sendSigned(
-          address, "outside_profile", Map.of("platform", String.valueOf(platform), "device", Host.deviceId()), "");
+          address, "outside_profile", Map.of("platform", String.valueOf(platform), "device", Installation.deviceId()), "");
       return reply.contains("\"uid\"") ? Optional.of(reply) : Optional.empty();
     } catch (IOException unreachable) {
       return Optional.empty();

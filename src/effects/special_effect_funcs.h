@@ -12,87 +12,103 @@ class SpecialEffectFunc : public engine::Object {
   virtual SpecialEffectNode* operator()(int alpha) = 0;
 };
 
+/// The tier of an effect of the catalogue that has none.
+constexpr int kNoTiers = 0;
+
 /// The builder of an entry of the catalogue, in one tier if it has tiers.
-template <auto tracks, int... tier>
+template <auto tracks, int tier>
 class CatalogueFunc : public SpecialEffectFunc {
  public:
-  SpecialEffectNode* operator()(int alpha) override { return effects::buildEffect(tracks(tier...), alpha); }
+  SpecialEffectNode* operator()(int alpha) override {
+    if constexpr (tier == kNoTiers) {
+      return effects::buildEffect(tracks(), alpha);
+    } else {
+      return effects::buildEffect(tracks(tier), alpha);
+    }
+  }
 };
 
-using Func511101 = CatalogueFunc<effects::rockSpikes, 1>;
-using Func511104 = CatalogueFunc<effects::whirlwinds, 1>;
-using Func511107 = CatalogueFunc<effects::fireRing, 1>;
-using Func511110 = CatalogueFunc<effects::lightning, 1>;
-using Func511113 = CatalogueFunc<effects::iceSpires, 1>;
-using Func511116 = CatalogueFunc<effects::flameWall, 1>;
-using Func511119 = CatalogueFunc<effects::brambles, 1>;
-using Func511122 = CatalogueFunc<effects::starfall, 1>;
-using Func511201 = CatalogueFunc<effects::thrusts, 1>;
-using Func511204 = CatalogueFunc<effects::spearWall, 1>;
-using Func511205 = CatalogueFunc<effects::blasts>;
-using Func511207 = CatalogueFunc<effects::crescent, 1>;
-using Func511210 = CatalogueFunc<effects::drill>;
-using Func511213 = CatalogueFunc<effects::giantBlade, 1>;
-using Func511216 = CatalogueFunc<effects::flyingBlade>;
-using Func511219 = CatalogueFunc<effects::crossCuts, 1>;
-using Func511301 = CatalogueFunc<effects::fireBolt>;
-using Func511304 = CatalogueFunc<effects::dart>;
-using Func511307 = CatalogueFunc<effects::hitSpark>;
-using Func511310 = CatalogueFunc<effects::groundSlam>;
-using Func511313 = CatalogueFunc<effects::beam, 1>;
-using Func511404 = CatalogueFunc<effects::summoningRings, 1>;
-using Func511405 = CatalogueFunc<effects::hail>;
-using Func511407 = CatalogueFunc<effects::summoningClouds, 1>;
-using Func511408 = CatalogueFunc<effects::arrowRain>;
-using Func511501 = CatalogueFunc<effects::battleAura, 1>;
-using Func511504 = CatalogueFunc<effects::warCry>;
-using Func511507 = CatalogueFunc<effects::dizziness>;
-using Func511601 = CatalogueFunc<effects::stakes, 1>;
-using Func511604 = CatalogueFunc<effects::jawTraps, 1>;
-using Func511701 = CatalogueFunc<effects::shield, 1>;
-using Func511704 = CatalogueFunc<effects::healing, 1>;
-using Func512102 = CatalogueFunc<effects::rockSpikes, 2>;
-using Func512105 = CatalogueFunc<effects::whirlwinds, 2>;
-using Func512108 = CatalogueFunc<effects::fireRing, 2>;
-using Func512111 = CatalogueFunc<effects::lightning, 2>;
-using Func512114 = CatalogueFunc<effects::iceSpires, 2>;
-using Func512117 = CatalogueFunc<effects::flameWall, 2>;
-using Func512120 = CatalogueFunc<effects::brambles, 2>;
-using Func512123 = CatalogueFunc<effects::starfall, 2>;
-using Func512202 = CatalogueFunc<effects::thrusts, 2>;
-using Func512205 = CatalogueFunc<effects::spearWall, 2>;
-using Func512208 = CatalogueFunc<effects::crescent, 2>;
-using Func512214 = CatalogueFunc<effects::giantBlade, 2>;
-using Func512220 = CatalogueFunc<effects::crossCuts, 2>;
-using Func512314 = CatalogueFunc<effects::beam, 2>;
-using Func512405 = CatalogueFunc<effects::summoningRings, 2>;
-using Func512408 = CatalogueFunc<effects::summoningClouds, 2>;
-using Func512502 = CatalogueFunc<effects::battleAura, 2>;
-using Func512602 = CatalogueFunc<effects::stakes, 2>;
-using Func512605 = CatalogueFunc<effects::jawTraps, 2>;
-using Func512702 = CatalogueFunc<effects::shield, 2>;
-using Func512705 = CatalogueFunc<effects::healing, 2>;
-using Func513103 = CatalogueFunc<effects::rockSpikes, 3>;
-using Func513106 = CatalogueFunc<effects::whirlwinds, 3>;
-using Func513109 = CatalogueFunc<effects::fireRing, 3>;
-using Func513112 = CatalogueFunc<effects::lightning, 3>;
-using Func513115 = CatalogueFunc<effects::iceSpires, 3>;
-using Func513118 = CatalogueFunc<effects::flameWall, 3>;
-using Func513121 = CatalogueFunc<effects::brambles, 3>;
-using Func513124 = CatalogueFunc<effects::starfall, 3>;
-using Func513203 = CatalogueFunc<effects::thrusts, 3>;
-using Func513206 = CatalogueFunc<effects::spearWall, 3>;
-using Func513209 = CatalogueFunc<effects::crescent, 3>;
-using Func513215 = CatalogueFunc<effects::giantBlade, 3>;
-using Func513221 = CatalogueFunc<effects::crossCuts, 3>;
-using Func513315 = CatalogueFunc<effects::beam, 3>;
-using Func513406 = CatalogueFunc<effects::summoningRings, 3>;
-using Func513409 = CatalogueFunc<effects::summoningClouds, 3>;
-using Func513503 = CatalogueFunc<effects::battleAura, 3>;
-using Func513603 = CatalogueFunc<effects::stakes, 3>;
-using Func513606 = CatalogueFunc<effects::jawTraps, 3>;
-using Func513703 = CatalogueFunc<effects::shield, 3>;
-using Func513706 = CatalogueFunc<effects::healing, 3>;
-using Func999999 = CatalogueFunc<effects::bladeStorm>;
+/// Every effect that the skill table can name, in the order of registration: its builder, whose name is "Func" and
+/// the effect's id, the tracks of the catalogue that it builds, and their tier.
+#define TOLVAR_SPECIAL_EFFECTS(EFFECT)      \
+  EFFECT(Func511101, rockSpikes, 1)         \
+  EFFECT(Func511104, whirlwinds, 1)         \
+  EFFECT(Func511107, fireRing, 1)           \
+  EFFECT(Func511110, lightning, 1)          \
+  EFFECT(Func511113, iceSpires, 1)          \
+  EFFECT(Func511116, flameWall, 1)          \
+  EFFECT(Func511119, brambles, 1)           \
+  EFFECT(Func511122, starfall, 1)           \
+  EFFECT(Func511201, thrusts, 1)            \
+  EFFECT(Func511204, spearWall, 1)          \
+  EFFECT(Func511205, blasts, kNoTiers)      \
+  EFFECT(Func511207, crescent, 1)           \
+  EFFECT(Func511210, drill, kNoTiers)       \
+  EFFECT(Func511213, giantBlade, 1)         \
+  EFFECT(Func511216, flyingBlade, kNoTiers) \
+  EFFECT(Func511219, crossCuts, 1)          \
+  EFFECT(Func511301, fireBolt, kNoTiers)    \
+  EFFECT(Func511304, dart, kNoTiers)        \
+  EFFECT(Func511307, hitSpark, kNoTiers)    \
+  EFFECT(Func511310, groundSlam, kNoTiers)  \
+  EFFECT(Func511313, beam, 1)               \
+  EFFECT(Func511404, summoningRings, 1)     \
+  EFFECT(Func511405, hail, kNoTiers)        \
+  EFFECT(Func511407, summoningClouds, 1)    \
+  EFFECT(Func511408, arrowRain, kNoTiers)   \
+  EFFECT(Func511501, battleAura, 1)         \
+  EFFECT(Func511504, warCry, kNoTiers)      \
+  EFFECT(Func511507, dizziness, kNoTiers)   \
+  EFFECT(Func511601, stakes, 1)             \
+  EFFECT(Func511604, jawTraps, 1)           \
+  EFFECT(Func511701, shield, 1)             \
+  EFFECT(Func511704, healing, 1)            \
+  EFFECT(Func512102, rockSpikes, 2)         \
+  EFFECT(Func512105, whirlwinds, 2)         \
+  EFFECT(Func512108, fireRing, 2)           \
+  EFFECT(Func512111, lightning, 2)          \
+  EFFECT(Func512114, iceSpires, 2)          \
+  EFFECT(Func512117, flameWall, 2)          \
+  EFFECT(Func512120, brambles, 2)           \
+  EFFECT(Func512123, starfall, 2)           \
+  EFFECT(Func512202, thrusts, 2)            \
+  EFFECT(Func512205, spearWall, 2)          \
+  EFFECT(Func512208, crescent, 2)           \
+  EFFECT(Func512214, giantBlade, 2)         \
+  EFFECT(Func512220, crossCuts, 2)          \
+  EFFECT(Func512314, beam, 2)               \
+  EFFECT(Func512405, summoningRings, 2)     \
+  EFFECT(Func512408, summoningClouds, 2)    \
+  EFFECT(Func512502, battleAura, 2)         \
+  EFFECT(Func512602, stakes, 2)             \
+  EFFECT(Func512605, jawTraps, 2)           \
+  EFFECT(Func512702, shield, 2)             \
+  EFFECT(Func512705, healing, 2)            \
+  EFFECT(Func513103, rockSpikes, 3)         \
+  EFFECT(Func513106, whirlwinds, 3)         \
+  EFFECT(Func513109, fireRing, 3)           \
+  EFFECT(Func513112, lightning, 3)          \
+  EFFECT(Func513115, iceSpires, 3)          \
+  EFFECT(Func513118, flameWall, 3)          \
+  EFFECT(Func513121, brambles, 3)           \
+  EFFECT(Func513124, starfall, 3)           \
+  EFFECT(Func513203, thrusts, 3)            \
+  EFFECT(Func513206, spearWall, 3)          \
+  EFFECT(Func513209, crescent, 3)           \
+  EFFECT(Func513215, giantBlade, 3)         \
+  EFFECT(Func513221, crossCuts, 3)          \
+  EFFECT(Func513315, beam, 3)               \
+  EFFECT(Func513406, summoningRings, 3)     \
+  EFFECT(Func513409, summoningClouds, 3)    \
+  EFFECT(Func513503, battleAura, 3)         \
+  EFFECT(Func513603, stakes, 3)             \
+  EFFECT(Func513606, jawTraps, 3)           \
+  EFFECT(Func513703, shield, 3)             \
+  EFFECT(Func513706, healing, 3)            \
+  EFFECT(Func999999, bladeStorm, kNoTiers)
+
+#define TOLVAR_DECLARE_SPECIAL_EFFECT(builder, tracks, tier) using builder = CatalogueFunc<effects::tracks, tier>;
+TOLVAR_SPECIAL_EFFECTS(TOLVAR_DECLARE_SPECIAL_EFFECT)
+#undef TOLVAR_DECLARE_SPECIAL_EFFECT
 
 }  // namespace tolvar

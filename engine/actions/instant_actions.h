@@ -3,7 +3,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 #include "engine/base/geometry.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 #include "engine/base/geometry.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
-#include "engine/sdl/fonts.h"
+#include "engine/graphics/fonts.h"
 
 namespace engine {
 namespace {

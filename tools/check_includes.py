@@ -8,7 +8,15 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Low to high. A folder includes only itself and folders on earlier rows.
 ROWS = [
-    ["engine"],
+    # The engine, inside: the backend sits at the top and implements what the lower folders declare.
+    ["engine/base"],
+    ["engine/system"],
+    ["engine/graphics"],
+    ["engine/scene"],
+    ["engine/widgets"],
+    ["engine/actions"],
+    ["engine/input"],
+    ["engine/sdl"],
     ["platform"],
     ["data"],
     ["net", "fight", "ui"],
@@ -50,7 +58,7 @@ INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
 def folder_of(name):
-    return next((folder for folder in ROW_OF if name.startswith(folder + "/")), None)
+    return max((folder for folder in ROW_OF if name.startswith(folder + "/")), key=len, default=None)
 
 
 def fight_part_of(name):

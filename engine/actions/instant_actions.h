@@ -3,8 +3,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/actions/action.h"
 #include "engine/base/geometry.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 

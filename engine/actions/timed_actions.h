@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/actions/action.h"
 #include "engine/base/geometry.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 

@@ -61,6 +61,13 @@ struct Rect {
   }
 };
 
+/// A size in pixels of the window or of a picture.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+
 /// The window's size as the game sees it; only the presentation scales.
 inline constexpr Size kDesignSize{800, 480};
 

@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 
 namespace engine {
-
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelSize&) const = default;
-};
 
 /// The longest side of a texture that every renderer takes. A picture beyond it is refused before it is decoded, so
 /// that a small file cannot take gigabytes.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/sdl/fonts.h"
+#include "engine/graphics/fonts.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/graphics/device.h"
+#include "engine/graphics/fonts.h"
 #include "engine/graphics/picture_loader.h"
-#include "engine/sdl/device.h"
-#include "engine/sdl/fonts.h"
 #include "engine/system/window.h"
 
 namespace engine {

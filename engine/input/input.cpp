@@ -1,31 +1,13 @@
 #include "engine/input/input.h"
 
-#include <functional>
-#include <mutex>
-
-#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/posted_events.h"
+#include "engine/scene/touch_dispatcher.h"
 #include "engine/widgets/text_field.h"
 
 namespace engine::input {
-namespace {
 
-struct Queue {
-  std::mutex mutex;
-  std::vector<std::function<void()>> events;
-};
-
-Queue& queue() {
-  static auto* const instance = new Queue;
-  return *instance;
-}
-
-void post(std::function<void()> event) {
-  const std::lock_guard lock(queue().mutex);
-  queue().events.push_back(std::move(event));
-}
-
-}  // namespace
+using posted::post;
 
 void postTouch(TouchPhase phase, Point location, int finger) {
   post([=] { TouchDispatcher::shared().dispatch(phase, {Touch{finger, location}}); });
@@ -54,11 +36,6 @@ void postDeleteBackward() {
 
 void postBackKey() { post(Layer::dispatchBackKey); }
 
-void dispatchPosted() {
-  std::unique_lock lock(queue().mutex);
-  const auto events = std::exchange(queue().events, {});
-  lock.unlock();
-  for (const auto& event : events) event();
-}
+void dispatchPosted() { posted::runAll(); }
 
 }  // namespace engine::input

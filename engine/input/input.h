@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/input/touch.h"
+#include "engine/scene/touch.h"
 
 /// The queue between the window (or a test) and the scene. Events are posted from any thread and
 /// dispatched, in order, at the start of the next frame.
@@ -18,7 +18,7 @@ void postText(std::string text);
 void postDeleteBackward();
 void postBackKey();
 
-/// The director's first step of a frame.
+/// Runs what was posted; the director does so at the start of each frame.
 void dispatchPosted();
 
 }  // namespace engine::input

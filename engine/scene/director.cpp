@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/actions/action_runner.h"
 #include "engine/graphics/bitmap_font.h"
+#include "engine/graphics/device.h"
 #include "engine/graphics/sprite_frame.h"
 #include "engine/graphics/texture_cache.h"
-#include "engine/input/input.h"
-#include "engine/sdl/device.h"
+#include "engine/scene/action_runner.h"
+#include "engine/scene/posted_events.h"
+#include "engine/scene/typing_focus.h"
 #include "engine/system/window.h"
-#include "engine/widgets/text_field.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,7 @@ void Director::runFrame() {
   simulate(std::chrono::duration<float>(now - std::exchange(lastFrame_, now).value_or(now)).count());
   const bool draws = window::isOpen() && !ended_;
   if (draws) {
-    const TextField* field = TextField::attached();
+    const Node* field = typing::focus();
     device::setTextInput(field ? std::optional(field->getWorldBoundingBox()) : std::nullopt);
     constexpr bool kWaitForPictures = false;
     device::submit(buildPicture(getFrameSize()), kWaitForPictures);
@@ -90,7 +90,7 @@ void Director::advance(float seconds) {
 }
 
 void Director::simulate(float seconds) {
-  input::dispatchPosted();
+  posted::runAll();
   ActionRunner::shared().step(seconds);
   Scheduler::shared().tick(seconds);
   changeScene();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/renderer.h"
-#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/touch_dispatcher.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/touch.h"
 #include "engine/scene/node.h"
+#include "engine/scene/touch.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numbers>
 
-#include "engine/actions/action.h"
-#include "engine/actions/action_runner.h"
 #include "engine/graphics/renderer.h"
+#include "engine/scene/action.h"
+#include "engine/scene/action_runner.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/sdl/device.h"
+#include "engine/graphics/device.h"
 
 #include <SDL_opengl.h>
 

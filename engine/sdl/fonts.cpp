@@ -1,4 +1,4 @@
-#include "engine/sdl/fonts.h"
+#include "engine/graphics/fonts.h"
 
 #include <SDL_ttf.h>
 

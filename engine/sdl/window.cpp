@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/graphics/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/sdl/context.h"
-#include "engine/sdl/device.h"
 #include "engine/system/sound.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/image.h"
+#include "engine/base/geometry.h"
 
 namespace engine {
 

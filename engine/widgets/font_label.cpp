@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/graphics/fonts.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
-#include "engine/sdl/fonts.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/widgets/text_field.h"
 
+#include "engine/scene/typing_focus.h"
+
 namespace engine {
 namespace {
-
-TextField* attachedField = nullptr;
 
 bool continuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -13,7 +13,7 @@ TextField::TextField(const std::string& placeholder, TextStyle style)
     : FontLabel(placeholder, std::move(style)), placeholder_(placeholder) {}
 
 TextField::~TextField() {
-  if (isAttached()) attachedField = nullptr;
+  if (isAttached()) typing::setFocus(nullptr);
 }
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontName, float fontSize, Size box,
@@ -21,20 +21,21 @@ TextField* TextField::create(const std::string& placeholder, const std::string& 
   return make<TextField>(placeholder, TextStyle{fontName, fontSize, box, align});
 }
 
-TextField* TextField::attached() { return attachedField; }
+// Only a text field sets the focus, so the node there is one.
+TextField* TextField::attached() { return static_cast<TextField*>(typing::focus()); }
 
 bool TextField::attachWithIME() {
   if (isAttached()) return true;
   if (delegate_ && delegate_->onTextFieldAttach(this)) return false;
-  if (attachedField) attachedField->detachWithIME();
-  if (attachedField) return false;
-  attachedField = this;
+  if (TextField* other = attached()) other->detachWithIME();
+  if (attached()) return false;
+  typing::setFocus(this);
   return true;
 }
 
 bool TextField::detachWithIME() {
   if (!isAttached() || (delegate_ && delegate_->onTextFieldDetach(this))) return false;
-  if (isAttached()) attachedField = nullptr;
+  if (isAttached()) typing::setFocus(nullptr);
   return true;
 }
 
@@ -68,7 +69,7 @@ void TextField::setPlaceHolder(const std::string& placeholder) {
 
 void TextField::onExit() {
   if (isAttached()) detachWithIME();
-  if (isAttached()) attachedField = nullptr;
+  if (isAttached()) typing::setFocus(nullptr);
   FontLabel::onExit();
 }
 

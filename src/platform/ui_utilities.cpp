@@ -1,8 +1,8 @@
 #include "platform/ui_utilities.h"
 
 #include "engine/actions/actions.h"
-#include "engine/input/touch.h"
 #include "engine/scene/director.h"
+#include "engine/scene/touch.h"
 #include "engine/widgets/sprite.h"
 
 namespace kvo {

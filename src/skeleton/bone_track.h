@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/action.h"
 #include "engine/base/geometry.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 class SpriteFrame;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 #include "engine/widgets/sprite.h"
 #include "skeleton/animation.h"
 #include "skeleton/skin.h"

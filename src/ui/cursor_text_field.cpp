@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/touch_dispatcher.h"
 #include "platform/utf8.h"
 #include "ui/line_fit.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/touch.h"
+#include "engine/scene/touch.h"
 #include "engine/widgets/text_field.h"
 
 namespace tolvar {

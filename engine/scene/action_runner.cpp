@@ -1,6 +1,6 @@
-#include "engine/actions/action_runner.h"
+#include "engine/scene/action_runner.h"
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "engine/input/touch.h"
+#include "engine/scene/touch.h"
 
-#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/touch_dispatcher.h"
 
 namespace engine {
 

@@ -6,7 +6,8 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
 
-/// What the rest of the engine asks of the open window's renderer. For the thread that drives the frames.
+/// What the rest of the engine asks of the open window's renderer; the backend implements it. For the thread that
+/// drives the frames.
 namespace engine::device {
 
 /// Null when it fails. The result may be dropped on any thread.

@@ -3,7 +3,8 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/text_layout.h"
 
-/// The outline fonts. Measures are unhinted and in ems, so that a layout is the same at every density.
+/// The outline fonts, as the backend rasterises them. Measures are unhinted and in ems, so that a layout is the same at
+/// every density.
 namespace engine::fonts {
 
 float advance(const std::string& fontName, char32_t character);

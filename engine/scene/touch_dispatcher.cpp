@@ -1,4 +1,4 @@
-#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/touch_dispatcher.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/input/touch.h"
+#include "engine/scene/touch.h"
 
 namespace engine {
 

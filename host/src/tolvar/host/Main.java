@@ -71,7 +71,7 @@ public final class Main {
   private static int play(Options options, FrameLoop loop) {
     loop.run(options.quitAfterSeconds);
     if (Renderer.hasFailed()) {
-      Host.warn("the game could not start with its content, as the lines above say");
+      Log.warn("the game could not start with its content, as the lines above say");
       return EXIT_FAILURE;
     }
     if (options.has(Flag.SCREENSHOT) && !Renderer.saveScreenshot(options.get(Flag.SCREENSHOT))) {

@@ -68,8 +68,8 @@ public final class GameHelperJNIUtilities {
     }
     String address = "http://" + Settings.get("account_host") + ":" + Settings.get("account_port") + "/outside_profile";
     try {
-      String reply = FormPost.sendSigned(
-          address, "outside_profile", Map.of("platform", String.valueOf(platform), "device", Installation.deviceId()), "");
+      String reply = FormPost.sendSigned(address, "outside_profile",
+          Map.of("platform", String.valueOf(platform), "device", Installation.deviceId()), "");
       return reply.contains("\"uid\"") ? Optional.of(reply) : Optional.empty();
     } catch (IOException unreachable) {
       return Optional.empty();

@@ -8,7 +8,12 @@
 namespace tolvar::test {
 namespace {
 
+#ifdef __SANITIZE_THREAD__
+// The thread sanitizer runs the game several times slower; a quarter of the actions keeps a run within its time.
+constexpr int kActions = 500;
+#else
 constexpr int kActions = 2000;
+#endif
 
 class RandomPlay : public Journey, public testing::WithParamInterface<unsigned> {};
 

@@ -103,8 +103,8 @@ void KingLayer::handleUpdate(int code) {
 
 bool KingLayer::switchTo(int tab) {
   selecteIndexMenu(tab);
-  if (currentTab_ == tab) return false;
-  currentTab_ = tab;
+  if (currentTab == tab) return false;
+  currentTab = tab;
   hideAllLayer();
   return true;
 }

@@ -39,7 +39,7 @@ class KingLayer : public Screen {
 
   Layout layout_{"KingLayerUIConfig.xml", "KingLayer"};
   std::array<engine::MenuItem*, 3> tabs_{};
-  int currentTab_ = -1;
+  int currentTab = -1;
   engine::Retained<engine::Dictionary> bookGenerals_;
   engine::Retained<engine::Dictionary> occupyDetail_;
   int occupyNum_ = 0;

@@ -204,18 +204,18 @@ void PlayerMapLayer::initWithTileBuliding() {
       engine::Sprite* flag = engine::Sprite::createWithFrameName("u_01_91.png");
       addTo(map_.node(), flag, {sprite->getZOrder()})->setPosition(sprite->getPosition() + kFlagOffset);
       loopFrames(flag, {"u_01_91.png", "u_01_92.png"}, kFlagFrameSeconds);
-      flagBuildingId_ = building->getUuid();
+      flagBuildingId = building->getUuid();
     }
     const int size = kind->getSize();
     for (int column = tile.column; column < tile.column + size; ++column) {
-      for (int row = tile.row - size + 1; row <= tile.row; ++row) occupiedCells_[CityTile{column, row}.position()] = id;
+      for (int row = tile.row - size + 1; row <= tile.row; ++row) occupiedCells[CityTile{column, row}.position()] = id;
     }
   }
 }
 
 int PlayerMapLayer::buildingAt(CityTile tile) const {
-  const auto found = occupiedCells_.find(tile.position());
-  return found == occupiedCells_.end() ? 0 : found->second;
+  const auto found = occupiedCells.find(tile.position());
+  return found == occupiedCells.end() ? 0 : found->second;
 }
 
 // The sheets stay loaded: the home city beneath needs them as well, and a later visit builds before it enters.
@@ -234,7 +234,7 @@ void PlayerMapLayer::onBackKey() {
   setBackKeyEnabled(false);
 }
 
-void PlayerMapLayer::onTouchesBegan(const engine::Touches& touches) { touchStart_ = touches.front().location; }
+void PlayerMapLayer::onTouchesBegan(const engine::Touches& touches) { touchStart = touches.front().location; }
 
 void PlayerMapLayer::onTouchesMoved(const engine::Touches& touches) { map_.follow(touches); }
 
@@ -242,13 +242,13 @@ void PlayerMapLayer::onTouchesEnded(const engine::Touches& touches) {
   // The end of a pinch, or of the wheel that stands in for one, is no tap.
   if (touches.size() > 1) return;
   const Point end = touches.front().location;
-  if (!CityMap::isTap(touchStart_, end) || buildingAt(map_.tileAt(end)) != building_id::kArmyFlag) return;
+  if (!CityMap::isTap(touchStart, end) || buildingAt(map_.tileAt(end)) != building_id::kArmyFlag) return;
   playButtonSound();
   const auto keep = [this](int result, BuildingState* building) {
-    flagBuilding_ = building;
+    flagBuilding = building;
     postReply(result, kFlagLoaded);
   };
-  awaitReply(GameState::shareState()->doLoadInfoBuilding(flagBuildingId_, this, keep));
+  awaitReply(GameState::shareState()->doLoadInfoBuilding(flagBuildingId, this, keep));
 }
 
 void PlayerMapLayer::menuCallback(engine::Object* item) {
@@ -303,7 +303,7 @@ void PlayerMapLayer::handleUpdate(int code) {
       setButtonEnabled(detectButton_, false);
       return setButtonEnabled(destroyButton_, destroyCoin_ != 0);
     case kFlagLoaded: {
-      Node* dialog = routes().armyFlag(player_->getUuid(), flagBuilding_);
+      Node* dialog = routes().armyFlag(player_->getUuid(), flagBuilding);
       if (dialog) dialog->setPosition(engine::kDesignSize.center() - dialog->getContentSize().center());
       addTo(this, dialog, {kDialogZ, kTagFlagDialog});
       return;

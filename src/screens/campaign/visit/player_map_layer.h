@@ -76,13 +76,13 @@ class PlayerMapLayer : public Screen {
   engine::Retained<engine::Array> buildings_;
   engine::Retained<FriendState> player_;
   engine::Retained<HeroState> defendingHero_;
-  engine::Retained<BuildingState> flagBuilding_;
+  engine::Retained<BuildingState> flagBuilding;
   int cityDefence_ = 0;
   int destroyCoin_ = 0;
-  int flagBuildingId_ = 0;
+  int flagBuildingId = 0;
   int liberationCost_ = 0;
-  engine::Point touchStart_;
-  std::map<int, int> occupiedCells_;
+  engine::Point touchStart;
+  std::map<int, int> occupiedCells;
   AttackPreparation attack_{*this, kAttackReady};
   engine::Menu* menu_ = nullptr;
   engine::MenuItem* detectButton_ = nullptr;

@@ -194,10 +194,10 @@ void BagPage::addGrid() {
   origin_ = range.origin;
   gap_ = {static_cast<int>((range.size.width - kColumns * cellSize_[0]) / (kColumns + 1)),
           static_cast<int>((range.size.height - kRows * cellSize_[1]) / (kRows + 1))};
-  pageWidth_ = range.size.width - 2 * gap_[0];
+  pageWidth = range.size.width - 2 * gap_[0];
   pageStep_ = range.size.width - gap_[0];
   pages_ = pageCount();
-  list_ = addTo(this, SelectedSoldierSlideLayer::create(range, {pageWidth_, range.size.height}, 1, 1, pages_, false),
+  list_ = addTo(this, SelectedSoldierSlideLayer::create(range, {pageWidth, range.size.height}, 1, 1, pages_, false),
                 {1, kTagList});
   list_->setContainerWidth(cellSize_[0]);
   list_->setContainerHeight(cellSize_[1]);
@@ -256,8 +256,8 @@ void BagPage::loadCells() {
   }
 
   // The cell at the remembered index is chosen again, as if tapped: after a removal, the one that took its place.
-  Node* again = list_->getLayerForChild()->getChildByTag(kFirstCellTag + selectedIndex_);
-  if (again && cells_.at(static_cast<std::size_t>(selectedIndex_)).kind != 0) {
+  Node* again = list_->getLayerForChild()->getChildByTag(kFirstCellTag + selectedIndex);
+  if (again && cells_.at(static_cast<std::size_t>(selectedIndex)).kind != 0) {
     select(again);
     list_->setTappedCell(again);
   } else {
@@ -317,7 +317,7 @@ void BagPage::select(Node* cell) {
   if (entry.kind == 0) return clearSelection();
   selectedUuid_ = entry.uuid;
   selectedKind_ = entry.kind;
-  selectedIndex_ = index;
+  selectedIndex = index;
   const BaseItemState* record = selectedRecord();
   if (!record) return clearSelection();
   showButtons(record, entry.kind);
@@ -475,7 +475,7 @@ void BagPage::breakDown() {
   closeQuestion();
   const EquipmentState* piece = model().getEquipmentStateByUuid(selectedUuid_);
   if (!piece) return;
-  brokenName_ = piece->getName();
+  brokenName = piece->getName();
   awaitReply(GameState::shareState()->doDisintegrateEquipment(GameState::shareState()->getPlayerId(), selectedUuid_,
                                                               this, &BagPage::DisintegrateEquipmentCallback));
 }
@@ -485,9 +485,9 @@ void BagPage::ThrowItemCallback(int code) { postReply(code, kRemoved); }
 void BagPage::SellEquipmentCallback(int code) { postReply(code, kRemoved); }
 
 void BagPage::keepGains(int addExp, int addGold, int addFood, int addCoin, std::initializer_list<Array*> lists) {
-  rewardAmounts_ = {addExp, 0, addGold, addFood, 0, addCoin};
+  rewardAmounts = {addExp, 0, addGold, addFood, 0, addCoin};
   std::size_t index = 0;
-  for (Array* list : lists) rewardLists_.at(index++) = list;
+  for (Array* list : lists) rewardLists.at(index++) = list;
 }
 
 void BagPage::UseItemCallback(int code, int, int, int, int, int, Dictionary* items, Dictionary* equipment,
@@ -495,9 +495,9 @@ void BagPage::UseItemCallback(int code, int, int, int, int, int, Dictionary* ite
                               Array* equipmentIds, Array* treasureIds, Array* itemCounts, Array* equipmentCounts,
                               Array* treasureCounts) {
   if (code == result::kGameOk) {
-    resultItems_ = items;
-    resultEquipment_ = equipment;
-    resultTreasures_ = treasures;
+    resultItems = items;
+    resultEquipment = equipment;
+    resultTreasures = treasures;
     keepGains(addExp, addGold, addFood, addCoin,
               {itemIds, equipmentIds, treasureIds, itemCounts, equipmentCounts, treasureCounts});
   }
@@ -509,9 +509,9 @@ void BagPage::DisintegrateEquipmentCallback(int code, int, int, int, int, int, D
                                             Array* itemIds, Array* equipmentIds, Array* treasureIds, Array* itemCounts,
                                             Array* equipmentCounts, Array* treasureCounts) {
   if (code == result::kGameOk) {
-    resultItems_ = items;
-    resultEquipment_ = equipment;
-    resultTreasures_ = treasures;
+    resultItems = items;
+    resultEquipment = equipment;
+    resultTreasures = treasures;
     keepGains(addExp, addGold, addFood, addCoin,
               {itemIds, equipmentIds, treasureIds, itemCounts, equipmentCounts, treasureCounts});
   }
@@ -526,11 +526,11 @@ void BagPage::reloadData() {
 void BagPage::handleUpdate(int code) {
   switch (code) {
     case kUsed: {
-      const ItemState* used = resultItems_ ? resultItems_->get<ItemState>(selectedUuid_) : nullptr;
+      const ItemState* used = resultItems ? resultItems->get<ItemState>(selectedUuid_) : nullptr;
       if (!used || used->getCount() < 1) clearSelection();
-      model().setMapItemList(resultItems_);
-      model().setMapEquipmentList(resultEquipment_);
-      model().setMapTreasureList(resultTreasures_);
+      model().setMapItemList(resultItems);
+      model().setMapEquipmentList(resultEquipment);
+      model().setMapTreasureList(resultTreasures);
       reloadData();
       showTip(commonText("UsingSuccess"));
       postToCity(city_code::kReloadPlayer);
@@ -554,9 +554,9 @@ void BagPage::handleUpdate(int code) {
       }
       return reloadData();
     case kBrokenDown:
-      model().setMapItemList(resultItems_);
-      model().setMapEquipmentList(resultEquipment_);
-      model().setMapTreasureList(resultTreasures_);
+      model().setMapItemList(resultItems);
+      model().setMapEquipmentList(resultEquipment);
+      model().setMapTreasureList(resultTreasures);
       reloadData();
       showTip(commonText("TakeApartSuccess"));
       return postUpdate(kShowBreakDownRewards);
@@ -568,23 +568,22 @@ void BagPage::handleUpdate(int code) {
 }
 
 void BagPage::showRewards(bool afterBreakDown) {
-  Array* const treasureIds = rewardLists_[2];
-  Array* const treasureCounts = rewardLists_[5];
+  Array* const treasureIds = rewardLists[2];
+  Array* const treasureCounts = rewardLists[5];
   std::string smallTitle;
   if (afterBreakDown) {
     if (!treasureIds || !treasureCounts) return;
     const auto* first = treasureCounts->at<engine::Integer>(0);
-    smallTitle =
-        formatText(commonText("TakeApartGetWhat"), {brokenName_, first ? first->getValue() : 0}, Surplus::Zero);
+    smallTitle = formatText(commonText("TakeApartGetWhat"), {brokenName, first ? first->getValue() : 0}, Surplus::Zero);
   } else {
-    const bool nothing = std::ranges::all_of(rewardAmounts_, [](int amount) { return amount == 0; }) &&
-                         !rewardLists_[0] && !rewardLists_[1] && !rewardLists_[2];
+    const bool nothing = std::ranges::all_of(rewardAmounts, [](int amount) { return amount == 0; }) &&
+                         !rewardLists[0] && !rewardLists[1] && !rewardLists[2];
     if (nothing) return;
   }
-  const auto& [exp, spirit, gold, food, prestige, coin] = rewardAmounts_;
+  const auto& [exp, spirit, gold, food, prestige, coin] = rewardAmounts;
   addTo(this,
-        GetRewardsLayer::create(exp, spirit, gold, food, prestige, coin, rewardLists_[0], rewardLists_[1],
-                                rewardLists_[2], rewardLists_[3], rewardLists_[4], rewardLists_[5], this, {}, true,
+        GetRewardsLayer::create(exp, spirit, gold, food, prestige, coin, rewardLists[0], rewardLists[1], rewardLists[2],
+                                rewardLists[3], rewardLists[4], rewardLists[5], this, {}, true,
                                 GetRewardsLayer::CloseDialogType::FromParent, afterBreakDown, "", smallTitle),
         {kRewardsZ, kTagRewards});
 }

@@ -89,17 +89,17 @@ class BagPage : public Screen, public SelectedDelegate {
 
   const Kind kind_;
   Layout layout_;
-  engine::Retained<engine::Dictionary> resultItems_;
-  engine::Retained<engine::Dictionary> resultEquipment_;
-  engine::Retained<engine::Dictionary> resultTreasures_;
+  engine::Retained<engine::Dictionary> resultItems;
+  engine::Retained<engine::Dictionary> resultEquipment;
+  engine::Retained<engine::Dictionary> resultTreasures;
   int selectedUuid_ = 0;
-  std::string brokenName_;
-  int selectedIndex_ = 0;
+  std::string brokenName;
+  int selectedIndex = 0;
   int selectedKind_ = 0;
-  float pageWidth_ = 0;
+  float pageWidth = 0;
   float pageStep_ = 0;
-  std::array<int, 6> rewardAmounts_{};
-  std::array<engine::Retained<engine::Array>, 6> rewardLists_;
+  std::array<int, 6> rewardAmounts{};
+  std::array<engine::Retained<engine::Array>, 6> rewardLists;
 
   std::vector<Cell> cells_;
   SelectedSoldierSlideLayer* list_ = nullptr;

@@ -95,9 +95,9 @@ EquipLayer* EquipLayer::create(Dictionary* heroes, Dictionary* bagEquipment, Dic
 EquipLayer::~EquipLayer() { EquipLayerViewState::deleteEquipLayer(); }
 
 bool EquipLayer::init(Dictionary* heroes, Dictionary* bagEquipment, Dictionary* treasures) {
-  mapHeroList_ = heroes ? heroes : Dictionary::create();
-  mapBagEquipmentList_ = bagEquipment ? bagEquipment : Dictionary::create();
-  heroKeys_ = mapHeroList_->keys<int>();
+  mapHeroList = heroes ? heroes : Dictionary::create();
+  mapBagEquipmentList = bagEquipment ? bagEquipment : Dictionary::create();
+  heroKeys_ = mapHeroList->keys<int>();
   EquipLayerViewState::shareViewState()->setMapTreasureList(treasures);
   useViewState(EquipLayerViewState::shareViewState());
 
@@ -170,7 +170,7 @@ void EquipLayer::addPreview() {
   preview_ = layout_.scrollMenu(this, "pHeroSkeletonMenu", {2, kTagPreview});
   for (const int key : heroKeys_) {
     engine::SpriteItem* item = layout_.item(nullptr, "pPointMenuItem", {});
-    FightUnitNode* figure = FightUnitNode::create(FightHero::create(mapHeroList_->get<HeroState>(key)));
+    FightUnitNode* figure = FightUnitNode::create(FightHero::create(mapHeroList->get<HeroState>(key)));
     if (figure) {
       figure->setScale(kFigureScale);
       const float width = figure->getFightUnit()->getSize().width * kFigureScale;
@@ -192,8 +192,8 @@ MenuItem* EquipLayer::slotItem(int type) const { return dynamic_cast<MenuItem*>(
 
 void EquipLayer::changeHeroInfo() {
   if (heroKeys_.empty()) return;
-  currentHero_ = mapHeroList_->get<HeroState>(heroKeys_.at(static_cast<std::size_t>(heroIndex_)));
-  selectedHeroEquipment_ = wornPiece(selectedType_);
+  currentHero_ = mapHeroList->get<HeroState>(heroKeys_.at(static_cast<std::size_t>(heroIndex_)));
+  selectedHeroEquipment = wornPiece(selectedType_);
   refreshHeroEquipInfo();
   setText(this, kTagHeroName, currentHero_->getName(), currentHero_->getColor());
   setText(this, kTagHeroLevel, "Lv" + std::to_string(currentHero_->getLv()));
@@ -214,22 +214,22 @@ void EquipLayer::refreshHeroEquipmentMenu() {
       item->addChild(sprite, 1, tag);
     }
   }
-  if (selectedBagEquipment_) return;
+  if (selectedBagEquipment) return;
   // Without a chosen bag piece the helm is the slot in view.
   selectedType_ = kHelm;
-  selectedHeroEquipment_ = wornPiece(kHelm);
+  selectedHeroEquipment = wornPiece(kHelm);
   refreshHeroEquipInfo();
   refreshBagEquipmentMenu();
-  framedItem_.moveTo(slotItem(kHelm));
-  setShiftButton(selectedHeroEquipment_);
+  framedItem.moveTo(slotItem(kHelm));
+  setShiftButton(selectedHeroEquipment);
 }
 
 void EquipLayer::refreshBagEquipmentMenu() {
   // The frame goes with the items that it marked.
-  if (framedItem_.cell() && framedItem_.cell()->getParent() == bagList_) framedItem_.clear();
+  if (framedItem.cell() && framedItem.cell()->getParent() == bagList_) framedItem.clear();
   bagList_->removeAllChildren();
   bool any = false;
-  for (EquipmentState* piece : mapBagEquipmentList_->all<EquipmentState>()) {
+  for (EquipmentState* piece : mapBagEquipmentList->all<EquipmentState>()) {
     if (piece->getEquipmentType() != selectedType_) continue;
     addEquipmentItem(layout_, bagList_, *piece, withButtonSound({this, &EquipLayer::bagEquipmentMenuItemCallback}));
     any = true;
@@ -238,7 +238,7 @@ void EquipLayer::refreshBagEquipmentMenu() {
 }
 
 void EquipLayer::refreshHeroEquipInfo() {
-  const EquipmentState* piece = selectedHeroEquipment_;
+  const EquipmentState* piece = selectedHeroEquipment;
   setText(this, kTagHeroPieceName, piece ? nameWithLevel(*piece) : "", piece ? piece->getColor() : engine::kWhite);
   setText(this, kTagHeroPieceInfo, piece ? piece->getEquipmentInformation() : "");
   setShown(this, kTagHeroPieceMark, piece != nullptr);
@@ -246,7 +246,7 @@ void EquipLayer::refreshHeroEquipInfo() {
 }
 
 void EquipLayer::refreshBagEquipInfo() {
-  const EquipmentState* piece = selectedBagEquipment_;
+  const EquipmentState* piece = selectedBagEquipment;
   setText(this, kTagBagPieceName, piece ? nameWithLevel(*piece) : "", piece ? piece->getColor() : engine::kWhite);
   setText(this, kTagBagPieceInfo, piece ? piece->getEquipmentInformation() : "");
   const std::string describe = !piece                       ? ""
@@ -260,35 +260,35 @@ void EquipLayer::setShiftButton(const EquipmentState* piece) { setButtonEnabled(
 
 void EquipLayer::heroEquipmentMenuItemCallback(engine::Object* sender) {
   auto* slot = static_cast<MenuItem*>(sender);
-  if (framedItem_.cell() == slot) return postUpdate(EquipLayerViewState::kTakeOff);
-  framedItem_.moveTo(slot);
+  if (framedItem.cell() == slot) return postUpdate(EquipLayerViewState::kTakeOff);
+  framedItem.moveTo(slot);
   selectedType_ = slot->getTag();
-  selectedHeroEquipment_ = wornPiece(selectedType_);
-  selectedBagEquipment_.reset();
+  selectedHeroEquipment = wornPiece(selectedType_);
+  selectedBagEquipment.reset();
   refreshHeroEquipInfo();
   refreshBagEquipInfo();
   refreshBagEquipmentMenu();
   setButtonEnabled(putOnButton_, false);
   setButtonEnabled(removeButton_, true);
-  setShiftButton(selectedHeroEquipment_);
+  setShiftButton(selectedHeroEquipment);
 }
 
 void EquipLayer::bagEquipmentMenuItemCallback(engine::Object* sender) {
   auto* item = static_cast<MenuItem*>(sender);
-  if (framedItem_.cell() == item) return postUpdate(EquipLayerViewState::kPutOnChosen);
-  framedItem_.moveTo(item);
-  selectedBagEquipment_ = mapBagEquipmentList_->get<EquipmentState>(item->getTag());
+  if (framedItem.cell() == item) return postUpdate(EquipLayerViewState::kPutOnChosen);
+  framedItem.moveTo(item);
+  selectedBagEquipment = mapBagEquipmentList->get<EquipmentState>(item->getTag());
   refreshBagEquipInfo();
   setButtonEnabled(putOnButton_, true);
   setButtonEnabled(removeButton_, false);
-  setShiftButton(selectedBagEquipment_);
+  setShiftButton(selectedBagEquipment);
 }
 
 void EquipLayer::openDialog(bool shift) {
-  EquipmentState* piece = selectedBagEquipment_ ? selectedBagEquipment_.get() : selectedHeroEquipment_.get();
+  EquipmentState* piece = selectedBagEquipment ? selectedBagEquipment.get() : selectedHeroEquipment.get();
   if (!piece) return;
-  const int heroId = selectedBagEquipment_ || !currentHero_ ? 0 : currentHero_->getUuid();
-  Node* dialog = shift ? static_cast<Node*>(EquipmentShiftLayer::create(piece, mapBagEquipmentList_, heroId))
+  const int heroId = selectedBagEquipment || !currentHero_ ? 0 : currentHero_->getUuid();
+  Node* dialog = shift ? static_cast<Node*>(EquipmentShiftLayer::create(piece, mapBagEquipmentList, heroId))
                        : static_cast<Node*>(EquipmentStrengthenLayer::create(piece, heroId));
   addTo(this, dialog, {kDialogZ, kTagDialog});
 }
@@ -344,9 +344,9 @@ void EquipLayer::handleUpdate(int code) {
       showTip("equipLayer", "tip2");
       refreshBagEquipmentMenu();
       refreshHeroEquipmentMenu();
-      framedItem_.moveTo(slotItem(selectedType_));
-      selectedHeroEquipment_ = wornPiece(selectedType_);
-      selectedBagEquipment_.reset();
+      framedItem.moveTo(slotItem(selectedType_));
+      selectedHeroEquipment = wornPiece(selectedType_);
+      selectedBagEquipment.reset();
       refreshHeroEquipInfo();
       refreshBagEquipInfo();
       setButtonEnabled(putOnButton_, false);
@@ -360,43 +360,43 @@ void EquipLayer::handleUpdate(int code) {
         slot->removeChildByTag(kSlotShade);
       }
       refreshBagEquipmentMenu();
-      selectedHeroEquipment_.reset();
+      selectedHeroEquipment.reset();
       refreshHeroEquipInfo();
       if (FightUnitNode* figure = figures_.at(static_cast<std::size_t>(heroIndex_))) figure->updateSkeleton();
       return;
     case EquipLayerViewState::kTakeOff:
-      if (selectedHeroEquipment_ && currentHero_) {
+      if (selectedHeroEquipment && currentHero_) {
         awaitReply(server->doRemoveEquipment(currentHero_->getUuid(), selectedType_, this,
                                              &EquipLayer::removeEquipmentCallback));
       }
       return;
     case EquipLayerViewState::kPutOnChosen:
-      if (selectedBagEquipment_ && currentHero_) {
-        awaitReply(server->doPutEquipment(currentHero_->getUuid(), selectedBagEquipment_->getUuid(), selectedType_,
-                                          this, &EquipLayer::putEquipmentCallback));
+      if (selectedBagEquipment && currentHero_) {
+        awaitReply(server->doPutEquipment(currentHero_->getUuid(), selectedBagEquipment->getUuid(), selectedType_, this,
+                                          &EquipLayer::putEquipmentCallback));
       }
       return;
     case EquipLayerViewState::kShifted:
       refreshHeroEquipInfo();
       refreshBagEquipInfo();
       // The button acts on the chosen bag piece first, so the rule is that piece's.
-      setShiftButton(selectedBagEquipment_ ? selectedBagEquipment_.get() : selectedHeroEquipment_.get());
+      setShiftButton(selectedBagEquipment ? selectedBagEquipment.get() : selectedHeroEquipment.get());
       refreshBagEquipmentMenu();
-      if (selectedBagEquipment_) framedItem_.moveTo(bagList_->getChildByTag(selectedBagEquipment_->getUuid()));
+      if (selectedBagEquipment) framedItem.moveTo(bagList_->getChildByTag(selectedBagEquipment->getUuid()));
       showTip("equipLayer", "tip4");
       return;
     case EquipLayerViewState::kStrengthenClosed:
       refreshHeroEquipInfo();
       refreshBagEquipInfo();
-      setShiftButton(selectedBagEquipment_ ? selectedBagEquipment_.get() : selectedHeroEquipment_.get());
+      setShiftButton(selectedBagEquipment ? selectedBagEquipment.get() : selectedHeroEquipment.get());
       return;
   }
 }
 
 void EquipLayer::update(float dt) {
-  if (!menuPriorityFixed_) {
+  if (!menuPriorityFixed) {
     preview_->setTouchPriority(engine::kMenuTouchPriority);
-    menuPriorityFixed_ = true;
+    menuPriorityFixed = true;
   }
   Screen::update(dt);
   // A swipe of the preview changes the hero.

@@ -82,17 +82,17 @@ class EquipLayer : public Screen {
   EquipmentState* wornPiece(int type) const;
 
   Layout layout_;
-  engine::Retained<engine::Dictionary> mapHeroList_;
-  engine::Retained<engine::Dictionary> mapBagEquipmentList_;
+  engine::Retained<engine::Dictionary> mapHeroList;
+  engine::Retained<engine::Dictionary> mapBagEquipmentList;
   std::vector<int> heroKeys_;
   int heroIndex_ = 0;
   int selectedType_ = 2;
   engine::Retained<HeroState> currentHero_;
-  engine::Retained<EquipmentState> selectedBagEquipment_;
-  engine::Retained<EquipmentState> selectedHeroEquipment_;
-  SelectionBorder framedItem_{layout_};
+  engine::Retained<EquipmentState> selectedBagEquipment;
+  engine::Retained<EquipmentState> selectedHeroEquipment;
+  SelectionBorder framedItem{layout_};
   int errorCode_ = 2;
-  bool menuPriorityFixed_ = false;
+  bool menuPriorityFixed = false;
 
   engine::Menu* slots_ = nullptr;
   ScrollMenu* bagList_ = nullptr;

@@ -56,7 +56,7 @@ EquipmentShiftLayer* EquipmentShiftLayer::create(EquipmentState* destination, en
 bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* bagEquipment, int heroId) {
   if (!destination) return false;
   equipment_ = destination;
-  mapBagEquipmentList_ = bagEquipment ? bagEquipment : engine::Dictionary::create();
+  mapBagEquipmentList = bagEquipment ? bagEquipment : engine::Dictionary::create();
   heroId_ = heroId;
   addShade();
   layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprArrow"});
@@ -76,8 +76,8 @@ bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* 
   layout_.caption(this, "pBMFontShiftLv", "shiftLv", {2, kTagShiftLevel});
 
   engine::Node* stoneFrame = layout_.add(this, "sprShiftStoneEquipmentFrame", {2});
-  hasShiftStone_ = shiftStoneId() != 0;
-  if (hasShiftStone_) layout_.add(stoneFrame, "sprShiftStone");
+  hasShiftStone = shiftStoneId() != 0;
+  if (hasShiftStone) layout_.add(stoneFrame, "sprShiftStone");
   layout_.add(stoneFrame, "sprShiftStoneBG", {-1});
 
   list_ = layout_.scrollMenu(this, "pBagEquipmentMenu", {3, kTagList});
@@ -95,11 +95,11 @@ bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* 
 }
 
 void EquipmentShiftLayer::refreshBagEquipmentMenu() {
-  framedItem_.clear();
+  framedItem.clear();
   list_->removeAllChildren();
-  for (EquipmentState* piece : mapBagEquipmentList_->all<EquipmentState>()) {
+  for (EquipmentState* piece : mapBagEquipmentList->all<EquipmentState>()) {
     if (piece->getStrengthen() <= 0 || piece == equipment_.get()) continue;
-    setButtonEnabled(shiftButton_, hasShiftStone_);
+    setButtonEnabled(shiftButton_, hasShiftStone);
     engine::MenuItem* item = addEquipmentItem(
         layout_, list_, *piece, withButtonSound({this, &EquipmentShiftLayer::bagEquipmentMenuItemCallback}));
     if (!sourceEquipment_) chooseSource(item);
@@ -107,9 +107,9 @@ void EquipmentShiftLayer::refreshBagEquipmentMenu() {
 }
 
 void EquipmentShiftLayer::chooseSource(engine::Node* item) {
-  sourceEquipment_ = mapBagEquipmentList_->get<EquipmentState>(item->getTag());
+  sourceEquipment_ = mapBagEquipmentList->get<EquipmentState>(item->getTag());
   if (!sourceEquipment_) return;
-  framedItem_.moveTo(item);
+  framedItem.moveTo(item);
   sourceFrame_->removeChildByTag(kTagSourceIcon);
   sourceFrame_->removeChildByTag(kTagSourceShade);
   layout_.icon(sourceFrame_, "sprSourceEquipmentIcon", sourceEquipment_->getIcon(), {1, kTagSourceIcon});

@@ -37,11 +37,11 @@ class EquipmentShiftLayer : public Screen {
   Layout layout_;
   engine::Retained<EquipmentState> equipment_;
   engine::Retained<EquipmentState> sourceEquipment_;
-  engine::Retained<engine::Dictionary> mapBagEquipmentList_;
-  SelectionBorder framedItem_{layout_};
+  engine::Retained<engine::Dictionary> mapBagEquipmentList;
+  SelectionBorder framedItem{layout_};
   int errorCode_ = 2;
   int heroId_ = 0;
-  bool hasShiftStone_ = false;
+  bool hasShiftStone = false;
   ScrollMenu* list_ = nullptr;
   engine::MenuItem* shiftButton_ = nullptr;
   engine::Node* sourceFrame_ = nullptr;

@@ -172,7 +172,7 @@ class GameState {
   int doDestroyCityDefence(int otherId, Target, Callback<void(int code, int cityDefence)>);
   int doGetOccupyInfo(int playerId, Target, Callback<void(int code, OccupyState* summary, int npcState)>);
   int doGetOccupyDetail(Target, Callback<void(int code, Dictionary* cities, int occupyNum, int occupyNumMax)>);
-  int doLiberate(int otherId, bool afterBattle, Target, CodeCallback);
+  int doLiberate(int otherId, bool isAfterBattle, Target, CodeCallback);
   int doGetLiberateCost(int otherId, Target, Callback<void(int code, int cost)>);
 
   // Rewards, cards and money.

@@ -125,14 +125,14 @@ void GameState::doGetOccupyDetailImpl(GetOccupyDetailParams* params) {
 
 struct LiberateParams : RequestParams<LiberateParams, In<int, bool>, Out<>> {};
 
-int GameState::doLiberate(int otherId, bool afterBattle, Target target, CodeCallback callback) {
-  return start(doLiberateImpl, otherId, afterBattle, target, callback);
+int GameState::doLiberate(int otherId, bool isAfterBattle, Target target, CodeCallback callback) {
+  return start(doLiberateImpl, otherId, isAfterBattle, target, callback);
 }
 
 void GameState::doLiberateImpl(LiberateParams* params) {
   Exchange exchange(params, gameAction("liberate"));
-  const auto& [otherId, afterBattle] = params->args;
-  if (!exchange.post({{"other_id", uuid(otherId)}, {"is_after_battle", afterBattle}})) return exchange.finish();
+  const auto& [otherId, isAfterBattle] = params->args;
+  if (!exchange.post({{"other_id", uuid(otherId)}, {"is_after_battle", isAfterBattle}})) return exchange.finish();
   if (otherId == exchange.session().playerId) {
     PlayerState& player = exchange.player();
     exchange.store({kCoin});

@@ -8,8 +8,9 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from baker import stamp
-from baker.errors import BakeError
+# After the line above, so that the baker leaves no compiled files in the source tree.
+from baker import stamp  # noqa: E402
+from baker.errors import BakeError  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 
@@ -22,7 +23,9 @@ def parse_arguments():
     parser.add_argument("--contact", type=Path, metavar="PNG", help="draw the chosen pictures on a contact sheet")
     parser.add_argument("--zoom", type=float, default=1, help="pixels per design point on the contact sheet")
     parser.add_argument("--icons", metavar="WORD", help="print the names in the icon pack that hold the word")
-    parser.add_argument("patterns", nargs="*", help="chooses pictures by name, sheet or source ('button_*', 'art/shared/*')")
+    parser.add_argument(
+        "patterns", nargs="*", help="chooses pictures by name, sheet or source ('button_*', 'art/shared/*')"
+    )
     return parser.parse_args()
 
 

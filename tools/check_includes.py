@@ -74,7 +74,9 @@ def fight_fault(name, included):
 
 def fault(name, quote, included):
     if quote == "<":
-        return "SDL belongs in engine/sdl" if included.startswith("SDL") and not name.startswith("engine/sdl/") else None
+        return (
+            "SDL belongs in engine/sdl" if included.startswith("SDL") and not name.startswith("engine/sdl/") else None
+        )
     own, other = folder_of(name), folder_of(included)
     if own is None:
         return "this file is in no known folder"

@@ -48,6 +48,14 @@ ui.text("lbFightGlobalStateName", details.at(0, 1, 12, -16), 16, VALUE, align="l
 ui.text("lbFightGlobalStateDescribe", details.inset(12, 27, 3), 14, align="left", valign="top", z=2, visible=False)
 ui.text("lbPromptMessage", (400, 360), 20, BAD, visible=False)
 
-ui.constants(skill_pos_x=SKILLS_X - 1.5 * STEP, skill_pos_dx=STEP, skill_pos_y=ROW_Y,
-             cmd_pos_x=COMMANDS_X - 1.5 * STEP, cmd_pos_dx=STEP, cmd_pos_y=ROW_Y,
-             fgs_pos_x=24, fgs_pos_dx=37, fgs_pos_y=456)
+ui.constants(
+    skill_pos_x=SKILLS_X - 1.5 * STEP,
+    skill_pos_dx=STEP,
+    skill_pos_y=ROW_Y,
+    cmd_pos_x=COMMANDS_X - 1.5 * STEP,
+    cmd_pos_dx=STEP,
+    cmd_pos_y=ROW_Y,
+    fgs_pos_x=24,
+    fgs_pos_dx=37,
+    fgs_pos_y=456,
+)

@@ -5,8 +5,13 @@ ui = Layout("MainGameLayer")
 # The counters slide to the left until only their arrow shows beside the portrait.
 counters = ui.nine_slice("sprPlayerInfoBG", "panel_wood", Box(87, 426, 496, 46), anchor=(0, 1))
 ui.sprite("sprArrow", "arrow_left", (567, 449), size=22, parent=counters)
-COUNTERS = [("SoldierCount", "SoldierCount", "soldiers"), ("Provisions", "Provisions", "food"), ("Cion", "Coin", "coin"),
-            ("Gold", "Gold", "gold"), ("Money", "Money", "cash")]
+COUNTERS = [
+    ("SoldierCount", "SoldierCount", "soldiers"),
+    ("Provisions", "Provisions", "food"),
+    ("Cion", "Coin", "coin"),
+    ("Gold", "Gold", "gold"),
+    ("Money", "Money", "cash"),
+]
 for cell, (icon, label, picture) in zip(Box(97, 426, 462, 46).columns(5), COUNTERS):
     ui.sprite(f"spr{icon}Icon", f"icon_{picture}", cell.at(0, 0.5, 13), size=26, parent=counters)
     ui.text(f"pTtf{label}", cell.at(0, 0.5, 29), 16, align="left", bold=True, parent=counters)

@@ -18,7 +18,10 @@ ui.item("mitRandomButton", "name_dice", (334, 153))
 ui.text("tipLabel", Box(100, 84, 256, 44), 15, MUTED)
 
 well = ui.inner("scale9SpriteTop", Box(376, 186, 336, 152)).box
-for item, label, icon, picture, x in [("mitMale", "MaleBMF", "sprMaleIcon", "gender_male", 468), ("mitFemale", "FeMaleBMF", "sprFeMaleIcon", "gender_female", 620)]:
+for item, label, icon, picture, x in [
+    ("mitMale", "MaleBMF", "sprMaleIcon", "gender_male", 468),
+    ("mitFemale", "FeMaleBMF", "sprFeMaleIcon", "gender_female", 620),
+]:
     ui.tab(item, (x, well.top + 18), label, "wide")
     ui.sprite(icon, picture, (x - 46, well.top + 17))
 ui.bitmap("PortraitBMF", (well.centre[0], 310), 18)

@@ -20,6 +20,11 @@ for row, name in zip(facts.inset(18, 10).rows(4), ["Name", "Level", "Rank", "Pre
 ui.menu("pMenu")
 ui.close("menuItemCancel", frame)
 friend, write, visit, attack = actions.inset(4, 0).columns(4)
-for name, caption, at, tone in [("AddFriend", "Add", friend, "jade"), ("DeleteFriend", "Delete", friend, "wood"), ("Message", "Message", write, "blue"),
-                                ("Visit", "Visit", visit, "blue"), ("Attack", "Attack", attack, "red")]:
+for name, caption, at, tone in [
+    ("AddFriend", "Add", friend, "jade"),
+    ("DeleteFriend", "Delete", friend, "wood"),
+    ("Message", "Message", write, "blue"),
+    ("Visit", "Visit", visit, "blue"),
+    ("Attack", "Attack", attack, "red"),
+]:
     ui.button(f"menuItem{name}", at, f"pBMFont{caption}", tone, scale=0.93)

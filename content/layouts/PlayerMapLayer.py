@@ -27,7 +27,14 @@ ui.bitmap("pBMFontHeroLv", (0, 0), 22, WHITE_FONT, align="left", anchor=(-0.15, 
 plate = ui.nine_slice("sprHeroNameBG", "name_plate", Box(HERO[0] + 46, HERO[1] - 14, 104, 28))
 ui.text("pTtfHeroName", plate, 16, bold=True)
 
-VALUES = [("Vit", "HeroVit"), ("Lead", "HeroLead"), ("Int", "HeroInt"), ("Str", "HeroStr"), ("SoldierCount", "SoldierCount"), ("CityDefine", "CityDefine")]
+VALUES = [
+    ("Vit", "HeroVit"),
+    ("Lead", "HeroLead"),
+    ("Int", "HeroInt"),
+    ("Str", "HeroStr"),
+    ("SoldierCount", "SoldierCount"),
+    ("CityDefine", "CityDefine"),
+]
 for row, (caption, value) in zip(Box(SHEET.left + 16, SHEET.bottom + 98, SHEET.width - 32, 150).rows(6), VALUES):
     ui.bitmap(f"pBMFont{caption}", row.at(0, 0.5), 18, align="left")
     ui.text(f"pTtf{value}", row.at(1, 0.5), 18, VALUE, align="right", bold=True)

@@ -9,8 +9,11 @@ ui.sprite("sprStar", "title_star", (458, 370), visible=False)
 motto = ui.sprite("sprOh", "title_motto", (350, 26), visible=False)
 ui.bitmap("MottoBMF", motto, 19, parent=motto)
 ui.sprite("sprLumenhollow", "logo", (-360, 356), 340, anchor=(0, 0.5))
-for item, label, picture, y, size in [("mitLogin", "LoginBMF", "title_login", 200, 28), ("mitRegister", "RegisterBMF", "title_register", 110, 28),
-                                      ("mitOneButtonRegisterSelected", "QuickRegisterBMF", "title_quick", 25, 22)]:
+for item, label, picture, y, size in [
+    ("mitLogin", "LoginBMF", "title_login", 200, 28),
+    ("mitRegister", "RegisterBMF", "title_register", 110, 28),
+    ("mitOneButtonRegisterSelected", "QuickRegisterBMF", "title_quick", 25, 22),
+]:
     ui.caption(label, ui.item(item, picture, (930, y)), size)
 ui.item("mitSkip", "title_sound", (716, 450))
 ui.item("mitMoreGameSelected", "title_exit", (768, 450))

@@ -38,7 +38,9 @@ ui.text("ForgotPasswordLabel", link, 16, "#9fd0ff", parent=link)
 buttons(ui, 152, "CancelLabel", "LoginLabel", "mitLogin")
 strip = ui.inner("scale9SpritePlatforms", Box(188, 52, 424, 62)).box
 ui.text("PlatformsLabel", Box(196, 54, 92, 58), 15, MUTED)
-for index, (item, platform) in enumerate([("Xinlangweibo", 1), ("Gantanhao", 4), ("Renren", 2), ("Facebook", 0), ("Gree", 3), ("Kaixinwang", 5)]):
+for index, (item, platform) in enumerate(
+    [("Xinlangweibo", 1), ("Gantanhao", 4), ("Renren", 2), ("Facebook", 0), ("Gree", 3), ("Kaixinwang", 5)]
+):
     ui.item(f"mit{item}", f"platform_{platform}", (316 + 52 * index, strip.centre[1]))
 
 ui = form("OneButtonRegistrationLayer", 80, 356, "TitleLabel")

@@ -4,11 +4,11 @@ from baker.layout import *
 from content.layouts.face_off import hero_picker
 
 FRAME = Box(16, 8, 768, 424)
-ROW = Box(32, 22, 736, 150)         # the podium under the portrait row
+ROW = Box(32, 22, 736, 150)  # the podium under the portrait row
 TOP_LEFT = Box(32, 186, 362, 228)
 TOP_RIGHT = Box(406, 186, 362, 228)
-ROW_Y = 104                          # the portraits' centre
-PORTRAIT = 140                       # the drawn size of a hero's portrait, which the code shrinks
+ROW_Y = 104  # the portraits' centre
+PORTRAIT = 140  # the drawn size of a hero's portrait, which the code shrinks
 
 
 def tile(ui, touchable):
@@ -44,26 +44,40 @@ for number, x in enumerate((left.left + 36, left.left + 84, left.left + 132), 1)
     ui.sprite(f"Skill{number}BgSprite", "slot", (x, left.bottom + 26), 42)
     ui.sprite(f"Skill{number}Sprite", "no_skill", (x, left.bottom + 26), 38, z=1)
 figures = Box(left.left + 166, left.bottom + 62, left.width - 180, left.height - 76)
-for row, (caption, value) in zip(figures.rows(5, gap=4), (("LevelTextLabel", "LevelLabel"), ("VitTextLabel", "VitLabel"),
-                                                          ("LeadTextLabel", "LeadLabel"), ("STRTextLabel", "STRLabel"),
-                                                          ("IntTextLabel", "IntLabel"))):
+for row, (caption, value) in zip(
+    figures.rows(5, gap=4),
+    (
+        ("LevelTextLabel", "LevelLabel"),
+        ("VitTextLabel", "VitLabel"),
+        ("LeadTextLabel", "LeadLabel"),
+        ("STRTextLabel", "STRLabel"),
+        ("IntTextLabel", "IntLabel"),
+    ),
+):
     ui.bitmap(caption, row.at(0, 0.5), 19, CAPTION_FONT, align="left")
     if value == "LevelLabel":
         ui.bitmap(value, row.at(1, 0.5), 22, align="right")
     else:
         ui.text(value, row.at(1, 0.5), 19, VALUE, align="right", bold=True)
 standing = Box(right.left + 18, right.bottom + 58, right.width - 36, right.height - 70)
-for row, (caption, value) in zip(standing.rows(6, gap=2), (("WaitTimeTextLabel", "WaitTimeLabel"),
-                                                          ("CurRankTextLabel", "CurRankLabel"),
-                                                          ("HighestRankTextLabel", "HighestRankLabel"),
-                                                          ("CurrentWinTextLabel", "CurrentWinLabel"),
-                                                          ("HighestWinTextLabel", "HighestWinLabel"),
-                                                          ("BattleCountRemainTextLabel", "BattleCountRemainLabel"))):
+for row, (caption, value) in zip(
+    standing.rows(6, gap=2),
+    (
+        ("WaitTimeTextLabel", "WaitTimeLabel"),
+        ("CurRankTextLabel", "CurRankLabel"),
+        ("HighestRankTextLabel", "HighestRankLabel"),
+        ("CurrentWinTextLabel", "CurrentWinLabel"),
+        ("HighestWinTextLabel", "HighestWinLabel"),
+        ("BattleCountRemainTextLabel", "BattleCountRemainLabel"),
+    ),
+):
     ui.bitmap(caption, row.at(0, 0.5), 18, CAPTION_FONT, align="left")
     ui.text(value, row.at(1, 0.5), 19, VALUE, align="right", bold=True)
-for x, name, caption in ((right.left + 62, "misSelectedHeroMenuItem", "SelectedHeroLabel"),
-                         (right.left + 181, "misIncreaseMenuItem", "IncreaseLabel"),
-                         (right.left + 300, "misupdateMenuItem", "UpdateLabel")):
+for x, name, caption in (
+    (right.left + 62, "misSelectedHeroMenuItem", "SelectedHeroLabel"),
+    (right.left + 181, "misIncreaseMenuItem", "IncreaseLabel"),
+    (right.left + 300, "misupdateMenuItem", "UpdateLabel"),
+):
     ui.button(name, (x, right.bottom + 26), caption, "wood" if name != "misIncreaseMenuItem" else "jade", "small")
 
 ui = Layout("RankingBattleLayer", 1)
@@ -99,13 +113,31 @@ ui.sprite("PicSprite")
 tile(ui, False)
 
 # The arena's hero change, built like the campaign's picker.
-hero_picker("ReSelectedMyHeroLayer",
-            ("scale9SpriteBg", "scale9SpriteTop", "scale9SpriteBottom", "misCloseMenuItem", "misOKMenuItem",
-             "sprArrowLeft", "sprArrowRight", "IntroduceNameBgSprite", "IntroduceNameLabel", "SkillNameLabel",
-             "SkillNumLabel", "IconSprite", "ShadeSprite", "IconFrameSprite", "pRectBorder", "NameBGSprite", "NameLabel",
-             "LevelLabel"),
-            [(f"{name}NameLabel", f"{name}NumLabel") for name in ("Life", "SoldierNum", "Str", "Int", "Vit", "Lead")],
-            scale=0.643)
+hero_picker(
+    "ReSelectedMyHeroLayer",
+    (
+        "scale9SpriteBg",
+        "scale9SpriteTop",
+        "scale9SpriteBottom",
+        "misCloseMenuItem",
+        "misOKMenuItem",
+        "sprArrowLeft",
+        "sprArrowRight",
+        "IntroduceNameBgSprite",
+        "IntroduceNameLabel",
+        "SkillNameLabel",
+        "SkillNumLabel",
+        "IconSprite",
+        "ShadeSprite",
+        "IconFrameSprite",
+        "pRectBorder",
+        "NameBGSprite",
+        "NameLabel",
+        "LevelLabel",
+    ),
+    [(f"{name}NameLabel", f"{name}NumLabel") for name in ("Life", "SoldierNum", "Str", "Int", "Vit", "Lead")],
+    scale=0.643,
+)
 
 # Three notices that no screen opens.
 for index, first in enumerate(("mitOK", "mitUpdateNow", "mitUpdateNow")):

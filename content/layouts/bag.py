@@ -16,10 +16,14 @@ def window():
     ui.nine_slice("scale9SpriteRightInside", "cell", Box(480, 124, 266, 236))
     ui.nine_slice("pageIndexBgSprite", "value_plate", Box(334, 42, 80, 26))
     ui.menu("menu")
-    for index, (name, caption) in enumerate((("misAllProAndEquAndTreLayerMenuItem", "allLabel"),
-                                             ("misPropsMenuItem", "propsLabel"),
-                                             ("misEquipmentMenuItem", "equipmentLabel"),
-                                             ("misTreasureMenuItem", "treasureLabel"))):
+    for index, (name, caption) in enumerate(
+        (
+            ("misAllProAndEquAndTreLayerMenuItem", "allLabel"),
+            ("misPropsMenuItem", "propsLabel"),
+            ("misEquipmentMenuItem", "equipmentLabel"),
+            ("misTreasureMenuItem", "treasureLabel"),
+        )
+    ):
         ui.tab(name, (110 + 118 * index, FRAME.top + 12), caption)
     ui.close("miscloseMenuItem", frame)
 
@@ -42,8 +46,14 @@ def page(screen, stems, buttons, counts):
     ui = Layout(screen)
     ui.sprite("sprLeft", "arrow_left", (56, 266), size=26)
     ui.sprite("sprRight", "arrow_right", (444, 266), size=26)
-    ui.constants(show_range_x=GRID.left, show_range_y=GRID.top, show_range_width=GRID.width,
-                 show_range_height=GRID.height, container_width=CELL[0], container_height=CELL[1])
+    ui.constants(
+        show_range_x=GRID.left,
+        show_range_y=GRID.top,
+        show_range_width=GRID.width,
+        show_range_height=GRID.height,
+        container_width=CELL[0],
+        container_height=CELL[1],
+    )
     cell_parts(ui, stems)
     ui.border("soldierSelected", Box.around((0, 0), 64, 64))
     if counts:
@@ -62,8 +72,14 @@ def page(screen, stems, buttons, counts):
     ui.text("introduceLabel", Box(494, 134, 246, 218), 14, align="left", valign="top")
     ui.menu("menu")
     for index, (name, caption) in enumerate(buttons):
-        ui.button(name, ((548, 78), (682, 78))[index % 2], caption, "jade" if caption != "discardLabel" else "red",
-                  "small", visible=False)
+        ui.button(
+            name,
+            ((548, 78), (682, 78))[index % 2],
+            caption,
+            "jade" if caption != "discardLabel" else "red",
+            "small",
+            visible=False,
+        )
     return ui
 
 
@@ -77,8 +93,14 @@ def gains():
     ui.sprite("sprLeft", "arrow_left", (210, 244), size=24)
     ui.sprite("sprRight", "arrow_right", (590, 244), size=24)
     row = Box(221, 176, 358, 120)
-    ui.constants(show_range_x=row.left, show_range_y=row.top, show_range_width=row.width,
-                 show_range_height=row.height, pic_width=CELL[0], pic_height=CELL[1])
+    ui.constants(
+        show_range_x=row.left,
+        show_range_y=row.top,
+        show_range_width=row.width,
+        show_range_height=row.height,
+        pic_width=CELL[0],
+        pic_height=CELL[1],
+    )
     ui.sprite("sprItemPicture", None, anchor=(0, 0))
     ui.sprite("sprItemFrame", "quality_1", anchor=(0, 0))
     ui.sprite("sprItemBg", "glow", ICON, size=64, opacity=70, z=-1)
@@ -90,10 +112,23 @@ def gains():
 
 
 window()
-page("AllProAndEquAndTreLayer", ("sprItem", "sprEquipment", "sprTreasure"),
-     (("misuseMenuItem", "useLabel"), ("misdiscardMenuItem", "discardLabel"),
-      ("misSellMenuItem", "sellLabel"), ("misTakeApartMenuItem", "takeApartLabel")), True)
+page(
+    "AllProAndEquAndTreLayer",
+    ("sprItem", "sprEquipment", "sprTreasure"),
+    (
+        ("misuseMenuItem", "useLabel"),
+        ("misdiscardMenuItem", "discardLabel"),
+        ("misSellMenuItem", "sellLabel"),
+        ("misTakeApartMenuItem", "takeApartLabel"),
+    ),
+    True,
+)
 page("PropsLayer", ("sprItem",), (("misuseMenuItem", "useLabel"), ("misdiscardMenuItem", "discardLabel")), False)
 page("TreasureLayer", ("sprTreasure",), (("misdiscardMenuItem", "discardLabel"),), False)
-page("EquipmentLayer", ("sprEquipment",), (("misdiscardMenuItem", "discardLabel"), ("misTakeApartMenuItem", "takeApartLabel")), False)
+page(
+    "EquipmentLayer",
+    ("sprEquipment",),
+    (("misdiscardMenuItem", "discardLabel"), ("misTakeApartMenuItem", "takeApartLabel")),
+    False,
+)
 gains()

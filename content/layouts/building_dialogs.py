@@ -95,8 +95,12 @@ def amount_controls(ui, well, count, price, button, button_caption):
 
 
 def soldier_figures(ui, well, owned):
-    figures = [("health", "pBMFontHp", "pTtfHp"), ("attack", "pBMFontAtk", "pTtfAtk"),
-               ("defence", "pBMFontDef", "pTtfDef"), ("prestige", *owned)]
+    figures = [
+        ("health", "pBMFontHp", "pTtfHp"),
+        ("attack", "pBMFontAtk", "pTtfAtk"),
+        ("defence", "pBMFontDef", "pTtfDef"),
+        ("prestige", *owned),
+    ]
     for row, (icon, caption, value) in zip(well.inset(14, 6).rows(4), figures):
         ui.figure(f"icon_{icon}", caption, value, row)
 
@@ -104,7 +108,9 @@ def soldier_figures(ui, well, owned):
 def tavern():
     grid, detail, strip = Box(58, 64, 328, 268), Box(396, 94, 346, 238), Box(58, 340, 684, 56)
     ui = BuildingLayout("TavernDialog", Box(34, 12, 732, 422), "tavern", grid, detail, strip)
-    offer_controls(ui, strip, "pBMFontRefreshTimeTip", "pBMFontRefreshTime", detail, "pRecruitMenuItem", "pBMFontRecruitButton")
+    offer_controls(
+        ui, strip, "pBMFontRefreshTimeTip", "pBMFontRefreshTime", detail, "pRecruitMenuItem", "pBMFontRecruitButton"
+    )
     ui.figure("icon_crown", "pBMFontHeroCountTip", "pBMFontHeroCount", Box(130, 34, 184, 26))
 
     ui.menu("pHeroMenu")
@@ -120,8 +126,13 @@ def tavern():
     ui.sprite("sprHeroNameBG", "header", (606, 308), (252, 30))
     ui.text("pTtfName", (606, 308), 22, bold=True)
     ui.figure("icon_book", "pTtfSkill", "pTtfSkillDescription", Box(484, 262, 244, 28))
-    figures = [("icon_health", "Hp"), ("recruit_strength", "Str"), ("recruit_intelligence", "Int"),
-               ("recruit_vitality", "Vit"), ("icon_soldiers", "Lead")]
+    figures = [
+        ("icon_health", "Hp"),
+        ("recruit_strength", "Str"),
+        ("recruit_intelligence", "Int"),
+        ("recruit_vitality", "Vit"),
+        ("icon_soldiers", "Lead"),
+    ]
     for row, (icon, name) in zip(Box(410, 100, 318, 154).rows(5), figures):
         ui.figure(icon, f"pTtf{name}Mark", f"pTtf{name}", row)
         if name != "Hp":
@@ -162,8 +173,14 @@ def barracks():
     ui.bitmap("pBMFontLv", (38, 20), 13, width=72)
     card_border(ui, SMALL)
     soldier_figures(ui, figures, ("pBMFontCount", "pTtfCount"))
-    amount_controls(ui, amount, ("pBMFontAddSoldierCount", "pTtfAddSoldierCount"), ("pBMFontTotalPrice", "pTtfTotalPrice"),
-                    "pAddSoldierMenuItem", "pBMFontAddSoldier")
+    amount_controls(
+        ui,
+        amount,
+        ("pBMFontAddSoldierCount", "pTtfAddSoldierCount"),
+        ("pBMFontTotalPrice", "pTtfTotalPrice"),
+        "pAddSoldierMenuItem",
+        "pBMFontAddSoldier",
+    )
 
 
 def training_ground():
@@ -187,14 +204,24 @@ def training_ground():
     ui.border("pBorder", row, z=10)
 
     soldier_figures(ui, figures, ("pBMFontSoldierCount", "pTtfSoldierCount"))
-    amount_controls(ui, amount, ("pBMFontTrainningCount", "pTtfTrainningCount"), ("pBMFontPrice", "pTtfPrice"),
-                    "pTrainningMenuItem", "pBMFontTrainning")
+    amount_controls(
+        ui,
+        amount,
+        ("pBMFontTrainningCount", "pTtfTrainningCount"),
+        ("pBMFontPrice", "pTtfPrice"),
+        "pTrainningMenuItem",
+        "pBMFontTrainning",
+    )
 
 
 def garrison():
     wall, change, heroes = Box(40, 176, 388, 228), Box(436, 176, 324, 228), Box(40, 24, 720, 144)
     ui = BuildingLayout("GarrisonDialog", Box(16, 2, 768, 438), "wall", wall, change, heroes)
-    for name, well in (("pBMFontGarrisonHero", wall), ("pBMFontChangeDefine", change), ("pBMFontSelectGarrisonHero", heroes)):
+    for name, well in (
+        ("pBMFontGarrisonHero", wall),
+        ("pBMFontChangeDefine", change),
+        ("pBMFontSelectGarrisonHero", heroes),
+    ):
         ui.heading(name, well)
 
     ui.item("pDefendHeroMenuItem", "card_frame", (102, 316))
@@ -210,8 +237,11 @@ def garrison():
     ui.text("pTtfCoin", (194, 208), 20, VALUE, align="left", bold=True)
     ui.button("pFirmMenuItem", (352, 208), "pBMFontFirm", "blue")
 
-    changes = [("icon_crown", "pBMFontDefineHeroName", "pTtfDefineHeroName"), ("icon_defence", "pBMFontDefineLimit", "pTtfDefineLimit"),
-               ("icon_soldiers", "pBMFontDeFineSoldierCount", "pTtfDefineSoldierCount")]
+    changes = [
+        ("icon_crown", "pBMFontDefineHeroName", "pTtfDefineHeroName"),
+        ("icon_defence", "pBMFontDefineLimit", "pTtfDefineLimit"),
+        ("icon_soldiers", "pBMFontDeFineSoldierCount", "pTtfDefineSoldierCount"),
+    ]
     for row, entries in zip(Box(448, 244, 300, 124).rows(3), changes):
         ui.figure(*entries, row, 17)
     ui.button("pChangeDefendMenuItem", (598, 208), "pBMFontChangeDef")
@@ -236,9 +266,10 @@ def hospital():
     first, second, _, _ = details.inset(14, 6).rows(4)
     terms = Box(details.left + 14, details.bottom + 6, details.width - 28, 58)
     for icon, picture, caption, value, line in (
-            ("sprCountIcon", "icon_soldiers", "pBMFontInjureSoldierCount", "pInjuredSoldierCount", first),
-            ("sprTimeIcon", "icon_time", "pBMFontCureTime", "pCureTime", second),
-            ("sprHealthIcon", "icon_health", "pBMFontInjureHero", "pInjuredHeroCount", first)):
+        ("sprCountIcon", "icon_soldiers", "pBMFontInjureSoldierCount", "pInjuredSoldierCount", first),
+        ("sprTimeIcon", "icon_time", "pBMFontCureTime", "pCureTime", second),
+        ("sprHealthIcon", "icon_health", "pBMFontInjureHero", "pInjuredHeroCount", first),
+    ):
         ui.sprite(icon, picture, line.at(0, 0.5, dx=12), 24)
         ui.pair(caption, value, Box(line.left + 32, line.bottom, line.width - 32, line.height))
     ui.text("pTtfTip2", terms, 15, MUTED, align="left")

@@ -2,7 +2,21 @@
 before an attack on a state and its hero picker."""
 
 from baker.layout import *
-from content.layouts.face_off import BUTTONS, INFO, NICKNAME, OURS, PORTRAIT, PRE_FIGHT_PICKER, THEIRS, food, hero_picker, soldiers, stage, tools, words
+from content.layouts.face_off import (
+    BUTTONS,
+    INFO,
+    NICKNAME,
+    OURS,
+    PORTRAIT,
+    PRE_FIGHT_PICKER,
+    THEIRS,
+    food,
+    hero_picker,
+    soldiers,
+    stage,
+    tools,
+    words,
+)
 
 # The map. Each state's overlay covers the whole map, and its icon and owner take map coordinates inside it.
 ui = Layout("AskTripodMapLayer")
@@ -18,7 +32,10 @@ ui.item("mis_back", "button_wood", (728, 452))
 WINDOW = Box(16, 8, 768, 430)
 ui = Layout("AskTripodContainerLayer")
 frame = ui.dialog("scale9SpriteBg", WINDOW)
-for name, caption, x in (("mis_asktripod_menu_item", "bmf_asktripod_tab", 112), ("mis_forging_menu_item", "bmf_forging_tab", 262)):
+for name, caption, x in (
+    ("mis_asktripod_menu_item", "bmf_asktripod_tab", 112),
+    ("mis_forging_menu_item", "bmf_forging_tab", 262),
+):
     ui.tab(name, (x, WINDOW.top + 15), caption, "wide")
 ui.close("mis_back", frame)
 
@@ -38,9 +55,17 @@ ui.sprite("sprite_hero_frame", "card_frame", head, 106)
 ui.sprite("sprite_hero_name_background", "hero_name_plate", (head[0], 284), (150, 26))
 ui.text("label_hero_name", (head[0], 284), 18, bold=True)
 rows = Box(HERO.left + 16, 126, HERO.width - 32, 140).rows(6)
-for (caption, value), row in zip((("bmf_hero_level_name", "bmf_hero_level_number"), ("bmf_hero_con_name", "label_hero_con_number"),
-                                  ("bmf_hero_int_name", "label_hero_int_number"), ("bmf_hero_str_name", "label_hero_str_number"),
-                                  ("bmf_hero_sp_name", "lable_hero_sp_number"), ("bmf_hero_soldier_number_name", "label_hero_soldier_number_number")), rows):
+for (caption, value), row in zip(
+    (
+        ("bmf_hero_level_name", "bmf_hero_level_number"),
+        ("bmf_hero_con_name", "label_hero_con_number"),
+        ("bmf_hero_int_name", "label_hero_int_number"),
+        ("bmf_hero_str_name", "label_hero_str_number"),
+        ("bmf_hero_sp_name", "lable_hero_sp_number"),
+        ("bmf_hero_soldier_number_name", "label_hero_soldier_number_number"),
+    ),
+    rows,
+):
     ui.bitmap(caption, row.at(0, 0.5), 17, CAPTION_FONT, align="left")
     if value.startswith("bmf"):
         ui.bitmap(value, row.at(1, 0.5), 19, align="right")
@@ -48,8 +73,10 @@ for (caption, value), row in zip((("bmf_hero_level_name", "bmf_hero_level_number
         ui.text(value, row.at(1, 0.5), 18, VALUE, align="right", bold=True)
 ui.sprite("sprite_coin", "icon_coin", (HERO.left + 30, 104), 24)
 ui.text("label_coin_number", (HERO.left + 48, 104), 19, VALUE, align="left", bold=True)
-for (caption, value), y in ((("lable_soldier_atk_addition_name", "lable_soldier_atk_addition_rate"), 108),
-                            (("lable_soldier_surival_name", "lable_soldier_survival_rate"), 86)):
+for (caption, value), y in (
+    (("lable_soldier_atk_addition_name", "lable_soldier_atk_addition_rate"), 108),
+    (("lable_soldier_surival_name", "lable_soldier_survival_rate"), 86),
+):
     ui.bitmap(caption, (HERO.left + 16, y), 16, CAPTION_FONT, align="left")
     ui.text(value, (HERO.right - 16, y), 18, GOOD, align="right", bold=True)
 ui.menu("menu_hero")
@@ -61,12 +88,21 @@ ui.inner("scale9sprite_introduce_background", UPPER)
 ui.bitmap("bmf_introduce_title", UPPER.at(0.5, 1, dy=-20), 22)
 ui.text("lable_owner_text", (UPPER.left + 20, UPPER.top - 48), 18, align="left")
 ui.text("lable_owner_name", (UPPER.left + 110, UPPER.top - 48), 18, VALUE, align="left", bold=True)
-ui.text("lable_city_description", Box(UPPER.left + 18, UPPER.bottom + 8, UPPER.width - 36, 100), 17, align="left", valign="top")
+ui.text(
+    "lable_city_description",
+    Box(UPPER.left + 18, UPPER.bottom + 8, UPPER.width - 36, 100),
+    17,
+    align="left",
+    valign="top",
+)
 
 ui = Layout("AskTripodLayer", 2)
 ui.inner("scale9sprite_buy_soldier_background", UPPER)
-for stem, plate, x in (("heavyarmedinfantry", "sprite_heavyarmedinfantry_name_background", 378),
-                       ("marksman", "sprite_marksman_background", 533), ("palaceguard", "sprite_palaceguard_name_background", 688)):
+for stem, plate, x in (
+    ("heavyarmedinfantry", "sprite_heavyarmedinfantry_name_background", 378),
+    ("marksman", "sprite_marksman_background", 533),
+    ("palaceguard", "sprite_palaceguard_name_background", 688),
+):
     icon = (x - 24, 362)
     ui.sprite(f"sprite_{stem}_icon", "soldier_14", icon, 64)
     ui.sprite(f"sprite_{stem}_shade", "quality_1", icon, 68)
@@ -109,9 +145,15 @@ ui.sprite("sprite_soldier_color_shade", "quality_1", picture, 116)
 ui.sprite("sprite_soldier_frame", "card_frame", picture, 122)
 ui.sprite("sprite_soldier_name_backgrond", "hero_name_plate", (262, 248), (170, 28))
 ui.text("lable_soldier_name", (262, 248), 19, bold=True)
-for (caption, value), row in zip((("bmf_life_name", "lable_life_number"), ("bmf_atk_name", "lable_atk_number"),
-                                  ("bmf_def_name", "lable_def_number"), ("bmf_soldier_number_name", "lable_soldier_number_number")),
-                                 Box(386, 236, 262, 160).rows(4)):
+for (caption, value), row in zip(
+    (
+        ("bmf_life_name", "lable_life_number"),
+        ("bmf_atk_name", "lable_atk_number"),
+        ("bmf_def_name", "lable_def_number"),
+        ("bmf_soldier_number_name", "lable_soldier_number_number"),
+    ),
+    Box(386, 236, 262, 160).rows(4),
+):
     ui.bitmap(caption, row.at(0, 0.5), 18, CAPTION_FONT, align="left")
     ui.text(value, row.at(1, 0.5), 19, VALUE, align="right", bold=True)
 ui.bitmap("bmf_buy_soldier_number_name", (160, 184), 18, CAPTION_FONT, align="left")

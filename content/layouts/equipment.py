@@ -34,22 +34,32 @@ def screen():
 
     ui.menu("pHeroEquipmentMenu")
     for index, (item, background, caption, picture) in enumerate(
-            (("pWeaponMenuItem", "sprWeaponBG", "pTtfWeapon", "slot_weapon"),
-             ("pHelmMenuItem", "sprHelmBG", "pTtfHelm", "slot_helm"),
-             ("pArmorMenuItem", "sprArmorBG", "pTtfArmor", "slot_armour"),
-             ("pMountsMenuItem", "sprMountsBG", "pTtfMounts", "slot_mount"))):
+        (
+            ("pWeaponMenuItem", "sprWeaponBG", "pTtfWeapon", "slot_weapon"),
+            ("pHelmMenuItem", "sprHelmBG", "pTtfHelm", "slot_helm"),
+            ("pArmorMenuItem", "sprArmorBG", "pTtfArmor", "slot_armour"),
+            ("pMountsMenuItem", "sprMountsBG", "pTtfMounts", "slot_mount"),
+        )
+    ):
         at = (72 + 62 * index, 124)
         ui.item(item, "slot_area", at)
         ui.sprite(background, picture, ICON)
         ui.bitmap(caption, (28, -12), 15, CAPTION_FONT)
 
-    for side, well, lock in (("Hero", Box(304, 232, 228, 186), "sprHeroEquipLock"),
-                             ("Bag", Box(538, 232, 228, 186), "sprBagEquipLock")):
+    for side, well, lock in (
+        ("Hero", Box(304, 232, 228, 186), "sprHeroEquipLock"),
+        ("Bag", Box(538, 232, 228, 186), "sprBagEquipLock"),
+    ):
         plate = "sprEquipNameBG" if side == "Hero" else "sprBagEquipNameBG"
         ui.nine_slice(plate, "name_plate", Box(well.left + 12, well.top - 40, well.width - 24, 28))
         ui.text(f"pTtf{side}EquipName", (well.centre[0], well.top - 26), 15, bold=True)
-        ui.text(f"pTtf{side}EquipInfo", Box(well.left + 14, well.bottom + 34, well.width - 28, 104), 13,
-                align="left", valign="top")
+        ui.text(
+            f"pTtf{side}EquipInfo",
+            Box(well.left + 14, well.bottom + 34, well.width - 28, 104),
+            13,
+            align="left",
+            valign="top",
+        )
         ui.sprite(lock, "icon_lock", (well.right - 24, well.top - 26), size=20, visible=False)
     ui.sprite("sprIcon", "icon_tick", (324, 392), size=20)
     ui.text("pTtfDescribe", Box(552, 238, 200, 34), 12, MUTED, align="left", valign="top")
@@ -62,9 +72,15 @@ def screen():
 
     ui.menu("pMenu")
     ui.close("pCancelMenuItem", frame)
-    for (name, caption), x in zip((("pEquipMenuItem", "pBMFontEquip"), ("pDismountMenuItem", "pBMFontDismount"),
-                                   ("pStrengthenMenuItem", "pBMFontStrengthen"), ("pShiftMenuItem", "pBMFontShift")),
-                                  (366, 484, 602, 720)):
+    for (name, caption), x in zip(
+        (
+            ("pEquipMenuItem", "pBMFontEquip"),
+            ("pDismountMenuItem", "pBMFontDismount"),
+            ("pStrengthenMenuItem", "pBMFontStrengthen"),
+            ("pShiftMenuItem", "pBMFontShift"),
+        ),
+        (366, 484, 602, 720),
+    ):
         ui.button(name, (x, 50), caption, "jade" if caption != "pBMFontDismount" else "wood", "small")
     ui.button("pOnMenuItem", (104, 50), "pBMFontOn", "blue", "small")
     ui.button("pNextMenuItem", (226, 50), "pBMFontNext", "blue", "small")
@@ -78,8 +94,9 @@ def strengthen():
     ui.sprite("sprEquipmentIcon", None, (45, 45), size=72)
     ui.sprite("sprEquipmentShade", "quality_1", (45, 45), size=76)
     ui.text("pTtfStrengthenInfo", Box(290, 312, 350, 92), 17, align="left", valign="centre")
-    for number, (left, name, plate) in enumerate(((150, "pTtfBaseNameAndLv", "sprNameBG"),
-                                                  (430, "pTtfStrengthenNameAndLv", "sprNameBG2")), 2):
+    for number, (left, name, plate) in enumerate(
+        ((150, "pTtfBaseNameAndLv", "sprNameBG"), (430, "pTtfStrengthenNameAndLv", "sprNameBG2")), 2
+    ):
         well = ui.inner(f"pBG{number}", Box(left, 112, 220, 176)).box
         ui.nine_slice(plate, "name_plate", Box(well.left + 10, well.top - 38, well.width - 20, 28))
         ui.text(name, (well.centre[0], well.top - 24), 15, bold=True)
@@ -96,8 +113,10 @@ def shift():
     ui.dialog("pBG", Box(110, 20, 580, 420))
     ui.inner("pBG2", Box(130, 262, 540, 156))
     ui.inner("pBG3", Box(130, 120, 540, 136))
-    for frame, background, x in (("sprSourceEquipmentFrame", "sprSourceEquipmentBG", 230),
-                                 ("sprTargetEquipmentFrame", None, 570)):
+    for frame, background, x in (
+        ("sprSourceEquipmentFrame", "sprSourceEquipmentBG", 230),
+        ("sprTargetEquipmentFrame", None, 570),
+    ):
         ui.sprite(frame, "slot_large", (x, 356))
         if background:
             ui.sprite(background, "glow", (45, 45), size=100, opacity=60)

@@ -43,7 +43,12 @@ stage(ui, "pBG", "pBG2", "menuItemCancel")
 ui.sprite("sprBGHead", "duel_crest", FRAME.at(0.5, 1, -6, -10))
 ui.bitmap("pSkyLevelTitle", (394, 388), 28)
 ui.menu("pMenu")
-tools(ui, ("pRestorationMenuItem", "pBMFontRestoration"), ("menuItemEdit", "pBMFontEdit"), ("pSelectHeroMenuItem", "pBMFontSelectHero"))
+tools(
+    ui,
+    ("pRestorationMenuItem", "pBMFontRestoration"),
+    ("menuItemEdit", "pBMFontEdit"),
+    ("pSelectHeroMenuItem", "pBMFontSelectHero"),
+)
 ui.button("menuItemStartBattle", (660, BUTTONS), "pBMFontStartBattle", "red", "large")
 ui.button("pOccupyMenuItem", (554, BUTTONS), "pBMFontOccupyByButton", "blue")
 ui.button("pPlunderMenuItem", (684, BUTTONS), "pBMFontPlunder", "red")
@@ -51,7 +56,10 @@ holdings = ui.sprite("sprOccupyBG", "duel_holdings", (394, 200))
 ui.bitmap("pBMFontOccupy", (408, 200), 20, parent=holdings)
 food(ui, "pBMfontProvisionsTip", "sprProvisionsIcon", "pTtfProvision")
 words(ui, "sprPrologueBG", "pTtfPrologue")
-for who, side, x, info_entry in (("My", "ours", OURS, "sprMyHeroInfo"), ("Enemy", "enemy", THEIRS, "sprEnemyHeroInfoBG")):
+for who, side, x, info_entry in (
+    ("My", "ours", OURS, "sprMyHeroInfo"),
+    ("Enemy", "enemy", THEIRS, "sprEnemyHeroInfoBG"),
+):
     ui.node(f"spr{who}HeroPoint", (x, PORTRAIT))
     ui.sprite(f"spr{who}HeroIconFrame", f"duel_frame_{side}")
     ui.sprite(f"spr{who}HeroIcon", "no_hero")
@@ -66,7 +74,12 @@ ui = Layout("PreFightingLayer")
 stage(ui, "scale9SpriteBg", "scale9SpriteInside", "misCancelMenuItem")
 ui.ribbon("TitleSprite", FRAME)
 ui.title("TitleLabel", FRAME)
-tools(ui, ("misFastRecoverMenuItem", "FastRecoverBMF"), ("misEditMenuItem", "EditBMF"), ("misSelectedHeroMenuItem", "SelectedHeroBMF"))
+tools(
+    ui,
+    ("misFastRecoverMenuItem", "FastRecoverBMF"),
+    ("misEditMenuItem", "EditBMF"),
+    ("misSelectedHeroMenuItem", "SelectedHeroBMF"),
+)
 ui.button("misStartMenuItem", (660, BUTTONS), "StartBMF", "red", "large")
 food(ui, "NeedFoodBMF", "NeedFoodSprite", "NeedFoodLabel")
 words(ui, "ProtectWordBGSprite", "ProtectHeroSayLabel")
@@ -88,11 +101,30 @@ ui.bitmap("BattleTotalCountLabel", (388, 194), 22, align="left")
 for index in (1, 2):
     Layout("PreFightingLayer", index).bitmap("titleBMF", (400, 322), 24)
 
+
 def hero_picker(screen, names, figure_names, scale=None):
     """A row of five hero cards over the figures of the chosen one. `names` are the entries' names in this order:
     backgrounds, close, OK, arrows, name plate and name, skill caption and value, then the card's entries."""
-    (background, top, bottom, close, ok, left, right, plate, name, skill_caption, skill_value,
-     icon, shade, frame_entry, border, name_background, card_name, level) = names
+    (
+        background,
+        top,
+        bottom,
+        close,
+        ok,
+        left,
+        right,
+        plate,
+        name,
+        skill_caption,
+        skill_value,
+        icon,
+        shade,
+        frame_entry,
+        border,
+        name_background,
+        card_name,
+        level,
+    ) = names
     ui = Layout(screen)
     frame = ui.dialog(background, Box(70, 30, 660, 420))
     row = ui.inner(top, Box(94, 278, 612, 146)).box
@@ -109,7 +141,9 @@ def hero_picker(screen, names, figure_names, scale=None):
     for (caption, value), cell in zip(figure_names, cells):
         ui.pair(caption, value, cell)
     ui.text(skill_caption, skills.at(0, 0.5), align="left")
-    ui.text(skill_value, Box(skills.left + 60, skills.bottom, skills.width - 50, skills.height), 16, "#ffffff", align="left")
+    ui.text(
+        skill_value, Box(skills.left + 60, skills.bottom, skills.width - 50, skills.height), 16, "#ffffff", align="left"
+    )
 
     # On a portrait of 140, which the code shrinks to 90 while it enlarges most of these again.
     ui = Layout(screen, 1)
@@ -126,13 +160,31 @@ def hero_picker(screen, names, figure_names, scale=None):
 
 # The entries of the pickers that the campaign's and the conquest's pre-fight screens share.
 PRE_FIGHT_PICKER = (
-    ("scale9sprite_background", "scale9sprite_inside_background_top", "scale9sprite_inside_background_bottom",
-     "mis_close", "misOKMenuItem", "sprite_arrow_left", "sprite_arrow_right",
-     "sprite_introduce_hero_name_Background", "label_introduce_hero_name", "label_skill_name", "label_skill_number",
-     "sprite_icon", "sprite_color_shade", "sprite_frame", "dynamic_rect_border", "sprite_name_background",
-     "label_name", "bmf_level"),
-    [(f"{'Label' if name == 'soldier_number' else 'label'}_{name}_name", f"label_{name}_number")
-     for name in ("life", "soldier_number", "str", "int", "vit", "lead")])
+    (
+        "scale9sprite_background",
+        "scale9sprite_inside_background_top",
+        "scale9sprite_inside_background_bottom",
+        "mis_close",
+        "misOKMenuItem",
+        "sprite_arrow_left",
+        "sprite_arrow_right",
+        "sprite_introduce_hero_name_Background",
+        "label_introduce_hero_name",
+        "label_skill_name",
+        "label_skill_number",
+        "sprite_icon",
+        "sprite_color_shade",
+        "sprite_frame",
+        "dynamic_rect_border",
+        "sprite_name_background",
+        "label_name",
+        "bmf_level",
+    ),
+    [
+        (f"{'Label' if name == 'soldier_number' else 'label'}_{name}_name", f"label_{name}_number")
+        for name in ("life", "soldier_number", "str", "int", "vit", "lead")
+    ],
+)
 
 hero_picker("PreFightingSelectedHeroLayer", *PRE_FIGHT_PICKER)
 
@@ -156,4 +208,6 @@ ui.title("lbTitle", WARNING, 24)
 ui.text("lbContent", WARNING_WELL.inset(14, 4), 20)
 ui.menu("menu")
 for name, x, tone, caption in (("Confirm", 490, "jade", "Fight"), ("Cancel", 310, "wood", "Cancel")):
-    ui.bitmap(f"lb{name}", (x, 156), 20, CAPTION_FONT, label=caption, parent=ui.button(f"itm{name}", (x, 156), tone=tone))
+    ui.bitmap(
+        f"lb{name}", (x, 156), 20, CAPTION_FONT, label=caption, parent=ui.button(f"itm{name}", (x, 156), tone=tone)
+    )

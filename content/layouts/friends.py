@@ -11,8 +11,10 @@ ui.title("pBMFontTitle", frame)
 ui.menu("pMenu")
 ui.close("pCancelMenuItem", frame)
 buttons = Box(62, 30, 676, 58).columns(5, gap=10)
-for column, (name, tone) in zip(buttons, [("AddFriend", "jade"), ("Message", "blue"), ("DelFriend", "wood"),
-                                          ("Visit", "blue"), ("FriendHero", "blue")]):
+for column, (name, tone) in zip(
+    buttons,
+    [("AddFriend", "jade"), ("Message", "blue"), ("DelFriend", "wood"), ("Visit", "blue"), ("FriendHero", "blue")],
+):
     ui.button(f"p{name}MenuItem", column, f"pBMFont{name}", tone)
 
 ui.scroll_menu("pFriendMenu", Box(listing.left + 15, listing.bottom + 11, 300, 288), rows=4)

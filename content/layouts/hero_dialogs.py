@@ -169,8 +169,14 @@ def picker():
 
     ui.inner("pBG3", Box(122, 96, 552, 108))
     columns = (134, 344, 510)
-    signs = [("Hp", "icon_health"), ("Str", "sign_strength"), ("Int", "sign_intelligence"),
-             ("Soldier", "icon_soldiers"), ("Vit", "sign_vitality"), ("Lead", "sign_leadership")]
+    signs = [
+        ("Hp", "icon_health"),
+        ("Str", "sign_strength"),
+        ("Int", "sign_intelligence"),
+        ("Soldier", "icon_soldiers"),
+        ("Vit", "sign_vitality"),
+        ("Lead", "sign_leadership"),
+    ]
     for index, (name, sign) in enumerate(signs):
         x, y = columns[index % 3], 182 - 32 * (index // 3)
         ui.sprite(f"spr{name}Icon", sign, (x + 11, y), size=22)

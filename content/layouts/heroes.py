@@ -3,8 +3,13 @@
 from baker.layout import *
 
 SKILL_BUTTONS = ["misSkill1MenuItem", "misSkill2MenuItem", "misSkill3MenuItem", "misPhalanxMenuItem"]
-ATTRIBUTE_SIGNS = {"CON": "sign_vitality", "LEAD": "sign_leadership", "STR": "sign_strength", "INT": "sign_intelligence",
-                   "SP": "icon_mana"}
+ATTRIBUTE_SIGNS = {
+    "CON": "sign_vitality",
+    "LEAD": "sign_leadership",
+    "STR": "sign_strength",
+    "INT": "sign_intelligence",
+    "SP": "icon_mana",
+}
 
 
 def figure(ui, icon, picture, caption, value, box, size=17):
@@ -28,7 +33,9 @@ def hero_screen():
     ui.item("misCloseMenuItem", "close", (772, 446))
 
     for name, x, tone in (("PreOne", 72, "wood"), ("NextOne", 228, "wood"), ("Fire", 324, "red")):
-        button = ui.button("misGetAwayMenuItem" if name == "Fire" else f"mis{name}MenuItem", (x, 46), tone=tone, size="small")
+        button = ui.button(
+            "misGetAwayMenuItem" if name == "Fire" else f"mis{name}MenuItem", (x, 46), tone=tone, size="small"
+        )
         ui.caption(f"{name}Label", button, 16, child=False)
     ui.text("CurHeroIndexTextLabel", (150, 57), 13, MUTED)
     ui.bitmap("CurHeroIndexLabel", (150, 39), 19)
@@ -105,9 +112,14 @@ def attribute_panel():
     for name, cell in zip(["STR", "INT", "CON", "LEAD", "SP"], cells):
         figure(ui, f"{name}Icon", ATTRIBUTE_SIGNS[name], f"{name}Label", f"{name}NumLabel", cell, 16)
 
-    for button, caption, at, tone in (("misExercise", "UpgradeLabel", (115, 97), "jade"), ("misImprove", "ImproveLabel", (279, 97), "blue")):
+    for button, caption, at, tone in (
+        ("misExercise", "UpgradeLabel", (115, 97), "jade"),
+        ("misImprove", "ImproveLabel", (279, 97), "blue"),
+    ):
         ui.caption(caption, ui.button(button, at, tone=tone, scale=0.88), 18, child=False)
-    ui.caption("CallBackLabel", ui.button("misCallback", portrait.at(0.5, 0, dy=20), tone="red", size="small"), 16, child=False)
+    ui.caption(
+        "CallBackLabel", ui.button("misCallback", portrait.at(0.5, 0, dy=20), tone="red", size="small"), 16, child=False
+    )
 
 
 def soldier_assignment():

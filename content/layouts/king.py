@@ -47,8 +47,10 @@ ui.bitmap("LevelTextLabel", (LEFT_X, UP.top - 106), 17, align="left")
 ui.text("LevelLabel", (LEFT_X + 62, UP.top - 106), 17, VALUE, align="left", bold=True)
 ui.bitmap("RankTextLabel", (LEFT_X + 104, UP.top - 106), 17, align="left")
 ui.text("RankLabel", (RIGHT_X, UP.top - 106), 17, VALUE, align="right", bold=True)
-for caption, back, front, label, y, tone in (("ExpTextLabel", "commonBarNodeExpBg", "commonBarNodeExp", "ExpLabel", UP.top - 134, "blue"),
-                                              ("PrestigeTextLabel", "commonBarNodePrestigeBg", "commonBarNodePrestige", "PrestigeLabel", UP.top - 160, "red")):
+for caption, back, front, label, y, tone in (
+    ("ExpTextLabel", "commonBarNodeExpBg", "commonBarNodeExp", "ExpLabel", UP.top - 134, "blue"),
+    ("PrestigeTextLabel", "commonBarNodePrestigeBg", "commonBarNodePrestige", "PrestigeLabel", UP.top - 160, "red"),
+):
     ui.bitmap(caption, (LEFT_X, y), 16, align="left")
     ui.bar(back, (RIGHT_X - 80, y), 160, tone, percentage=0)
     ui.bar(front, (RIGHT_X - 80, y), 160, tone, back=None, z=1)
@@ -111,9 +113,17 @@ ui.text("HeroNameLabel", name, 17, bold=True)
 ui.sprite("ArrowUpSprite", "arrow_up", LEFT.at(0.5, 1, dy=-11), size=22)
 ui.sprite("ArrowDownSprite", "arrow_up", LEFT.at(0.5, 0, dy=11), size=22)
 FACTS = Box(PORTRAIT[0] + 84, RIGHT.top - 178, RIGHT.right - PORTRAIT[0] - 100, 164)
-for row, (caption, value) in zip(FACTS.rows(6), (("NickNameTextLabel", "NickNameNumLabel"), ("LifeTextLabel", "LifeNumLabel"),
-                                                  ("VitTextLabel", "VitNumLabel"), ("StrTextLabel", "StrNumLabel"),
-                                                  ("IntTextLabel", "IntNumLabel"), ("LeadTextLabel", "LeadNumLabel"))):
+for row, (caption, value) in zip(
+    FACTS.rows(6),
+    (
+        ("NickNameTextLabel", "NickNameNumLabel"),
+        ("LifeTextLabel", "LifeNumLabel"),
+        ("VitTextLabel", "VitNumLabel"),
+        ("StrTextLabel", "StrNumLabel"),
+        ("IntTextLabel", "IntNumLabel"),
+        ("LeadTextLabel", "LeadNumLabel"),
+    ),
+):
     ui.bitmap(caption, row.at(0, 0.5), 16, align="left")
     ui.text(value, row.at(1, 0.5), 16, VALUE, align="right", bold=True, label="?")
 ui.text("IntroduceLabel", Box(RIGHT.left + 18, RIGHT.bottom + 14, RIGHT.width - 36, 150), 17, PLAIN, "left", "top")

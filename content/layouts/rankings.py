@@ -8,9 +8,16 @@ LOW_FRAME = Box(20, 8, 760, 422)  # leaves room for tabs on its top edge
 # The leaderboards: the tabs of the five kinds on the top edge, the first three above the list, the own ranks beside it.
 ui = Layout("RankingListLayer")
 frame = ui.dialog("pBG", LOW_FRAME)
-for x, (name, picture) in zip(range(98, 760, 132), (("pLvRankingMenuItem", "level"), ("pCoinMenuItem", "gold"),
-                                                    ("pPVPMenuItem", "victories"), ("pAchievementMenuItem", "deeds"),
-                                                    ("pBattleMenuItem", "campaign"))):
+for x, (name, picture) in zip(
+    range(98, 760, 132),
+    (
+        ("pLvRankingMenuItem", "level"),
+        ("pCoinMenuItem", "gold"),
+        ("pPVPMenuItem", "victories"),
+        ("pAchievementMenuItem", "deeds"),
+        ("pBattleMenuItem", "campaign"),
+    ),
+):
     ui.item(name, f"tab_rank_{picture}", (x, 448), pressed=f"tab_rank_{picture}_selected")
 ui.close("pCancelMenuItem", frame)
 LIST = Box(40, 30, 470, 180)
@@ -20,7 +27,9 @@ for index, (number, x) in enumerate(zip(("First", "Second", "Third"), (40, 284, 
     ui.inner(f"pBG{4 + index}", Box(x - 4, 250, 240, 158))
     panel = ui.sprite(f"spr{number}PlayerIconBG", f"ranking_podium_{index + 1}", (x + 116, 329))
     ui.sprite(f"spr{number}NameBG", "name_plate", (x + 170, 362), (104, 26), parent=panel)
-    ui.sprite("sprFristIcon" if number == "First" else f"spr{number}Icon", "u_05_00_01", (x + 62, 329), 84, parent=panel)
+    ui.sprite(
+        "sprFristIcon" if number == "First" else f"spr{number}Icon", "u_05_00_01", (x + 62, 329), 84, parent=panel
+    )
     ui.text(f"pTtf{number}Name", (x + 170, 362), 16, bold=True, parent=panel)
     ui.bitmap(f"pBMFont{number}Value", (x + 170, 316), 26, parent=panel)
 HEADER = 224
@@ -32,9 +41,16 @@ ui.sprite("sprArrowUp", "arrow_up", (LIST.right + 12, LIST.top - 14), 24)
 ui.sprite("sprArrowDown", "arrow_down", (LIST.right + 12, LIST.bottom + 14), 24)
 ui.bitmap("pBMFontMyRanking", (654, HEADER), 19)
 own = Box(560, 62, 188, 146)
-for row, (caption, value) in zip(own.rows(5), (("pBMFontLMyLv", "pTtfMyLvRank"), ("pTtfLMyPrestige", "pTtfMyPrestigeRank"),
-                                               ("pTtfLMyPVP", "pTtfMyPVPRank"), ("pTtfLMyAchievement", "pTtfMyAchievementRank"),
-                                               ("pTtfLMyBattle", "pTtfMyBattleRank"))):
+for row, (caption, value) in zip(
+    own.rows(5),
+    (
+        ("pBMFontLMyLv", "pTtfMyLvRank"),
+        ("pTtfLMyPrestige", "pTtfMyPrestigeRank"),
+        ("pTtfLMyPVP", "pTtfMyPVPRank"),
+        ("pTtfLMyAchievement", "pTtfMyAchievementRank"),
+        ("pTtfLMyBattle", "pTtfMyBattleRank"),
+    ),
+):
     ui.bitmap(caption, row.at(0, 0.5), 16, CAPTION_FONT, align="left")
     ui.text(value, row.at(1, 0.5), 17, VALUE, align="right", bold=True)
 ui.text("pTtfRefreshTime", (654, 42), 12, MUTED, width=190)
@@ -57,10 +73,15 @@ ui.inner("pBG3", Box(294, 80, 470, 330))
 ui.sprite("sprNameBG", "name_plate", (158, 382), (170, 28))
 ui.text("pTtfHeroName", (170, 382), 18, bold=True)
 ui.bitmap("pBMFontLv", (92, 382), 20, CAPTION_FONT)
-for x, (name, background, caption) in zip(range(58, 300, 48), (("pWeaponMenuItem", "sprWeaponBG", "pTtfWeapon"),
-                                                                ("pHelmMenuItem", "sprHelmBG", "pTtfHelm"),
-                                                                ("pArmorMenuItem", "sprArmorBG", "pTtfArmor"),
-                                                                ("pMountsMenuItem", "sprMountsBG", "pTtfMounts"))):
+for x, (name, background, caption) in zip(
+    range(58, 300, 48),
+    (
+        ("pWeaponMenuItem", "sprWeaponBG", "pTtfWeapon"),
+        ("pHelmMenuItem", "sprHelmBG", "pTtfHelm"),
+        ("pArmorMenuItem", "sprArmorBG", "pTtfArmor"),
+        ("pMountsMenuItem", "sprMountsBG", "pTtfMounts"),
+    ),
+):
     item = ui.item(name, "item_frame", (x, 102), size=44)
     ui.sprite(background, "slot", (x, 102), 44, z=-3, parent=item)
     ui.text(caption, (x, 72), 14, MUTED, parent=item)

@@ -52,8 +52,10 @@ def conquest(ui):
     ui.bitmap("lbRewardTitle", HEADING, 20)
     item(ui, (400, 184))
     left, right = Box(134, 106, 190, 120), Box(476, 106, 190, 120)
-    for side, column, names in (("Enemy", left, ("lbMoney", "lbFoodGained")),
-                                ("My", right, ("lbPlayerPrestige", "lbHeroExp"))):
+    for side, column, names in (
+        ("Enemy", left, ("lbMoney", "lbFoodGained")),
+        ("My", right, ("lbPlayerPrestige", "lbHeroExp")),
+    ):
         rows = column.rows(3)
         ui.pair(f"lb{side}SoldierCountTitle", f"lb{side}SoldierCount", rows[0], 17)
         for name, row in zip(names, rows[1:]):
@@ -112,8 +114,10 @@ ui.sprite("sprPlayerCashIcon", "icon_cash", (154, 48))
 ui.item("itmRecharge", "plus", (262, 48))
 
 GAIN_ROWS = Box(GAINS.left + 16, GAINS.bottom + 6, 220, 106)
-for index, names in ((1, ("lbPrestige", "lbHeroExp", "lbFoodGained", "lbMoney")),
-                     (2, ("lbMoney", "lbPlayerExp", "lbHeroExp"))):
+for index, names in (
+    (1, ("lbPrestige", "lbHeroExp", "lbFoodGained", "lbMoney")),
+    (2, ("lbMoney", "lbPlayerExp", "lbHeroExp")),
+):
     ui = Layout("FightVictoryLayer", index)
     ui.sprite("sprFrame", "lottery_frame")
     card_parts(ui)

@@ -25,7 +25,9 @@ ui.sprite("sprArrowRight", "arrow_right", (shelf.centre[0] + 62, footer.centre[1
 
 pedestal = ui.sprite("sprIconBG", "shop_pedestal", details.at(0.5, 1, dy=-41))
 ui.sprite("sprCommodityIcon", None, pedestal, scale=1.1)
-ui.text("pTtfCommodityName", ui.sprite("sprCommodityNameBG", "shop_title_plate", details.at(0.5, 1, dy=-91)), 17, bold=True)
+ui.text(
+    "pTtfCommodityName", ui.sprite("sprCommodityNameBG", "shop_title_plate", details.at(0.5, 1, dy=-91)), 17, bold=True
+)
 
 # A card.
 ui.sprite("sprBG", "shop_card")

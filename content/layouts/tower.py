@@ -67,4 +67,6 @@ ui.text("lbContent", WARNING_WELL.inset(14, 4, 30), 20)
 ui.sprite("sprMoney", "icon_cash", (400, 204), 30)
 ui.menu("menu")
 for name, x, tone, caption in (("Confirm", 490, "jade", "Buy"), ("Cancel", 310, "wood", "Cancel")):
-    ui.bitmap(f"lb{name}", (x, 156), 20, CAPTION_FONT, label=caption, parent=ui.button(f"itm{name}", (x, 156), tone=tone))
+    ui.bitmap(
+        f"lb{name}", (x, 156), 20, CAPTION_FONT, label=caption, parent=ui.button(f"itm{name}", (x, 156), tone=tone)
+    )

@@ -62,4 +62,6 @@ def win_fight():
 
 @sound("LoseFight", peak=0.4)
 def lose_fight():
-    return in_a_hall(together(play(flute, "A4 G4 F4 E4 D4:3", 0.3), 0.5 * play(strings, "Bb2+F3:2 A2+E3:2 D3+A3:3", 0.3)))
+    return in_a_hall(
+        together(play(flute, "A4 G4 F4 E4 D4:3", 0.3), 0.5 * play(strings, "Bb2+F3:2 A2+E3:2 D3+A3:3", 0.3))
+    )

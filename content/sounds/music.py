@@ -29,7 +29,14 @@ def city():
 @sound("fight_music", peak=0.38)
 def fight():
     beat = 60 / 108
-    chords = {"Dm": "D3 A3 D4 F4", "Bb": "Bb2 F3 Bb3 D4", "C": "C3 G3 C4 E4", "F": "F2 C3 F3 A3", "Gm": "G2 D3 G3 Bb3", "Am": "A2 E3 A3 C4"}
+    chords = {
+        "Dm": "D3 A3 D4 F4",
+        "Bb": "Bb2 F3 Bb3 D4",
+        "C": "C3 G3 C4 E4",
+        "F": "F2 C3 F3 A3",
+        "Gm": "G2 D3 G3 Bb3",
+        "Am": "A2 E3 A3 C4",
+    }
     progression = "Dm Dm Bb C  Dm F C Dm  Bb F Gm Dm  Bb C Am Dm"
     call = """
         D4:1.5 A4:.5 A4:2 | G4:.5 F4:.5 E4 D4:2 | F4:1.5 G4:.5 Bb4 A4 | G4:3 - |

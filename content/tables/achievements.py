@@ -43,19 +43,28 @@ def _row(kind, group, step, target):
     return {
         "name": shown(f"{group.name} {NUMERALS[step - 1]}"),
         "type": kind,
-        "description": shown(group.description.format(BATTLES[target].name if group.counter == BATTLE_FINISHED else target)),
+        "description": shown(
+            group.description.format(BATTLES[target].name if group.counter == BATTLE_FINISHED else target)
+        ),
         "goal": goal,
         "award": [[award, amount * step * step if award <= PRESTIGE else amount] for award, amount in group.reward],
     }
 
 
-table("AchievementInfo", {
-    kind * 100000 + (kind * 100 + number) * 100 + step: _row(kind, group, step, target)
-    for kind, groups in GROUPS.items()
-    for number, group in enumerate(groups, 1)
-    for step, target in enumerate(group.targets, 1)
-})
+table(
+    "AchievementInfo",
+    {
+        kind * 100000 + (kind * 100 + number) * 100 + step: _row(kind, group, step, target)
+        for kind, groups in GROUPS.items()
+        for number, group in enumerate(groups, 1)
+        for step, target in enumerate(group.targets, 1)
+    },
+)
 
-table("AchievementAwardInfo", {
-    award: {"Name": shown(name)} for award, name in {COIN: "Coin", FOOD: "Food", GOLD: "Gold", CASH: "Cash", PRESTIGE: "Prestige"}.items()
-})
+table(
+    "AchievementAwardInfo",
+    {
+        award: {"Name": shown(name)}
+        for award, name in {COIN: "Coin", FOOD: "Food", GOLD: "Gold", CASH: "Cash", PRESTIGE: "Prestige"}.items()
+    },
+)

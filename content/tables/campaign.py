@@ -48,7 +48,14 @@ def _view(battle, route, city_ids):
         points.append((place, 0, CITY_PICTURES[k]))
     road, rotate, pictures = map(list, zip(*points))
     cities = [index for index, picture in enumerate(pictures) if picture]
-    return {"Background": battle.background, "road": road, "rotate": rotate, "picNameIndex": pictures, "city": cities, "cityId": city_ids}
+    return {
+        "Background": battle.background,
+        "road": road,
+        "rotate": rotate,
+        "picNameIndex": pictures,
+        "city": cities,
+        "cityId": city_ids,
+    }
 
 
 def _dialogue(lines):

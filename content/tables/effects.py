@@ -54,38 +54,62 @@ VIP_LEVELS = list(CASH_FOR_VIP)
 
 # The value of the two defenders' states comes with the fight.
 STATES = {
-    111111: State("City Walls", "The defenders attack harder behind strong walls.", "stone-wall", "IRON", 111, 0, EVERYONE, DEFENDERS),
-    111112: State("Home Ground", "The governor's strength spurs on the defenders.", "tower-flag", "RED", 112, 0, EVERYONE, DEFENDERS),
+    111111: State(
+        "City Walls",
+        "The defenders attack harder behind strong walls.",
+        "stone-wall",
+        "IRON",
+        111,
+        0,
+        EVERYONE,
+        DEFENDERS,
+    ),
+    111112: State(
+        "Home Ground",
+        "The governor's strength spurs on the defenders.",
+        "tower-flag",
+        "RED",
+        112,
+        0,
+        EVERYONE,
+        DEFENDERS,
+    ),
     511401: State("Reinforced", "Summoned troops are on the field.", "rally-the-troops", "BLUE"),
     511601: State("Trap Set", "A trap lies in wait.", "wolf-trap", "TIMBER"),
     **PASSIVES,
     **{state: State(bonus.name, bonus.description, bonus.icon, bonus.colour) for state, bonus in BONUSES.items()},
 }
 
-table("AdditionalEffectInfo", {
-    number: {
-        "effectType": 2 if effect.attribute == OVER_TIME else 1,
-        "attributeType": effect.attribute,
-        "iconName": f"effect_{number}.png",
-        "group": number,
-    }
-    for number, effect in EFFECTS.items()
-})
+table(
+    "AdditionalEffectInfo",
+    {
+        number: {
+            "effectType": 2 if effect.attribute == OVER_TIME else 1,
+            "attributeType": effect.attribute,
+            "iconName": f"effect_{number}.png",
+            "group": number,
+        }
+        for number, effect in EFFECTS.items()
+    },
+)
 
 # The only table whose texts stand without quotes.
-table("FightGlobalStateInfo", {
-    number: {
-        "name": state.name,
-        "describe": state.description,
-        "icon": f"state_{number}.png",
-        "stateType": 1 if state.effect else 2,
-        "stateEffectSideType": state.sides,
-        "stateEffectUnitType": state.units,
-        "additionalEffectId": state.effect,
-        "aeDamage": state.value,
-    }
-    for number, state in STATES.items()
-})
+table(
+    "FightGlobalStateInfo",
+    {
+        number: {
+            "name": state.name,
+            "describe": state.description,
+            "icon": f"state_{number}.png",
+            "stateType": 1 if state.effect else 2,
+            "stateEffectSideType": state.sides,
+            "stateEffectUnitType": state.units,
+            "additionalEffectId": state.effect,
+            "aeDamage": state.value,
+        }
+        for number, state in STATES.items()
+    },
+)
 
 
 def _vip_favours(level):
@@ -103,15 +127,29 @@ def _player_state(number, name, held, not_held, limit=0, fight_state=0):
     }
 
 
-table("PlayerGlobalInfo", {
-    **{
-        number: _player_state(number, bonus.name, f"Fights left: @\n{bonus.description}",
-                              f"{bonus.description} Use a {bonus.source} from your bag to gain this.", BONUS_FIGHTS, number)
-        for number, bonus in BONUSES.items()
+table(
+    "PlayerGlobalInfo",
+    {
+        **{
+            number: _player_state(
+                number,
+                bonus.name,
+                f"Fights left: @\n{bonus.description}",
+                f"{bonus.description} Use a {bonus.source} from your bag to gain this.",
+                BONUS_FIGHTS,
+                number,
+            )
+            for number, bonus in BONUSES.items()
+        },
+        **{
+            600000
+            + level: _player_state(
+                600000 + level,
+                f"VIP {level}",
+                f"Your standing. {_vip_favours(level)}",
+                f"Reached by buying {CASH_FOR_VIP[level]:,} cash in all. {_vip_favours(level)}",
+            )
+            for level in VIP_LEVELS
+        },
     },
-    **{
-        600000 + level: _player_state(600000 + level, f"VIP {level}", f"Your standing. {_vip_favours(level)}",
-                                      f"Reached by buying {CASH_FOR_VIP[level]:,} cash in all. {_vip_favours(level)}")
-        for level in VIP_LEVELS
-    },
-})
+)

@@ -19,24 +19,90 @@ CASH = (3, 15, 50, 160, 500, 1500)
 
 # Each piece is a name, an icon and the look that it gives the hero: a weapon's picture or a horse's coat.
 LINES = {
-    421001: Line(WEAPON, "RED", {"str": 10, "vit": 3}, "A blade for close quarters.", [
-        ("Short Sword", "gladius", "sword"), ("Broadsword", "broadsword", "sword"), ("Greatsword", "two-handed-sword", "sword"),
-        ("Runeblade", "rune-sword", "runeblade"), ("Dawnedge", "shining-sword", "runeblade"), ("King's Oath", "winged-sword", "runeblade")]),
-    421011: Line(WEAPON, "JADE", {"int": 7, "str": 5}, "Lets the hero attack from afar, with the force of intelligence.", [
-        ("Ash Bow", "pocket-bow", "bow"), ("Yew Bow", "bow-arrow", "bow"), ("War Bow", "high-shot", "bow"),
-        ("Twinstring", "double-shot", "greatbow"), ("Hawkfall", "heavy-arrow", "greatbow"), ("Skypiercer", "lightning-bow", "greatbow")]),
-    421021: Line(WEAPON, "PURPLE", {"int": 10, "spr": 300}, "Lets the hero attack from afar and regain skill points sooner.", [
-        ("Oak Staff", "bo", "staff"), ("Sage's Staff", "wizard-staff", "staff"), ("Orb Staff", "orb-wand", "staff"),
-        ("Moon Staff", "crescent-staff", "sceptre"), ("Star Rod", "crystal-wand", "sceptre"), ("Sun Sceptre", "winged-scepter", "sceptre")]),
-    422001: Line(HELM, "BLUE", {"lead": 6, "def": 60}, "Soldiers follow a helm that they can pick out in the press.", [
-        ("Iron Cap", "light-helm", None), ("Barbute", "barbute", None), ("Visor Helm", "visored-helm", None),
-        ("Crested Helm", "crested-helmet", None), ("Horned Helm", "horned-helm", None), ("War Crown", "crown", None)]),
-    423001: Line(ARMOUR, "TEAL", {"vit": 6, "def": 120}, "Turns a killing blow into a bruise.", [
-        ("Padded Vest", "leather-vest", None), ("Hide Coat", "leather-armor", None), ("Chain Mail", "chain-mail", None),
-        ("Scale Mail", "scale-mail", None), ("Breastplate", "breastplate", None), ("King's Plate", "chest-armor", None)]),
-    424001: Line(MOUNT, "TIMBER", {"hp": 80, "spd": 10}, "Carries the hero faster and takes some of the blows.", [
-        ("Pack Pony", "donkey", 1), ("Dun Mare", "horse-head", 1), ("Courser", "cloaked-figure-on-horseback", 2),
-        ("Destrier", "mounted-knight", 3), ("Moonmane", "unicorn", 5), ("Windborne", "pegasus", 5)]),
+    421001: Line(
+        WEAPON,
+        "RED",
+        {"str": 10, "vit": 3},
+        "A blade for close quarters.",
+        [
+            ("Short Sword", "gladius", "sword"),
+            ("Broadsword", "broadsword", "sword"),
+            ("Greatsword", "two-handed-sword", "sword"),
+            ("Runeblade", "rune-sword", "runeblade"),
+            ("Dawnedge", "shining-sword", "runeblade"),
+            ("King's Oath", "winged-sword", "runeblade"),
+        ],
+    ),
+    421011: Line(
+        WEAPON,
+        "JADE",
+        {"int": 7, "str": 5},
+        "Lets the hero attack from afar, with the force of intelligence.",
+        [
+            ("Ash Bow", "pocket-bow", "bow"),
+            ("Yew Bow", "bow-arrow", "bow"),
+            ("War Bow", "high-shot", "bow"),
+            ("Twinstring", "double-shot", "greatbow"),
+            ("Hawkfall", "heavy-arrow", "greatbow"),
+            ("Skypiercer", "lightning-bow", "greatbow"),
+        ],
+    ),
+    421021: Line(
+        WEAPON,
+        "PURPLE",
+        {"int": 10, "spr": 300},
+        "Lets the hero attack from afar and regain skill points sooner.",
+        [
+            ("Oak Staff", "bo", "staff"),
+            ("Sage's Staff", "wizard-staff", "staff"),
+            ("Orb Staff", "orb-wand", "staff"),
+            ("Moon Staff", "crescent-staff", "sceptre"),
+            ("Star Rod", "crystal-wand", "sceptre"),
+            ("Sun Sceptre", "winged-scepter", "sceptre"),
+        ],
+    ),
+    422001: Line(
+        HELM,
+        "BLUE",
+        {"lead": 6, "def": 60},
+        "Soldiers follow a helm that they can pick out in the press.",
+        [
+            ("Iron Cap", "light-helm", None),
+            ("Barbute", "barbute", None),
+            ("Visor Helm", "visored-helm", None),
+            ("Crested Helm", "crested-helmet", None),
+            ("Horned Helm", "horned-helm", None),
+            ("War Crown", "crown", None),
+        ],
+    ),
+    423001: Line(
+        ARMOUR,
+        "TEAL",
+        {"vit": 6, "def": 120},
+        "Turns a killing blow into a bruise.",
+        [
+            ("Padded Vest", "leather-vest", None),
+            ("Hide Coat", "leather-armor", None),
+            ("Chain Mail", "chain-mail", None),
+            ("Scale Mail", "scale-mail", None),
+            ("Breastplate", "breastplate", None),
+            ("King's Plate", "chest-armor", None),
+        ],
+    ),
+    424001: Line(
+        MOUNT,
+        "TIMBER",
+        {"hp": 80, "spd": 10},
+        "Carries the hero faster and takes some of the blows.",
+        [
+            ("Pack Pony", "donkey", 1),
+            ("Dun Mare", "horse-head", 1),
+            ("Courser", "cloaked-figure-on-horseback", 2),
+            ("Destrier", "mounted-knight", 3),
+            ("Moonmane", "unicorn", 5),
+            ("Windborne", "pegasus", 5),
+        ],
+    ),
 }
 MELEE_SLOT, TRAIL_SLOT, BOW_SLOT, STAFF_SLOT = "r_wuqi_s_0", "r_wuqitou_0", "r_wuqi_l_0", "r_wuqi_f_0"
 RANGED_LOOKS = {"bow": BOW_SLOT, "greatbow": BOW_SLOT, "staff": STAFF_SLOT, "sceptre": STAFF_SLOT}
@@ -53,18 +119,33 @@ TROPHY_LINE = Line(WEAPON, "IRON", {"str": 8, "lead": 4}, "Taken from the leader
 
 # A horse's parts, and the end of the name of each part's picture.
 HORSE_PARTS = {
-    "ma_tou_0": "00", "ma_jing_0": "01", "ma_shen_0": "02", "ma_weiba_0": "03",
-    "ma_b_up_s_0": "04_01", "ma_b_up_x_0": "04_02", "ma_f_up_s_0": "05_01", "ma_f_up_x_0": "05_02",
-    "ma_b_down_s_0": "06_01", "ma_b_down_x_0": "06_02", "ma_f_down_s_0": "07_01", "ma_f_down_x_0": "07_02",
+    "ma_tou_0": "00",
+    "ma_jing_0": "01",
+    "ma_shen_0": "02",
+    "ma_weiba_0": "03",
+    "ma_b_up_s_0": "04_01",
+    "ma_b_up_x_0": "04_02",
+    "ma_f_up_s_0": "05_01",
+    "ma_f_up_x_0": "05_02",
+    "ma_b_down_s_0": "06_01",
+    "ma_b_down_x_0": "06_02",
+    "ma_f_down_s_0": "07_01",
+    "ma_f_down_x_0": "07_02",
 }
 
 
 def _skin(line, look):
     if line.type == WEAPON:
         ranged = look in RANGED_LOOKS
-        return {MELEE_SLOT: "", TRAIL_SLOT: "" if ranged else "weapon_trail.png", BOW_SLOT: "", STAFF_SLOT: "",
-                RANGED_LOOKS.get(look, MELEE_SLOT): f"weapon_{look}.png",
-                "isRanged": RANGED if ranged else MELEE, "atkd": 260 if ranged else 40}
+        return {
+            MELEE_SLOT: "",
+            TRAIL_SLOT: "" if ranged else "weapon_trail.png",
+            BOW_SLOT: "",
+            STAFF_SLOT: "",
+            RANGED_LOOKS.get(look, MELEE_SLOT): f"weapon_{look}.png",
+            "isRanged": RANGED if ranged else MELEE,
+            "atkd": 260 if ranged else 40,
+        }
     if line.type == MOUNT:
         return {part: f"h_{look:02}_{ending}.png" for part, ending in HORSE_PARTS.items()}
     return {}
@@ -86,7 +167,11 @@ def _piece(line, rank, name, icon, look):
 
 
 EQUIPMENT = {
-    **{first + rank - 1: _piece(line, rank, *piece) for first, line in LINES.items() for rank, piece in enumerate(line.pieces, 1)},
+    **{
+        first + rank - 1: _piece(line, rank, *piece)
+        for first, line in LINES.items()
+        for rank, piece in enumerate(line.pieces, 1)
+    },
     **{number: _piece(TROPHY_LINE, 2, *piece) for number, piece in TROPHIES.items()},
 }
 

@@ -13,7 +13,13 @@ SYLLABLES = {
 }
 
 dice = random.Random(3)
-table("NickName", {
-    f"{number:03}": {"FirstName": STEMS[number % len(STEMS)], **{key: dice.choice(parts) for key, parts in SYLLABLES.items()}}
-    for number in range(224)
-})
+table(
+    "NickName",
+    {
+        f"{number:03}": {
+            "FirstName": STEMS[number % len(STEMS)],
+            **{key: dice.choice(parts) for key, parts in SYLLABLES.items()},
+        }
+        for number in range(224)
+    },
+)

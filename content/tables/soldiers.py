@@ -9,9 +9,15 @@ SoldierType = namedtuple("SoldierType", "skeleton names hp atk reach speed beats
 # Damage is rounded down at every step. With an attack below 40, or more than 60 defence in the first rank, the last
 # soldiers of two phalanxes could not hurt each other and the fight would never end.
 TYPES = {
-    1: SoldierType("infantry", ("Levy", "Spearman", "Pikeman", "Royal Guard"), hp=32, atk=40, reach=40, speed=130, beats=3, price=2),
-    2: SoldierType("archer", ("Hunter", "Archer", "Longbow", "Royal Bow"), hp=21, atk=40, reach=260, speed=120, beats=1, price=3),
-    3: SoldierType("cavalry", ("Scout", "Rider", "Lancer", "Royal Horse"), hp=32, atk=46, reach=40, speed=200, beats=2, price=4),
+    1: SoldierType(
+        "infantry", ("Levy", "Spearman", "Pikeman", "Royal Guard"), hp=32, atk=40, reach=40, speed=130, beats=3, price=2
+    ),
+    2: SoldierType(
+        "archer", ("Hunter", "Archer", "Longbow", "Royal Bow"), hp=21, atk=40, reach=260, speed=120, beats=1, price=3
+    ),
+    3: SoldierType(
+        "cavalry", ("Scout", "Rider", "Lancer", "Royal Horse"), hp=32, atk=46, reach=40, speed=200, beats=2, price=4
+    ),
 }
 RANGED_TYPE = 2
 RANKS = (1, 2, 3, 4)
@@ -44,7 +50,10 @@ def _rank(number, soldier, rank):
     return {f"level_{rank}_{key}": value for key, value in values.items()}
 
 
-table("SoldierInfo", {
-    number: {key: value for rank in RANKS for key, value in _rank(number, soldier, rank).items()}
-    for number, soldier in TYPES.items()
-})
+table(
+    "SoldierInfo",
+    {
+        number: {key: value for rank in RANKS for key, value in _rank(number, soldier, rank).items()}
+        for number, soldier in TYPES.items()
+    },
+)

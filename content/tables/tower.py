@@ -11,7 +11,9 @@ CASH, SPIRIT = 1, 2  # the two extra rewards that are no items
 
 def _defender(level):
     """Walks up the heroes from the commonest to the rarest, stepping back and forth so that neighbours differ."""
-    return DEFENDERS[min((level - 1) * (len(DEFENDERS) - 3) // 99 + (level - 1) % 3 + 2 * (level == 100), len(DEFENDERS) - 1)]
+    return DEFENDERS[
+        min((level - 1) * (len(DEFENDERS) - 3) // 99 + (level - 1) % 3 + 2 * (level == 100), len(DEFENDERS) - 1)
+    ]
 
 
 def _extras(level):
@@ -25,18 +27,21 @@ def _extras(level):
 
 
 # The tower's screen has room for three of the five ordinary rewards.
-table("SkyLevelInfo", {
-    level: {
-        "general_type": _defender(level),
-        "general_level": min(level, 99),
-        "soldier_num": 60 + 20 * level + level * level // 8,
-        "award_coin": 400 + 200 * level if level % 2 else 0,
-        "award_food": 0 if level % 2 else 400 + 200 * level,
-        "award_exp": 0 if level % 5 == 0 else 15 + 5 * level + level * level // 2,
-        "award_general_exp": 20 + 8 * level + level * level,
-        "award_prestige": 10 * level if level % 5 == 0 else 0,
-        "award_additional": list(_extras(level)),
-        "award_additional_count": list(_extras(level).values()),
-    }
-    for level in range(1, 101)
-})
+table(
+    "SkyLevelInfo",
+    {
+        level: {
+            "general_type": _defender(level),
+            "general_level": min(level, 99),
+            "soldier_num": 60 + 20 * level + level * level // 8,
+            "award_coin": 400 + 200 * level if level % 2 else 0,
+            "award_food": 0 if level % 2 else 400 + 200 * level,
+            "award_exp": 0 if level % 5 == 0 else 15 + 5 * level + level * level // 2,
+            "award_general_exp": 20 + 8 * level + level * level,
+            "award_prestige": 10 * level if level % 5 == 0 else 0,
+            "award_additional": list(_extras(level)),
+            "award_additional_count": list(_extras(level).values()),
+        }
+        for level in range(1, 101)
+    },
+)

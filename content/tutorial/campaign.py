@@ -4,9 +4,19 @@ from content.tutorial.steps import step
 step(143, at=(238, 294), size=100, silent=True)
 step(145)
 # She stands low on the right: the first click opens the city's description, which reaches out to x 500 above y 220.
-step(147, "Click the city, and keep clicking: hear what is said, then march on it.", at=route_of(10001)[0], size=100, guide=(410, 16))
+step(
+    147,
+    "Click the city, and keep clicking: hear what is said, then march on it.",
+    at=route_of(10001)[0],
+    size=100,
+    guide=(410, 16),
+)
 step(152, at=("PreFightingLayer", "misStartMenuItem"), size=96)
 step(153, guide=(410, -92))
 step(154, at=("CrossLevelLayer", "misBackMainCity"), guide=(310, -92))
-step(186, "Choose to plunder. This first raid is a drill: the steward lends you two hundred levies against his ten sentries.",
-     at=("SelectHeroLayer", "pPlunderMenuItem"), size=96)
+step(
+    186,
+    "Choose to plunder. This first raid is a drill: the steward lends you two hundred levies against his ten sentries.",
+    at=("SelectHeroLayer", "pPlunderMenuItem"),
+    size=96,
+)

@@ -36,29 +36,68 @@ def build(steps, card, spot, reason, name):
     step(steps[4], "Green means that it fits. Click Place.", at=confirm_button, arrow="left", guide=aside)
 
 
-step(1, "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all we have left. Click to go on.",
-     "But every realm began as a small town. Let me show you how to make it great.")
+step(
+    1,
+    "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all we have left. Click to go on.",
+    "But every realm began as a small town. Let me show you how to make it great.",
+)
 step(2, "No building can rise above your palace, so we begin there. Click it.", at=(451, 256), size=64)
 step(3, "Click Upgrade. We can afford it.", at=in_building_menu(10, 4, UPGRADE_ITEM), size=84)
 step(4, at=("ConfirmDialog", "pComfirmMenuItem"), size=104, silent=True)
 build((10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market")
-build((30, 31, 32, 34, 35), 1, (552, 200), "The coin will flow by itself now. An army needs food as well, so we need a farm.", "farm")
+build(
+    (30, 31, 32, 34, 35),
+    1,
+    (552, 200),
+    "The coin will flow by itself now. An army needs food as well, so we need a farm.",
+    "farm",
+)
 build((50, 51, 52, 54, 55), 2, (461, 144), "No war is won without heroes, and heroes are found in taverns.", "tavern")
 step(70, "Guests already! Click the tavern.", at=(537, 150))
-step(71, "Let us see who is looking for work. You hold an inn card, which draws better heroes: use it, and recruit the one who answers.",
-     at=in_building_menu(15, 7, FUNCTION_ITEM), size=84)
-build((90, 91, 92, 94, 95), 3, (183, 225), "A fine choice! Heroes need soldiers to lead, and soldiers come from barracks.", "barracks")
-step(110, "Some levies have already volunteered. Let us give them to your heroes. Open the menu, and choose Heroes.", at=MENU)
+step(
+    71,
+    "Let us see who is looking for work. You hold an inn card, which draws better heroes: use it, and recruit the one who answers.",
+    at=in_building_menu(15, 7, FUNCTION_ITEM),
+    size=84,
+)
+build(
+    (90, 91, 92, 94, 95),
+    3,
+    (183, 225),
+    "A fine choice! Heroes need soldiers to lead, and soldiers come from barracks.",
+    "barracks",
+)
+step(
+    110,
+    "Some levies have already volunteered. Let us give them to your heroes. Open the menu, and choose Heroes.",
+    at=MENU,
+)
 step(111, at=function("mitHero"), silent=True)
-step(140, "Riders bring bad news: the Regent's men are at the river crossing.", "Your army is ready. It is time to strike back!")
+step(
+    140,
+    "Riders bring bad news: the Regent's men are at the river crossing.",
+    "Your army is ready. It is time to strike back!",
+)
 step(141, "Open the menu, and choose Campaign: your road begins with its first battle.", at=MENU)
 step(142, at=function("mitBattle"), silent=True)
 step(160, "There is a little gold in the treasury, and the shop has wares that only gold can buy.")
-step(161, "Open the shop. Its gold shelf has a horn that makes your voice heard across the realm: buy it.",
-     at=("MainGameLayer", "pShopMenuItemSprite"))
-build((170, 171, 172, 174, 175), 4, (295, 106), "Battles leave wounded behind, and a hospital brings them back.", "hospital")
-step(180, "Other lords rule the lands around us. Some will be friends, and some have more than they can guard.",
-     "One of them has grown rich and careless, and has no truce to hide behind. We shall find his city on the world map, attack it, and come home.")
+step(
+    161,
+    "Open the shop. Its gold shelf has a horn that makes your voice heard across the realm: buy it.",
+    at=("MainGameLayer", "pShopMenuItemSprite"),
+)
+build(
+    (170, 171, 172, 174, 175),
+    4,
+    (295, 106),
+    "Battles leave wounded behind, and a hospital brings them back.",
+    "hospital",
+)
+step(
+    180,
+    "Other lords rule the lands around us. Some will be friends, and some have more than they can guard.",
+    "One of them has grown rich and careless, and has no truce to hide behind. We shall find his city on the world map, attack it, and come home.",
+)
 step(181, "Open the menu, and choose World.", at=MENU)
 step(182, at=function("mitMap"), silent=True)
 step(200, "Your deeds have not gone unnoticed. The chroniclers reward each one.")

@@ -17,5 +17,9 @@ step(188, at=("MapLayer", "mitBack"), silent=True)
 step(203, at=(400, 145), size=56, guide=(422, -92), arrow="below")
 step(204, at=("AchievementLayer", "misAchievementFightMenuItem"), size=76)
 step(206, "Click a deed to see what it asks and what it pays.", at=FIRST_ROW.at(0.76, 0.5), size=56, guide=(410, -92))
-step(207, "A gift beside a deed means that its reward is waiting. Choose the deed and claim it.",
-     "I have taught you all I know. Build, gather heroes, and take back the throne of Tolvar!", guide=(410, -92))
+step(
+    207,
+    "A gift beside a deed means that its reward is waiting. Choose the deed and claim it.",
+    "I have taught you all I know. Build, gather heroes, and take back the throne of Tolvar!",
+    guide=(410, -92),
+)

@@ -58,7 +58,9 @@ WORDS = {
     206: ["Click a deed to claim its reward."],
     207: ["I have taught you all I know. Build, gather heroes, and take back the throne of Tolvar!"],
 }
-STEPS = sorted({1, 2, 3, 4, 70, 71, 110, 111, 112, 140, 141, 142, 160, 161, 180, 181, 182, 200, 201, 202, *BUILD_STEPS, *WORDS})
+STEPS = sorted(
+    {1, 2, 3, 4, 70, 71, 110, 111, 112, 140, 141, 142, 160, 161, 180, 181, 182, 200, 201, 202, *BUILD_STEPS, *WORDS}
+)
 
 CIRCLE, TEXT, SQUARE = 1, 2, 3
 ARROWS = {"above": 0, "left": 1, "below": 2, "none": 4}
@@ -95,7 +97,10 @@ def _overlap(a, b):
 def _clear_of(focus, arrow):
     """The place where the guide and her bubble hide least of the focus and its arrow."""
     busy = focus.inset(-12, -ARROW_ROOM if arrow == "above" else -12, -ARROW_ROOM if arrow == "below" else -12)
-    return min(GUIDE_PLACES, key=lambda at: _overlap(busy, Box(*at, 112, 202)) + _overlap(busy, Box(at[0] + 95, at[1] + 130, 285, 112)))
+    return min(
+        GUIDE_PLACES,
+        key=lambda at: _overlap(busy, Box(*at, 112, 202)) + _overlap(busy, Box(at[0] + 95, at[1] + 130, 285, 112)),
+    )
 
 
 def _section(number):
@@ -115,9 +120,17 @@ def _section(number):
     if kind == CIRCLE and len(placed) > 2:
         arrow = placed[2]
     return {
-        "Type": kind, "Radius": RING, "Focus": (round(focus.left), round(focus.bottom)), "FocusPicScale": round(focus.width / RING, 3),
-        "PicPos": tuple(guide), "NeedToSaveScene": 0, "NeedToGetScene": 0, "ArrowDir": ARROWS[arrow], "Size": len(words),
-        "Next": TEXT_STEPS.get(number, -1), **{str(line): shown(text) for line, text in enumerate(words)},
+        "Type": kind,
+        "Radius": RING,
+        "Focus": (round(focus.left), round(focus.bottom)),
+        "FocusPicScale": round(focus.width / RING, 3),
+        "PicPos": tuple(guide),
+        "NeedToSaveScene": 0,
+        "NeedToGetScene": 0,
+        "ArrowDir": ARROWS[arrow],
+        "Size": len(words),
+        "Next": TEXT_STEPS.get(number, -1),
+        **{str(line): shown(text) for line, text in enumerate(words)},
     }
 
 

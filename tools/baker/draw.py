@@ -78,7 +78,7 @@ class Picture:
 def svg_file(path, width, height):
     """A hand-written SVG file (which needs a viewBox) as a Picture."""
     source = Path(path).read_text(encoding="utf-8")
-    return Picture(width, height, source[max(source.find("<svg"), 0):])
+    return Picture(width, height, source[max(source.find("<svg"), 0) :])
 
 
 # Fills
@@ -177,7 +177,9 @@ def sparkle(x, y, r, colour=WHITE, opacity=1):
 
 def glow(x, y, r, colour, opacity=1, ry=None):
     """A soft round light, or with BLACK a soft shadow."""
-    return ellipse(x, y, r, ry or r, radial((0, colour, opacity), (0.45, colour, opacity * 0.55), (1, colour, 0)), stroke=None)
+    return ellipse(
+        x, y, r, ry or r, radial((0, colour, opacity), (0.45, colour, opacity * 0.55), (1, colour, 0)), stroke=None
+    )
 
 
 def text(x, y, words, size, fill=CREAM, stroke=INK, width=None, anchor="middle", spacing=0):
@@ -239,7 +241,10 @@ def shadowed(*shapes, dx=0, dy=1.5, radius=1, colour=BLACK, opacity=0.5):
 
 def _recolour(shapes, saturation, brightness):
     channels = "".join(f'<feFunc{c} type="linear" slope="{brightness:g}"/>' for c in "RGB")
-    return _filtered(shapes, f'<feColorMatrix type="saturate" values="{saturation:g}"/><feComponentTransfer>{channels}</feComponentTransfer>')
+    return _filtered(
+        shapes,
+        f'<feColorMatrix type="saturate" values="{saturation:g}"/><feComponentTransfer>{channels}</feComponentTransfer>',
+    )
 
 
 # Ready-made pictures
@@ -268,7 +273,9 @@ def medallion(name, colour, size=64, fill=Tone(WHITE, "#f1d79a")):
         64,
         circle(32, 33.5, 30, BLACK, stroke=None, opacity=0.35),
         circle(32, 31.5, 29.5, linear(lighter(GOLD.light), GOLD.dark, darker(GOLD.dark))),
-        circle(32, 31.5, 25, radial(lighter(light, 0.12), darker(dark, 0.2), centre=(0.5, 0.3), radius=0.75), width=1.2),
+        circle(
+            32, 31.5, 25, radial(lighter(light, 0.12), darker(dark, 0.2), centre=(0.5, 0.3), radius=0.75), width=1.2
+        ),
         path("M10 28A22.4 22.4 0 0 1 54 28Q32 20 10 28Z", WHITE, stroke=None, opacity=0.16),
         name and shadowed(icon(name, 32, 31.5, 36, fill, width=1.2)),
     ).resized(size)

@@ -27,7 +27,9 @@ def bitmap_font(name, tone, outline, characters=None):
 
 
 def _open_face(family, weight):
-    found, _, path = render.run_tool(["fc-match", "-f", "%{family}\n%{file}", f"{family}:{weight}"]).decode().partition("\n")
+    found, _, path = (
+        render.run_tool(["fc-match", "-f", "%{family}\n%{file}", f"{family}:{weight}"]).decode().partition("\n")
+    )
     if family not in found:
         raise BakeError(f"the font {family} is not installed; tools/packages.txt lists what the build needs")
     return ImageFont.truetype(path, NOMINAL_SIZE * render.PIXELS_PER_POINT)

@@ -32,7 +32,9 @@ def variants(text, origin=None):
     """A text that the player reads, as the game wants it: twice, in double quotes."""
     text = text[1:-1] if _is_one_quoted_text(text) else text
     if '"' in text:
-        raise BakeError((f"{origin}: " if origin else "") + f"a text cannot hold a straight double quote, use “ ”: {text}")
+        raise BakeError(
+            (f"{origin}: " if origin else "") + f"a text cannot hold a straight double quote, use “ ”: {text}"
+        )
     return f'"{text}","{text}"'
 
 

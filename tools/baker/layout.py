@@ -2,7 +2,9 @@
 
 from . import registry
 from .api import emit, frame_size
-from .box import SCREEN, Box
+
+# SCREEN is only passed on to the layouts, through __all__.
+from .box import SCREEN, Box  # noqa: F401
 from .errors import BakeError
 from .layout_entry import CENTRE, Entry, element, size_of
 from .palette import CREAM
@@ -105,22 +107,44 @@ class _LayoutSet:
         settings = {"create_type": 1 if _is_file(picture) else 2, "file": _file(picture)}
         return self._add_boxed(name, "nine_slice", box, settings, [picture], **common)
 
-    def text(self, name, at=_ORIGIN, size=18, color=PLAIN, align="centre", valign="centre", width=0, bold=False,
-             label="", **common):
+    def text(
+        self,
+        name,
+        at=_ORIGIN,
+        size=18,
+        color=PLAIN,
+        align="centre",
+        valign="centre",
+        width=0,
+        bold=False,
+        label="",
+        **common,
+    ):
         anchor = common.setdefault("anchor", (_ACROSS[align][1], _UP[valign][1]))
         extent = (width, 0)
         if isinstance(at, Box):
             at, extent = at.at(*anchor), at.size
-        settings = {"label": label, "font_name": _BOLD_FONT if bold else "", "font_size": round(size),
-                    "dimension": extent if extent[0] else None, "h_align": _ACROSS[align][0], "v_align": _UP[valign][0]}
+        settings = {
+            "label": label,
+            "font_name": _BOLD_FONT if bold else "",
+            "font_size": round(size),
+            "dimension": extent if extent[0] else None,
+            "h_align": _ACROSS[align][0],
+            "v_align": _UP[valign][0],
+        }
         return self._add(name, "font_label", at, extent, settings, color=color, **common)
 
     def bitmap(self, name, at=_ORIGIN, size=20, font=TITLE_FONT, align="centre", width=0, label="", **common):
         anchor = common.setdefault("anchor", (_ACROSS[align][1], 0.5))
         if isinstance(at, Box):
             at = at.at(*anchor)
-        settings = {"label": label, "font_file": font, "size": size, "h_align": _ACROSS[align][0],
-                    "width": width * _NOMINAL_FONT_SIZE / size if width else None}
+        settings = {
+            "label": label,
+            "font_file": font,
+            "size": size,
+            "h_align": _ACROSS[align][0],
+            "width": width * _NOMINAL_FONT_SIZE / size if width else None,
+        }
         return self._add(name, "bitmap_label", at, (width, size), settings, **common)
 
     def item(self, name, picture="blank", at=_ORIGIN, pressed=None, size=None, **common):
@@ -128,8 +152,12 @@ class _LayoutSet:
             stem = picture.removesuffix(".png")
             return pressed or next(filter(frame_size, (f"{stem}_pressed", f"{stem}_selected")), picture)
 
-        settings = {"create_type": 1 if _is_file(picture) else 2, "file_normal": _file(picture),
-                    "file_select": lambda: size_of(held()) and _file(held()), "is_select_gray": lambda: held() == picture}
+        settings = {
+            "create_type": 1 if _is_file(picture) else 2,
+            "file_normal": _file(picture),
+            "file_select": lambda: size_of(held()) and _file(held()),
+            "is_select_gray": lambda: held() == picture,
+        }
         return self._add_pictured(name, "menu_item", picture, at, size, settings, **common)
 
     def menu(self, name, at=_ORIGIN, **common):
@@ -141,26 +169,63 @@ class _LayoutSet:
     def layer(self, name, at=_ORIGIN, **common):
         return self._add(name, "layer", at, (0, 0), {}, **common)
 
-    def progress(self, name, picture=None, at=_ORIGIN, radial=False, percentage=0, size=None, mid_point=(0, 0.5),
-                 change_rate=(1, 0), **common):
+    def progress(
+        self,
+        name,
+        picture=None,
+        at=_ORIGIN,
+        radial=False,
+        percentage=0,
+        size=None,
+        mid_point=(0, 0.5),
+        change_rate=(1, 0),
+        **common,
+    ):
         shape = {"type": 1} if radial else {"type": 2, "mid_point": mid_point, "change_rate": change_rate}
         settings = {**self._source(picture), **shape, "percentage": percentage}
         return self._add_pictured(name, "progress", picture, at, size, settings, **common)
 
     def scroll_menu(self, name, box, columns=1, rows=1, vertical=True, paged=False, first=None, **common):
         cell = box.rows(rows)[0].columns(columns)[0]
-        settings = {"visitRect": box, "menuItemPosition": first or cell.centre, "menuItemDistance": cell.size,
-                    "menuMoveDirection": vertical, "touchMoveDirection": vertical, "menuMoveType": paged,
-                    "itemsInOnePage": (columns, rows)}
+        settings = {
+            "visitRect": box,
+            "menuItemPosition": first or cell.centre,
+            "menuItemDistance": cell.size,
+            "menuMoveDirection": vertical,
+            "touchMoveDirection": vertical,
+            "menuMoveType": paged,
+            "itemsInOnePage": (columns, rows),
+        }
         if common.get("parent"):
             raise BakeError(f"'{name}': give a scroll menu's box in its parent's space, without parent=")
         return self._add(name, "ScrollMenu", None, box, settings, **common)
 
-    def field(self, name, box, size=18, color=DARK, align="left", content="", max_length=None, digits=False,
-              cipher=False, hide_idle=False, **common):
-        settings = {"width": box.width, "height": box.height, "font_name": "", "font_size": size,
-                    "h_align": _ACROSS[align][0], "content": content, "is_need_to_hide_ttf": hide_idle,
-                    "maxLength": max_length, "is_only_input_numbers": digits, "is_cipher_enabled": cipher}
+    def field(
+        self,
+        name,
+        box,
+        size=18,
+        color=DARK,
+        align="left",
+        content="",
+        max_length=None,
+        digits=False,
+        cipher=False,
+        hide_idle=False,
+        **common,
+    ):
+        settings = {
+            "width": box.width,
+            "height": box.height,
+            "font_name": "",
+            "font_size": size,
+            "h_align": _ACROSS[align][0],
+            "content": content,
+            "is_need_to_hide_ttf": hide_idle,
+            "maxLength": max_length,
+            "is_only_input_numbers": digits,
+            "is_cipher_enabled": cipher,
+        }
         return self._add(name, "TextFieldTTFWithCursor", box.at(0, 1), box, settings, color=color, **common)
 
     def bar(self, name, at, width, tone="gold", thick=False, back=True, marker=None, percentage=None, **common):
@@ -173,9 +238,14 @@ class _LayoutSet:
         def extent():
             return width, size_of(fill)[1]
 
-        settings = {"size": extent, "frame_bar": _file(fill), "side_len": side, "percentage": percentage,
-                    "frame_bar_background": _file(back) if back else None,
-                    "frame_current_pos": _file(marker) if marker else None}
+        settings = {
+            "size": extent,
+            "frame_bar": _file(fill),
+            "side_len": side,
+            "percentage": percentage,
+            "frame_bar_background": _file(back) if back else None,
+            "frame_current_pos": _file(marker) if marker else None,
+        }
         return self._add(name, "CommonBarNode", at, extent, settings, [fill, back, marker], **common)
 
     def slider(self, name, at, minimum=0, maximum=100, sprites=(), track="slider_track", **common):
@@ -249,5 +319,10 @@ class Layout(_LayoutSet):
     def slide_list(self, box, cell, as_constants=False):
         """The values from which a screen builds its slide list."""
         (self.constants if as_constants else self.strings)(
-            show_range_x=box.left, show_range_y=box.top, show_range_width=box.width, show_range_height=box.height,
-            pic_width=cell[0], pic_height=cell[1])
+            show_range_x=box.left,
+            show_range_y=box.top,
+            show_range_width=box.width,
+            show_range_height=box.height,
+            pic_width=cell[0],
+            pic_height=cell[1],
+        )

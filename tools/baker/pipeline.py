@@ -40,7 +40,9 @@ def _picture_files():
 
 
 def _pack():
-    own = "".join(f"{out}={density:g}\n" for out, path, density in sorted(_picture_files()) if path in registry.picture_scales)
+    own = "".join(
+        f"{out}={density:g}\n" for out, path, density in sorted(_picture_files()) if path in registry.picture_scales
+    )
     return (f"pixelsPerPoint={render.PIXELS_PER_POINT}\n" + (f"[pictures]\n{own}" if own else "")).encode()
 
 
@@ -63,7 +65,9 @@ def _make_all():
     for files in render.in_parallel(sheets.bake, registry.sheet_names):
         add(files)
     pictures, files = registry.pictures, _picture_files()
-    drawn = render.in_parallel(lambda file: render.picture_file(pictures[file[1]].value, file[0], pictures[file[1]].origin, file[2]), files)
+    drawn = render.in_parallel(
+        lambda file: render.picture_file(pictures[file[1]].value, file[0], pictures[file[1]].origin, file[2]), files
+    )
     for (out, path, _), data in zip(files, drawn):
         add({out: data}, pictures[path].origin)
     return {path: entry.value for path, entry in made.items()}

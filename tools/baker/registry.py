@@ -20,7 +20,7 @@ fonts = {}  # font name -> FontStyle
 
 def describe(path, line=None):
     """'content/art/x.py:12', as error messages name a place."""
-    name = source_root.name + str(path)[len(str(source_root)):]
+    name = source_root.name + str(path)[len(str(source_root)) :]
     return f"{name}:{line}" if line else name
 
 

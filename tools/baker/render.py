@@ -67,5 +67,7 @@ def picture_file(picture, path, origin, density=PIXELS_PER_POINT):
         return cache.cached(("png", size, picture.svg), lambda: encode(image(picture, path, origin, density)))
     return cache.cached(
         ("jpeg", JPEG_QUALITY, size, picture.svg),
-        lambda: encode(image(picture, path, origin, density).convert("RGB"), "JPEG", quality=JPEG_QUALITY, subsampling=0),
+        lambda: encode(
+            image(picture, path, origin, density).convert("RGB"), "JPEG", quality=JPEG_QUALITY, subsampling=0
+        ),
     )

@@ -10,7 +10,9 @@ from PIL import Image
 from .errors import BakeError
 
 _PREMULTIPLIED_ARGB = 0
-_TRANSLUCENT_SHAPE = re.compile(r'(<(?:path|rect|circle|ellipse|line|polygon|polyline)\b[^<>]*?) opacity="([^"]*)"([^<>]*>)')
+_TRANSLUCENT_SHAPE = re.compile(
+    r'(<(?:path|rect|circle|ellipse|line|polygon|polyline)\b[^<>]*?) opacity="([^"]*)"([^<>]*>)'
+)
 
 
 class _Error(ctypes.Structure):

@@ -87,7 +87,9 @@ def bake(name):
         }
         return {"plist": property_list(listing), "png": render.encode(canvas, compress_level=3)}
 
-    pictures = [(frame, entry.value.picture.svg, render.pixel_size(entry.value.picture)) for frame, entry in members.items()]
+    pictures = [
+        (frame, entry.value.picture.svg, render.pixel_size(entry.value.picture)) for frame, entry in members.items()
+    ]
     return {
         f"plist/{name}.{kind}": cache.cached((cache.code_of(__file__), name, kind, pictures), lambda: compose()[kind])
         for kind in ("plist", "png")

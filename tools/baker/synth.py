@@ -20,7 +20,10 @@ def sound(name, peak=0.5):
             pcm = (samples * (peak / np.abs(samples).max())).astype("<f4").tobytes()
             return render.run_tool(f"sox -R -t f32 -L -r {RATE} -c 1 - -t ogg -C 3 -".split(), pcm)
 
-        api.emit(f"music/{name}.ogg", lambda: cache.cached((name, cache.code_of(__file__, make.__code__.co_filename)), encode))
+        api.emit(
+            f"music/{name}.ogg",
+            lambda: cache.cached((name, cache.code_of(__file__, make.__code__.co_filename)), encode),
+        )
         return make
 
     return declare
@@ -46,7 +49,11 @@ def _faded(samples, attack, release):
 def _struck(note, length, partials):
     """Partials are (frequency ratio, strength, decay per second)."""
     t = _times(length)
-    return _faded(sum(gain * np.sin(2 * np.pi * pitch(note) * ratio * t) * np.exp(-decay * t) for ratio, gain, decay in partials), 0.003, 0.05)
+    return _faded(
+        sum(gain * np.sin(2 * np.pi * pitch(note) * ratio * t) * np.exp(-decay * t) for ratio, gain, decay in partials),
+        0.003,
+        0.05,
+    )
 
 
 def _blown(note, length, strengths, vibrato, attack, release):
@@ -120,7 +127,9 @@ def play(instrument, score, beat):
 
 def in_a_hall(samples, length=1.2, wet=0.25):
     t = _times(length)
-    echo = np.convolve(np.random.RandomState(1).standard_normal(len(t)), np.hanning(12), "same") * np.exp(-6 * t / length)
+    echo = np.convolve(np.random.RandomState(1).standard_normal(len(t)), np.hanning(12), "same") * np.exp(
+        -6 * t / length
+    )
     size = len(samples) + len(echo)
     padded = 1 << size.bit_length()
     tail = np.fft.irfft(np.fft.rfft(samples, padded) * np.fft.rfft(echo, padded))[:size]

@@ -15,8 +15,16 @@ def oak(leaves=LEAF):
 
 
 def pine(needles=Tone("#4f8f55", "#27553a"), snowy=False):
-    tiers = [polygon([(-half, y), (0, y - 15), (half, y)], cel(needles, half * 0.6, 0), width=THIN) for half, y in ((11, -4), (9, -11), (6.5, -18))]
-    return [shadow(11), rect(-1.5, -5, 3, 5, TIMBER.dark, width=THIN), tiers, snowy and path("M0-33L4-24L1-25.5L-1-23L-4-24Z", WHITE, stroke=None)]
+    tiers = [
+        polygon([(-half, y), (0, y - 15), (half, y)], cel(needles, half * 0.6, 0), width=THIN)
+        for half, y in ((11, -4), (9, -11), (6.5, -18))
+    ]
+    return [
+        shadow(11),
+        rect(-1.5, -5, 3, 5, TIMBER.dark, width=THIN),
+        tiers,
+        snowy and path("M0-33L4-24L1-25.5L-1-23L-4-24Z", WHITE, stroke=None),
+    ]
 
 
 def palm():
@@ -33,7 +41,13 @@ def mountain(rock, cap=None):
     shade = polygon([(0, -54), (15, -30), (21, -34), (43, 0), (8, 6), (-3, -14), (5, -28)], rock.dark, stroke=None)
     top = cap and path("M0-54L13-33L7-37L3-30L-3-37L-11-33Z", linear(cap.light, cap.dark, angle=0), stroke=None)
     body = path(outline, rock.light, stroke=None)
-    return [body, clip(body, shade), top, line("M-42 0L-24-26L-17-22L0-54L15-30L21-34L43 0", INK, 1.3), line("M-24-26L-21-13M21-34L22-18", darker(rock.dark), THIN)]
+    return [
+        body,
+        clip(body, shade),
+        top,
+        line("M-42 0L-24-26L-17-22L0-54L15-30L21-34L43 0", INK, 1.3),
+        line("M-24-26L-21-13M21-34L22-18", darker(rock.dark), THIN),
+    ]
 
 
 def volcano():
@@ -48,13 +62,22 @@ def volcano():
 
 
 def mesa():
-    return [shadow(34), path("M-32 0L-23-12L-20-32H16L20-14L32 0Q0 6-32 0Z", cel(Tone("#d58a52", "#a2593a"), 13, 0), width=1.2),
-            line("M-21-22H17M-23-12H19", "#8a4a30", THIN), ellipse(-2, -32, 18, 3.5, "#eab075", width=THIN)]
+    return [
+        shadow(34),
+        path("M-32 0L-23-12L-20-32H16L20-14L32 0Q0 6-32 0Z", cel(Tone("#d58a52", "#a2593a"), 13, 0), width=1.2),
+        line("M-21-22H17M-23-12H19", "#8a4a30", THIN),
+        ellipse(-2, -32, 18, 3.5, "#eab075", width=THIN),
+    ]
 
 
 def hill(ground):
-    return [path("M-30 0Q-10-24 6-15Q20-10 32 0Z", linear((0, lighter(ground.light, 0.2)), (1, ground.light, 0)), stroke=None),
-            path("M6-15Q20-10 32 0H12Q15-8 6-15Z", ground.dark, stroke=None, opacity=0.55), line("M-30 0Q-10-24 6-15Q20-10 32 0", darker(ground.dark, 0.3), THIN)]
+    return [
+        path(
+            "M-30 0Q-10-24 6-15Q20-10 32 0Z", linear((0, lighter(ground.light, 0.2)), (1, ground.light, 0)), stroke=None
+        ),
+        path("M6-15Q20-10 32 0H12Q15-8 6-15Z", ground.dark, stroke=None, opacity=0.55),
+        line("M-30 0Q-10-24 6-15Q20-10 32 0", darker(ground.dark, 0.3), THIN),
+    ]
 
 
 def boulder(rock=STONE):
@@ -66,8 +89,12 @@ def tuft(colour):
 
 
 def cottage(roof=RED):
-    return [shadow(13), rect(-9, -10, 18, 10, cel(PARCHMENT, 5, 0), width=THIN), rect(-4, -6, 4, 6, WOOD.dark, stroke=None),
-            polygon([(-12, -9), (-7, -18), (7, -18), (12, -9)], cel(roof, 5, 0), width=THIN)]
+    return [
+        shadow(13),
+        rect(-9, -10, 18, 10, cel(PARCHMENT, 5, 0), width=THIN),
+        rect(-4, -6, 4, 6, WOOD.dark, stroke=None),
+        polygon([(-12, -9), (-7, -18), (7, -18), (12, -9)], cel(roof, 5, 0), width=THIN),
+    ]
 
 
 def field(crop):
@@ -76,11 +103,19 @@ def field(crop):
 
 
 def tent():
-    return [shadow(14), polygon([(-13, 0), (0, -17), (13, 0)], cel(PARCHMENT, 7, 0), width=THIN), polygon([(-4, 0), (0, -9), (4, 0)], RED.dark, stroke=None)]
+    return [
+        shadow(14),
+        polygon([(-13, 0), (0, -17), (13, 0)], cel(PARCHMENT, 7, 0), width=THIN),
+        polygon([(-4, 0), (0, -9), (4, 0)], RED.dark, stroke=None),
+    ]
 
 
 def ruin():
-    return [shadow(12), path("M-9 0V-26L-5-22L-2-27L2-18L6-20L9-13V0Z", cel(IRON, 6, 0), width=THIN), rect(-4, -15, 3.5, 6, "#ffae4a", r=1.5, stroke=None)]
+    return [
+        shadow(12),
+        path("M-9 0V-26L-5-22L-2-27L2-18L6-20L9-13V0Z", cel(IRON, 6, 0), width=THIN),
+        rect(-4, -15, 3.5, 6, "#ffae4a", r=1.5, stroke=None),
+    ]
 
 
 def boat():

@@ -9,8 +9,15 @@ from content.tables.buildings import KINDS
 frames = Sheet("button_06")
 
 EMBLEMS = {
-    "barracks": "spears", "range": "bow-arrow", "stables": "horse-head", "training": "archery-target",
-    "tavern": "beer-stein", "academy": "book-cover", "flag": "flying-flag", "hospital": "health-normal", "wall": "castle",
+    "barracks": "spears",
+    "range": "bow-arrow",
+    "stables": "horse-head",
+    "training": "archery-target",
+    "tavern": "beer-stein",
+    "academy": "book-cover",
+    "flag": "flying-flag",
+    "hospital": "health-normal",
+    "wall": "castle",
 }
 
 
@@ -22,14 +29,17 @@ def banner(title, emblem):
 
 def standard():
     cloth = "M8 22H52V128L30 112L8 128Z"
-    return Picture(60, 200,
+    return Picture(
+        60,
+        200,
         glow(30, 194, 22, BLACK, 0.6, ry=5),
         rod([(30, 194), (30, 14)], TIMBER, 4),
         path("M30 1L35 12L30 17L25 12Z", GILT, width=1.2),
         path(cloth, cel(BLUE, 5, 0)),
         line("M12 28V120L30 107L48 120V28", GOLD.light, 1.2),
         icon("lion", 30, 66, 30, GOLD, width=1),
-        rod([(5, 22), (55, 22)], GOLD, 3))
+        rod([(5, 22), (55, 22)], GOLD, 3),
+    )
 
 
 for kind in KINDS.values():
@@ -37,7 +47,9 @@ for kind in KINDS.values():
         title = "Garrison" if kind.stem == "wall" else kind.name
         picture = banner(title, EMBLEMS[kind.stem])
         # The army flag's dialog places its banner by the lower-left corner of the panel's whole top edge.
-        frames[f"banner_{kind.stem}"] = Picture(670, 56, group(picture, at=(155, 10))) if kind.stem == "flag" else picture
+        frames[f"banner_{kind.stem}"] = (
+            Picture(670, 56, group(picture, at=(155, 10))) if kind.stem == "flag" else picture
+        )
 
 frames["war_standard"] = standard()
 frames["card_frame_small"] = hollow_frame(76, 7)
@@ -46,5 +58,9 @@ frames["card_well_small"] = sunken(76, NIGHT, r=7)
 frames["card_veil_small"] = Picture(76, 76, rect(1, 1, 74, 74, BLACK, r=7, stroke=None, opacity=0.55))
 frames["nickname_plate"] = trimmed((140, 26), PARCHMENT, r=6)
 frames["drill_row"] = Picture(322, 104)
-for name, (emblem, tone) in {"strength": ("biceps", ORANGE), "intelligence": ("brain", SKY), "vitality": ("shield", JADE)}.items():
+for name, (emblem, tone) in {
+    "strength": ("biceps", ORANGE),
+    "intelligence": ("brain", SKY),
+    "vitality": ("shield", JADE),
+}.items():
     frames[f"recruit_{name}"] = Picture(28, 28, icon(emblem, 14, 14, 24, tone, width=1.2))

@@ -67,9 +67,14 @@ def tree(kind=0, colour=LEAF):
     """About 70 high: 0 is round, 1 a fir."""
     shade = glow(6, 0, 26, BLACK, 0.35, ry=10)
     if kind == 1:
-        tiers = [polygon([(-w, -y), (w, -y), (0, -y - 32)], cel(colour, 7, 0), width=PEN) for w, y in ((21, 10), (17, 26), (12, 42))]
+        tiers = [
+            polygon([(-w, -y), (w, -y), (0, -y - 32)], cel(colour, 7, 0), width=PEN)
+            for w, y in ((21, 10), (17, 26), (12, 42))
+        ]
         return [shade, rod([(0, 0), (0, -12)], WOOD, 4), tiers]
-    crowns = [circle(x, y, r, cel(colour, 4, 4), width=PEN) for x, y, r in ((-12, -32, 14), (13, -33, 14), (0, -47, 17))]
+    crowns = [
+        circle(x, y, r, cel(colour, 4, 4), width=PEN) for x, y, r in ((-12, -32, 14), (13, -33, 14), (0, -47, 17))
+    ]
     return [shade, rod([(0, 0), (0, -26)], WOOD, 5), crowns]
 
 
@@ -79,18 +84,27 @@ def bush(colour=LEAF):
 
 def pennant(height, colour, size=1):
     cloth = path("M0 0Q10 -4 17 1T32 2L25 8L31 15Q22 17 16 14T0 14Z", cel(colour, 0, 4), width=1.4)
-    return [rod([(0, 0), (0, -height)], TIMBER, 2, 1.1), group(cloth, at=(1, 2 - height), scale=size), circle(0, -height - 1, 2.6, GOLD, width=1)]
+    return [
+        rod([(0, 0), (0, -height)], TIMBER, 2, 1.1),
+        group(cloth, at=(1, 2 - height), scale=size),
+        circle(0, -height - 1, 2.6, GOLD, width=1),
+    ]
 
 
 def tent(colour, radius=26, stripe=CREAM):
     wall, peak = radius * 0.55, radius * 1.6
     drum = f"M{-radius} {-wall}V0A{radius} {radius / 2} 0 0 0 {radius} 0V{-wall}Z"
     cone = f"M0 {-peak}Q{-radius * 0.4} {-radius} {-radius - 3} {-wall}A{radius + 3} {radius / 2} 0 0 0 {radius + 3} {-wall}Q{radius * 0.4} {-radius} 0 {-peak}Z"
-    stripes = [polygon([(0, -peak), (x * radius, 2), ((x + 0.42) * radius, 2)], stripe, stroke=None, opacity=0.9) for x in (-1.05, -0.21, 0.63)]
+    stripes = [
+        polygon([(0, -peak), (x * radius, 2), ((x + 0.42) * radius, 2)], stripe, stroke=None, opacity=0.9)
+        for x in (-1.05, -0.21, 0.63)
+    ]
     return [
         path(drum, cel(PLASTER, 9, 0), width=PEN),
         polygon([(-12, radius * 0.45), (-5, -wall), (2, radius * 0.5)], DOOR.dark, width=1.2),
-        path(cone, cel(colour, 9, 0), stroke=None), clip(path(cone, BLACK), stripes), path(cone, width=PEN),
+        path(cone, cel(colour, 9, 0), stroke=None),
+        clip(path(cone, BLACK), stripes),
+        path(cone, width=PEN),
         circle(0, -peak, 2.6, GOLD, width=1),
     ]
 
@@ -98,10 +112,19 @@ def tent(colour, radius=26, stripe=CREAM):
 def soldier(colour, lift=0):
     """About 44 high, facing right."""
     return [
-        glow(0, 0, 12, BLACK, 0.4, ry=4), rod([(-3, 0), (-2, -10)], WOOD.dark, 3, 1), rod([(4, 0), (2, -10)], WOOD.dark, 3, 1),
-        group(rod([(10, -4), (13, -44)], TIMBER, 1.6, 0.9), polygon([(10, -43), (13.8, -54), (16, -43)], STEEL, width=1), at=(0, -lift)),
-        path("M-6 -25H6L8 -9H-8Z", cel(colour, 3, 1), width=1.2), circle(0, -30, 6.5, SKIN, width=1.2),
-        path("M-7.5 -30A7.5 8 0 0 1 7.5 -31Z", STEEL, width=1.2), circle(3, -28, 0.9, INK, stroke=None), circle(-2, -16, 6, BRONZE, width=1.2),
+        glow(0, 0, 12, BLACK, 0.4, ry=4),
+        rod([(-3, 0), (-2, -10)], WOOD.dark, 3, 1),
+        rod([(4, 0), (2, -10)], WOOD.dark, 3, 1),
+        group(
+            rod([(10, -4), (13, -44)], TIMBER, 1.6, 0.9),
+            polygon([(10, -43), (13.8, -54), (16, -43)], STEEL, width=1),
+            at=(0, -lift),
+        ),
+        path("M-6 -25H6L8 -9H-8Z", cel(colour, 3, 1), width=1.2),
+        circle(0, -30, 6.5, SKIN, width=1.2),
+        path("M-7.5 -30A7.5 8 0 0 1 7.5 -31Z", STEEL, width=1.2),
+        circle(3, -28, 0.9, INK, stroke=None),
+        circle(-2, -16, 6, BRONZE, width=1.2),
     ]
 
 
@@ -117,7 +140,15 @@ def _slope(eave0, eave1, ridge1, ridge0, fill, sweep):
     point = "{0[0]:g} {0[1]:g}".format
     outline = f"M{point(a)}Q{sag[0]:g} {sag[1] + sweep:g} {point(b)}Q{point(hollow[0])} {point(c)}L{point(d)}Q{point(hollow[1])} {point(a)}Z"
     rows = max(3, round(math.dist(a, b) / 8))
-    ribs = [line([_between(d, c, n / rows), _between(_between(d, c, n / rows), _between(a, b, n / rows), 1.4)], INK, 1, opacity=0.25) for n in range(1, rows)]
+    ribs = [
+        line(
+            [_between(d, c, n / rows), _between(_between(d, c, n / rows), _between(a, b, n / rows), 1.4)],
+            INK,
+            1,
+            opacity=0.25,
+        )
+        for n in range(1, rows)
+    ]
     return [path(outline, fill, stroke=None), clip(path(outline, BLACK), ribs), path(outline, width=PEN)]
 
 
@@ -135,7 +166,10 @@ def hip_roof(u0, v0, u1, v1, z, rise, colour, over=0.16, sweep=5, trim=None):
         _slope((u0, v1, z), (u1, v1, z), front, back if along_u else front, light, sweep),
     ]
     if trim:
-        shapes += [rod([at(*back), at(*front)], trim, 2.6, 1.1), [stand(u, v, circle(0, -2, 3.6, trim, width=1.2), z=top) for u, v, top in (back, front)]]
+        shapes += [
+            rod([at(*back), at(*front)], trim, 2.6, 1.1),
+            [stand(u, v, circle(0, -2, 3.6, trim, width=1.2), z=top) for u, v, top in (back, front)],
+        ]
     return shapes
 
 
@@ -161,31 +195,62 @@ def storey(u0, v0, u1, v1, z, height, wall=PLASTER, posts=WOOD, door=True):
             if door and lay is on_left and bay == bays // 2:
                 opening = arch(13, height * 0.68)
             else:
-                opening = [rect(-3.5, -height * 0.62, 7, height * 0.34, PANE.light if lay is on_left else PANE.dark, r=1, width=1.2)]
+                opening = [
+                    rect(
+                        -3.5,
+                        -height * 0.62,
+                        7,
+                        height * 0.34,
+                        PANE.light if lay is on_left else PANE.dark,
+                        r=1,
+                        width=1.2,
+                    )
+                ]
             shapes.append(lay(*where(length * (bay + 0.5) / bays), z, opening))
         if posts:
-            shapes += [lay(*where(length * bay / bays), z, rect(-1.6, -height, 3.2, height, posts.light, width=1)) for bay in range(bays + 1)]
+            shapes += [
+                lay(*where(length * bay / bays), z, rect(-1.6, -height, 3.2, height, posts.light, width=1))
+                for bay in range(bays + 1)
+            ]
     return shapes
 
 
 def fence(corners, colour=TIMBER, height=11):
     shapes = []
     for start, end in zip(corners, corners[1:]):
-        shapes += [rod([at(*start, height * share), at(*end, height * share)], colour, 1.6, 0.8) for share in (0.35, 0.75)]
+        shapes += [
+            rod([at(*start, height * share), at(*end, height * share)], colour, 1.6, 0.8) for share in (0.35, 0.75)
+        ]
         count = max(1, round(math.dist(start, end) / 0.3))
-        shapes += [stand(*_between(start, end, n / count), rod([(0, 0), (0, -height)], colour, 2.4, 0.9)) for n in range(count + 1)]
+        shapes += [
+            stand(*_between(start, end, n / count), rod([(0, 0), (0, -height)], colour, 2.4, 0.9))
+            for n in range(count + 1)
+        ]
     return shapes
 
 
 def turret(radius, height, wall, roof=None, rise=30):
     """A round tower, around its foot."""
     shapes = [
-        path(f"M{-radius} {-height}V0A{radius} {radius / 2} 0 0 0 {radius} 0V{-height}Z", cel(wall, radius * 0.7, 0), width=PEN),
+        path(
+            f"M{-radius} {-height}V0A{radius} {radius / 2} 0 0 0 {radius} 0V{-height}Z",
+            cel(wall, radius * 0.7, 0),
+            width=PEN,
+        ),
         ellipse(0, -height, radius, radius / 2, lighter(wall.light), width=PEN),
-        [group(arch(7, 12, PANE.light), at=(-radius * 0.25, radius * 0.45 - y)) for y in range(int(height) - 22, 8, -26)],
+        [
+            group(arch(7, 12, PANE.light), at=(-radius * 0.25, radius * 0.45 - y))
+            for y in range(int(height) - 22, 8, -26)
+        ],
     ]
     if roof:
         eave = radius + 5
-        shapes += [path(f"M0 {-height - rise}Q{-eave * 0.3} {-height - rise * 0.35} {-eave} {-height}A{eave} {eave / 2} 0 0 0 {eave} {-height}Q{eave * 0.3} {-height - rise * 0.35} 0 {-height - rise}Z", cel(roof, radius * 0.6, 0), width=PEN),
-                   circle(0, -height - rise, 3, GOLD, width=1.1)]
+        shapes += [
+            path(
+                f"M0 {-height - rise}Q{-eave * 0.3} {-height - rise * 0.35} {-eave} {-height}A{eave} {eave / 2} 0 0 0 {eave} {-height}Q{eave * 0.3} {-height - rise * 0.35} 0 {-height - rise}Z",
+                cel(roof, radius * 0.6, 0),
+                width=PEN,
+            ),
+            circle(0, -height - rise, 3, GOLD, width=1.1),
+        ]
     return shapes

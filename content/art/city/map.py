@@ -28,12 +28,18 @@ def ground(colour, *details):
 
 
 def grass(colour, seed, count, *details):
-    return ground(colour, details, tufts(random.Random(seed), count, lambda dice: at(dice.uniform(0.3, 0.8), dice.uniform(0.3, 0.8))))
+    return ground(
+        colour,
+        details,
+        tufts(random.Random(seed), count, lambda dice: at(dice.uniform(0.3, 0.8), dice.uniform(0.3, 0.8))),
+    )
 
 
 def slabs(colours):
     cells = [(u, v) for u in (0, 0.5) for v in (0, 0.5)]
-    return [floor(u + 0.03, v + 0.03, u + 0.47, v + 0.47, colour, stroke=None) for (u, v), colour in zip(cells, colours)]
+    return [
+        floor(u + 0.03, v + 0.03, u + 0.47, v + 0.47, colour, stroke=None) for (u, v), colour in zip(cells, colours)
+    ]
 
 
 def flowers(*spots):
@@ -41,7 +47,10 @@ def flowers(*spots):
 
 
 def paving():
-    return [floor(0.08, -0.03, 0.92, 1.03, "#d8bf8a", stroke=None), [stroke([(u, 0), (u, 1)], "#c4a870", 3) for u in (0.33, 0.67)]]
+    return [
+        floor(0.08, -0.03, 0.92, 1.03, "#d8bf8a", stroke=None),
+        [stroke([(u, 0), (u, 1)], "#c4a870", 3) for u in (0.33, 0.67)],
+    ]
 
 
 GROUNDS = [
@@ -60,34 +69,74 @@ def tall(*shapes):
 
 
 def boulders():
-    return [path("M-16 2L-12 -14L2 -20L14 -10L16 3L0 8Z", cel(STONE, 7, 3), width=PEN), path("M10 8L14 -2L24 0L26 9L18 12Z", cel(STONE, 4, 2), width=1.5)]
+    return [
+        path("M-16 2L-12 -14L2 -20L14 -10L16 3L0 8Z", cel(STONE, 7, 3), width=PEN),
+        path("M10 8L14 -2L24 0L26 9L18 12Z", cel(STONE, 4, 2), width=1.5),
+    ]
 
 
-SCENERIES = [tall(stand(0.5, 0.5, shape)) for shape in (tree(), tree(1, FIR), tree(0, AUTUMN), tree(1, FIR), bush(), boulders())]
+SCENERIES = [
+    tall(stand(0.5, 0.5, shape)) for shape in (tree(), tree(1, FIR), tree(0, AUTUMN), tree(1, FIR), bush(), boulders())
+]
 
 
 def stakes(spots, height):
-    return [stand(u, v, path(f"M-4.5 0V{-height}L0 {-height - 8}L4.5 {-height}V0Q0 3 -4.5 0Z", cel(TIMBER, 3, 0), width=1.4)) for u, v in spots]
+    return [
+        stand(
+            u, v, path(f"M-4.5 0V{-height}L0 {-height - 8}L4.5 {-height}V0Q0 3 -4.5 0Z", cel(TIMBER, 3, 0), width=1.4)
+        )
+        for u, v in spots
+    ]
 
 
 def palisade():
     steps = [(n + 0.5) / 5 for n in range(5)]
-    lookout = [stakes([(0.5, 0.1), (0.1, 0.5)], 26), box(0.25, 0.25, 0.75, 0.75, 0, 44, TIMBER), box(0.18, 0.18, 0.82, 0.82, 38, 50, WOOD, TIMBER.light),
-               stakes([(0.9, 0.5), (0.5, 0.9)], 26), hip_roof(0.2, 0.2, 0.8, 0.8, 58, 26, THATCH, sweep=2)]
+    lookout = [
+        stakes([(0.5, 0.1), (0.1, 0.5)], 26),
+        box(0.25, 0.25, 0.75, 0.75, 0, 44, TIMBER),
+        box(0.18, 0.18, 0.82, 0.82, 38, 50, WOOD, TIMBER.light),
+        stakes([(0.9, 0.5), (0.5, 0.9)], 26),
+        hip_roof(0.2, 0.2, 0.8, 0.8, 58, 26, THATCH, sweep=2),
+    ]
     gate = [box(0, 0.42, 1, 0.58, 0, 44, TIMBER), on_left(0.5, 0.58, 0, arch(32, 38), line([(0, 0), (0, -38)]))]
-    return [gate, stakes([(s, 0.5) for s in steps], 26), stakes([(0.5, s) for s in steps], 26), lookout, [lookout, stand(0.5, 0.5, pennant(16, OURS, 0.7), z=82)]]
+    return [
+        gate,
+        stakes([(s, 0.5) for s in steps], 26),
+        stakes([(0.5, s) for s in steps], 26),
+        lookout,
+        [lookout, stand(0.5, 0.5, pennant(16, OURS, 0.7), z=82)],
+    ]
 
 
 def masonry(stone, height, roof):
     def run(u0, v0, u1, v1, top, merlons):
         courses = [stroke([(u0, v1, z), (u1, v1, z), (u1, v0, z)], INK, 1, opacity=0.2) for z in range(9, top, 9)]
-        return [box(u0, v0, u1, v1, 0, top, stone, width=1.3), courses, [box(u, v, u + 0.2, v + 0.2, top, top + 8, stone, width=1.2) for u, v in merlons]]
+        return [
+            box(u0, v0, u1, v1, 0, top, stone, width=1.3),
+            courses,
+            [box(u, v, u + 0.2, v + 0.2, top, top + 8, stone, width=1.2) for u, v in merlons],
+        ]
 
     steps = (0.07, 0.4, 0.73)
-    tower = [run(0.08, 0.08, 0.92, 0.92, height + 16, []), on_left(0.5, 0.92, height - 4, arch(7, 13, INK)), hip_roof(0.14, 0.14, 0.86, 0.86, height + 18, 28, roof, 0.1, 3, GOLD)]
-    banner = on_left(0.5, 0.92, height + 10, path("M-8 0H8V26L0 33L-8 26Z", OURS, width=1.3), star(0, 13, 5, GOLD, width=0.8))
-    gate = [run(0, 0.2, 1, 0.8, height + 12, [(s, 0.6) for s in steps]), on_left(0.5, 0.8, 0, arch(30, height + 6), line([(0, 0), (0, -height - 6)]))]
-    return [gate, run(0, 0.28, 1, 0.72, height, [(s, 0.52) for s in steps]), run(0.28, 0, 0.72, 1, height, [(0.52, s) for s in steps]), tower, [tower, banner]]
+    tower = [
+        run(0.08, 0.08, 0.92, 0.92, height + 16, []),
+        on_left(0.5, 0.92, height - 4, arch(7, 13, INK)),
+        hip_roof(0.14, 0.14, 0.86, 0.86, height + 18, 28, roof, 0.1, 3, GOLD),
+    ]
+    banner = on_left(
+        0.5, 0.92, height + 10, path("M-8 0H8V26L0 33L-8 26Z", OURS, width=1.3), star(0, 13, 5, GOLD, width=0.8)
+    )
+    gate = [
+        run(0, 0.2, 1, 0.8, height + 12, [(s, 0.6) for s in steps]),
+        on_left(0.5, 0.8, 0, arch(30, height + 6), line([(0, 0), (0, -height - 6)])),
+    ]
+    return [
+        gate,
+        run(0, 0.28, 1, 0.72, height, [(s, 0.52) for s in steps]),
+        run(0.28, 0, 0.72, 1, height, [(0.52, s) for s in steps]),
+        tower,
+        [tower, banner],
+    ]
 
 
 TILE_SETS = {
@@ -101,22 +150,35 @@ TILE_SETS = {
 
 def tile_set(first, name, tiles):
     width, height = tiles[0].size
-    placed = [group(clip(rect(-2, -2, width + 4, height + 4, BLACK), tile), at=(2 + n * (width + 4), 2)) for n, tile in enumerate(tiles)]
+    placed = [
+        group(clip(rect(-2, -2, width + 4, height + 4, BLACK), tile), at=(2 + n * (width + 4), 2))
+        for n, tile in enumerate(tiles)
+    ]
     picture(f"tmx/city_{name}.png", Picture(len(tiles) * (width + 4), height + 4, placed))
-    return (f'<tileset firstgid="{first}" name="{name}" tilewidth="{width}" tileheight="{height}" margin="2" spacing="4">'
-            f'<image source="city_{name}.png"/></tileset>')
+    return (
+        f'<tileset firstgid="{first}" name="{name}" tilewidth="{width}" tileheight="{height}" margin="2" spacing="4">'
+        f'<image source="city_{name}.png"/></tileset>'
+    )
 
 
 def tile_map():
     dice = random.Random(7)
-    layers = {"ground": dice.choices(GRASS_TILES, (5, 3, 1), k=TILES * TILES), **dict.fromkeys(("ground2", "ground3", "cityWallTop"), [0] * TILES * TILES)}
-    return "\n".join([
-        '<?xml version="1.0" encoding="UTF-8"?>',
-        f'<map orientation="isometric" width="{TILES}" height="{TILES}" tilewidth="84" tileheight="42">',
-        *(tile_set(first, *contents) for first, contents in TILE_SETS.items()),
-        *(f'<layer name="{name}" width="{TILES}" height="{TILES}"><data encoding="csv">{",".join(map(str, ids))}</data></layer>' for name, ids in layers.items()),
-        "</map>\n",
-    ])
+    layers = {
+        "ground": dice.choices(GRASS_TILES, (5, 3, 1), k=TILES * TILES),
+        **dict.fromkeys(("ground2", "ground3", "cityWallTop"), [0] * TILES * TILES),
+    }
+    return "\n".join(
+        [
+            '<?xml version="1.0" encoding="UTF-8"?>',
+            f'<map orientation="isometric" width="{TILES}" height="{TILES}" tilewidth="84" tileheight="42">',
+            *(tile_set(first, *contents) for first, contents in TILE_SETS.items()),
+            *(
+                f'<layer name="{name}" width="{TILES}" height="{TILES}"><data encoding="csv">{",".join(map(str, ids))}</data></layer>'
+                for name, ids in layers.items()
+            ),
+            "</map>\n",
+        ]
+    )
 
 
 def city_of_size(group_number):
@@ -125,8 +187,12 @@ def city_of_size(group_number):
     right, bottom = left + group_number + 11, group_number + 12
     kind = PALISADE if group_number <= 2 else STONE_WALL if group_number <= 7 else GREAT_WALL
     gate = 12
-    far = {(c, top): kind + ALONG_COLUMNS for c in range(left, right)} | {(left, r): kind + ALONG_ROWS for r in range(top, bottom)}
-    near = {(c, bottom): kind + ALONG_COLUMNS for c in range(left, right)} | {(right, r): kind + ALONG_ROWS for r in range(top, bottom)}
+    far = {(c, top): kind + ALONG_COLUMNS for c in range(left, right)} | {
+        (left, r): kind + ALONG_ROWS for r in range(top, bottom)
+    }
+    near = {(c, bottom): kind + ALONG_COLUMNS for c in range(left, right)} | {
+        (right, r): kind + ALONG_ROWS for r in range(top, bottom)
+    }
     far[left, top] = near[left, bottom] = near[right, top] = near[right, bottom] = kind + TOWER
     near |= {(gate - 1, bottom): kind + GATE_TOWER, (gate, bottom): kind + GATE, (gate + 1, bottom): kind + GATE_TOWER}
     far |= {(gate, r): ROAD for r in range(bottom, TILES)}
@@ -165,14 +231,32 @@ def woods(seed, centres, road=None):
                 spots.append((foot, x))
     kinds = [tree(), tree(1, FIR), tree(0, AUTUMN), boulders()]
     track = road and group([group(paving(), at=at(-0.5, n - 0.5)) for n in range(1, 13)], at=road)
-    return Picture(width, height, track, [group(dice.choices(kinds, (10, 10, 2, 1))[0], at=(x, y), scale=dice.uniform(0.8, 1.05)) for y, x in sorted(spots)])
+    return Picture(
+        width,
+        height,
+        track,
+        [
+            group(dice.choices(kinds, (10, 10, 2, 1))[0], at=(x, y), scale=dice.uniform(0.8, 1.05))
+            for y, x in sorted(spots)
+        ],
+    )
 
 
 emit("tmx/TMXcity.tmx", tile_map())
-table("NewCity", {f"{layer}_{number}": section(tiles) for number in range(1, 11) for layer, tiles in city_of_size(number).items()})
+table(
+    "NewCity",
+    {f"{layer}_{number}": section(tiles) for number in range(1, 11) for layer, tiles in city_of_size(number).items()},
+)
 # The road goes on from the middle of its last tile.
 picture("png/map_1.png", woods(1, [(487, 247), (1447, 721)], road=(549, 426)))
 picture("png/map_2.png", woods(2, [(482, 721), (1447, 245)]))
-picture("png/map_3.png", Picture(984, 770, rect(0, 0, 984, 770, MEADOW, stroke=None),
-                                 tufts(random.Random(3), 240, lambda dice: (dice.uniform(10, 974), dice.uniform(10, 760)))))
+picture(
+    "png/map_3.png",
+    Picture(
+        984,
+        770,
+        rect(0, 0, 984, 770, MEADOW, stroke=None),
+        tufts(random.Random(3), 240, lambda dice: (dice.uniform(10, 974), dice.uniform(10, 760))),
+    ),
+)
 Sheet("building01")["building_shadow"] = Picture(84, 42, polygon(DIAMOND, WHITE, stroke=None))

@@ -22,7 +22,10 @@ MOTIONS = {
 # A hero who can be hired must have the slots that a mount dresses, and rides the plain horse until then.
 ON_FOOT = {"Tarnwick"}
 FOOT_SCALE = 1.45
-FOOT_MOTIONS = {name: motions.dismounted(motion) for name, motion in MOTIONS.items()} | {"stand_by": motions.stand(), "move": motions.march()}
+FOOT_MOTIONS = {name: motions.dismounted(motion) for name, motion in MOTIONS.items()} | {
+    "stand_by": motions.stand(),
+    "move": motions.march(),
+}
 
 
 def _off_hand(calling, colour, skin):
@@ -32,7 +35,12 @@ def _off_hand(calling, colour, skin):
         "lord": bodies.heater_shield(colour, "lion"),
         "raider": bodies.round_shield(colour),
         "ranger": bare,
-        "sage": [bare[0], shape("M1 -7L15 -9L16 9L2 11Z", RED), star(8.5, 0, 4.4, GOLD, width=0.8), ball(6, 10, 4.6, skin)],
+        "sage": [
+            bare[0],
+            shape("M1 -7L15 -9L16 9L2 11Z", RED),
+            star(8.5, 0, 4.4, GOLD, width=0.8),
+            ball(6, 10, 4.6, skin),
+        ],
     }[calling]
 
 
@@ -43,18 +51,29 @@ def _figure(hero):
     name, outfit, skin = skeleton_of(hero.id), traits.pop("outfit"), SKINS[traits["skin"]]
     quiver, hose = hero.calling == "ranger" and bodies.quiver(), STEEL if outfit == "plate" else PARCHMENT
     weapon = bone("weapon", weapons.MELEE, bodies.HAND, -1)
-    arm = bone("arm", bodies.arm(SHEET, f"{name}_arm", STEEL if outfit == "plate" else colour, skin), bodies.SHOULDER, -1,
-               weapon._replace(children=[bone("trail", {"shown": weapons.TRAIL}, z=-1)]),
-               bone("staff", weapons.STAFF, bodies.HAND, -2), bone("bow", weapons.BOW, (24, 0), -3, scale=1.15))
-    upper = [bone("cloak", bodies.cloak(SHEET, name, RED if hero.calling == "lord" else tone(mix(*colour))), (-6, -27), -4), arm,
-             bone("head", head(SHEET, f"{name}_head", colour, **traits), bodies.NECK, 1),
-             bone("shield", bodies.shield(SHEET, name, _off_hand(hero.calling, colour, skin)), (-9, -11), 2),
-             bone("gleam", {"shown": weapons.GLEAM}, (38, -92), 3)]
+    arm = bone(
+        "arm",
+        bodies.arm(SHEET, f"{name}_arm", STEEL if outfit == "plate" else colour, skin),
+        bodies.SHOULDER,
+        -1,
+        weapon._replace(children=[bone("trail", {"shown": weapons.TRAIL}, z=-1)]),
+        bone("staff", weapons.STAFF, bodies.HAND, -2),
+        bone("bow", weapons.BOW, (24, 0), -3, scale=1.15),
+    )
+    upper = [
+        bone("cloak", bodies.cloak(SHEET, name, RED if hero.calling == "lord" else tone(mix(*colour))), (-6, -27), -4),
+        arm,
+        bone("head", head(SHEET, f"{name}_head", colour, **traits), bodies.NECK, 1),
+        bone("shield", bodies.shield(SHEET, name, _off_hand(hero.calling, colour, skin)), (-9, -11), 2),
+        bone("gleam", {"shown": weapons.GLEAM}, (38, -92), 3),
+    ]
     if hero.name in ON_FOOT:
         trunk = bodies.trunk(SHEET, name, colour, outfit, quiver)
         hip = (0, -bodies.HIP_HEIGHT * FOOT_SCALE)
         return bone("trunk", trunk, hip, 0, *bodies.legs(SHEET, name, hose), *upper, scale=FOOT_SCALE), FOOT_MOTIONS
-    trunk = bodies.trunk(SHEET, name, colour, outfit, [quiver, horses.saddle_cloth(tone(colour.dark))], bodies.riding_leg(hose))
+    trunk = bodies.trunk(
+        SHEET, name, colour, outfit, [quiver, horses.saddle_cloth(tone(colour.dark))], bodies.riding_leg(hose)
+    )
     return horses.hero_horse(bone("trunk", trunk, horses.SADDLE, 5, *upper, scale=1.08), SCALE), MOTIONS
 
 

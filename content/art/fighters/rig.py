@@ -64,7 +64,9 @@ def _frame(number, bone, parent_box, pose):
 def _keys(bone, motion):
     """The bone's poses, less those that repeat both their neighbours."""
     keys = [(number, poses.get(bone.name, Pose())) for number, poses in motion]
-    return [key for i, key in enumerate(keys) if i in (0, len(keys) - 1) or not keys[i - 1][1] == key[1] == keys[i + 1][1]]
+    return [
+        key for i, key in enumerate(keys) if i in (0, len(keys) - 1) or not keys[i - 1][1] == key[1] == keys[i + 1][1]
+    ]
 
 
 def skeleton(name, figures):
@@ -80,7 +82,9 @@ def skeleton(name, figures):
         text += f'<animation name="{animation}"><frequency>{FREQUENCY}</frequency><bone_list>\n'
         for prefix, (root, motions) in zip(prefixes, figures):
             for each, parent_box in _walk(root):
-                frames = "".join(_frame(number, each, parent_box, pose) for number, pose in _keys(each, motions[animation]))
+                frames = "".join(
+                    _frame(number, each, parent_box, pose) for number, pose in _keys(each, motions[animation])
+                )
                 text += f'<bone name="{prefix}{each.name}">\n{frames}</bone>\n'
         text += "</bone_list></animation>\n"
     emit(f"xml/skeleton/{name}.xml", text + "</animation_list>\n</skeleton>\n")

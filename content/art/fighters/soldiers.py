@@ -43,10 +43,22 @@ def _on_foot(sheet, name, colour, headgear, trunk, held, off_hand, attack):
     legs = bodies.legs(sheet, name, PARCHMENT)
 
     def figure(index, place, z):
-        root = bone("trunk", trunk, (place[0], place[1] - bodies.HIP_HEIGHT * FOOT_SCALE), z,
-                    *legs, bone("arm", arm, bodies.SHOULDER, -1, held),
-                    bone("head", heads[index % len(heads)], bodies.NECK, 1), off_hand, scale=FOOT_SCALE)
-        return root, {"stand_by": motions.stand(_phase(index)), "move": motions.march(_phase(index)), "attack": attack(index % 3)}
+        root = bone(
+            "trunk",
+            trunk,
+            (place[0], place[1] - bodies.HIP_HEIGHT * FOOT_SCALE),
+            z,
+            *legs,
+            bone("arm", arm, bodies.SHOULDER, -1, held),
+            bone("head", heads[index % len(heads)], bodies.NECK, 1),
+            off_hand,
+            scale=FOOT_SCALE,
+        )
+        return root, {
+            "stand_by": motions.stand(_phase(index)),
+            "move": motions.march(_phase(index)),
+            "attack": attack(index % 3),
+        }
 
     _phalanx(name, FOOT_PLACES, figure)
 
@@ -58,23 +70,47 @@ def _infantry(sheet, name, colour):
 
 
 def _archers(sheet, name, colour):
-    bows = {look: part(sheet, f"{name}_bow_{look}", (-28, -38, 26, 38), weapons.bow(SAND, drawn=look == "drawn")) for look in ("plain", "drawn")}
-    drawing_arm = part(sheet, f"{name}_drawing_arm", (-12, -14, 16, 14), rod("M-4 -6L-3 3L5 4", colour, 8, 2.2), ball(8, 4, 5.4, GLOVE))
+    bows = {
+        look: part(sheet, f"{name}_bow_{look}", (-28, -38, 26, 38), weapons.bow(SAND, drawn=look == "drawn"))
+        for look in ("plain", "drawn")
+    }
+    drawing_arm = part(
+        sheet, f"{name}_drawing_arm", (-12, -14, 16, 14), rod("M-4 -6L-3 3L5 4", colour, 8, 2.2), ball(8, 4, 5.4, GLOVE)
+    )
     trunk = bodies.trunk(sheet, name, colour, "tunic", behind=bodies.quiver())
-    _on_foot(sheet, name, colour, "feathered", trunk, bone("bow", bows, (23, 0), -1), bone("shield", drawing_arm, (-6, -17), 2), motions.shoot)
+    _on_foot(
+        sheet,
+        name,
+        colour,
+        "feathered",
+        trunk,
+        bone("bow", bows, (23, 0), -1),
+        bone("shield", drawing_arm, (-6, -17), 2),
+        motions.shoot,
+    )
 
 
 def _cavalry(sheet, name, colour):
     heads = _heads(sheet, name, colour, "plumed")
     coats = [horses.troop_horse(sheet, f"{name}_horse_{n}", horses.COATS[n]._replace(tack=colour)) for n in (4, 1)]
-    trunk = bodies.trunk(sheet, name, colour, "plate", behind=horses.saddle_cloth(colour),
-                         over=[bodies.riding_leg(PARCHMENT), group(bodies.round_shield(colour), at=(-9, -12))])
+    trunk = bodies.trunk(
+        sheet,
+        name,
+        colour,
+        "plate",
+        behind=horses.saddle_cloth(colour),
+        over=[bodies.riding_leg(PARCHMENT), group(bodies.round_shield(colour), at=(-9, -12))],
+    )
     lance = bone("weapon", part(sheet, f"{name}_lance", _WEAPON_BOX, weapons.spear(colour)), bodies.HAND, -1)
     arm = bone("arm", bodies.arm(sheet, f"{name}_arm", colour, GLOVE), bodies.SHOULDER, -1, lance)
 
     def figure(index, place, z):
         rider = bone("trunk", trunk, horses.SADDLE, 5, arm, bone("head", heads[index], bodies.NECK, 1), scale=1.12)
-        moves = {"stand_by": motions.stand(_phase(index), True), "move": motions.gallop(_phase(index), 4), "attack": motions.charge(index % 3)}
+        moves = {
+            "stand_by": motions.stand(_phase(index), True),
+            "move": motions.gallop(_phase(index), 4),
+            "attack": motions.charge(index % 3),
+        }
         return coats[index % 2](rider, place, z, HORSE_SCALE), moves
 
     _phalanx(name, HORSE_PLACES, figure)

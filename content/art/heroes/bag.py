@@ -7,15 +7,22 @@ from content.art.shared.panels import ribbon
 frames = Sheet("button_06")
 words = Sheet("wenzi")
 
-frames["bag_space"] = Picture(56, 56, group(icon("knapsack", 28, 28, 30, Tone("#4a5a70", "#2d3a4c"), width=0.6), opacity=0.6))
+frames["bag_space"] = Picture(
+    56, 56, group(icon("knapsack", 28, 28, 30, Tone("#4a5a70", "#2d3a4c"), width=0.6), opacity=0.6)
+)
 
-for name, shape, colour in (("experience", "upgrade", JADE), ("coin", "two-coins", GOLD), ("food", "wheat", LEAF),
-                            ("prestige", "laurel-crown", PURPLE)):
+for name, shape, colour in (
+    ("experience", "upgrade", JADE),
+    ("coin", "two-coins", GOLD),
+    ("food", "wheat", LEAF),
+    ("prestige", "laurel-crown", PURPLE),
+):
     words[f"prize_{name}"] = icon_plate(shape, colour)
 
 # The ground on which the equipment screen shows a hero.
-frames["hero_stage"] = Picture(196, 190, glow(98, 30, 80, GOLD.light, 0.25, ry=22),
-                               ellipse(98, 168, 70, 14, BLACK, stroke=None, opacity=0.35))
+frames["hero_stage"] = Picture(
+    196, 190, glow(98, 30, 80, GOLD.light, 0.25, ry=22), ellipse(98, 168, 70, 14, BLACK, stroke=None, opacity=0.35)
+)
 
 # What an equipment slot takes its touches on; its picture lies beneath.
 frames["slot_area"] = Picture(56, 56, rect(0, 0, 56, 56, WHITE, stroke=None, opacity=0.01))
@@ -23,9 +30,19 @@ frames["slot_area"] = Picture(56, 56, rect(0, 0, 56, 56, WHITE, stroke=None, opa
 # The equipment screen's banner: a breastplate between crossed swords.
 frames["equipment_banner"] = ribbon(200, 40).plus(
     icon("crossed-swords", 100, 20, 30, Tone("#f3e2b8", GOLD.dark), width=0.8),
-    icon("breastplate", 100, 21, 22, Tone(WHITE, "#f1d79a"), width=0.8))
+    icon("breastplate", 100, 21, 22, Tone(WHITE, "#f1d79a"), width=0.8),
+)
 
 # An equipment slot with the faint sign of what it takes.
-for name, shape in (("weapon", "broadsword"), ("helm", "visored-helm"), ("armour", "breastplate"), ("mount", "horse-head")):
-    frames[f"slot_{name}"] = Picture(56, 56, rect(1, 1, 54, 54, NIGHT, r=6, stroke="#4a5a70", width=1.2),
-                                     group(icon(shape, 28, 28, 34, Tone("#5c6f88", "#3a4a60"), width=0.6), opacity=0.7))
+for name, shape in (
+    ("weapon", "broadsword"),
+    ("helm", "visored-helm"),
+    ("armour", "breastplate"),
+    ("mount", "horse-head"),
+):
+    frames[f"slot_{name}"] = Picture(
+        56,
+        56,
+        rect(1, 1, 54, 54, NIGHT, r=6, stroke="#4a5a70", width=1.2),
+        group(icon(shape, 28, 28, 34, Tone("#5c6f88", "#3a4a60"), width=0.6), opacity=0.7),
+    )

@@ -5,7 +5,9 @@ from baker.draw import *
 
 frames = Sheet("button_06")
 
-frames["forge_furnace"] = Picture(96, 110,
+frames["forge_furnace"] = Picture(
+    96,
+    110,
     glow(48, 62, 40, ORANGE.light, 0.5),
     rect(14, 36, 68, 66, cel(STONE), r=8),
     path("M24 102V64Q48 40 72 64V102Z", NIGHT),
@@ -13,6 +15,7 @@ frames["forge_furnace"] = Picture(96, 110,
     path("M42 102Q40 92 46 86Q50 94 54 90Q58 98 54 102Z", cel(Tone("#fff3b0", "#ffc23d"))),
     rect(10, 30, 76, 10, cel(IRON), r=3),
     rect(36, 4, 24, 28, cel(STONE), r=3),
-    [sparkle(x, y, 4, Tone("#fff3b0", ORANGE.light)) for x, y in ((30, 20), (68, 14), (76, 40))])
+    [sparkle(x, y, 4, Tone("#fff3b0", ORANGE.light)) for x, y in ((30, 20), (68, 14), (76, 40))],
+)
 
 frames["forge_cell"] = Picture(96, 96, rect(2, 2, 92, 92, cel(SLATE), r=10, width=1.4))

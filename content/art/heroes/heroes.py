@@ -20,7 +20,11 @@ for name, (shape, colour) in SIGNS.items():
 frames["ware_spirit"] = icon_plate("spark-spirit", PURPLE, 84)
 frames["ware_pure_spirit"] = icon_plate("crystal-shine", TEAL, 84)
 
-for name, shape, colour in (("defending", "castle", BLUE), ("marching", "flying-flag", RED), ("ruling", "crown", PURPLE)):
+for name, shape, colour in (
+    ("defending", "castle", BLUE),
+    ("marching", "flying-flag", RED),
+    ("ruling", "crown", PURPLE),
+):
     frames[f"duty_{name}"] = medallion(shape, colour, 40)
 
 for name, colour in (("edited", GOLD), ("empty", NIGHT), ("manned", BLUE)):
@@ -30,13 +34,18 @@ frames["formation_front"] = Picture(
     64,
     120,
     icon("crossed-swords", 32, 26, 44, STEEL),
-    [polygon([(x, 70), (x + 11, 70), (x + 25, 88), (x + 11, 106), (x, 106), (x + 14, 88)], RED, opacity=opacity)
-     for x, opacity in ((3, 0.45), (19, 0.7), (35, 1))],
+    [
+        polygon([(x, 70), (x + 11, 70), (x + 25, 88), (x + 11, 106), (x, 106), (x + 14, 88)], RED, opacity=opacity)
+        for x, opacity in ((3, 0.45), (19, 0.7), (35, 1))
+    ],
 )
 frames["passive_slot"] = trimmed((68, 68), PURPLE, r=10)
 frames["active_slot"] = sunken(68, NIGHT, r=10)
 frames["short_name_plate"] = trimmed((80, 22), WOOD, trim="#a87a42", r=5)
 
-picture("button/guanbi.png", Picture(40, 40, circle(20, 20, 18, RED), rod([(13, 13), (27, 27)], CREAM), rod([(27, 13), (13, 27)], CREAM)))
+picture(
+    "button/guanbi.png",
+    Picture(40, 40, circle(20, 20, 18, RED), rod([(13, 13), (27, 27)], CREAM), rod([(27, 13), (13, 27)], CREAM)),
+)
 picture("button/queren.png", button(124, 44, JADE).plus(text(62, 21, "OK", 20)))
 picture("button/buchongwuhun.png", button(124, 44, JADE).plus(text(62, 21, "Get spirit", 20)))

@@ -38,6 +38,9 @@ def _portrait(seed, female, row, colour, size=AVATAR_SIZE):
 for number, (row, colour) in enumerate(WOMEN + MEN):
     frames[f"u_05_{number:02}_01"] = _portrait(number, number < len(WOMEN), row, colour)
 
-SPEAKERS = {"Tarnwick": ("tan grey short helmet full plate scar stern", BLUE), "Vellory": ("fair red long circlet none scale none smile", JADE)}
+SPEAKERS = {
+    "Tarnwick": ("tan grey short helmet full plate scar stern", BLUE),
+    "Vellory": ("fair red long circlet none scale none smile", JADE),
+}
 Sheet("avatar")["speaker_tarnwick"] = _portrait(0, False, *SPEAKERS["Tarnwick"], 140)
 Sheet("avatar")["speaker_vellory"] = _portrait(3, True, *SPEAKERS["Vellory"], 140)

@@ -6,7 +6,12 @@ from content.art.shared.panels import GILT
 
 frames = Sheet("texture_02")
 
-COLOURS = {"gold": GOLD, "jade": Tone("#7fdc8e", "#238a4c"), "red": Tone("#ff7d5e", "#b02618"), "blue": Tone("#7cc0ff", "#2860b8")}
+COLOURS = {
+    "gold": GOLD,
+    "jade": Tone("#7fdc8e", "#238a4c"),
+    "red": Tone("#ff7d5e", "#b02618"),
+    "blue": Tone("#7cc0ff", "#2860b8"),
+}
 TROUGH_WIDTHS = (80, 100, 120, 160, 200, 240, 300)
 
 

@@ -21,7 +21,15 @@ def add_button(sheet, name, picture):
 
 def button(width, height, colour):
     r = min(10, height / 4.2)
-    face = rect(3.6, 3.4, width - 7.2, height - 8.4, linear(lighter(colour.light, 0.1), mix(*colour, 0.55), colour.dark), r=r - 2.4, width=1)
+    face = rect(
+        3.6,
+        3.4,
+        width - 7.2,
+        height - 8.4,
+        linear(lighter(colour.light, 0.1), mix(*colour, 0.55), colour.dark),
+        r=r - 2.4,
+        width=1,
+    )
     return Picture(
         width,
         height,
@@ -44,7 +52,15 @@ def tab(width, height, selected):
         height,
         path(outline(0), RED if selected else WOOD),
         line(outline(2), GOLD.light if selected else "#a87a42", 1.5 if selected else 1),
-        rect(6, top + 4, width - 12, height * 0.34, linear((0, WHITE, 0.22 if selected else 0.1), (1, WHITE, 0)), r=5, stroke=None),
+        rect(
+            6,
+            top + 4,
+            width - 12,
+            height * 0.34,
+            linear((0, WHITE, 0.22 if selected else 0.1), (1, WHITE, 0)),
+            r=5,
+            stroke=None,
+        ),
         rect(0.3, height - 2, width - 0.6, 2, GOLD.dark if selected else INK, stroke=None),
     )
 
@@ -56,7 +72,9 @@ def round_button(strokes, colour, size, turn=0):
 
 
 def arrow(turn):
-    head = path("M16 4L29 25L16 20.5L3 25Z", GILT) + path("M16 6.5L26.5 23L16 19.5Z", "#a96f1e", stroke=None, opacity=0.4)
+    head = path("M16 4L29 25L16 20.5L3 25Z", GILT) + path(
+        "M16 6.5L26.5 23L16 19.5Z", "#a96f1e", stroke=None, opacity=0.4
+    )
     return Picture(32, 32, shadowed(group(head, rotate=turn, about=(16, 16)), dy=1))
 
 

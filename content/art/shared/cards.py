@@ -7,7 +7,9 @@ from content.art.shared.panels import GILT, inset, sunken, trimmed
 
 frames = Sheet("button_04")
 
-SHADOW_FIGURE = "M12 140Q14 114 42 108L58 101V94Q46 86 45 66Q43 30 70 30Q97 30 95 66Q94 86 82 94V101L98 108Q126 114 128 140Z"
+SHADOW_FIGURE = (
+    "M12 140Q14 114 42 108L58 101V94Q46 86 45 66Q43 30 70 30Q97 30 95 66Q94 86 82 94V101L98 108Q126 114 128 140Z"
+)
 
 
 def hollow_frame(size, r):
@@ -16,7 +18,12 @@ def hollow_frame(size, r):
 
 def gems(*places):
     """A heap of gems, each at (x, y, scale)."""
-    return Picture(56, 56, glow(28, 30, 28, "#7dffc4", 0.4), [group(GEM, at=(x - 14 * s, y - 14 * s), scale=s) for x, y, s in places])
+    return Picture(
+        56,
+        56,
+        glow(28, 30, 28, "#7dffc4", 0.4),
+        [group(GEM, at=(x - 14 * s, y - 14 * s), scale=s) for x, y, s in places],
+    )
 
 
 def vacancy(*shapes):
@@ -29,7 +36,9 @@ frames["item_frame"] = hollow_frame(60, 6.5)
 frames["item_name_plate"] = trimmed((64, 22), WOOD, trim="#a87a42", r=5)
 frames["hero_name_plate"] = trimmed((94, 24), WOOD, trim="#a87a42", r=6)
 frames["list_row"] = trimmed((325, 58), Tone("#43556c", "#2b384a"), trim="#62768f")
-frames["no_hero"] = vacancy(path(SHADOW_FIGURE, "#0e1218", stroke="#4d5d72", width=2), text(70, 80, "?", 44, "#5f7188", stroke=None))
+frames["no_hero"] = vacancy(
+    path(SHADOW_FIGURE, "#0e1218", stroke="#4d5d72", width=2), text(70, 80, "?", 44, "#5f7188", stroke=None)
+)
 frames["no_soldier"] = vacancy(icon("spartan-helmet", 70, 70, 92, "#0e1218", stroke="#4d5d72"))
 frames["no_skill"] = sunken(56, NIGHT).plus(star(28, 28, 13, "#232d3a", points=4, inner=0.4, stroke="#3d4b5e", width=1))
 frames["nothing"] = Picture(56, 56)

@@ -11,14 +11,20 @@ PLASTER = Tone("#f6e8c4", "#cdb68a")
 def roof(x, y, half, rise, colour):
     """A swept roof whose eaves lie at y."""
     d = f"M{x - half - 4} {y - 2}Q{x - half * 0.6} {y - 2} {x - half * 0.45} {y - rise}H{x + half * 0.45}Q{x + half * 0.6} {y - 2} {x + half + 4} {y - 2}L{x + half + 1} {y + 1.5}H{x - half - 1}Z"
-    return path(d, cel(colour, half * 0.5, 1.5), width=1.1) + rod([(x - half * 0.5, y - rise), (x + half * 0.5, y - rise)], GOLD, 1.2, 0.8)
+    return path(d, cel(colour, half * 0.5, 1.5), width=1.1) + rod(
+        [(x - half * 0.5, y - rise), (x + half * 0.5, y - rise)], GOLD, 1.2, 0.8
+    )
 
 
 def hall(x, base, half, colour, storeys=1):
     shapes = []
     for _ in range(storeys):
         windows = [rect(x + dx * half - 1.3, base - 6.5, 2.6, 5, "#7a3422", stroke=None) for dx in (-0.5, 0, 0.5)]
-        shapes += [rect(x - half, base - 10, 2 * half, 10, cel(PLASTER, half * 0.4, 0), width=1.1), windows, roof(x, base - 10, half + 1, 8, colour)]
+        shapes += [
+            rect(x - half, base - 10, 2 * half, 10, cel(PLASTER, half * 0.4, 0), width=1.1),
+            windows,
+            roof(x, base - 10, half + 1, 8, colour),
+        ]
         base, half = base - 14, half * 0.72
     return shapes
 
@@ -28,7 +34,9 @@ def flag(x, y):
 
 
 def gate(height):
-    return path(f"M42 78V{82 - height}Q48 {73 - height} 54 {82 - height}V78Z", WOOD, width=1.1) + line(f"M48 78V{78 - height}", INK, 0.8)
+    return path(f"M42 78V{82 - height}Q48 {73 - height} 54 {82 - height}V78Z", WOOD, width=1.1) + line(
+        f"M48 78V{78 - height}", INK, 0.8
+    )
 
 
 def wall(half, height):
@@ -56,13 +64,39 @@ def tree(x, y):
 
 CITIES = [
     [tree(22, 66), tree(76, 68), hall(62, 66, 8, SAND), hall(42, 70, 12, SAND), palisade()],
-    [tree(16, 70), tree(80, 70), hall(32, 67, 8, SAND), hall(64, 67, 8, SAND), flag(48, 46), hall(48, 64, 13, JADE), wall(27, 11)],
+    [
+        tree(16, 70),
+        tree(80, 70),
+        hall(32, 67, 8, SAND),
+        hall(64, 67, 8, SAND),
+        flag(48, 46),
+        hall(48, 64, 13, JADE),
+        wall(27, 11),
+    ],
     [flag(48, 33), hall(48, 64, 16, BLUE, 2), wall(30, 13), tower(19, 22, BLUE), tower(77, 22, BLUE)],
-    [hall(28, 58, 9, RED), hall(68, 58, 9, RED), flag(48, 29), hall(48, 60, 17, RED, 2), wall(34, 16), tower(14, 25, RED), tower(82, 25, RED)],
-    [hall(26, 58, 9, RED, 2), hall(70, 58, 9, RED, 2), flag(48, 16), hall(48, 61, 19, GOLD, 3), wall(34, 17), tower(13, 28, GOLD), tower(83, 28, GOLD)],
+    [
+        hall(28, 58, 9, RED),
+        hall(68, 58, 9, RED),
+        flag(48, 29),
+        hall(48, 60, 17, RED, 2),
+        wall(34, 16),
+        tower(14, 25, RED),
+        tower(82, 25, RED),
+    ],
+    [
+        hall(26, 58, 9, RED, 2),
+        hall(70, 58, 9, RED, 2),
+        flag(48, 16),
+        hall(48, 61, 19, GOLD, 3),
+        wall(34, 17),
+        tower(13, 28, GOLD),
+        tower(83, 28, GOLD),
+    ],
 ]
 
 for level, buildings in enumerate(CITIES, 1):
     reach = min(33 + 4 * level, 47)
-    ground = ellipse(48, 75, reach, 11.5, cel(GRASS, 0, 3), width=1.1) + path("M43 77L39 86H57L53 77Z", SAND.light, stroke=None)
+    ground = ellipse(48, 75, reach, 11.5, cel(GRASS, 0, 3), width=1.1) + path(
+        "M43 77L39 86H57L53 77Z", SAND.light, stroke=None
+    )
     frames[f"city_{level}"] = Picture(96, 88, ground, buildings)

@@ -10,7 +10,19 @@ frames = Sheet("button_04")
 
 def guide():
     cloth, skin = JADE, SKINS["fair"]
-    head = portrait(3, True, skin="fair", hair_colour="black", hair="buns", headgear="circlet", outfit="robe", mark="none", mood="smile", colour=cloth, ground=None)
+    head = portrait(
+        3,
+        True,
+        skin="fair",
+        hair_colour="black",
+        hair="buns",
+        headgear="circlet",
+        outfit="robe",
+        mark="none",
+        mood="smile",
+        colour=cloth,
+        ground=None,
+    )
     sleeve = [
         path("M28 138Q20 176 24 206Q44 224 74 206L76 176L52 168L50 138", cel(cloth, -4, 4)),
         rod("M72 177Q68 192 71 206", GOLD, 4),
@@ -29,14 +41,24 @@ def guide():
         path("M52 139H108L106 163H54Z", cel(RED, 6, 3)),
         rod("M54 151H106", GOLD, 2.5, 1.1),
         circle(80, 151, 5.5, JADE, stroke=GOLD.light),
-        group(rect(52, 178, 56, 13, PARCHMENT, r=3), symmetric(80, rect(47, 176, 7, 17, WOOD, r=2)), rotate=-14, about=(80, 184)),
+        group(
+            rect(52, 178, 56, 13, PARCHMENT, r=3),
+            symmetric(80, rect(47, 176, 7, 17, WOOD, r=2)),
+            rotate=-14,
+            about=(80, 184),
+        ),
         [ellipse(x, y, 6, 7, cel(skin, 2, 2), width=1.2) for x, y in ((75, 188), (85, 186))],
     )
 
 
 def bubble():
     outline = "M25 3H364Q377 3 377 16V95Q377 108 364 108H25Q12 108 12 95V78L2 80L12 60V16Q12 3 25 3Z"
-    return Picture(380, 112, path(outline, Tone("#fffaea", "#f1dfb4"), width=2.2), rect(16, 7, 357, 97, r=9.5, stroke="#cfa65c", width=1))
+    return Picture(
+        380,
+        112,
+        path(outline, Tone("#fffaea", "#f1dfb4"), width=2.2),
+        rect(16, 7, 357, 97, r=9.5, stroke="#cfa65c", width=1),
+    )
 
 
 def runner(stride):
@@ -45,7 +67,11 @@ def runner(stride):
     passing = ("M27 40L32 46L25 50L26 53", "M25 40L25 47L21 54L25 54")
     near, far = (ahead, behind) if stride > 0 else passing
     body = [
-        path("M23 25Q10 24 4 31Q12 31 13 37Q20 36 24 32Z" if stride > 0 else "M23 25Q12 28 4 25Q8 33 10 38Q20 37 24 32Z", RED, width=1.2),
+        path(
+            "M23 25Q10 24 4 31Q12 31 13 37Q20 36 24 32Z" if stride > 0 else "M23 25Q12 28 4 25Q8 33 10 38Q20 37 24 32Z",
+            RED,
+            width=1.2,
+        ),
         rod(far, WOOD.dark, 3.6, 1.1),
         rod(near, WOOD, 3.6, 1.1),
         rod("M24 40L49 12", TIMBER, 1.8, 1),

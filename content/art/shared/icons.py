@@ -67,7 +67,11 @@ def quality_frame(colour):
         inset(56, 4, r=4, stroke=colour.light, width=3, opacity=0.22),
         inset(56, 2.2, r=5, width=4.3),
         inset(56, 2.2, r=5, stroke=linear(lighter(colour.light, 0.3), colour.light, colour.dark, angle=65), width=3),
-        corners(56, 56, path("M.6 5.5Q.6 .6 5.5 .6H10L7.5 3.8Q4.4 4.4 3.8 7.5L.6 10Z", lighter(colour.light, 0.25), width=0.7)),
+        corners(
+            56,
+            56,
+            path("M.6 5.5Q.6 .6 5.5 .6H10L7.5 3.8Q4.4 4.4 3.8 7.5L.6 10Z", lighter(colour.light, 0.25), width=0.7),
+        ),
     )
 
 
@@ -92,10 +96,20 @@ def vip_badge(level):
 frames["icon_coin"] = COIN
 frames["icon_cash"] = GEM
 frames["icon_food"] = FOOD
-frames["icon_experience"] = Picture(28, 28, star(14, 14, 13, BLUE, points=8, inner=0.78, width=1.2), text(14, 18.2, "XP", 12.5, width=2))
-frames["icon_star"] = Picture(28, 28, star(14, 15, 13.5, GILT, width=1.3), star(14, 15, 7, "#fff6cf", stroke=None, opacity=0.6))
+frames["icon_experience"] = Picture(
+    28, 28, star(14, 14, 13, BLUE, points=8, inner=0.78, width=1.2), text(14, 18.2, "XP", 12.5, width=2)
+)
+frames["icon_star"] = Picture(
+    28, 28, star(14, 15, 13.5, GILT, width=1.3), star(14, 15, 7, "#fff6cf", stroke=None, opacity=0.6)
+)
 frames["icon_star_empty"] = Picture(28, 28, star(14, 15, 13.5, NIGHT, stroke="#5b6a7d", width=1.3))
-frames["icon_alert"] = Picture(24, 24, circle(12, 12, 10.8, GILT, width=1.2), circle(12, 12, 8.8, RED, stroke=None), text(12, 18, "!", 17, WHITE, width=1.5))
+frames["icon_alert"] = Picture(
+    24,
+    24,
+    circle(12, 12, 10.8, GILT, width=1.2),
+    circle(12, 12, 8.8, RED, stroke=None),
+    text(12, 18, "!", 17, WHITE, width=1.5),
+)
 for name, (sign, colour) in SIGNS.items():
     frames[f"icon_{name}"] = Picture(28, 28, icon(sign, 14, 14, 25, colour, width=1.2))
 

@@ -27,7 +27,11 @@ def crest(crossing=1):
         group(_sword(36 + 16 * crossing), _sword(-36 - 16 * crossing), opacity=crossing),
         path(SHIELD, GILT, width=2.5),
         group(path(SHIELD, cel(RED, 0, 0), width=2), at=(28, 12), scale=0.86),
-        group(clip(rect(200, 0, 60, 160, BLACK), path(SHIELD, RED.dark, stroke=None, opacity=0.55)), at=(28, 12), scale=0.86),
+        group(
+            clip(rect(200, 0, 60, 160, BLACK), path(SHIELD, RED.dark, stroke=None, opacity=0.55)),
+            at=(28, 12),
+            scale=0.86,
+        ),
         path(keep, cel(GOLD, 7, 0), width=2),
         path("M193 116V102Q200 91 207 102V116Z", INK, stroke=None),
         rect(197.5, 75, 5, 11, INK, r=2.5, stroke=None),
@@ -62,7 +66,12 @@ def frame(index):
         sparkle(250, 36, 18 * max(0, 1 - abs(index - 20) / 4)),
     ]
     # The edges stay black, like the screen around the picture.
-    return Picture(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, BLACK, stroke=None), group(scene, opacity=min(1, (FRAME_COUNT - 1 - index) / 4)))
+    return Picture(
+        WIDTH,
+        HEIGHT,
+        rect(0, 0, WIDTH, HEIGHT, BLACK, stroke=None),
+        group(scene, opacity=min(1, (FRAME_COUNT - 1 - index) / 4)),
+    )
 
 
 for index in range(FRAME_COUNT):

@@ -28,7 +28,10 @@ def bracket():
     """The gold mount on the top-left corner of a panel."""
     return [
         line("M17 37Q17 27 23 26Q28 26 26.5 23Q27 17 37 17", GOLD.dark, 1, opacity=0.55),
-        path("M1.5 11Q1.5 1.5 11 1.5H36L42 7L36 12.5H24Q22 22 12.5 24V36L7 42L1.5 36Z", linear("#fff3bd", "#e2ac42", "#b47a22", angle=45)),
+        path(
+            "M1.5 11Q1.5 1.5 11 1.5H36L42 7L36 12.5H24Q22 22 12.5 24V36L7 42L1.5 36Z",
+            linear("#fff3bd", "#e2ac42", "#b47a22", angle=45),
+        ),
         line("M24 7H35M7 24V35", "#8a5716", 1.2),
         circle(11.5, 11.5, 5.2, JADE, width=1.2),
         circle(10, 10, 1.5, WHITE, stroke=None, opacity=0.75),
@@ -112,7 +115,10 @@ frames["cell"] = trimmed(36, Tone("#43556c", "#2b384a"), trim="#62768f")
 frames["cell_selected"] = trimmed(36, Tone("#3b7a68", "#23493f"), trim=GOLD.light)
 frames["cell_disabled"] = trimmed(36, Tone("#33373e", "#24272c"), trim="#474c54")
 frames["highlight"] = Picture(
-    48, 48, blur(1.2, inset(48, 3.5, r=7, stroke="#ffc83c", width=3.5)), inset(48, 3.5, r=7, stroke="#fff6c8", width=1.8)
+    48,
+    48,
+    blur(1.2, inset(48, 3.5, r=7, stroke="#ffc83c", width=3.5)),
+    inset(48, 3.5, r=7, stroke="#fff6c8", width=1.8),
 )
 frames["input_box"] = sunken(36, Tone("#efe2c0", "#fffaf0"), edge=GOLD.dark)
 frames["name_plate"] = trimmed((90, 24), WOOD, trim="#a87a42", r=6)
@@ -124,7 +130,10 @@ frames["header"] = Picture(
     [rect(0, y, 240, 1, fading(GOLD.dark, 1), stroke=None) for y in (0.5, 28.5)],
 )
 frames["divider"] = Picture(
-    300, 10, rect(0, 4.5, 300, 1.2, fading(GOLD.dark, 0.9), stroke=None), path("M150 1L156 5L150 9L144 5Z", GILT, width=0.8)
+    300,
+    10,
+    rect(0, 4.5, 300, 1.2, fading(GOLD.dark, 0.9), stroke=None),
+    path("M150 1L156 5L150 9L144 5Z", GILT, width=0.8),
 )
 frames["title_ribbon"] = ribbon(320, 56)
 frames["title_ribbon_wide"] = ribbon(440, 56)

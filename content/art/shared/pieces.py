@@ -33,7 +33,9 @@ MOUNT = path("M1 9Q1 1 9 1H22L18 12Q12 12 12 18L1 22Z", GILT, width=1.2) + circl
 def piece(bands, ground, left):
     """A window onto a large panel whose left edge lies at x = left."""
     layers = [*bands, (bands[-1][0] + 1 if bands else 0, ground)]
-    return Picture(SIDE, SIDE, [rect(left + by, by, FAR, FAR, colour, r=max(8 - by, 2), stroke=None) for by, colour in layers])
+    return Picture(
+        SIDE, SIDE, [rect(left + by, by, FAR, FAR, colour, r=max(8 - by, 2), stroke=None) for by, colour in layers]
+    )
 
 
 def stud(width, height, x, y, r):

@@ -14,7 +14,12 @@ picture("png/point.png", Picture(4, 4))
 
 # The game turns it anticlockwise by one spoke at a time, so the brightest spoke leads that way.
 spokes = [
-    group(rod("M32 9V19", mix("#fff6c8", GOLD.dark, i / SPOKES), 4, 1.1), rotate=360 * i / SPOKES, about=(32, 32), opacity=1 - 0.065 * i)
+    group(
+        rod("M32 9V19", mix("#fff6c8", GOLD.dark, i / SPOKES), 4, 1.1),
+        rotate=360 * i / SPOKES,
+        about=(32, 32),
+        opacity=1 - 0.065 * i,
+    )
     for i in range(SPOKES)
 ]
 picture("png/juhua.png", Picture(64, 64, circle(32, 32, 31, NIGHT.dark, stroke=None, opacity=0.6), spokes))

@@ -20,12 +20,17 @@ frames["invitation_input"] = sunken((300, 40), Tone("#efe2c0", "#fffaf0"), edge=
 
 # The outside platforms' picker, which nothing opens yet.
 frames["u_01_209"] = trimmed((150, 90), ROW, trim=GILT)
-frames["u_01_210"] = Picture(16, 16, circle(8, 8, 7, JADE, width=1), rod([(4.5, 8), (7, 10.5), (11.5, 5)], WHITE, 2, 0.6))
-frames["u_01_131"] = Picture(90, 90, circle(45, 45, 40, STONE, width=2), icon("person", 45, 45, 56, Tone("#c8d0da", "#8e99a6")))
+frames["u_01_210"] = Picture(
+    16, 16, circle(8, 8, 7, JADE, width=1), rod([(4.5, 8), (7, 10.5), (11.5, 5)], WHITE, 2, 0.6)
+)
+frames["u_01_131"] = Picture(
+    90, 90, circle(45, 45, 40, STONE, width=2), icon("person", 45, 45, 56, Tone("#c8d0da", "#8e99a6"))
+)
 frames["u_02_107"] = medallion(None, RED, 56).plus(text(28, 37, "×", 34))
 frames["u_02_140"] = medallion("invisible", JADE, 56)
 
 # The information hub, which nothing opens yet: its tabs, its rows and its back button.
+
 
 def hub_tab(sign, selected):
     return tab(92, 40, selected).plus(icon(sign, 46, 22, 26, GOLD if selected else Tone(WHITE, "#c8d0da")))

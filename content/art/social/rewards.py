@@ -2,11 +2,17 @@
 
 from baker.api import Sheet
 from baker.draw import *
-from content.art.shared.panels import GILT, sunken, trimmed
+from content.art.shared.panels import GILT, trimmed
 
 frames = Sheet("button_06")
 
-DAY_GIFTS = [("two-coins", TEAL), ("coins", JADE), ("shiny-purse", BLUE), ("gold-stack", PURPLE), ("open-treasure-chest", ORANGE)]
+DAY_GIFTS = [
+    ("two-coins", TEAL),
+    ("coins", JADE),
+    ("shiny-purse", BLUE),
+    ("gold-stack", PURPLE),
+    ("open-treasure-chest", ORANGE),
+]
 VIP_COLOURS = [RED, RED, RED, PURPLE, PURPLE, PURPLE]
 
 
@@ -22,20 +28,31 @@ for day, (sign, colour) in enumerate(DAY_GIFTS):
 for level, colour in enumerate(VIP_COLOURS):
     frames[f"u_07_77_0{level}"] = tavern_cards(level + 1, colour)
 
-frames["salary_tile"] = Picture(70, 70, rect(3, 3, 64, 64, r=8, width=5.6), rect(3, 3, 64, 64, r=8, stroke=GILT, width=3.2))
+frames["salary_tile"] = Picture(
+    70, 70, rect(3, 3, 64, 64, r=8, width=5.6), rect(3, 3, 64, 64, r=8, stroke=GILT, width=3.2)
+)
 frames["salary_seal"] = medallion("receive-money", RED)
 frames["salary_gifts"] = Picture(
-    328, 64,
-    [group(trimmed((156, 64), Tone("#43556c", "#2b384a"), trim="#62768f"), icon(sign, 131, 33, 32, colour), at=(x, 0))
-     for x, sign, colour in ((7, "present", Tone("#ff9a7e", "#c8402c")), (165, "crown", GOLD))],
+    328,
+    64,
+    [
+        group(
+            trimmed((156, 64), Tone("#43556c", "#2b384a"), trim="#62768f"), icon(sign, 131, 33, 32, colour), at=(x, 0)
+        )
+        for x, sign, colour in ((7, "present", Tone("#ff9a7e", "#c8402c")), (165, "crown", GOLD))
+    ],
 )
 
 frames["deed_row"] = trimmed((304, 60), Tone("#43556c", "#2b384a"), trim="#62768f")
 frames["deed_medal_road"] = medallion("laurels-trophy", BLUE, 50, GOLD)
 frames["deed_medal_fight"] = medallion("crossed-swords", RED, 50)
-frames["deed_complete"] = Picture(54, 54, glow(27, 27, 27, GOLD.light, 0.7), icon("present", 27, 27, 34, GOLD), sparkle(44, 12, 6))
+frames["deed_complete"] = Picture(
+    54, 54, glow(27, 27, 27, GOLD.light, 0.7), icon("present", 27, 27, 34, GOLD), sparkle(44, 12, 6)
+)
 frames["deed_claimed"] = Picture(54, 54, circle(27, 27, 17, JADE), rod([(18, 27), (25, 34), (37, 20)], WHITE, 3.5, 1))
 frames["deed_count_badge"] = Picture(26, 26, circle(13, 13, 12, GILT, width=1.2), circle(13, 13, 10, RED, stroke=None))
-frames["deed_chest"] = Picture(110, 110, glow(55, 55, 55, GOLD.light, 0.35), icon("open-treasure-chest", 55, 55, 76, GOLD))
+frames["deed_chest"] = Picture(
+    110, 110, glow(55, 55, 55, GOLD.light, 0.35), icon("open-treasure-chest", 55, 55, 76, GOLD)
+)
 
 frames["truce_sign"] = Picture(28, 28, icon("flying-flag", 14, 14, 25, Tone(WHITE, "#bcd6ee"), width=1.2))

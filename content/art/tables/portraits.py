@@ -8,7 +8,13 @@ from content.tables import heroes, soldiers
 frames = Sheet("avatar")
 
 COLUMNS = ("skin", "hair_colour", "hair", "headgear", "beard", "outfit", "mark", "mood")
-GROUND_BY_RARITY = {1: Tone("#a9b4bf", "#46505e"), 2: Tone("#8fbf9a", "#2b5647"), 3: SKY, 4: Tone("#b49ad0", "#43305f"), 5: Tone("#f0b860", "#8a4420")}
+GROUND_BY_RARITY = {
+    1: Tone("#a9b4bf", "#46505e"),
+    2: Tone("#8fbf9a", "#2b5647"),
+    3: SKY,
+    4: Tone("#b49ad0", "#43305f"),
+    5: Tone("#f0b860", "#8a4420"),
+}
 
 MEN = {
     "Brann": ("fair brown short helmet moustache scale none stern", BLUE),
@@ -72,7 +78,8 @@ for hero in heroes.HEROES:
     row, colour = (MEN | WOMEN)[hero.name]
     ground = GROUND_BY_RARITY[(hero.quality + 1) // 2]
     frames[heroes.portrait_of(hero.id)] = portrait(
-        hero.id, hero.name in WOMEN, colour=colour, ground=ground, metal=STEEL, **dict(zip(COLUMNS, row.split())))
+        hero.id, hero.name in WOMEN, colour=colour, ground=ground, metal=STEEL, **dict(zip(COLUMNS, row.split()))
+    )
 
 SOLDIER_SIZE = 55
 SOLDIER_LOOKS = {1: ("pikeman", BLUE), 2: ("bowman", JADE), 3: ("cavalry", RED)}

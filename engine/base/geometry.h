@@ -11,7 +11,7 @@ struct Point {
   float y = 0;
 
   constexpr Point() = default;
-  constexpr Point(auto x, auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+  constexpr Point(auto across, auto up) : x(static_cast<float>(across)), y(static_cast<float>(up)) {}
 
   constexpr bool operator==(const Point&) const = default;
   constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
@@ -31,7 +31,7 @@ struct Size {
   float height = 0;
 
   constexpr Size() = default;
-  constexpr Size(auto width, auto height) : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
+  constexpr Size(auto wide, auto high) : width(static_cast<float>(wide)), height(static_cast<float>(high)) {}
 
   constexpr bool operator==(const Size&) const = default;
   constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
@@ -44,7 +44,7 @@ struct Rect {
   Size size;
 
   constexpr Rect() = default;
-  constexpr Rect(Point origin, Size size) : origin(origin), size(size) {}
+  constexpr Rect(Point at, Size extent) : origin(at), size(extent) {}
   constexpr Rect(auto x, auto y, auto width, auto height) : origin(x, y), size(width, height) {}
 
   constexpr bool operator==(const Rect&) const = default;

@@ -59,7 +59,7 @@ SDL_Rect wholePixels(const Rect& rect) {
 }  // namespace
 
 struct DeviceTexture {
-  explicit DeviceTexture(SDL_Texture* texture) : texture(texture) {}
+  explicit DeviceTexture(SDL_Texture* handle) : texture(handle) {}
   DeviceTexture(const DeviceTexture&) = delete;
   DeviceTexture& operator=(const DeviceTexture&) = delete;
   ~DeviceTexture() {

@@ -83,32 +83,34 @@ bool AskTripodSettlementState::initWithParams(int lossOfSoldier, int lossOfFood,
   return true;
 }
 
-bool SkyLevelSettlementState::initWithParams(int lossOfSoldier, int addFood, int addCoin, int masterExp, int coin,
-                                             int generalExp, int money, int food, int prestige, int playerLevel,
-                                             int playerGrade, int salary, int buildLevelMax, int heroLevel, int heroStr,
-                                             int heroInt, int heroVit, int heroLead, int packageRemainCount,
-                                             int soldierNum, int addPrestige) {
-  this->lossOfSoldier = lossOfSoldier;
-  this->addFood = addFood;
-  this->addCoin = addCoin;
-  this->masterExp = masterExp;
-  this->coin = coin;
-  this->generalExp = generalExp;
-  this->money = money;
-  this->food = food;
-  this->prestige = prestige;
-  this->playerLevel = playerLevel;
-  this->playerGrade = playerGrade;
-  this->salary = salary;
-  this->buildLevelMax = buildLevelMax;
-  this->heroLevel = heroLevel;
-  this->heroStr = heroStr;
-  this->heroInt = heroInt;
-  this->heroVit = heroVit;
-  this->heroLead = heroLead;
-  this->packageRemainCount = packageRemainCount;
-  this->soldierNum = soldierNum;
-  this->addPrestige = addPrestige;
+bool SkyLevelSettlementState::initWithParams(int givenLossOfSoldier, int givenAddFood, int givenAddCoin,
+                                             int givenMasterExp, int givenCoin, int givenGeneralExp, int givenMoney,
+                                             int givenFood, int givenPrestige, int givenPlayerLevel,
+                                             int givenPlayerGrade, int givenSalary, int givenBuildLevelMax,
+                                             int givenHeroLevel, int givenHeroStr, int givenHeroInt, int givenHeroVit,
+                                             int givenHeroLead, int givenPackageRemainCount, int givenSoldierNum,
+                                             int givenAddPrestige) {
+  lossOfSoldier = givenLossOfSoldier;
+  addFood = givenAddFood;
+  addCoin = givenAddCoin;
+  masterExp = givenMasterExp;
+  coin = givenCoin;
+  generalExp = givenGeneralExp;
+  money = givenMoney;
+  food = givenFood;
+  prestige = givenPrestige;
+  playerLevel = givenPlayerLevel;
+  playerGrade = givenPlayerGrade;
+  salary = givenSalary;
+  buildLevelMax = givenBuildLevelMax;
+  heroLevel = givenHeroLevel;
+  heroStr = givenHeroStr;
+  heroInt = givenHeroInt;
+  heroVit = givenHeroVit;
+  heroLead = givenHeroLead;
+  packageRemainCount = givenPackageRemainCount;
+  soldierNum = givenSoldierNum;
+  addPrestige = givenAddPrestige;
   return true;
 }
 

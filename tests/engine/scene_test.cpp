@@ -7,7 +7,7 @@ namespace {
 
 /// A layer that writes what happens to it into a trace.
 struct Spy : Layer {
-  Spy(std::string& trace, std::string name) : trace(trace) { setName(std::move(name)); }
+  Spy(std::string& record, std::string name) : trace(record) { setName(std::move(name)); }
   ~Spy() override { say("dies"); }
 
   void say(const std::string& what) { trace += getName() + ":" + what + " "; }

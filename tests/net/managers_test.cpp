@@ -18,7 +18,7 @@ using testing::IsEmpty;
 
 /// Writes down one notification, with messages as their contents.
 struct Observer : engine::Object {
-  Observer(const char* event, std::string label, std::vector<std::string>& heard) : label(label), heard(heard) {
+  Observer(const char* event, std::string caption, std::vector<std::string>& record) : label(caption), heard(record) {
     engine::NotificationCenter::shared().addObserver(this, &Observer::hear, event);
   }
   ~Observer() override { engine::NotificationCenter::shared().removeAllObservers(this); }

@@ -7,7 +7,7 @@ namespace {
 
 /// Writes its name into a log when it dies.
 struct Named : Object {
-  Named(std::string& log, char name) : log(log), name(name) {}
+  Named(std::string& record, char letter) : log(record), name(letter) {}
   ~Named() override { log += name; }
 
   std::string& log;

@@ -14,8 +14,8 @@ enum class Surplus { Keep, Zero };
 struct FormatArgument {
   template <class Number>
   requires std::is_integral_v<Number> FormatArgument(Number number) : text(std::to_string(number)) {}
-  FormatArgument(std::string text) : text(std::move(text)) {}
-  FormatArgument(const char* text) : text(text) {}
+  FormatArgument(std::string words) : text(std::move(words)) {}
+  FormatArgument(const char* words) : text(words) {}
 
   std::string text;
 };

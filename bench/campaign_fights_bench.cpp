@@ -53,8 +53,8 @@ class CampaignFightsBench : public Journey {
       const int battlesWon = city->getBattleID() - kFirstBattle;
       growTo(city->getOpenCityLevel(), firstQuality + battlesWon);
       refitLastHero(*this, battlesWon == 0 ? 1 : player().level, battlesWon == 0 ? 1 : kGrownCells);
-      campaign_.push_back(measure(std::to_string(id), [&, id] { return openCampaignFight(*this, id); }));
-      editPlayer([id](sandbox::Player& lord) { lord.cityGrades[id] = 2; });
+      campaign_.push_back(measure(std::to_string(id), [&, id = id] { return openCampaignFight(*this, id); }));
+      editPlayer([id = id](sandbox::Player& lord) { lord.cityGrades[id] = 2; });
     }
     report();
   }

@@ -21,7 +21,7 @@ constexpr int kSkillsPerHero = 4;
 
 // The heroes are sturdy and the phalanxes large, so that nearly all still stand when the timing ends.
 Army fullArmy() {
-  const Army army{engine::make<HeroState>(), engine::Array::create()};
+  Army army{engine::make<HeroState>(), engine::Array::create()};
   army.hero->initWithParams(1, 315001, 60, 0, 0, 2000, 300, 300, 5000, 300, 9, 0, 0, {511107, 511207, 511504, 511301},
                             nullptr, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   for (int cell = 0; cell < kFormationCellCount; ++cell) {
@@ -39,7 +39,7 @@ void tick(FightState* fight) {
 }
 
 engine::Retained<FightState> fightAtFirstBlood() {
-  const engine::Retained<FightState> fight = deployFight(fullArmy(), fullArmy(), engine::make<FightParams>());
+  engine::Retained<FightState> fight = deployFight(fullArmy(), fullArmy(), engine::make<FightParams>());
   fight->run();
   fight->start();
   fight->onMessage(FMForward::create());

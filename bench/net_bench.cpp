@@ -75,7 +75,7 @@ int main() {
     worker.push_back(microseconds(Clock::now() - begin));
 
     std::unique_lock lock(mutex);
-    const std::string body = lastBody;
+    const std::string body = lastBody;  // NOLINT(performance-unnecessary-copy-initialization): read after the unlock
     lock.unlock();
     const auto bareBegin = Clock::now();
     if (!barePost(url, body) || !accepted) {

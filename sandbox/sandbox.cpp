@@ -47,7 +47,7 @@ Sandbox::~Sandbox() { clearFaults(); }
 Ports Sandbox::ports() const { return parts_->ports; }
 
 std::string Sandbox::resetDemoPassword() {
-  const std::string password = randomText(kDemoPasswordLength);
+  std::string password = randomText(kDemoPasswordLength);
   editWorld([&](World& world) { setPassword(world, accountNamed(world, kDemoAccount), password); });
   return password;
 }

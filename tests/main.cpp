@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 // The Java VM handles segmentation faults of its own, and neither it nor the graphics driver frees or locks in a way
-// that the sanitizers can follow.
+// that the sanitizers can follow. The sanitizers look these functions up by their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
@@ -21,6 +22,7 @@ const char* __tsan_default_suppressions() {
   return "called_from_lib:libjvm.so\nrace:libjimage.so\ncalled_from_lib:swrast_dri.so\nrace:swrast_dri.so\n";
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -12,7 +12,7 @@ fs::path binDir() { return TOLVAR_BIN_DIR; }
 fs::path contentDir() { return sourceDir() / "build/content"; }
 
 fs::path galleryDir() {
-  const fs::path folder = sourceDir() / "build/gallery";
+  fs::path folder = sourceDir() / "build/gallery";
   fs::create_directories(folder);
   return folder;
 }

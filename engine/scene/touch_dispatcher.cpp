@@ -1,6 +1,8 @@
 #include "engine/scene/touch_dispatcher.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace engine {
 

@@ -13,11 +13,11 @@ namespace {
 constexpr int kOpponentsAbove = 3;
 constexpr int kOpponentsShown = 5;
 constexpr int kDailyFights = 10;
-constexpr Seconds kRest = 10 * 60;
+constexpr Seconds kRest = Seconds{10} * 60;
 constexpr int kRestClearingPrice = 6;
 constexpr int kFightPrice = 10;  // And kFightPriceStep more for each one bought before on the same day.
 constexpr int kFightPriceStep = 5;
-constexpr Seconds kWeek = 7 * 24 * 60 * 60;
+constexpr Seconds kWeek = Seconds{7} * 24 * 60 * 60;
 constexpr int kWeekLeaders = 5;
 
 struct Award {

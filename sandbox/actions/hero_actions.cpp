@@ -65,7 +65,7 @@ Json::Value buySpirit(const Call& call) {
 
 Json::Value buyPureSpirit(const Call& call) {
   const int count = call.form.integer("num", 1, rules::kMaxPureSpiritAtOnce);
-  spendCash(call.player, count * rules::kPureSpiritPrice);
+  spendCash(call.player, std::int64_t{count} * rules::kPureSpiritPrice);
   earn(call.player.pureSpirit, count);
   return totalsJson(call.player);
 }

@@ -62,7 +62,7 @@ Json::Value scout(const Call& call) {
   Player& player = call.player;
   const Player& other = call.other();
   require(other.id != player.id, Code::BadRequest);
-  spendCoin(player, other.level * kScoutCoinPerLevel);
+  spendCoin(player, std::int64_t{other.level} * kScoutCoinPerLevel);
   if (!hasScouted(player, other)) player.scouted.push_back(other.id);
   return with(
       heroJson(call.tables, defenderOf(other)),

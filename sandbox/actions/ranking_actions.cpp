@@ -1,4 +1,6 @@
 // The leaderboards of players and heroes.
+#include <cstdint>
+
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/heroes.h"
 #include "sandbox/rules/profile.h"
@@ -69,8 +71,9 @@ Json::Value heroPage(const Call& call) {
 
   const int rows = call.form.integer("num", 1, kMostRowsPerPage);
   const int page = call.form.integer("page", 1, kLastPage);
-  Json::Value json = jsonObject(
-      {{"general_rank", jsonArray()}, {"my_general", jsonArray()}, {"is_end", page * rows >= std::ssize(entries)}});
+  Json::Value json = jsonObject({{"general_rank", jsonArray()},
+                                 {"my_general", jsonArray()},
+                                 {"is_end", std::int64_t{page} * rows >= std::ssize(entries)}});
   int place = 0;
   for (const Entry& entry : entries) {
     const bool onPage = place++ / rows == page - 1;

@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-constexpr Seconds kTokenLife = 24 * 60 * 60;
+constexpr Seconds kTokenLife = Seconds{24} * 60 * 60;
 constexpr std::size_t kTokenLength = 32;
 
 }  // namespace
@@ -35,7 +35,7 @@ void setPassword(World& world, Uuid account, const std::string& password) {
 }
 
 std::string issueToken(World& world, Uuid account) {
-  const std::string token = randomText(kTokenLength);
+  std::string token = randomText(kTokenLength);
   world.database.run("DELETE FROM tokens WHERE expires <= ?", {world.now});
   world.database.run("INSERT INTO tokens VALUES (?, ?, ?)", {fingerprint(token), account, world.now + kTokenLife});
   return token;

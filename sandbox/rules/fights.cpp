@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kKillsPerSpirit = 20;
 constexpr int kMostComboRate = 30;
-constexpr Seconds kTimeBetweenArmies = 30 * 60;
+constexpr Seconds kTimeBetweenArmies = Seconds{30} * 60;
 constexpr std::array kMultiplierCards{1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 5, 10};
 constexpr int kBestCardRank = 3;
 constexpr int kFirstRedrawPrice = 2;
@@ -107,8 +107,8 @@ Json::Value payGains(World& world, Player& player, int multiplier) {
   const int oldSalary = salary(player);
   const int oldPalaceLimit = palaceLimit(world.tables, player);
 
-  earn(player.coin, gains.coin * multiplier);
-  earn(player.food, gains.food * multiplier);
+  earn(player.coin, std::int64_t{gains.coin} * multiplier);
+  earn(player.food, std::int64_t{gains.food} * multiplier);
   gainPrestige(world.tables, player, gains.prestige * multiplier);
   gainExp(world.tables, player.level, player.exp, gains.playerExp * multiplier);
   gainExp(world.tables, hero.level, hero.exp, gains.heroExp * multiplier);

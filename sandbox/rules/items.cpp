@@ -12,7 +12,7 @@ namespace {
 using tolvar::treasure_id::kShiftStone;
 using tolvar::treasure_id::kSteel;
 
-constexpr Seconds kHour = 60 * 60;
+constexpr Seconds kHour = Seconds{60} * 60;
 constexpr int kBonusFights = 5;
 constexpr int kLevies = 11;
 constexpr int kStrengthBonus = 500001;

@@ -88,7 +88,7 @@ bool markRead(Player& player, Uuid mailId) {
 }
 
 Mail takeMail(Player& player, Uuid mailId) {
-  const Mail mail = owned(player.mails, mailId);
+  Mail mail = owned(player.mails, mailId);
   std::erase_if(player.mails, [&](const Mail& each) { return each.id == mailId; });
   countUnread(player);
   return mail;

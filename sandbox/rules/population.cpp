@@ -49,7 +49,7 @@ constexpr int kStartingSoldiers = 500;
 constexpr int kStartingFood = 5000;
 constexpr int kSpareCoin = 3000;
 constexpr int kStartingCash = 50;
-constexpr Seconds kNewcomerTruce = 24 * 60 * 60;
+constexpr Seconds kNewcomerTruce = Seconds{24} * 60 * 60;
 constexpr int kVeteranLevel = 20;
 constexpr int kVeteranPalace = 8;
 constexpr int kVeteranCities = 12;
@@ -199,7 +199,7 @@ void addComputerPlayers(World& world) {
     previous = &player;
     ++index;
   }
-  say(world, *previous, "Well met! Keep a hero at home when you march.");
+  if (previous) say(world, *previous, "Well met! Keep a hero at home when you march.");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr std::array<int, 3> kGarrisonCodes{14, 24, 34};
 constexpr std::array<int, 3> kGarrisonPrices{20, 30, 40};
 constexpr int kDetectBase = 150;
 constexpr int kDetectPerState = 50;
-constexpr Seconds kRestAfterCapture = 2 * 60 * 60;
+constexpr Seconds kRestAfterCapture = Seconds{2} * 60 * 60;
 constexpr int kSeededStates = 3;
 // A new holder's formation: every kind in the front row, and the hero's cell empty.
 constexpr std::array<int, rules::kFormationCells> kFirstFormation{14, 24, 34, 14, 0, 24, 34, 14, 24};

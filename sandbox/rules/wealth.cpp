@@ -6,7 +6,7 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kFullPurse = 999'999'999;
-constexpr Seconds kDay = 24 * 60 * 60;
+constexpr Seconds kDay = Seconds{24} * 60 * 60;
 constexpr std::array kCashForVipLevel{50, 150, 300, 600, 1500, 3000};
 constexpr int kTutorialShopDone = 165;
 

@@ -54,7 +54,7 @@ void AnnouncementMessageState::resetState() {
 void AnnouncementMessageState::resetCurPhaseStartTime() {
   const auto now = engine::nowSeconds();
   const std::tm local = engine::localTime(now);
-  const long long fullHour = now - local.tm_min * 60 - local.tm_sec;
+  const long long fullHour = now - static_cast<long long>(local.tm_min) * 60 - local.tm_sec;
   phaseStart_ = fullHour + time_;
 }
 

@@ -107,7 +107,9 @@ class CatalogueFunc : public SpecialEffectFunc {
   EFFECT(Func513706, healing, 3)            \
   EFFECT(Func999999, bladeStorm, kNoTiers)
 
-#define TOLVAR_DECLARE_SPECIAL_EFFECT(builder, tracks, tier) using builder = CatalogueFunc<effects::tracks, tier>;
+// Parentheses cannot enclose the name that a using declaration introduces.
+#define TOLVAR_DECLARE_SPECIAL_EFFECT(builder, tracks, tier) \
+  using builder = CatalogueFunc<effects::tracks, tier>;  // NOLINT(bugprone-macro-parentheses)
 TOLVAR_SPECIAL_EFFECTS(TOLVAR_DECLARE_SPECIAL_EFFECT)
 #undef TOLVAR_DECLARE_SPECIAL_EFFECT
 

@@ -61,7 +61,7 @@ FightState* deployFight(FightParams* params, FightController* controller) {
 
 Army readArmy(const kvo::KVOIniFile& file, const std::string& section) {
   const auto number = [&](const char* key) { return file.getInt(section, key); };
-  const Army army{engine::make<HeroState>(), engine::Array::create()};
+  Army army{engine::make<HeroState>(), engine::Array::create()};
   army.hero->initWithParams(kFileUuid, number("id"), number("lv"), 0, number("hp"), number("sp"), number("str"),
                             number("int"), number("vit"), number("lead"), kFilePhalanxLimit, hero_state::kDefending,
                             kFileSoldierCount, file.getIntList(section, "hero_skill"), engine::Dictionary::create(),

@@ -50,7 +50,8 @@ PlayBoneTrack::PlayBoneTrack(std::shared_ptr<const BoneTrack> track, const Skin*
     pictures_.emplace_back(skin ? skin->spriteFrameByImageId(id) : nullptr);
 }
 
-PlayBoneTrack::PlayBoneTrack(const PlayBoneTrack& other)
+// A copy is a new action, which has not run yet.
+PlayBoneTrack::PlayBoneTrack(const PlayBoneTrack& other)  // NOLINT(bugprone-copy-constructor-init)
     : track_(other.track_), pictures_(other.pictures_), loop_(other.loop_), flipped_(other.flipped_) {}
 
 PlayBoneTrack* PlayBoneTrack::create(std::shared_ptr<const BoneTrack> track, const Skin* skin, bool loop,

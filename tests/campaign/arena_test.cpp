@@ -16,7 +16,7 @@ namespace {
 using sandbox::Player;
 
 constexpr int kOwnPlace = 8;
-constexpr sandbox::Seconds kWeek = 7 * 24 * 60 * 60;
+constexpr sandbox::Seconds kWeek = sandbox::Seconds{7} * 24 * 60 * 60;
 
 class Arena : public Journey {
  protected:

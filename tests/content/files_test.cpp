@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 
 #include "engine/base/files.h"

@@ -112,8 +112,9 @@ TEST_F(Gallery, Heroes) {
   for (const auto& [id, hero] : GameInfo::sharedInfo()->getHeroInfoList()) {
     Outfit outfit = weapons[index % weapons.size()];
     outfit.merge(Outfit(mounts[index % mounts.size()]));
-    addFighter(hero->getSkeleton(), "stand_by", 0, {50 + 100.0F * (index % 8), 364 - 120.0F * (index / 8)}, 0.54F,
-               outfit, index / 8 == 2);
+    const int column = index % 8;
+    const int row = index / 8;
+    addFighter(hero->getSkeleton(), "stand_by", 0, {50 + 100.0F * column, 364 - 120.0F * row}, 0.54F, outfit, row == 2);
     ++index;
   }
   snapshot("fighters_heroes");
@@ -127,7 +128,9 @@ TEST_F(Gallery, EffectsInMidPlay) {
   for (const EffectFacts& facts : kEffects) {
     const int cell = index++ % kPerPage;
     if (cell == 0) newPage();
-    const engine::Point at{80 + 160.0F * (cell % kColumns), 360 - 155.0F * (cell / kColumns)};
+    const int column = cell % kColumns;
+    const int row = cell / kColumns;
+    const engine::Point at{80 + 160.0F * column, 360 - 155.0F * row};
     addFighter("infantry_red_0", "stand_by", 0, at - engine::Point{0, 40 * kScale}, kScale, {}, true);
     SpecialEffectNode* effect =
         SpecialEffectManager::sharedManager()->specialEffectNodeById(std::to_string(facts.id), 230);

@@ -156,7 +156,7 @@ TEST_F(DrawingTest, AnyWindowShowsTheDesignAtOneScaleBetweenBarsAndTouchesLandWh
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       if (std::hypot(x + 0.5 - kSide / 2.0, y + 0.5 - kSide / 2.0) > kSide / 2.0) continue;
-      std::copy_n(&kLeft.r, 4, &disc.pixels[(y * kSide + x) * 4]);
+      std::copy_n(&kLeft.r, 4, &disc.pixels[static_cast<std::size_t>(y * kSide + x) * 4]);
     }
   }
   disc.savePng(folder.path() / "disc.png");

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
 Army armyOf(const Host& host) {
-  const Army army{engine::make<HeroState>(), engine::Array::create()};
+  Army army{engine::make<HeroState>(), engine::Array::create()};
   army.hero->initWithParams(1, 1, 0, 0, 0, 200, host.strength, 200, 100, 50, 9, 0, 0, host.skills,
                             engine::Dictionary::create(), false, 0, 0, 0, 0, 0, 0, -300, 0, 0, 0);
   for (int cell = 0; cell < kFormationCellCount; ++cell) army.phalanxes->add(engine::make<SoldierPhalanxState>());

@@ -68,7 +68,7 @@ class RandomFight {
     const int type = anyId(tables.getHeroInfoList());
     const int level = 1 + below(20);
     const int might = 100 + below(400);
-    const Army army{engine::make<HeroState>(), engine::Array::create()};
+    Army army{engine::make<HeroState>(), engine::Array::create()};
     army.hero->initWithParams(1, type, level, 0, 0, 900, might, might, 30, 100, 9, 0, 0, skills, nullptr, false, 0, 0,
                               0, 0, 0, 0, 0, 0, 0, 0);
     const int fullness = below(9);

@@ -93,7 +93,7 @@ TEST_F(City, HarvestPaysWholeCyclesOnceUpToTheStoreAndLeviesRunOut) {
   const int cycle = harvest(kMarket)["cd"].asInt();
   EXPECT_EQ(me().coin, coin);
   server->advanceClock(2 * cycle + 10);
-  for (int time = 0; time < 2; ++time) EXPECT_EQ(harvest(kMarket)["begin_time"].asInt64(), kStart + 2 * cycle);
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(harvest(kMarket)["begin_time"].asInt64(), kStart + Seconds{2} * cycle);
   const int twoCycles = me().coin - coin;
   EXPECT_GT(twoCycles, 0);
 
@@ -106,7 +106,7 @@ TEST_F(City, HarvestPaysWholeCyclesOnceUpToTheStoreAndLeviesRunOut) {
   EXPECT_EQ(paid["money"], cash - price);
   EXPECT_EQ(paid["coin"], coin + (free + 2) * twoCycles);
 
-  server->advanceClock(400 * 86400);
+  server->advanceClock(Seconds{400} * 86400);
   harvest(kMarket);
   server->editWorld(
       [&](World& world) { EXPECT_EQ(world.player(id).coin, world.tables->getParameter("coinLimitByPalaceLv", 2)); });
@@ -210,7 +210,7 @@ TEST_F(City, GiftsComeOnceADayAndAchievementsOnce) {
   for (int left : {2, 1, 0}) EXPECT_EQ(ok("get_online_award")["count"], left);
   expectRefused(Code::AlreadyTaken, "get_online_award");
   for (const auto& [days, streak] : {std::pair{1, 2}, {1, 3}, {2, 1}}) {
-    server->advanceClock(days * 86400);
+    server->advanceClock(Seconds{days} * 86400);
     const Json::Value login = enter(tokenFor("ann", kPassword));
     EXPECT_EQ(login["login_days"], streak);
     EXPECT_EQ(login["daily_reward"], 1);

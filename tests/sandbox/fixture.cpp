@@ -29,7 +29,7 @@ std::string Client::tokenFor(const std::string& name, const std::string& passwor
 }
 
 Json::Value Client::enter(const std::string& token) {
-  const Json::Value reply = post(ports.game, "login_t", {{"token", token}});
+  Json::Value reply = post(ports.game, "login_t", {{"token", token}});
   session = text(reply["token"]);
   id = reply["user_id"].asInt64();
   return reply;

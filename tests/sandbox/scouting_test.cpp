@@ -39,7 +39,7 @@ TEST_F(Scouting, TheVipLevelFollowsTheCashBought) {
   signIn();
   const std::pair<int, int> steps[] = {{49, 0}, {50, 1}, {149, 1}, {150, 2}, {600, 4}, {2999, 5}, {3000, 6}, {9000, 6}};
   for (const auto& [bought, level] : steps) {
-    edit([bought](Player& player) { player.cashBought = bought; });
+    edit([bought = bought](Player& player) { player.cashBought = bought; });
     EXPECT_EQ(ok("get_player_info")["player"]["vip"], level) << bought;
   }
 }

@@ -177,7 +177,7 @@ TEST_F(Services, RefusesWrongChecksumsStaleSessionsAndOtherPlayersIds) {
   server->dropSession(id);
   elsewhere.session = "0";
   EXPECT_EQ(elsewhere.code("get_money"), Code::BadSession);
-  server->advanceClock(2 * 86400);
+  server->advanceClock(Seconds{2} * 86400);
   EXPECT_EQ(enter(token)["errorcode"], 1);
 }
 

@@ -92,7 +92,7 @@ engine::Retained<FightParams> openCampaignFight(Journey& journey, int cityId) {
                             [&](int, auto*, int rate, int) { comboRate = rate; });
   journey.settle();
   if (!defender) throw std::runtime_error("city " + std::to_string(cityId) + " is not open");
-  const auto params = engine::makeRetained<FightParams>();
+  auto params = engine::makeRetained<FightParams>();
   params->initWithParams(FightType::Battle, state->getPlayerState(), nullptr, hero, nullptr,
                          phalanxesOf(hero->getUuid(), formation), "", defender, nullptr, phalanxesOf(2, defence),
                          comboRate, comboRate);

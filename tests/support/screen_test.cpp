@@ -23,7 +23,7 @@ void ScreenTest::loadGame() {
   LanguageMgr::sharedLanguageMgr()->init(kLanguageFile);
   GameInfo::sharedInfo();
   for (const auto& file : std::filesystem::directory_iterator(contentDir() / "plist")) {
-    std::filesystem::path path = file.path();
+    const std::filesystem::path& path = file.path();
     if (path.extension() != ".png") continue;
     engine::SpriteFrameCache::shared().addSheet("plist/" + path.stem().string() + ".plist");
   }

@@ -21,7 +21,7 @@ ResourceManager* ResourceManager::sharedManager() {
 }
 
 std::string ResourceManager::getResourcePath(const std::string& name) const {
-  const std::string candidate = name.starts_with('.') || name.starts_with('/') ? name : rootPath_ + "/" + name;
+  std::string candidate = name.starts_with('.') || name.starts_with('/') ? name : rootPath_ + "/" + name;
   if (!rootPath_.empty() && candidate.size() <= kLongestPath && hasFile(candidate)) return candidate;
   return engine::files::find(name).value_or(engine::files::contentRoot() + "/" + name);
 }

@@ -25,7 +25,10 @@ class BlockMap {
 
   bool contains(PFPoint block) const { return PFRect{0, 0, grid_.width, grid_.height}.contains(block); }
   std::size_t blockCount() const { return blocks_.size(); }
-  std::size_t indexOf(PFPoint block) const { return static_cast<std::size_t>(block.x * grid_.height + block.y); }
+  std::size_t indexOf(PFPoint block) const {
+    const int index = block.x * grid_.height + block.y;
+    return static_cast<std::size_t>(index);
+  }
 
   /// Everything outside the grid reads as closed and cannot be written.
   int at(PFPoint block) const { return contains(block) ? blocks_[indexOf(block)] : kClosedBlock; }

@@ -42,7 +42,7 @@ bool walkStraight(const FightUnit* mover, PFDirection direction, float dt, Borde
 
 Obstacles obstaclesFor(const FightUnit* mover, const FightUnit* target, Borders borders, const FightState* fight) {
   Obstacles obstacles;
-  obstacles.reserve(fight->allUnits().size() + 2 * kRowCount);
+  obstacles.reserve(fight->allUnits().size() + std::size_t{2} * kRowCount);
   obstacles.push_back(target ? areaAround(cornerOf(target)) : PFRect{});
   for (const FightUnit* other : fight->allUnits()) {
     if (other != mover && other != target && other->isAlive()) obstacles.push_back(areaAround(cornerOf(other)));

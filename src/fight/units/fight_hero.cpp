@@ -25,7 +25,8 @@ bool FightHero::initWithHeroState(HeroState* record, FightUnitState* startState)
   if (!record) return false;
   record_ = record;
   hp_ = record->getHp();
-  sp_ = static_cast<float>(record->getSp() / 2);
+  const int halfSp = record->getSp() / 2;  // in whole points
+  sp_ = static_cast<float>(halfSp);
   setState(startState ? startState : FUSStandBy::sharedState());
   return true;
 }

@@ -120,7 +120,8 @@ const Object* Object::autorelease() const {
 
 AutoreleasePool::AutoreleasePool() : outer_(std::exchange(innermost_, this)) {}
 
-AutoreleasePool::~AutoreleasePool() {
+// Releasing a dangling object throws, and ends the program here.
+AutoreleasePool::~AutoreleasePool() {  // NOLINT(bugprone-exception-escape)
   drain();
   innermost_ = outer_;
 }

@@ -43,7 +43,7 @@ class AutoreleasePool {
   AutoreleasePool();
   AutoreleasePool(const AutoreleasePool&) = delete;
   AutoreleasePool& operator=(const AutoreleasePool&) = delete;
-  ~AutoreleasePool();
+  ~AutoreleasePool();  // NOLINT(bugprone-exception-escape): see the definition
 
   /// Adds to the innermost pool; throws std::logic_error when there is none.
   static void addObject(const Object* object);

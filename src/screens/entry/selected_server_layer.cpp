@@ -132,7 +132,7 @@ void SelectedServerLayer::CreateSlideList() {
     chosen = index;
     grid->setTappedCell(cell);
   }
-  selected2(grid->getTappedCell());
+  SelectedServerLayer::selected2(grid->getTappedCell());  // no subclass is made yet
 
   const int hiddenRows = std::max(chosen / kColumns + 1 - kRows, 0);
   const float rowPitch = grid->cellPosition(0).y - grid->cellPosition(kColumns).y;

@@ -100,7 +100,8 @@ void TitleLayer::addScenery(const Layout& layout) {
 void TitleLayer::addMenu(const Layout& layout) {
   const auto askToLeave = [this] {
     addTo(this, GameOverLayer::create(), {kExitDialogZ, kTagExitDialog});
-    SetSkipButton(true);
+    // addTo() takes a null parent too, which makes the analyser think that this may be null.
+    SetSkipButton(true);  // NOLINT(clang-analyzer-core.CallAndMessage)
   };
   const auto skipIntro = [this] {
     intro_.skip();

@@ -107,8 +107,10 @@ void SelectedSoldierLayer::addFormationMap() {
                                                            : manned ? "u_01_375.png"
                                                                     : "u_01_374.png"));
     mark->setAnchorPoint({0, 0});
-    mark->setPosition(layout_.number("sprIcon_x") + layout_.number("sprIcon_dx") * (cell % kMapColumns),
-                      layout_.number("sprIcon_y") - layout_.number("sprIcon_dy") * (cell / kMapColumns));
+    const int column = cell % kMapColumns;
+    const int row = cell / kMapColumns;
+    mark->setPosition(layout_.number("sprIcon_x") + layout_.number("sprIcon_dx") * column,
+                      layout_.number("sprIcon_y") - layout_.number("sprIcon_dy") * row);
   }
 }
 

@@ -179,8 +179,10 @@ void RankingBattleAwardLayer::ShowAward() {
                              texts.text("RankAwardType1") + " " + texts.text("RankAwardType2") +
                              texts.text("RankAwardType2Num" + number);
     engine::Label* label = layout.label(this, "award_label", line);
-    label->setPosition({originX + static_cast<float>(tier / (kTiersPerColumn + 1)) * distanceX,
-                        originY - static_cast<float>((tier - 1) % kTiersPerColumn) * distanceY});
+    const int column = tier / (kTiersPerColumn + 1);
+    const int row = (tier - 1) % kTiersPerColumn;
+    label->setPosition(
+        {originX + static_cast<float>(column) * distanceX, originY - static_cast<float>(row) * distanceY});
   }
 }
 

@@ -188,7 +188,9 @@ void AskTripodLayer::buildFormation(const Layout& layout) {
   const float y = layout.number("y");
   const float dy = layout.number("dy");
   for (int cell = 0; cell < 9; ++cell) {
-    const engine::Point at{x + dx * static_cast<float>(cell % 3), y - dy * static_cast<float>(cell / 3)};
+    const int column = cell % 3;
+    const int row = cell / 3;
+    const engine::Point at{x + dx * static_cast<float>(column), y - dy * static_cast<float>(row)};
     if (cell == rules::kHeroCell) {
       Node* hero = layout.sprite(this, "sprite_phalanx_hero_head_icon", {.tag = kHeroCellTag});
       hero->setPosition(at + kHeroCellOffset);

@@ -64,8 +64,10 @@ void AddFriendByPlatformsLayer::refreshFriendMenu() {
     auto* cell = engine::SpriteItem::create(createSprite(), createSprite(), ticked);
     cell->setScale(kCellScale);
     list_->addChild(cell, 1, cell->getTag());
+    const int column = i % 2;
+    const int row = i / 2;
     cell->setPosition(
-        {kFirstCell.x + kColumnStep * static_cast<float>(i % 2), kFirstCell.y - kRowStep * static_cast<float>(i / 2)});
+        {kFirstCell.x + kColumnStep * static_cast<float>(column), kFirstCell.y - kRowStep * static_cast<float>(row)});
     engine::Sprite* check = engine::Sprite::createWithFrameName("u_01_210.png");
     check->setScale(2.0f);
     check->setAnchorPoint({0, 0});

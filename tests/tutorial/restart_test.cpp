@@ -22,10 +22,27 @@ class Restart : public Journey {
   TutorialWalk walk{*this};
 };
 
-/// One life of the game, run as a child of the test below; skipped on its own.
-TEST_F(Restart, DISABLED_OneLife) {
+/// Runs this test again as a child process in one of its two phases, on the folder that both share.
+int runChild(const std::filesystem::path& folder, const std::string& phase) {
+  const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_filter=Restart.ResumesAtTheSameStepInANewProcess";
+  const std::string withEnvironment = "env " + std::string(kKeptFolderVariable) + "='" + folder.string() + "' " +
+                                      kPhaseVariable + "=" + phase + " " + command + " >'" +
+                                      (folder / (phase + ".log")).string() + "' 2>&1";
+  const int status = std::system(withEnvironment.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Run by ctest, the test plays two lives of the game in two child processes; each child is this test in one phase.
+TEST_F(Restart, ResumesAtTheSameStepInANewProcess) {
   const char* phase = std::getenv(kPhaseVariable);
-  ASSERT_TRUE(phase);
+  if (!phase) {
+    const TempDir folder;
+    EXPECT_EQ(runChild(folder.path(), "leave"), 0);
+    ASSERT_TRUE(std::filesystem::exists(folder.path() / "left_at_step"));
+    EXPECT_EQ(runChild(folder.path(), "return"), 0) << std::ifstream(folder.path() / "return.log").rdbuf();
+    return;
+  }
   if (std::string(phase) == "leave") {
     walk.begin();
     walk.playUntil([&] { return player().tutorial >= kCheckpoint; });
@@ -48,23 +65,6 @@ TEST_F(Restart, DISABLED_OneLife) {
   settle();
   EXPECT_TRUE(tutorial::isRunning());
   EXPECT_EQ(tutorialStep(), leftAt);
-}
-
-int runChild(const std::filesystem::path& folder, const std::string& phase) {
-  const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() +
-                              "' --gtest_filter=Restart.DISABLED_OneLife --gtest_also_run_disabled_tests";
-  const std::string withEnvironment = "env " + std::string(kKeptFolderVariable) + "='" + folder.string() + "' " +
-                                      kPhaseVariable + "=" + phase + " " + command + " >'" +
-                                      (folder / (phase + ".log")).string() + "' 2>&1";
-  const int status = std::system(withEnvironment.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST(TutorialRestart, ResumesAtTheSameStepInANewProcess) {
-  const TempDir folder;
-  EXPECT_EQ(runChild(folder.path(), "leave"), 0);
-  ASSERT_TRUE(std::filesystem::exists(folder.path() / "left_at_step"));
-  EXPECT_EQ(runChild(folder.path(), "return"), 0) << std::ifstream(folder.path() / "return.log").rdbuf();
 }
 
 }  // namespace

@@ -255,6 +255,31 @@ TEST_F(Account, AStaleTokenIsRenewedOnceAndOnlyForAPasswordLogin) {
   EXPECT_EQ(sent("sns_login"), 1u);
 }
 
+TEST_F(Account, APlatformLoginRenewsItsTokenAtThePlatformToBindAndUnbind) {
+  openSettings();
+  tapPlatform("misRENRENMenuItem");
+  tap("misAccountMenuItem");
+  waitForTitleButtons();
+  tap("mitLogin");
+  tapPlatform("mitRenren");
+  tap("misOKMenuItem");
+  waitForCity();
+  closeCityGreetings();
+  openFunction("mitSetting");
+  waitFor<SettingLayer>();
+  runFor(0.6f);
+
+  const std::size_t logins = sent("login");
+  const std::size_t platformLogins = sent("sns_login");
+  tapPlatform("misSINAMenuItem");
+  EXPECT_TRUE(isSelected("misSINAMenuItem"));
+  tapPlatform("misSINAMenuItem");
+  EXPECT_FALSE(isSelected("misSINAMenuItem"));
+  EXPECT_EQ(sent("sns_unbind"), 1u);
+  EXPECT_EQ(sent("sns_login"), platformLogins + 2);
+  EXPECT_EQ(sent("login"), logins);
+}
+
 TEST_F(Account, AChannelLoginOpensEvenAnEmptyServerList) {
   launchToTitle();
   server->inject("*", Fault::answer(R"({"err":0,"token":"t"})"), 2);

@@ -84,8 +84,10 @@ void OneButtonRegistrationLayer::RegistrationCallback(int result) {
 void OneButtonRegistrationLayer::handleUpdate(int code) {
   if (code == kNameTaken) {
     showTip(layout_.text("UserNameExist"));
+    SetLiteLoadingBarVisible(false);
     return RandomName();
   }
+  if (code == kAccountRefused) return ShowSimpleTipDialog("", lastResult());
   if (code == kLoggedIn) kvo::UserPreferences::putInt32("OneButtonRegist", 1);
   RegistrationForm::handleUpdate(code);
 }

@@ -48,6 +48,8 @@ class OneButtonRegistrationLayer : public RegistrationForm {
   void RegistrationCallback(int result);
   void RandomName();
   void RandomPassword();
+  void ShowSimpleTipDialog(const std::string& text, int code) { showSimpleTipDialog(text, code); }
+  void SetLiteLoadingBarVisible(bool visible) { setLiteLoadingBarVisible(visible); }
   /// The rectangle that a node covers in its parent; nothing calls it.
   static engine::Rect GetRect(const engine::Node* node) { return {node->getPosition(), node->getContentSize()}; }
 

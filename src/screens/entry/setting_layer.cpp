@@ -109,7 +109,19 @@ void SettingLayer::togglePlatform(engine::Object* item) {
   if (!settingModel().isBound(type)) return loginAtPlatform(tagOf(item), slot());
   typeToUnbind_ = type;
   settingModel().saveInCancelBindingDomain(type);
-  awaitReply(relogin(this, &SettingLayer::LoginForCancelBindingCallback));
+  awaitReply(reloginForCancelBinding());
+}
+
+int SettingLayer::reloginForBinding() {
+  const bool atPlatform = lastLoginType() == LoginType::Platform;
+  return relogin(this,
+                 atPlatform ? &SettingLayer::DomainLoginForBindingCallback : &SettingLayer::LoginForBindingCallback);
+}
+
+int SettingLayer::reloginForCancelBinding() {
+  const bool atPlatform = lastLoginType() == LoginType::Platform;
+  return relogin(this, atPlatform ? &SettingLayer::DomainLoginForCancelBindingCallback
+                                  : &SettingLayer::LoginForCancelBindingCallback);
 }
 
 void SettingLayer::LoginForBindingCallback(int result, const std::string& token) {
@@ -117,9 +129,17 @@ void SettingLayer::LoginForBindingCallback(int result, const std::string& token)
   postServiceReply(result, kTokenForBind);
 }
 
+void SettingLayer::DomainLoginForBindingCallback(int result, const std::string& token) {
+  LoginForBindingCallback(result, token);
+}
+
 void SettingLayer::LoginForCancelBindingCallback(int result, const std::string& token) {
   token_ = token;
   postServiceReply(result, kTokenForUnbind);
+}
+
+void SettingLayer::DomainLoginForCancelBindingCallback(int result, const std::string& token) {
+  LoginForCancelBindingCallback(result, token);
 }
 
 void SettingLayer::bind() {
@@ -132,7 +152,7 @@ void SettingLayer::bind() {
 void SettingLayer::handleUpdate(int code) {
   switch (code) {
     case kProfileArrived:
-      return awaitReply(relogin(this, &SettingLayer::LoginForBindingCallback));
+      return awaitReply(reloginForBinding());
     case kTokenForBind:
       return bind();
     case kBound:

@@ -16,7 +16,9 @@ class SettingLayer : public BindingScreen {
 
   // A bind or unbind first logs in again, whichever way the player did last, for a fresh token.
   void LoginForBindingCallback(int result, const std::string& token);
+  void DomainLoginForBindingCallback(int result, const std::string& token);
   void LoginForCancelBindingCallback(int result, const std::string& token);
+  void DomainLoginForCancelBindingCallback(int result, const std::string& token);
   void DomainBindingCallback(int result) { postServiceReply(result, kBound); }
   void CancleBindingCallback(int result) { postServiceReply(result, kUnbound); }
 
@@ -31,6 +33,9 @@ class SettingLayer : public BindingScreen {
   void togglePlatform(engine::Object* item);
   void changeAccount();
   void bind();
+  /// The two kinds of login answer through callbacks of their own.
+  int reloginForBinding();
+  int reloginForCancelBinding();
 
   engine::MenuItem* musicItem_;
   bool musicOn_;

@@ -118,7 +118,7 @@ void CommonSelectHeroLayer::selectHeroCallback(engine::Object* card) {
 }
 
 const HeroState* CommonSelectHeroLayer::chosenHero() const {
-  return chosenItem_ ? heroes_->get<HeroState>(chosenItem_->getTag()) : nullptr;
+  return getChosenItem() ? heroes_->get<HeroState>(getChosenItem()->getTag()) : nullptr;
 }
 
 void CommonSelectHeroLayer::refreshHeroInfo() {
@@ -173,9 +173,9 @@ void CommonSelectHeroLayer::askToDismiss(const HeroState& hero) {
 void CommonSelectHeroLayer::handleUpdate(int code) {
   switch (code) {
     case kDismissalConfirmed:
-      if (chosenItem_)
-        awaitReply(
-            GameState::shareState()->doDelHero(chosenItem_->getTag(), this, &CommonSelectHeroLayer::delHeroCallback));
+      if (getChosenItem())
+        awaitReply(GameState::shareState()->doDelHero(getChosenItem()->getTag(), this,
+                                                      &CommonSelectHeroLayer::delHeroCallback));
       return;
     case kDismissed:
       TavernDialogViewState::shareViewState()->setUpdateState(TavernDialogViewState::kHeroesChanged);
@@ -185,6 +185,11 @@ void CommonSelectHeroLayer::handleUpdate(int code) {
       joined_(this);
       return close();
   }
+}
+
+void CommonSelectHeroLayer::handleFailure(int result) {
+  errorCode_ = result;
+  Screen::handleFailure(getErrorCode());
 }
 
 }  // namespace tolvar

@@ -33,12 +33,17 @@ class CommonSelectHeroLayer : public Screen {
   void refreshHeroMenu();
   void refreshHeroInfo();
   void selectHeroCallback(engine::Object* card);
+  /// The chosen hero's card, whose tag is the hero's client id; null when there is none.
+  engine::Node* getChosenItem() const { return chosenItem_; }
   /// Null when no hero is chosen.
   const HeroState* chosenHero() const;
 
   void menuCallback();
   void askToDismiss(const HeroState& hero);
   void handleUpdate(int code) override;
+  /// Keeps the code of the failed request; the row and the choice stay as they were.
+  void handleFailure(int result) override;
+  int getErrorCode() const { return errorCode_; }
 
   Layout layout_{"CommonSelectHeroLayerUIConfig.xml", "commonSelectHeroLayer"};
   engine::Retained<engine::Dictionary> heroes_;
@@ -56,6 +61,7 @@ class CommonSelectHeroLayer : public Screen {
   engine::Label* vitality_ = nullptr;
   engine::Label* leadership_ = nullptr;
   engine::Label* skills_ = nullptr;
+  int errorCode_ = result::kGameOk;
 };
 
 }  // namespace tolvar

@@ -9,7 +9,7 @@ namespace tolvar {
 /// The base of the modal hero screens, which lie over one another on the running scene.
 class HeroScreen : public Screen {
  protected:
-  /// Dims what lies beneath and takes its touches. A lost session only shows its tip here.
+  /// Dims what lies beneath and takes its touches. A lost session returns to the title, as on every screen.
   HeroScreen();
 
   /// Above the screen's content.

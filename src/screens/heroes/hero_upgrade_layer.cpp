@@ -91,7 +91,8 @@ void HeroUpgradeLayer::addSlider() {
   track->setColor(kSliderTrackTint);
   slider_ = layout_.config().createCommonControlSliderByXml("pSlider", track, layout_.sprite(nullptr, "sprSlider2"),
                                                             layout_.sprite(nullptr, "sprButton1"));
-  if (addTo(this, slider_, {5, kTagSlider})) slider_->setValueChangedCallback({this, &HeroUpgradeLayer::refresh});
+  if (addTo(this, slider_, {5, kTagSlider}))
+    slider_->setValueChangedCallback({this, &HeroUpgradeLayer::changePureSpiritCountBySlider});
 }
 
 int HeroUpgradeLayer::chosenCount() const { return static_cast<int>(slider_->getValue()); }
@@ -100,6 +101,8 @@ void HeroUpgradeLayer::refresh() {
   pureSpirit_->setString(std::to_string(playerPureSpirit() - chosenCount()));
   tip_->setString(layout_.text("tip1") + std::to_string(chosenCount()) + layout_.text("tip2"));
 }
+
+void HeroUpgradeLayer::changePureSpiritCountBySlider() { refresh(); }
 
 void HeroUpgradeLayer::showProgress() {
   const int needed = GameInfo::sharedInfo()->getParameter("upgradeHeroGrowth", hero_->getQuality());

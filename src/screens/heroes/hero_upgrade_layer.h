@@ -29,6 +29,8 @@ class HeroUpgradeLayer : public Screen {
 
   int chosenCount() const;
   void refresh();
+  /// The slider's handler: what it would take, and what would be left.
+  void changePureSpiritCountBySlider();
   /// The growth so far, and the slider's range.
   void showProgress();
 

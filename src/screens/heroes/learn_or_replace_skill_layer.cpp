@@ -118,11 +118,19 @@ void LearnOrReplaceSkillLayer::addSlotsAndButtons() {
 }
 
 void LearnOrReplaceSkillLayer::_createSkillBookList() {
-  list_->getLayerForChild()->removeAllChildren();
   int index = 0;
   for (const auto* book : heroModel().getSkillBookArrayCopy()->all<TreasureState>()) {
     addBook(*book, list_->cellPosition(index++) + kBookOffset);
   }
+}
+
+// Where the player has slid the list to stays where it is.
+void LearnOrReplaceSkillLayer::_reCreateSkillBookList() {
+  Node* books = list_->getLayerForChild();
+  const engine::Point slidTo = books->getPosition();
+  books->removeAllChildren();
+  _createSkillBookList();
+  books->setPosition(slidTo);
 }
 
 void LearnOrReplaceSkillLayer::addBook(const TreasureState& book, engine::Point position) {
@@ -180,7 +188,7 @@ void LearnOrReplaceSkillLayer::SelectCustomfunctino3(engine::Object* cell, int s
     static_cast<Node*>(cell)->getChildByTag<engine::Label>(kTagBookCount)->setString(std::to_string(left));
   } else {
     model.removeObjectFromSkillBookArrayCopy(book);
-    _createSkillBookList();
+    _reCreateSkillBookList();
   }
   _updateSkill();
   playButtonSound();
@@ -204,7 +212,7 @@ void LearnOrReplaceSkillLayer::introduce(const std::string& icon, const std::str
 
 void LearnOrReplaceSkillLayer::replace() {
   heroModel().resetData();
-  _createSkillBookList();
+  _reCreateSkillBookList();
   _updateSkill();
 }
 
@@ -217,6 +225,11 @@ void LearnOrReplaceSkillLayer::study() {
   GameState* state = GameState::shareState();
   awaitReply(
       state->doLearnSkill(state->getPlayerId(), heroModel().getCurrentHeroUuid(), books, this, replyWith(kStudied)));
+}
+
+void LearnOrReplaceSkillLayer::handleFailure(int result) {
+  errorCode_ = result;
+  HeroScreen::handleFailure(getErrorCode());
 }
 
 void LearnOrReplaceSkillLayer::heroListCallback(int result, engine::Dictionary* heroes) {

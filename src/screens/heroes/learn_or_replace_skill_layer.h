@@ -25,6 +25,7 @@ class LearnOrReplaceSkillLayer : public HeroScreen, public SlideArrows {
   void addList();
   void addSlotsAndButtons();
   void _createSkillBookList();
+  void _reCreateSkillBookList();
   void addBook(const TreasureState& book, engine::Point position);
   /// Draws the slots with the choices made so far.
   void _updateSkill();
@@ -39,6 +40,9 @@ class LearnOrReplaceSkillLayer : public HeroScreen, public SlideArrows {
 
   void study();
   void replace();
+  /// Keeps the code of a failed study, whose choices stay for another try, and shows its tip.
+  void handleFailure(int result) override;
+  int getErrorCode() const { return errorCode_; }
   void heroListCallback(int result, engine::Dictionary* heroes);
   void handleUpdate(int code) override;
 
@@ -51,6 +55,8 @@ class LearnOrReplaceSkillLayer : public HeroScreen, public SlideArrows {
   engine::Label* name_ = nullptr;
   engine::Label* introduction_ = nullptr;
   engine::Retained<engine::Dictionary> reloadedHeroes_;
+  /// The result of the last failed study.
+  int errorCode_ = 0;
 };
 
 }  // namespace tolvar

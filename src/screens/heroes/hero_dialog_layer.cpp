@@ -52,7 +52,8 @@ Layout layoutOf(LayoutSet set) { return Layout("HeroDialogLayerUIConfig.xml", "H
 HeroDialogLayer* HeroDialogLayer::create(HeroDialogKind kind, const std::string&) {
   auto* dialog = engine::make<HeroDialogLayer>();
   if (kind != HeroDialogKind::History) return dialog;
-  auto* button = engine::SpriteItem::createWithFrameNames("u_02_21.png", "", {dialog, &HeroDialogLayer::close});
+  auto* button =
+      engine::SpriteItem::createWithFrameNames("u_02_21.png", "", {dialog, &HeroDialogLayer::menuCloseCallback});
   button->setAnchorPoint({0, 0});
   button->setPosition(580, 310);
   dialog->addChild(engine::Menu::createAtOrigin({button}), 0, kTagBuyMenu);
@@ -75,7 +76,7 @@ void HeroDialogLayer::createHeroHistoryDialog() {
   layout.icon(this, "sprShade", hero.getShade());
   layout.label(this, "titleLabel", hero.getName() + layout.text("History"));
   layout.label(this, "label", hero.getBiography());
-  layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose", {this, &HeroDialogLayer::close});
+  layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose", {this, &HeroDialogLayer::menuCloseCallback});
 }
 
 void HeroDialogLayer::createExerciseDialog() {
@@ -90,7 +91,7 @@ void HeroDialogLayer::createExerciseDialog() {
   trainingMenu_ = addTo(this, engine::Menu::createAtOrigin(), {1, kTagTrainingMenu});
   layout.button(trainingMenu_, "misGeneralHeartIncreaseMenuItem", increase, "GeneralIncreaseHeartBMF", "Add",
                 {.tag = kTagMoreSpirit});
-  layout.button(trainingMenu_, "misCloseMenuItem", {this, &HeroDialogLayer::close}, {.tag = kTagClose});
+  layout.button(trainingMenu_, "misCloseMenuItem", {this, &HeroDialogLayer::menuCloseCallback}, {.tag = kTagClose});
 
   int tag = kTagFirstRow;
   for (const RowEntries& row : kRows) {
@@ -181,8 +182,7 @@ void HeroDialogLayer::onPurchaseButton(PurchaseButton button) {
     case PurchaseButton::Buy:
       return menuBuySpiritCallback();
     case PurchaseButton::Cancel:
-      playButtonSound();
-      return closeBuyPart();
+      return menuBackCallback();
   }
 }
 
@@ -197,6 +197,13 @@ void HeroDialogLayer::menuBuySpiritCallback() {
   setCount(typedCount());
   awaitReply(state->doPurchaseSoul(state->getPlayerId(), typedCount(), this, &HeroDialogLayer::PurchaseSoulCallback));
 }
+
+void HeroDialogLayer::menuBackCallback() {
+  playButtonSound();
+  closeBuyPart();
+}
+
+void HeroDialogLayer::menuCloseCallback() { close(); }
 
 void HeroDialogLayer::PurchaseSoulCallback(int result) { postReply(result, kPurchased); }
 

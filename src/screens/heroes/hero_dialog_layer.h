@@ -39,6 +39,7 @@ class HeroDialogLayer : public HeroScreen {
   void createExerciseDialog();
   void showRows();
   void menuIncreaseCallback(engine::Object* sender);
+  void menuCloseCallback();
 
   void createGeneralHeartLackDialog();
   void onPurchaseButton(PurchaseButton button);
@@ -47,6 +48,8 @@ class HeroDialogLayer : public HeroScreen {
   void menuMaxCallback();
   void menuMinCallback();
   void menuBuySpiritCallback();
+  /// Cancels the purchase, back to the training beneath.
+  void menuBackCallback();
   void PurchaseSoulCallback(int result);
   int typedCount() const;
   /// Ends typing, and shows the count, kept within what one purchase allows, with its price.

@@ -59,7 +59,7 @@ const Training* trainingOfRequest(int request) {
 }
 
 std::string soldierFigure(int type, int rank, int (SoldierInfo::*figure)() const) {
-  const SoldierInfo* soldier = GameInfo::sharedInfo()->getSoldierInfo(static_cast<SoldierType>(type), rank);
+  const SoldierInfo* soldier = HeroModel3Object::getSoldierInfo(type, rank);
   return std::to_string(soldier ? (soldier->*figure)() : 0);
 }
 
@@ -185,8 +185,9 @@ int HeroModel3Object::increaseParamBySprite(SpiritIncreaseType type) {
     if (getCurrentHeroPhalanxcountmax() >= rules::kMaxPhalanxLimit || getPhalanxRequestPending()) {
       return kTrainingRefused;
     }
-    phalanxRequestPending_ = state->doAddSpirit(getCurrentHeroUuid(), SpiritType::Phalanx, this,
-                                                &HeroModel3Object::AddSpiritToPhalanxCallback);
+    // The model lives as long as the process, so the reply needs no target to keep it.
+    phalanxRequestPending_ = state->doAddSpirit(getCurrentHeroUuid(), SpiritType::Phalanx, nullptr,
+                                                [this](int result, int) { AddSpiritToPhalanxCallback(result); });
     return kTrainingStarted;
   }
   const Training* training = trainingOf(type);
@@ -200,7 +201,11 @@ void HeroModel3Object::AddSpiritToParamCallback(int result, int requestType) {
   trainingResults_.post({requestType, result});
 }
 
-void HeroModel3Object::AddSpiritToPhalanxCallback(int result, int) { trainingResults_.post({kPhalanxRequest, result}); }
+const SoldierInfo* HeroModel3Object::getSoldierInfo(int type, int rank) {
+  return GameInfo::sharedInfo()->getSoldierInfo(static_cast<SoldierType>(type), rank);
+}
+
+void HeroModel3Object::AddSpiritToPhalanxCallback(int result) { trainingResults_.post({kPhalanxRequest, result}); }
 
 void HeroModel3Object::applyTrainingResults() {
   while (const auto reply = trainingResults_.take()) {

@@ -90,7 +90,7 @@ class HeroModel3Object : public engine::Object {
   int getCurrentHeroPhalanxcountmax() const { return hero().getPhalanxCountMax(); }
   int increaseParamBySprite(SpiritIncreaseType type);
   void AddSpiritToParamCallback(int result, int requestType);
-  void AddSpiritToPhalanxCallback(int result, int requestType);
+  void AddSpiritToPhalanxCallback(int result);
   /// Takes in the training replies that have come; several steps may be under way at once. For a screen's frame.
   void applyTrainingResults();
   bool getPhalanxRequestPending() const { return phalanxRequestPending_; }
@@ -152,6 +152,7 @@ class HeroModel3Object : public engine::Object {
   std::string getCurrentHeroPhalanxNPlaceNumString(int cell) const;
   std::string getSoldierNumString(int code) const { return std::to_string(getSoldierNum(code)); }
   // The figures of a soldier of a type and rank, as text; 0 for one that the tables lack.
+  static const SoldierInfo* getSoldierInfo(int type, int rank);
   static std::string getSoldierInfo_HP(int type, int rank);
   static std::string getSoldierInfo_Atk(int type, int rank);
   static std::string getSoldierInfo_Def(int type, int rank);

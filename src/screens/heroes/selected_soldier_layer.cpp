@@ -138,7 +138,7 @@ void SelectedSoldierLayer::addButtons() {
   layout_.button(menu, "misMaxMenuItem", {this, &Self::menuMaxMenuItemCallback}, "MaxBFM", "Max", {.tag = kTagMaximum});
   layout_.button(menu, "misbianruMenuItem", {this, &Self::menubianruMenuItemCallback}, "bianruBFM", "Add",
                  {.tag = kTagAdd});
-  layout_.button(menu, "miscloseMenuItem", {this, &Self::close}, {.tag = kTagClose});
+  layout_.button(menu, "miscloseMenuItem", {this, &Self::menucloseMenuItemCallback}, {.tag = kTagClose});
 }
 
 void SelectedSoldierLayer::addSlider() {
@@ -162,7 +162,7 @@ void SelectedSoldierLayer::choose(int code) {
 
   const SoldierInfo* soldier = soldierInfoOfCode(code);
   const int free = code == 0 ? 0 : model.getSoldierNum(code);
-  const int type = HeroModel3Object::getSoldierTypeInt(code / 10);
+  const int type = getSoldierType(code / 10);
   const int rank = soldierRankOfCode(code);
   name_->setString(orEmpty(soldier, &SoldierInfo::getName));
   hp_->setString(HeroModel3Object::getSoldierInfo_HP(type, rank));
@@ -178,6 +178,10 @@ void SelectedSoldierLayer::selected(engine::Object* entry) {
   choose(tagOf(entry));
   if (tutorial::isRunning()) tutorial::allowNext();
 }
+
+int SelectedSoldierLayer::getSoldierType(int type) { return HeroModel3Object::getSoldierTypeInt(type); }
+
+void SelectedSoldierLayer::menucloseMenuItemCallback() { close(); }
 
 int SelectedSoldierLayer::chosenCount() const { return static_cast<int>(slider_->getValue()); }
 void SelectedSoldierLayer::sliderActionCallBack() { count_->setString(std::to_string(chosenCount())); }

@@ -41,6 +41,10 @@ class SelectedSoldierLayer : public HeroScreen, public SlideArrows {
   void menuSliderRightMenuItemCallback();
   void menuMaxMenuItemCallback();
   void menubianruMenuItemCallback();
+  /// Leaves the formation as it was.
+  void menucloseMenuItemCallback();
+  /// The kind of a code's first digit: 2 and 3 stand for themselves, anything else for 1.
+  static int getSoldierType(int type);
 
   Layout layout_{"SelectedSoldierLayerUIConfig.xml", "SelectedSoldierLayer"};
   SoldierLimits limits_;

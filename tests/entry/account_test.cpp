@@ -255,7 +255,7 @@ TEST_F(Account, AStaleTokenIsRenewedOnceAndOnlyForAPasswordLogin) {
   EXPECT_EQ(sent("sns_login"), 1u);
 }
 
-TEST_F(Account, APlatformLoginRenewsItsTokenAtThePlatformToBindAndUnbind) {
+TEST_F(Account, APlatformLoginRenewsItsTokenThereToBindAndAFailedProfileIsReported) {
   openSettings();
   tapPlatform("misRENRENMenuItem");
   tap("misAccountMenuItem");
@@ -268,6 +268,11 @@ TEST_F(Account, APlatformLoginRenewsItsTokenAtThePlatformToBindAndUnbind) {
   openFunction("mitSetting");
   waitFor<SettingLayer>();
   runFor(0.6f);
+
+  server->inject("outside_profile", Fault::refuse(10));
+  tapPlatform("misSINAMenuItem");
+  EXPECT_TRUE(showsText("LoginLayer", "MultipLoginFailed"));
+  EXPECT_FALSE(isBusy());
 
   const std::size_t logins = sent("login");
   const std::size_t platformLogins = sent("sns_login");

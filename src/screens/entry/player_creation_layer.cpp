@@ -176,7 +176,7 @@ void PlayerCreationLayer::choosePortrait(int tag) {
 }
 
 void PlayerCreationLayer::drawNickname() {
-  const std::string nickname = nicknames_._radomNickName(gender_);
+  const std::string nickname = _radomNickName();
   if (nickname.empty()) return;
   nickname_->setInputText(nickname);
   nickname_->setString(nickname);

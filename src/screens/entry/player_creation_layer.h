@@ -24,6 +24,8 @@ class PlayerCreationLayer : public EntryScreen, public SlideArrows {
   /// The frame of the portrait in the cell with that tag, and the number by which the server knows it.
   static std::string getNickNameByTagAndGender(int tag, Gender gender);
   static std::string getNickNameIndexByTagAndGender(int tag, Gender gender);
+  /// A nickname for the chosen gender, made up from the table; empty for a table without entries.
+  std::string _radomNickName() const { return nicknames_._radomNickName(gender_); }
 
   void onEnter() override;
   void onExit() override;

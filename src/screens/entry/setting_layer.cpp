@@ -1,5 +1,6 @@
 #include "screens/entry/setting_layer.h"
 
+#include "data/game_info.h"
 #include "engine/actions/actions.h"
 #include "net/announcement_manager.h"
 #include "net/chat_manager.h"
@@ -85,6 +86,10 @@ void SettingLayer::addPlatformRows(const Layout& layout, engine::Menu* menu) {
   }
 }
 
+void SettingLayer::showSimpleTipDialog(const std::string& text, int code) {
+  showTip(text.empty() ? GameInfo::sharedInfo()->getErrorTip(code) : text);
+}
+
 void SettingLayer::update(float dt) {
   BindingScreen::update(dt);
   showSelected(musicItem_, musicOn_);
@@ -162,6 +167,8 @@ void SettingLayer::handleUpdate(int code) {
           GameState::shareState()->doCancelBinding(typeToUnbind_, token_, this, &SettingLayer::CancleBindingCallback));
     case kUnbound:
       return settingModel().turnInCancelBindingDomainToCancelBind();
+    case kPlatformLoginFailed:
+      return showSimpleTipDialog(loginFailedText(), lastResult());
     default:
       return BindingScreen::handleUpdate(code);
   }

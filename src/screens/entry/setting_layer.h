@@ -13,6 +13,8 @@ class SettingLayer : public BindingScreen {
 
   void update(float dt) override;
   void menuSoundMenuItemCallback() {}
+  /// Shows the text; for an empty one, the game server's tip for the code.
+  void showSimpleTipDialog(const std::string& text, int code);
 
   // A bind or unbind first logs in again, whichever way the player did last, for a fresh token.
   void LoginForBindingCallback(int result, const std::string& token);

@@ -19,8 +19,8 @@ class UnitState {
 };
 
 /// The two states that a fighter takes by itself: standing by, where it starts unless it is given another state
-/// and where a reset puts it, and dead, where an empty summon slot lies. The states name them when they load;
-/// until then a fighter has no state and does nothing.
+/// and where a reset puts it, and dead, where an empty summon slot lies. The states name them when they load, and
+/// `deployFight` before it lines the armies up; until then a fighter has no state and does nothing.
 namespace fallback_states {
 
 struct Named {

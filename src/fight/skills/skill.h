@@ -35,9 +35,9 @@ class Skill : public SkillRow, public ListenerSet<SkillListener> {
   /// Null for an id that has no table row.
   static Skill* create(int skillId, int menuIndex = kNoMenuIndex);
 
-  void onStart(FightState* fight);
-  void tick(float dt, FightState* fight);
-  void onStop(FightState* fight);
+  void onStart(Fight* fight);
+  void tick(float dt, Fight* fight);
+  void onStop(Fight* fight);
 
   int getSkillMenuIndex() const { return menuIndex_; }
   FightUnit* getCaster() const { return caster_; }

@@ -23,7 +23,7 @@ class AdditionalEffect : public engine::Object, public ListenerSet<AdditionalEff
   }
 
   void onStart(FightUnit* unit);
-  void tick(float dt, FightUnit* unit, FightState* fight);
+  void tick(float dt, FightUnit* unit, Fight* fight);
   void onStop(FightUnit* unit);
 
   int getId() const { return id_; }
@@ -35,9 +35,9 @@ class AdditionalEffect : public engine::Object, public ListenerSet<AdditionalEff
  private:
   const AdditionalEffectInfo* info() const;
   void shiftAttribute(FightUnit* unit, int amount) const;
-  void buffTick(float dt, FightUnit* unit, FightState* fight);
-  void dotTick(float dt, FightUnit* unit, FightState* fight);
-  void removeIfOver(float dt, FightUnit* unit, FightState* fight);
+  void buffTick(float dt, FightUnit* unit, Fight* fight);
+  void dotTick(float dt, FightUnit* unit, Fight* fight);
+  void removeIfOver(float dt, FightUnit* unit, Fight* fight);
   void reportEnding();
 
   int id_;

@@ -5,12 +5,14 @@
 #include "data/rules/city_rules.h"
 #include "net/game_state.h"
 #include "screens/city/building_menu.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
 #include "screens/city/city_view.h"
 #include "screens/city/main_game_layer.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "screens/common/tutorial/tutorial.h"
+#include "ui/buttons.h"
 #include "ui/confirm_dialog.h"
 
 namespace tolvar {
@@ -51,20 +53,17 @@ void BuildingDoors::enter() {
     case kArcherBarracks:
     case kCavalryBarracks:
       return loadPlayer();
-    case kTrainingGround: {
-      const auto keep = [this](SoldierCounts* counts) { city_.state().soldierCounts = counts; };
-      return city_.awaitReply(server().doLoadInfoPlayerSoldierList(&city_, city_.keeping(keep, kSoldiersLoaded)));
-    }
+    case kTrainingGround:
+      return city_.awaitReply(server().doLoadInfoPlayerSoldierList(
+          &city_, calling(this, &BuildingDoors::loadInfoPlayerSoldierListCallback)));
     case kTavern:
     case kWall:
       return loadHeroes();
     case kAcademy:
       return loadItems();
-    case kArmyFlag: {
-      const auto keep = [this](BuildingState* flag) { flag_ = flag; };
-      return city_.awaitReply(
-          server().doLoadInfoBuilding(selected()->getUuid(), &city_, city_.keeping(keep, kBuildingLoaded)));
-    }
+    case kArmyFlag:
+      return city_.awaitReply(server().doLoadInfoBuilding(selected()->getUuid(), &city_,
+                                                          calling(this, &BuildingDoors::loadInfoBuildingCallback)));
     case kHospital:
       return harvestSelected();
   }
@@ -101,39 +100,94 @@ void BuildingDoors::handle(int code) {
       return city_.showTip(cityText("levySuccess"));
     case kLiberationConfirmed:
       city_.closeQuestion();
-      return city_.awaitReply(server().doLiberate(server().getPlayerId(), false, &city_, city_.replyWith(kLiberated)));
+      return city_.awaitReply(
+          server().doLiberate(server().getPlayerId(), false, &city_, calling(this, &BuildingDoors::liberateCallback)));
     case kLiberated:
       return showLiberated();
   }
 }
 
 void BuildingDoors::loadPlayer() {
-  city_.awaitReply(server().doLoadInfoPlayer(&city_, city_.keeping(city_.keepPlayer(), kPlayerLoaded)));
+  city_.awaitReply(server().doLoadInfoPlayer(&city_, calling(this, &BuildingDoors::loadInfoPlayerCallback)));
 }
 
 void BuildingDoors::loadHeroes() {
-  const auto keep = [this](Dictionary* heroes) { heroes_ = heroes; };
-  city_.awaitReply(server().doLoadInfoPlayerHeroList(&city_, city_.keeping(keep, kHeroesLoaded)));
+  city_.awaitReply(
+      server().doLoadInfoPlayerHeroList(&city_, calling(this, &BuildingDoors::loadInfoPlayerHeroListCallback)));
 }
 
 void BuildingDoors::loadItems() {
-  const auto keep = [this](Dictionary* items, Dictionary* equipment, Dictionary* treasures) {
-    items_ = items;
-    equipment_ = equipment;
-    treasures_ = treasures;
-  };
-  city_.awaitReply(server().doLoadInfoPlayerItemList(&city_, city_.keeping(keep, kItemsLoaded)));
+  city_.awaitReply(
+      server().doLoadInfoPlayerItemList(&city_, calling(this, &BuildingDoors::loadInfoPlayerItemListCallback)));
 }
 
 void BuildingDoors::harvestSelected() {
-  city_.awaitReply(
-      server().doBuildingHarvest({selected()->getUuid()}, server().getPlayerId(), &city_, city_.replyWith(kHarvested)));
+  city_.awaitReply(server().doBuildingHarvest({selected()->getUuid()}, server().getPlayerId(), &city_,
+                                              calling(this, &BuildingDoors::buildingHarvestCallback)));
 }
 
 void BuildingDoors::afterHeroes() {
   if (selected()->getId() == kTavern) return harvestSelected();
-  const auto keep = [this](CityDefence defence) { defence_ = defence; };
-  city_.awaitReply(server().doGetCityDefence(&city_, city_.keeping(keep, kDefenceForGarrison)));
+  city_.awaitReply(server().doGetCityDefence(&city_, calling(this, &BuildingDoors::getCityDefenceCallback)));
+}
+
+void BuildingDoors::loadInfoBuildingCallback(int result, BuildingState* building) {
+  if (result == result::kGameOk) flag_ = building;
+  city_.postReply(result, kBuildingLoaded);
+}
+
+void BuildingDoors::buildingHarvestCallback(int result) { city_.postReply(result, kHarvested); }
+
+void BuildingDoors::loadInfoPlayerSoldierListCallback(int result, SoldierCounts* counts) {
+  if (result == result::kGameOk) city_.state().soldierCounts = counts;
+  city_.postReply(result, kSoldiersLoaded);
+}
+
+void BuildingDoors::loadInfoPlayerCallback(int result, PlayerState* player) {
+  if (result == result::kGameOk) city_.state().player = player;
+  city_.postReply(result, kPlayerLoaded);
+}
+
+void BuildingDoors::buildingForcedCallback(int result) { city_.postReply(result, kLevied); }
+
+void BuildingDoors::loadInfoPlayerHeroListCallback(int result, Dictionary* heroes) {
+  if (result == result::kGameOk) heroes_ = heroes;
+  city_.postReply(result, kHeroesLoaded);
+}
+
+void BuildingDoors::getCityDefenceCallback(int result, CityDefence defence) {
+  if (result == result::kGameOk) defence_ = defence;
+  city_.postReply(result, kDefenceForGarrison);
+}
+
+void BuildingDoors::liberateCallback(int result) { city_.postReply(result, kLiberated); }
+
+void BuildingDoors::loadInfoPlayerItemListCallback(int result, Dictionary* items, Dictionary* equipment,
+                                                   Dictionary* treasures) {
+  if (result == result::kGameOk) {
+    items_ = items;
+    equipment_ = equipment;
+    treasures_ = treasures;
+  }
+  city_.postReply(result, kItemsLoaded);
+}
+
+void BuildingDoors::getBuildingForceInfoCallback(int result, int freeLevies, int moneyNeeded) {
+  if (result == result::kGameOk) {
+    freeLevies_ = freeLevies;
+    levyPrice_ = moneyNeeded;
+  }
+  city_.postReply(result, kLevyQuoted);
+}
+
+void BuildingDoors::levyConfirmCallback(engine::Object*) {
+  playButtonSound();
+  city_.postUpdate(kLevyConfirmed);
+}
+
+void BuildingDoors::isLiberateCallback(engine::Object*) {
+  playButtonSound();
+  city_.postUpdate(kLiberationConfirmed);
 }
 
 void BuildingDoors::afterHarvest() {
@@ -172,12 +226,8 @@ void BuildingDoors::openBarracks() {
 }
 
 void BuildingDoors::quoteLevy() {
-  const auto keep = [this](int freeLevies, int price) {
-    freeLevies_ = freeLevies;
-    levyPrice_ = price;
-  };
-  city_.awaitReply(
-      server().doGetBuildingForceInfo(levyOf(*selected()).quoteType, &city_, city_.keeping(keep, kLevyQuoted)));
+  city_.awaitReply(server().doGetBuildingForceInfo(levyOf(*selected()).quoteType, &city_,
+                                                   calling(this, &BuildingDoors::getBuildingForceInfoCallback)));
 }
 
 void BuildingDoors::askToLevy() {
@@ -193,7 +243,7 @@ void BuildingDoors::askToLevy() {
   engine::Node* amount = layout.label(picture, "pLevyContent2", "+" + to_string(yield));
   amount->setPosition(amount->getPosition() + levy.amountOffset);
   city_.openOverlay(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, picture, layout.point("LevyDialogPos"),
-                                          city_.posting(kLevyConfirmed), cityText(levy.titleKey)),
+                                          calling(this, &BuildingDoors::levyConfirmCallback), cityText(levy.titleKey)),
                     MainGameLayer::kTagQuestion);
 }
 
@@ -201,13 +251,13 @@ void BuildingDoors::levy() {
   city_.closeQuestion();
   city_.awaitReply(server().doBuildingForced(levyOf(*selected()).levyType,
                                              city_.state().clientIdsOfKind(selected()->getId()), &city_,
-                                             city_.replyWith(kLevied)));
+                                             calling(this, &BuildingDoors::buildingForcedCallback)));
 }
 
 void BuildingDoors::askToLiberate() {
   const int cost = rules::liberationCost(city_.state().summedProfit(kMarket));
   city_.ask(cityText("needFreedom") + "\n" + languageText("commonTips", "coin") + "  " + to_string(cost),
-            cityText("tipDialogTitle4"), kLiberationConfirmed);
+            cityText("tipDialogTitle4"), calling(this, &BuildingDoors::isLiberateCallback));
 }
 
 void BuildingDoors::showLiberated() {

@@ -2,7 +2,9 @@
 
 #include "data/building_state.h"
 #include "data/city_defence.h"
+#include "data/player_state.h"
 #include "engine/base/dictionary.h"
+#include "net/request_types.h"
 
 namespace tolvar {
 
@@ -34,6 +36,21 @@ class BuildingDoors {
   void levy();
   void askToLiberate();
   void showLiberated();
+  void levyConfirmCallback(engine::Object* sender);
+  void isLiberateCallback(engine::Object* sender);
+
+  // Each keeps what its reply brings and posts the code of the next step, on the request's worker.
+  void loadInfoBuildingCallback(int result, BuildingState* building);
+  void buildingHarvestCallback(int result);
+  void loadInfoPlayerSoldierListCallback(int result, SoldierCounts* counts);
+  void loadInfoPlayerCallback(int result, PlayerState* player);
+  void buildingForcedCallback(int result);
+  void loadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
+  void getCityDefenceCallback(int result, CityDefence defence);
+  void liberateCallback(int result);
+  void loadInfoPlayerItemListCallback(int result, engine::Dictionary* items, engine::Dictionary* equipment,
+                                      engine::Dictionary* treasures);
+  void getBuildingForceInfoCallback(int result, int freeLevies, int moneyNeeded);
 
   MainGameLayer& city_;
   // What the replies bring, until the next frame opens their dialog.

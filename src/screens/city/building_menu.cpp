@@ -11,6 +11,7 @@
 #include "platform/audio_manager.h"
 #include "screens/city/building_doors.h"
 #include "screens/city/city_panel.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
 #include "screens/city/city_view.h"
 #include "screens/city/main_game_layer.h"
@@ -150,20 +151,24 @@ void BuildingMenu::select(BuildingState* building, Point position) {
 void BuildingMenu::addItems() {
   menu_->removeAllChildren();
   const char* caption = "pBMFontFunctionCaption";
-  city_.addCaption(layout_.button(menu_, "pUpgradeMenuItem", [this] { askToUpgrade(); }, {kItemZ, kTagUpgrade}),
-                   "upgrade", caption);
+  const auto pressed = calling(this, &BuildingMenu::buildingFunctionCallback);
+  city_.addCaption(layout_.button(menu_, "pUpgradeMenuItem", pressed, {kItemZ, kTagUpgrade}), "upgrade", caption);
 
   const BuildingFunction* function = functionOf(selected_->getId());
   if (!function || (function->id == kPalace && !city_.state().occupied)) return;
-  const char* entry = "pBuildingFunctionMenuItem";
-  const auto enter = [this] { city_.doors().enter(); };
-  engine::SpriteItem* item = layout_.button(menu_, entry, enter, {kItemZ, kTagFunction});
+  engine::SpriteItem* item = layout_.button(menu_, "pBuildingFunctionMenuItem", pressed, {kItemZ, kTagFunction});
   if (function->icon) {
     item->setNormalImage(Sprite::createWithFrameName(function->icon));
     item->setSelectedImage(Sprite::createWithFrameName(function->icon));
     item->getSelectedImage()->setColor(engine::kGray);
   }
   city_.addCaption(item, function->captionKey, caption);
+}
+
+void BuildingMenu::buildingFunctionCallback(engine::Object* sender) {
+  if (!selected_) return;
+  if (tagOf(sender) == kTagUpgrade) return askToUpgrade();
+  city_.doors().enter();
 }
 
 void BuildingMenu::removeFunctionItem() { menu_->removeChildByTag(kTagFunction); }
@@ -205,17 +210,25 @@ void BuildingMenu::handle(int code) {
 
 void BuildingMenu::askToUpgrade() {
   if (selected_->getLv() >= rules::kMaxBuildingLevel) return city_.showTip(cityText("maxBuildingLv"));
-  city_.ask(upgradeQuestion(*selected_), cityText("tipDialogTitle3"), city_code::kUpgradeConfirmed);
+  city_.ask(upgradeQuestion(*selected_), cityText("tipDialogTitle3"),
+            calling(this, &BuildingMenu::upgradeConfirmCallback));
   tutorial::advance(step::kPickUpgrade, step::kConfirmUpgrade, engine::Director::shared().getRunningScene(),
                     kTutorialOverQuestionZ);
 }
+
+void BuildingMenu::upgradeConfirmCallback(engine::Object*) {
+  playButtonSound();
+  city_.postUpdate(city_code::kUpgradeConfirmed);
+}
+
+void BuildingMenu::upgradeBuildingLevelCallback(int result) { city_.postReply(result, city_code::kUpgraded); }
 
 void BuildingMenu::startUpgrade() {
   if (const auto refusal = upgradeRefusal(*city_.state().player, *selected_)) {
     city_.showTip(*refusal);
   } else {
-    city_.awaitReply(GameState::shareState()->doUpgradeBuildingLevel(selected_->getUuid(), &city_,
-                                                                     city_.replyWith(city_code::kUpgraded)));
+    city_.awaitReply(GameState::shareState()->doUpgradeBuildingLevel(
+        selected_->getUuid(), &city_, calling(this, &BuildingMenu::upgradeBuildingLevelCallback)));
   }
 }
 

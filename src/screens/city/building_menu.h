@@ -27,6 +27,8 @@ class BuildingMenu {
   bool isCountingDown() const { return countingDown_; }
   void takeCountdown() { countingDown_ = true; }
   void removeFunctionItem();
+  /// The upgrade and function buttons of the menu.
+  void buildingFunctionCallback(engine::Object* sender);
 
  private:
   BuildingState* buildingAt(CityTile tile) const;
@@ -36,6 +38,9 @@ class BuildingMenu {
   void showProfit();
   int secondsLeft() const;
   void askToUpgrade();
+  void upgradeConfirmCallback(engine::Object* sender);
+  /// On the request's worker.
+  void upgradeBuildingLevelCallback(int result);
   void startUpgrade();
   void showUpgraded();
 

@@ -3,6 +3,7 @@
 #include "data/hero_state.h"
 #include "net/game_state.h"
 #include "screens/city/building_construct_dialog.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
 #include "screens/city/global_state_layer.h"
@@ -35,10 +36,6 @@ constexpr int kRowsPerPage = 10;
 
 GameState& server() { return *GameState::shareState(); }
 
-auto into(engine::Retained<Dictionary>& held) {
-  return [&held](Dictionary* records) { held = records; };
-}
-
 }  // namespace
 
 void CityCommands::handle(int code) {
@@ -52,16 +49,12 @@ void CityCommands::refresh(int code) {
     case kRefreshPanel:
       return city_.refreshPlayerInfo();
     case kReloadPlayer:
-      server().doLoadInfoPlayer(&city_, [this](int result, PlayerState* player) {
-        if (result == result::kGameOk) city_.state().player = player;
-        city_.postBackgroundReply(result, kRefreshPanel);
-      });
+      server().doLoadInfoPlayer(&city_, calling(this, &CityCommands::refreshInfoPlayerCallback));
       return;
     case kRefreshAll:
       return refreshAll();
     case kCheckClock:
-      return city_.awaitReply(
-          server().doClockCheck(&city_, city_.keeping([this](auto... facts) { keepClock(facts...); }, kClockChecked)));
+      return city_.awaitReply(server().doClockCheck(&city_, calling(this, &CityCommands::clockCheckCallback)));
     case kClockChecked:
       return city_.view().showOccupation();
     case kSalaryTaken:
@@ -78,8 +71,26 @@ void CityCommands::refresh(int code) {
 
 void CityCommands::refreshAll() {
   refreshReplies_.begin(2, [this](int result) { city_.postBackgroundReply(result, kRefreshPanel); });
-  server().doClockCheck(&city_, refreshReplies_.part([this](auto... facts) { keepClock(facts...); }));
-  server().doLoadInfoPlayer(&city_, refreshReplies_.part(city_.keepPlayer()));
+  server().doClockCheck(&city_, joining(refreshReplies_, this, &CityCommands::MultClockCheckCallback));
+  server().doLoadInfoPlayer(&city_, joining(refreshReplies_, this, &CityCommands::MultLoadInfoPlayerCallback));
+}
+
+void CityCommands::MultClockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
+  if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
+}
+
+void CityCommands::MultLoadInfoPlayerCallback(int result, PlayerState* player) {
+  if (result == result::kGameOk) city_.state().player = player;
+}
+
+void CityCommands::refreshInfoPlayerCallback(int result, PlayerState* player) {
+  if (result == result::kGameOk) city_.state().player = player;
+  city_.postBackgroundReply(result, kRefreshPanel);
+}
+
+void CityCommands::clockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
+  if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
+  city_.postReply(result, kClockChecked);
 }
 
 void CityCommands::checkClockInBackground() {
@@ -97,11 +108,11 @@ void CityCommands::keepClock(bool occupied, int npcState, bool newMail) {
 
 void CityCommands::load(int code) {
   if (code == kOpenMail && routes().mail.available()) {
-    city_.awaitReply(server().doGetEmail(kMailSection, &city_, city_.keeping(into(mails_), kMailLoaded)));
+    city_.awaitReply(server().doGetEmail(kMailSection, &city_, calling(this, &CityCommands::getEmailCallback)));
   } else if (code == kOpenFriends && routes().friends.available()) {
-    city_.awaitReply(server().doGetFriends(&city_, city_.keeping(into(friends_), kFriendsLoaded)));
+    city_.awaitReply(server().doGetFriends(&city_, calling(this, &CityCommands::getFriendsCallback)));
   } else if (code == kOpenShop && routes().shop.available()) {
-    city_.awaitReply(server().doGetShopList(kShopCategory, &city_, city_.keeping(into(shop_), kShopLoaded)));
+    city_.awaitReply(server().doGetShopList(kShopCategory, &city_, calling(this, &CityCommands::getShopListCallback)));
   } else if (code == kOpenEquipment && routes().equipment.available()) {
     loadEquipment();
   } else if (code == kOpenRanking && routes().ranking.available()) {
@@ -112,46 +123,95 @@ void CityCommands::load(int code) {
 }
 
 void CityCommands::loadEquipment() {
-  const auto keepItems = [this](Dictionary*, Dictionary* equipment, Dictionary* treasures) {
-    equipment_ = equipment;
-    treasures_ = treasures;
-  };
   city_.joinReplies(equipmentReplies_, 2, kEquipmentLoaded);
-  city_.awaitReply(server().doLoadInfoPlayerHeroList(&city_, equipmentReplies_.part(into(heroes_))) &&
-                   server().doLoadInfoPlayerItemList(&city_, equipmentReplies_.part(keepItems)));
+  city_.awaitReply(server().doLoadInfoPlayerHeroList(
+                       &city_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerHeroListCallback)) &&
+                   server().doLoadInfoPlayerItemList(
+                       &city_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerItemListCallback)));
+}
+
+void CityCommands::MultLoadInfoPlayerHeroListCallback(int result, Dictionary* heroes) {
+  if (result == result::kGameOk) heroes_ = heroes;
+}
+
+void CityCommands::MultLoadInfoPlayerItemListCallback(int result, Dictionary*, Dictionary* equipment,
+                                                      Dictionary* treasures) {
+  if (result != result::kGameOk) return;
+  equipment_ = equipment;
+  treasures_ = treasures;
 }
 
 void CityCommands::loadRanking() {
-  const auto keepRows = [this](std::shared_ptr<RankingPage> rows) { ranking_ = std::move(rows); };
-  const auto keepRanks = [this](const PlayerRanks& ranks) { ownRanks_ = ranks; };
   city_.joinReplies(rankingReplies_, 2, kRankingLoaded);
-  city_.awaitReply(server().doGetRankInfo(kFirstRankingType, 0, kRowsPerPage, &city_, rankingReplies_.part(keepRows)) &&
-                   server().doGetPlayerRank(&city_, rankingReplies_.part(keepRanks)));
+  city_.awaitReply(
+      server().doGetRankInfo(kFirstRankingType, 0, kRowsPerPage, &city_,
+                             joining(rankingReplies_, this, &CityCommands::MultGetRankInfoCallback)) &&
+      server().doGetPlayerRank(&city_, joining(rankingReplies_, this, &CityCommands::MultGetPlayerRankCallback)));
+}
+
+void CityCommands::MultGetRankInfoCallback(int result, std::shared_ptr<RankingPage> rows) {
+  if (result == result::kGameOk) ranking_ = std::move(rows);
+}
+
+void CityCommands::MultGetPlayerRankCallback(int result, const PlayerRanks& ranks) {
+  if (result == result::kGameOk) ownRanks_ = ranks;
 }
 
 void CityCommands::loadFamousHeroes() {
-  const auto keep = [this](Dictionary* ranked, Dictionary* own, Dictionary* owners, bool) {
-    famousHeroes_ = ranked;
-    ownFamousHeroes_ = own;
-    famousHeroOwners_ = owners;
-  };
-  city_.awaitReply(server().doGetGeneralRank(1, kRowsPerPage, &city_, city_.keeping(keep, kFamousHeroesLoaded)));
+  city_.awaitReply(
+      server().doGetGeneralRank(1, kRowsPerPage, &city_, calling(this, &CityCommands::getGeneralRankCallback)));
 }
 
 void CityCommands::loadKing() {
   if (!routes().king.available()) return;
-  const auto keep = [this](CityDefence defence) { defence_ = defence; };
-  city_.awaitReply(server().doGetCityDefence(&city_, city_.keeping(keep, kDefenceForKing)));
+  city_.awaitReply(server().doGetCityDefence(&city_, calling(this, &CityCommands::getCityDefenceToKingSceneCallback)));
 }
 
 void CityCommands::loadMoneyPacks() {
   if (!routes().recharge.available()) return;
-  const auto keep = [this](const auto&... offer) { packs_ = {offer...}; };
-  city_.awaitReply(server().doGetMoneyPackInfo(&city_, city_.keeping(keep, kPacksLoaded)));
+  city_.awaitReply(server().doGetMoneyPackInfo(&city_, calling(this, &CityCommands::getMoneyPackInfoCallback)));
 }
 
 void CityCommands::loadStates() {
-  city_.awaitReply(server().doGetPlayerStatus(&city_, city_.keeping(into(states_), kStatesLoaded)));
+  city_.awaitReply(server().doGetPlayerStatus(&city_, calling(this, &CityCommands::getPlayerStatusCallback)));
+}
+
+void CityCommands::getEmailCallback(int result, Dictionary* mails) { keepAndPost(result, mails_, mails, kMailLoaded); }
+
+void CityCommands::getFriendsCallback(int result, Dictionary* friends) {
+  keepAndPost(result, friends_, friends, kFriendsLoaded);
+}
+
+void CityCommands::getShopListCallback(int result, Dictionary* shop) { keepAndPost(result, shop_, shop, kShopLoaded); }
+
+void CityCommands::getPlayerStatusCallback(int result, Dictionary* states) {
+  keepAndPost(result, states_, states, kStatesLoaded);
+}
+
+void CityCommands::getGeneralRankCallback(int result, Dictionary* ranked, Dictionary* own, Dictionary* owners, bool) {
+  if (result == result::kGameOk) {
+    famousHeroes_ = ranked;
+    ownFamousHeroes_ = own;
+    famousHeroOwners_ = owners;
+  }
+  city_.postReply(result, kFamousHeroesLoaded);
+}
+
+void CityCommands::getCityDefenceToKingSceneCallback(int result, CityDefence defence) {
+  if (result == result::kGameOk) defence_ = defence;
+  city_.postReply(result, kDefenceForKing);
+}
+
+void CityCommands::getMoneyPackInfoCallback(int result, const std::vector<int>& packIds,
+                                            const std::vector<int>& amounts, const std::vector<double>& prices,
+                                            bool firstPayment) {
+  if (result == result::kGameOk) packs_ = {packIds, amounts, prices, firstPayment};
+  city_.postReply(result, kPacksLoaded);
+}
+
+void CityCommands::keepAndPost(int result, Held& held, Dictionary* records, int code) {
+  if (result == result::kGameOk) held = records;
+  city_.postReply(result, code);
 }
 
 void CityCommands::open(int code) {

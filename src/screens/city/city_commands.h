@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/city_defence.h"
+#include "data/player_state.h"
 #include "engine/base/dictionary.h"
 #include "net/request_types.h"
 #include "screens/common/kit/reply_join.h"
@@ -37,6 +38,28 @@ class CityCommands {
   void loadFamousHeroes();
   void openEquipment();
   void keepClock(bool occupied, int npcState, bool newMail);
+  void keepAndPost(int result, Held& held, engine::Dictionary* records, int code);
+
+  // Each keeps what its reply brings and, unless it is one of a pair, posts the code of the next step. On the
+  // request's worker.
+  void refreshInfoPlayerCallback(int result, PlayerState* player);
+  void clockCheckCallback(int result, bool occupied, int npcState, bool newMail);
+  void MultClockCheckCallback(int result, bool occupied, int npcState, bool newMail);
+  void MultLoadInfoPlayerCallback(int result, PlayerState* player);
+  void MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
+  void MultLoadInfoPlayerItemListCallback(int result, engine::Dictionary* items, engine::Dictionary* equipment,
+                                          engine::Dictionary* treasures);
+  void MultGetRankInfoCallback(int result, std::shared_ptr<RankingPage> rows);
+  void MultGetPlayerRankCallback(int result, const PlayerRanks& ranks);
+  void getEmailCallback(int result, engine::Dictionary* mails);
+  void getFriendsCallback(int result, engine::Dictionary* friends);
+  void getShopListCallback(int result, engine::Dictionary* shop);
+  void getPlayerStatusCallback(int result, engine::Dictionary* states);
+  void getGeneralRankCallback(int result, engine::Dictionary* ranked, engine::Dictionary* own,
+                              engine::Dictionary* owners, bool isEnd);
+  void getCityDefenceToKingSceneCallback(int result, CityDefence defence);
+  void getMoneyPackInfoCallback(int result, const std::vector<int>& packIds, const std::vector<int>& amounts,
+                                const std::vector<double>& prices, bool firstPayment);
 
   MainGameLayer& city_;
   ReplyJoin refreshReplies_;

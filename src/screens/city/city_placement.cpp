@@ -8,11 +8,13 @@
 #include "net/game_state.h"
 #include "screens/city/building_menu.h"
 #include "screens/city/city_panel.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
 #include "screens/city/main_game_layer.h"
 #include "screens/city/npc_army.h"
+#include "ui/buttons.h"
 
 namespace tolvar {
 namespace {
@@ -36,15 +38,29 @@ void CityPlacement::addButtons() {
   buttons_ = layout.add(&city_, "sprBuildingModeButtonBG", {.tag = kTagButtons});
   buttons_->setVisible(false);
   engine::Menu* menu = layout.menu(buttons_, "pBuildingModeMenu", {kButtonZ, kTagMenu});
-  const auto add = [&](const char* entry, Tag tag, void (CityPlacement::*action)(), const char* captionKey) {
-    engine::MenuItem* item = layout.button(menu, entry, [this, action] { (this->*action)(); }, {kButtonZ, tag});
+  const auto add = [&](const char* entry, Tag tag, const char* captionKey) {
+    engine::MenuItem* item =
+        layout.button(menu, entry, calling(this, &CityPlacement::BuildingModeCallback), {kButtonZ, tag});
     city_.addCaption(item, captionKey);
     return item;
   };
-  add("pConfirmMenuItem", kTagConfirm, &CityPlacement::confirm, "place")->setPosition(2, 174);
-  add("pCancelMenuItem", kTagCancel, &CityPlacement::cancel, "cancel")->setPosition(2, 55);
-  add("pDestractMenuItem", kTagDemolish, &CityPlacement::askToDemolish, "demolish")->setVisible(false);
-  exit_ = add("pExitMenuItem", kTagExit, &CityPlacement::saveMoves, "done");
+  add("pConfirmMenuItem", kTagConfirm, "place")->setPosition(2, 174);
+  add("pCancelMenuItem", kTagCancel, "cancel")->setPosition(2, 55);
+  add("pDestractMenuItem", kTagDemolish, "demolish")->setVisible(false);
+  exit_ = add("pExitMenuItem", kTagExit, "done");
+}
+
+void CityPlacement::BuildingModeCallback(engine::Object* sender) {
+  switch (tagOf(sender)) {
+    case kTagConfirm:
+      return confirm();
+    case kTagCancel:
+      return cancel();
+    case kTagDemolish:
+      return askToDemolish();
+    case kTagExit:
+      return saveMoves();
+  }
 }
 
 void CityPlacement::handle(int code) {
@@ -65,8 +81,8 @@ void CityPlacement::handle(int code) {
       return finish();
     case kDemolitionConfirmed:
       if (!picked_) return;
-      return city_.awaitReply(
-          GameState::shareState()->doBuildingDestract(picked_->getUuid(), &city_, city_.replyWith(kDemolished)));
+      return city_.awaitReply(GameState::shareState()->doBuildingDestract(
+          picked_->getUuid(), &city_, calling(this, &CityPlacement::buildingDestractCallback)));
     case kDemolished:
       return showDemolished();
   }
@@ -123,14 +139,17 @@ void CityPlacement::buildingConstract(CityTile tile) {
   if (!fitsMap(sizeInHand(), tile)) return;
   if (!sprite_) {
     sprite_ = city_.view().addBuilding(city_.mailbox().getSelectBuildingId(), 1, tile);
+    marker_ = tile;
     city_tutorial::buildingPlaced(&city_);
   }
-  moveBuilding(tile);
+  moveBuilding(city_.mailbox().getSelectBuildingId(), marker_, tile, sizeInHand());
 }
 
 void CityPlacement::buildingEditor(CityTile tile) {
   if (!picked_) return pickUp(tile);
-  if (picked_->getIsEditable() && fitsMap(sizeInHand(), tile)) moveBuilding(tile);
+  if (picked_->getIsEditable() && fitsMap(sizeInHand(), tile)) {
+    moveBuilding(picked_->getId(), marker_, tile, picked_->getSize());
+  }
 }
 
 void CityPlacement::pickUp(CityTile tile) {
@@ -142,22 +161,22 @@ void CityPlacement::pickUp(CityTile tile) {
     picked_ = building;
     sprite_ = city_.view().spriteOf(building->getUuid());
     city_.mailbox().setSelectBuildingId(building->getId());
-    return moveBuilding(stands);
+    return moveBuilding(building->getId(), stands, stands, building->getSize());
   }
 }
 
-void CityPlacement::moveBuilding(CityTile tile) {
+void CityPlacement::moveBuilding(int id, CityTile fromTile, CityTile toTile, int size) {
   if (!sprite_) return;
-  marker_ = tile;
-  city_.view().map().moveBuilding(sprite_, city_.mailbox().getSelectBuildingId(), tile);
-  const bool safe = isSafeBuilding(sizeInHand(), tile);
+  marker_ = toTile;
+  if (fromTile != toTile) city_.view().map().moveBuilding(sprite_, id, toTile);
+  const bool safe = isSafeBuilding(size, toTile);
   CityView::showShadow(sprite_, safe);
   // A building's own yard hides most of its shadow.
   sprite_->setColor(safe ? kSafeTint : kBlockedTint);
 }
 
 void CityPlacement::putBack() {
-  if (picked_) moveBuilding(currentTile(*picked_));
+  if (picked_) moveBuilding(picked_->getId(), marker_, currentTile(*picked_), picked_->getSize());
 }
 
 void CityPlacement::letGo() {
@@ -174,9 +193,9 @@ void CityPlacement::confirm() {
   if (mode() != CityTouchMode::Placing && !picked_) return;
   if (!sprite_ || !isSafeBuilding(sizeInHand(), marker_)) return city_.showTip(cityText("buildingError"));
   if (!picked_) {
-    const auto keep = [this](int clientId) { builtId_ = clientId; };
-    return city_.awaitReply(GameState::shareState()->doBuildingConstract(
-        city_.mailbox().getSelectBuildingId(), marker_.position(), &city_, city_.keeping(keep, kBuilt)));
+    return city_.awaitReply(
+        GameState::shareState()->doBuildingConstract(city_.mailbox().getSelectBuildingId(), marker_.position(), &city_,
+                                                     calling(this, &CityPlacement::buildingConstractCallback)));
   }
   if (marker_.position() == picked_->getPos()) {
     moved_.erase(picked_->getUuid());
@@ -202,14 +221,30 @@ void CityPlacement::showBuilt() {
   city_tutorial::buildingBuilt(&city_);
 }
 
+void CityPlacement::buildingConstractCallback(int result, int newBuildingId) {
+  if (result == result::kGameOk) builtId_ = newBuildingId;
+  city_.postReply(result, kBuilt);
+}
+
+void CityPlacement::buildingDestractCallback(int result) { city_.postReply(result, kDemolished); }
+
+// A refusal also puts the buildings back where the server has them.
+void CityPlacement::buildingMoveCallback(int result) {
+  city_.postReply(result, result == result::kGameOk ? kMovesSaved : kMovesRefused, true);
+}
+
+void CityPlacement::isDestractBuildingCallback(engine::Object*) {
+  playButtonSound();
+  city_.postUpdate(kDemolitionConfirmed);
+}
+
 void CityPlacement::saveMoves() {
   city_.mailbox().setLayerState(CityTouchMode::Normal);
-  const auto report = [this](int result) {
-    city_.postReply(result, result == result::kGameOk ? kMovesSaved : kMovesRefused, true);
-  };
-  if (moved_.empty()) return report(result::kGameOk);
+  if (moved_.empty()) return buildingMoveCallback(result::kGameOk);
   city_.setBusy(true);
-  if (!GameState::shareState()->doBuildingMove(moved_, &city_, report)) report(result::kFailed);
+  if (!GameState::shareState()->doBuildingMove(moved_, &city_, calling(this, &CityPlacement::buildingMoveCallback))) {
+    buildingMoveCallback(result::kFailed);
+  }
 }
 
 void CityPlacement::undoMoves() {
@@ -222,7 +257,9 @@ void CityPlacement::undoMoves() {
 }
 
 void CityPlacement::askToDemolish() {
-  if (picked_ && picked_->getIsDemolishable()) city_.ask(cityText("isDestractBuilding"), "", kDemolitionConfirmed);
+  if (picked_ && picked_->getIsDemolishable()) {
+    city_.ask(cityText("isDestractBuilding"), "", calling(this, &CityPlacement::isDestractBuildingCallback));
+  }
 }
 
 void CityPlacement::showDemolished() {

@@ -21,6 +21,8 @@ class CityPlacement {
   void buildingEditor(CityTile tile);
   /// Whether the building in hand may stand there.
   bool isSafeBuilding(int size, CityTile tile) const;
+  /// The confirm, cancel, demolish and exit buttons of the two modes.
+  void BuildingModeCallback(engine::Object* sender);
 
  private:
   CityTouchMode mode() const;
@@ -31,7 +33,9 @@ class CityPlacement {
   void begin(CityTouchMode mode);
   void finish();
   void pickUp(CityTile tile);
-  void moveBuilding(CityTile tile);
+  /// Moves the building in hand, of kind `id`, from where it stands, and colours its shadow by whether it may stand
+  /// there.
+  void moveBuilding(int id, CityTile fromTile, CityTile toTile, int size);
   void putBack();
   void letGo();
   void confirm();
@@ -40,6 +44,11 @@ class CityPlacement {
   void undoMoves();
   void showBuilt();
   void askToDemolish();
+  void isDestractBuildingCallback(engine::Object* sender);
+  // On the request's worker.
+  void buildingConstractCallback(int result, int newBuildingId);
+  void buildingDestractCallback(int result);
+  void buildingMoveCallback(int result);
   void showDemolished();
 
   MainGameLayer& city_;

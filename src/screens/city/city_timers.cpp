@@ -12,6 +12,7 @@
 #include "screens/city/building_menu.h"
 #include "screens/city/city_commands.h"
 #include "screens/city/city_panel.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
 #include "screens/city/function_announcement.h"
 #include "screens/city/main_game_layer.h"
@@ -81,8 +82,10 @@ void CityTimers::harvestReadyBuildings() {
   if (ready.empty()) return;
   GameState* server = GameState::shareState();
   server->doBuildingHarvest(ready, server->getPlayerId(), &city_,
-                            [this](int result) { city_.postBackgroundReply(result, city_code::kAllHarvested); });
+                            calling(this, &CityTimers::allBuildingHarvestCallback));
 }
+
+void CityTimers::allBuildingHarvestCallback(int result) { city_.postBackgroundReply(result, city_code::kAllHarvested); }
 
 void CityTimers::rotateHelp(float dt) {
   if (!city_.panel().showsHelp()) return;
@@ -122,11 +125,16 @@ void CityTimers::countDownAward() {
 }
 
 void CityTimers::takeAward() {
-  const auto keep = [this](int awardsLeft, int award) {
+  city_.awaitReply(
+      GameState::shareState()->doGetOnlineAward(&city_, calling(this, &CityTimers::getOnlineAwardCallback)));
+}
+
+void CityTimers::getOnlineAwardCallback(int result, int awardsLeft, int award) {
+  if (result == result::kGameOk) {
     awardsLeft_ = awardsLeft;
     award_ = award;
-  };
-  city_.awaitReply(GameState::shareState()->doGetOnlineAward(&city_, city_.keeping(keep, city_code::kAwardTaken)));
+  }
+  city_.postReply(result, city_code::kAwardTaken);
 }
 
 void CityTimers::showAward() {

@@ -25,6 +25,9 @@ class CityTimers {
   void showAward();
   void saveAwardCountdown(int seconds) const;
   long long serverId() const;
+  // On the request's worker.
+  void allBuildingHarvestCallback(int result);
+  void getOnlineAwardCallback(int result, int awardsLeft, int award);
 
   MainGameLayer& city_;
   float sinceHarvest_ = 0;

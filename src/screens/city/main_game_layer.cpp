@@ -195,9 +195,13 @@ void MainGameLayer::openCentred(Node* dialog, int tag) {
 }
 
 void MainGameLayer::ask(const std::string& text, const std::string& title, int code) {
-  openOverlay(
-      ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, text, posting(code), engine::HAlign::Left, title),
-      kTagQuestion);
+  ask(text, title, posting(code));
+}
+
+void MainGameLayer::ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) {
+  openOverlay(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, text, std::move(confirmed),
+                                    engine::HAlign::Left, title),
+              kTagQuestion);
 }
 
 engine::MenuCallback MainGameLayer::posting(int code) {

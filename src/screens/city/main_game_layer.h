@@ -49,6 +49,8 @@ class MainGameLayer : public Screen {
   void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog);
   /// Asks a question whose confirm button posts `code` and leaves the dialog open until `closeQuestion`.
   void ask(const std::string& text, const std::string& title, int code);
+  /// The same with a confirm button of its own.
+  void ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed);
   void closeQuestion() { removeChildByTag(kTagQuestion); }
   /// A button's callback that plays the sound and posts a code.
   engine::MenuCallback posting(int code);
@@ -86,6 +88,8 @@ class MainGameLayer : public Screen {
   void takeParams(const MainGameParams& params);
   void remindOfAchievements();
   void menuCancelToCallBack();
+  /// The confirm button of a question about gold that the city no longer asks.
+  void noGoldConfirmCallback(engine::Object* /*sender*/) {}
   void showNews();
 
   CityState state_;

@@ -7,10 +7,12 @@
 #include "engine/widgets/font_label.h"
 #include "net/game_state.h"
 #include "screens/city/choose_dialog.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_view.h"
 #include "screens/city/main_game_layer.h"
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/routes.h"
+#include "ui/buttons.h"
 #include "ui/confirm_dialog.h"
 
 namespace tolvar {
@@ -129,10 +131,9 @@ void NpcArmy::handle(int code) {
     case kArmyLoaded:
       return city_.openOverlay(routes().heroSelection(leader_, nullptr, heroes_, FightType::Npc, nullptr, 1),
                                kTagHeroSelection);
-    case kWinArmyOver: {
-      const auto keep = [this](int coin, int provisions, int stones) { reward_ = {coin, provisions, stones}; };
-      return city_.awaitReply(GameState::shareState()->doEmbraceNpc(&city_, city_.keeping(keep, kArmyWonOver)));
-    }
+    case kWinArmyOver:
+      return city_.awaitReply(
+          GameState::shareState()->doEmbraceNpc(&city_, calling(this, &NpcArmy::embraceNpcCallback)));
     case kArmyWonOver:
       return showReward();
     case kArmyNoticeRead:
@@ -143,11 +144,29 @@ void NpcArmy::handle(int code) {
 void NpcArmy::loadFight() {
   if (!routes().heroSelection.available()) return;
   GameState& server = *GameState::shareState();
-  const auto keepLeader = [this](HeroState* leader) { leader_ = leader; };
-  const auto keepHeroes = [this](engine::Dictionary* heroes) { heroes_ = heroes; };
   city_.joinReplies(fightReplies_, 2, kArmyLoaded);
-  city_.awaitReply(server.doGetNpcInfo(city_.state().player->getUuid(), &city_, fightReplies_.part(keepLeader)) &&
-                   server.doLoadInfoPlayerHeroList(&city_, fightReplies_.part(keepHeroes)));
+  city_.awaitReply(server.doGetNpcInfo(city_.state().player->getUuid(), &city_,
+                                       joining(fightReplies_, this, &NpcArmy::MultGetNpcInfoCallback)) &&
+                   server.doLoadInfoPlayerHeroList(
+                       &city_, joining(fightReplies_, this, &NpcArmy::MultLoadInfoPlayerHeroListCallback)));
+}
+
+void NpcArmy::MultGetNpcInfoCallback(int result, HeroState* leader) {
+  if (result == result::kGameOk) leader_ = leader;
+}
+
+void NpcArmy::MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes) {
+  if (result == result::kGameOk) heroes_ = heroes;
+}
+
+void NpcArmy::embraceNpcCallback(int result, int coin, int provisions, int stones) {
+  if (result == result::kGameOk) reward_ = {coin, provisions, stones};
+  city_.postReply(result, kArmyWonOver);
+}
+
+void NpcArmy::isCityNpcCallback(engine::Object*) {
+  playButtonSound();
+  city_.postUpdate(kArmyNoticeRead);
 }
 
 void NpcArmy::showReward() {
@@ -167,7 +186,7 @@ void NpcArmy::showReward() {
 
 void NpcArmy::showNotice(Node* picture, Point point) {
   addTo(engine::Director::shared().getRunningScene(),
-        ConfirmDialog::create(ConfirmDialogType::OneButton, picture, point, city_.posting(kArmyNoticeRead),
+        ConfirmDialog::create(ConfirmDialogType::OneButton, picture, point, calling(this, &NpcArmy::isCityNpcCallback),
                               languageText("tipDialogTitle", "title3")),
         {.tag = MainGameLayer::kTagQuestion});
 }

@@ -28,6 +28,12 @@ class NpcArmy {
   void loadFight();
   void showReward();
   void showNotice(engine::Node* picture, engine::Point point);
+  /// The button of the notices of the army's going.
+  void isCityNpcCallback(engine::Object* sender);
+  // On the request's worker.
+  void MultGetNpcInfoCallback(int result, HeroState* leader);
+  void MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
+  void embraceNpcCallback(int result, int coin, int provisions, int stones);
 
   MainGameLayer& city_;
   engine::Menu* menu_;

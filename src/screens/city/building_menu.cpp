@@ -236,7 +236,7 @@ void BuildingMenu::showUpgraded() {
   kvo::AudioManager::sharedAudioManager()->playSE("music/BuildingUpgrade");
   city_.showTip(cityText("upgradeSuccess"));
   city_.closeQuestion();
-  if (selected_->getId() == kPalace) city_.view().initWithTileGround(selected_->getLv());
+  if (selected_->getId() == kPalace) city_.layGround(selected_->getLv());
   city_.view().refreshBuildingIcon(*selected_);
   showName();
   showProfit();

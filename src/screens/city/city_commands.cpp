@@ -3,11 +3,12 @@
 #include "data/hero_state.h"
 #include "net/game_state.h"
 #include "screens/city/building_construct_dialog.h"
+#include "screens/city/city_codes.h"
 #include "screens/city/city_parts.h"
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
 #include "screens/city/global_state_layer.h"
-#include "screens/city/main_game_layer.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 #include "ui/xml_config_cache.h"
 
@@ -38,6 +39,9 @@ GameState& server() { return *GameState::shareState(); }
 
 }  // namespace
 
+CityCommands::CityCommands(const CityContext& city, CityView& view)
+    : screen_(city.screen), state_(city.state), mailbox_(city.mailbox), sink_(city.sink), view_(view) {}
+
 void CityCommands::handle(int code) {
   refresh(code);
   load(code);
@@ -47,32 +51,32 @@ void CityCommands::handle(int code) {
 void CityCommands::refresh(int code) {
   switch (code) {
     case kRefreshPanel:
-      return city_.refreshPlayerInfo();
+      return sink_.playerChanged();
     case kReloadPlayer:
-      server().doLoadInfoPlayer(&city_, calling(this, &CityCommands::refreshInfoPlayerCallback));
+      server().doLoadInfoPlayer(&screen_, calling(this, &CityCommands::refreshInfoPlayerCallback));
       return;
     case kRefreshAll:
       return refreshAll();
     case kCheckClock:
-      return city_.awaitReply(server().doClockCheck(&city_, calling(this, &CityCommands::clockCheckCallback)));
+      return screen_.awaitReply(server().doClockCheck(&screen_, calling(this, &CityCommands::clockCheckCallback)));
     case kClockChecked:
-      return city_.view().showOccupation();
+      return view_.showOccupation();
     case kSalaryTaken:
-      city_.showTip("DailyRewardLayer", "tip_8");
-      city_.state().dailyReward = false;
-      return city_.refreshPlayerInfo();
+      screen_.showTip("DailyRewardLayer", "tip_8");
+      state_.dailyReward = false;
+      return sink_.playerChanged();
     case kInvitationAccepted:
-      return city_.showTip("bigMap", "tip4");
+      return screen_.showTip("bigMap", "tip4");
     case kContinueTutorial:
-      city_.setBusy(false);
-      return city_tutorial::screenClosed(&city_);
+      screen_.setBusy(false);
+      return city_tutorial::screenClosed(&screen_);
   }
 }
 
 void CityCommands::refreshAll() {
-  refreshReplies_.begin(2, [this](int result) { city_.postBackgroundReply(result, kRefreshPanel); });
-  server().doClockCheck(&city_, joining(refreshReplies_, this, &CityCommands::MultClockCheckCallback));
-  server().doLoadInfoPlayer(&city_, joining(refreshReplies_, this, &CityCommands::MultLoadInfoPlayerCallback));
+  refreshReplies_.begin(2, [this](int result) { screen_.postBackgroundReply(result, kRefreshPanel); });
+  server().doClockCheck(&screen_, joining(refreshReplies_, this, &CityCommands::MultClockCheckCallback));
+  server().doLoadInfoPlayer(&screen_, joining(refreshReplies_, this, &CityCommands::MultLoadInfoPlayerCallback));
 }
 
 void CityCommands::MultClockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
@@ -80,39 +84,40 @@ void CityCommands::MultClockCheckCallback(int result, bool occupied, int npcStat
 }
 
 void CityCommands::MultLoadInfoPlayerCallback(int result, PlayerState* player) {
-  if (result == result::kGameOk) city_.state().player = player;
+  if (result == result::kGameOk) state_.player = player;
 }
 
 void CityCommands::refreshInfoPlayerCallback(int result, PlayerState* player) {
-  if (result == result::kGameOk) city_.state().player = player;
-  city_.postBackgroundReply(result, kRefreshPanel);
+  if (result == result::kGameOk) state_.player = player;
+  screen_.postBackgroundReply(result, kRefreshPanel);
 }
 
 void CityCommands::clockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
   if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
-  city_.postReply(result, kClockChecked);
+  screen_.postReply(result, kClockChecked);
 }
 
 void CityCommands::checkClockInBackground() {
-  server().doClockCheck(&city_, [this](int result, bool occupied, int npcState, bool newMail) {
+  server().doClockCheck(&screen_, [this](int result, bool occupied, int npcState, bool newMail) {
     if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
-    city_.postBackgroundReply(result, kClockChecked);
+    screen_.postBackgroundReply(result, kClockChecked);
   });
 }
 
 void CityCommands::keepClock(bool occupied, int npcState, bool newMail) {
-  city_.state().occupied = occupied;
-  city_.state().npcState = npcState;
-  city_.mailbox().setIsNewMail(newMail);
+  state_.occupied = occupied;
+  state_.npcState = npcState;
+  mailbox_.setIsNewMail(newMail);
 }
 
 void CityCommands::load(int code) {
   if (code == kOpenMail && routes().mail.available()) {
-    city_.awaitReply(server().doGetEmail(kMailSection, &city_, calling(this, &CityCommands::getEmailCallback)));
+    screen_.awaitReply(server().doGetEmail(kMailSection, &screen_, calling(this, &CityCommands::getEmailCallback)));
   } else if (code == kOpenFriends && routes().friends.available()) {
-    city_.awaitReply(server().doGetFriends(&city_, calling(this, &CityCommands::getFriendsCallback)));
+    screen_.awaitReply(server().doGetFriends(&screen_, calling(this, &CityCommands::getFriendsCallback)));
   } else if (code == kOpenShop && routes().shop.available()) {
-    city_.awaitReply(server().doGetShopList(kShopCategory, &city_, calling(this, &CityCommands::getShopListCallback)));
+    screen_.awaitReply(
+        server().doGetShopList(kShopCategory, &screen_, calling(this, &CityCommands::getShopListCallback)));
   } else if (code == kOpenEquipment && routes().equipment.available()) {
     loadEquipment();
   } else if (code == kOpenRanking && routes().ranking.available()) {
@@ -123,11 +128,12 @@ void CityCommands::load(int code) {
 }
 
 void CityCommands::loadEquipment() {
-  city_.joinReplies(equipmentReplies_, 2, kEquipmentLoaded);
-  city_.awaitReply(server().doLoadInfoPlayerHeroList(
-                       &city_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerHeroListCallback)) &&
-                   server().doLoadInfoPlayerItemList(
-                       &city_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerItemListCallback)));
+  screen_.joinReplies(equipmentReplies_, 2, kEquipmentLoaded);
+  screen_.awaitReply(
+      server().doLoadInfoPlayerHeroList(
+          &screen_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerHeroListCallback)) &&
+      server().doLoadInfoPlayerItemList(
+          &screen_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerItemListCallback)));
 }
 
 void CityCommands::MultLoadInfoPlayerHeroListCallback(int result, Dictionary* heroes) {
@@ -142,11 +148,11 @@ void CityCommands::MultLoadInfoPlayerItemListCallback(int result, Dictionary*, D
 }
 
 void CityCommands::loadRanking() {
-  city_.joinReplies(rankingReplies_, 2, kRankingLoaded);
-  city_.awaitReply(
-      server().doGetRankInfo(kFirstRankingType, 0, kRowsPerPage, &city_,
+  screen_.joinReplies(rankingReplies_, 2, kRankingLoaded);
+  screen_.awaitReply(
+      server().doGetRankInfo(kFirstRankingType, 0, kRowsPerPage, &screen_,
                              joining(rankingReplies_, this, &CityCommands::MultGetRankInfoCallback)) &&
-      server().doGetPlayerRank(&city_, joining(rankingReplies_, this, &CityCommands::MultGetPlayerRankCallback)));
+      server().doGetPlayerRank(&screen_, joining(rankingReplies_, this, &CityCommands::MultGetPlayerRankCallback)));
 }
 
 void CityCommands::MultGetRankInfoCallback(int result, std::shared_ptr<RankingPage> rows) {
@@ -158,22 +164,23 @@ void CityCommands::MultGetPlayerRankCallback(int result, const PlayerRanks& rank
 }
 
 void CityCommands::loadFamousHeroes() {
-  city_.awaitReply(
-      server().doGetGeneralRank(1, kRowsPerPage, &city_, calling(this, &CityCommands::getGeneralRankCallback)));
+  screen_.awaitReply(
+      server().doGetGeneralRank(1, kRowsPerPage, &screen_, calling(this, &CityCommands::getGeneralRankCallback)));
 }
 
 void CityCommands::loadKing() {
   if (!routes().king.available()) return;
-  city_.awaitReply(server().doGetCityDefence(&city_, calling(this, &CityCommands::getCityDefenceToKingSceneCallback)));
+  screen_.awaitReply(
+      server().doGetCityDefence(&screen_, calling(this, &CityCommands::getCityDefenceToKingSceneCallback)));
 }
 
 void CityCommands::loadMoneyPacks() {
   if (!routes().recharge.available()) return;
-  city_.awaitReply(server().doGetMoneyPackInfo(&city_, calling(this, &CityCommands::getMoneyPackInfoCallback)));
+  screen_.awaitReply(server().doGetMoneyPackInfo(&screen_, calling(this, &CityCommands::getMoneyPackInfoCallback)));
 }
 
 void CityCommands::loadStates() {
-  city_.awaitReply(server().doGetPlayerStatus(&city_, calling(this, &CityCommands::getPlayerStatusCallback)));
+  screen_.awaitReply(server().doGetPlayerStatus(&screen_, calling(this, &CityCommands::getPlayerStatusCallback)));
 }
 
 void CityCommands::getEmailCallback(int result, Dictionary* mails) { keepAndPost(result, mails_, mails, kMailLoaded); }
@@ -194,51 +201,51 @@ void CityCommands::getGeneralRankCallback(int result, Dictionary* ranked, Dictio
     ownFamousHeroes_ = own;
     famousHeroOwners_ = owners;
   }
-  city_.postReply(result, kFamousHeroesLoaded);
+  screen_.postReply(result, kFamousHeroesLoaded);
 }
 
 void CityCommands::getCityDefenceToKingSceneCallback(int result, CityDefence defence) {
   if (result == result::kGameOk) defence_ = defence;
-  city_.postReply(result, kDefenceForKing);
+  screen_.postReply(result, kDefenceForKing);
 }
 
 void CityCommands::getMoneyPackInfoCallback(int result, const std::vector<int>& packIds,
                                             const std::vector<int>& amounts, const std::vector<double>& prices,
                                             bool firstPayment) {
   if (result == result::kGameOk) packs_ = {packIds, amounts, prices, firstPayment};
-  city_.postReply(result, kPacksLoaded);
+  screen_.postReply(result, kPacksLoaded);
 }
 
 void CityCommands::keepAndPost(int result, Held& held, Dictionary* records, int code) {
   if (result == result::kGameOk) held = records;
-  city_.postReply(result, code);
+  screen_.postReply(result, code);
 }
 
 void CityCommands::open(int code) {
-  const CityState& state = city_.state();
+  const CityState& state = state_;
   switch (code) {
     case kOpenConstruction:
-      city_.openCentred(BuildingConstructDialog::create(state.player, state.buildings), kTagPicker);
-      return city_tutorial::pickerOpened(&city_);
+      sink_.openCentred(BuildingConstructDialog::create(state.player, state.buildings), kTagPicker);
+      return city_tutorial::pickerOpened(&screen_);
     case kDefenceForKing:
-      return city_.openOverlay(routes().king(state.player, state.soldierCounts, defence_), kTagKing);
+      return sink_.openOverlay(routes().king(state.player, state.soldierCounts, defence_), kTagKing);
     case kMailLoaded:
-      return city_.openCentred(routes().mail(mails_));
+      return sink_.openCentred(routes().mail(mails_));
     case kEquipmentLoaded:
       return openEquipment();
     case kFriendsLoaded:
-      return city_.openOverlay(routes().friends(friends_), kTagFriends);
+      return sink_.openOverlay(routes().friends(friends_), kTagFriends);
     case kRankingLoaded:
-      return city_.openOverlay(routes().ranking(std::move(ranking_), ownRanks_), kTagRanking);
+      return sink_.openOverlay(routes().ranking(std::move(ranking_), ownRanks_), kTagRanking);
     case kPacksLoaded:
-      return city_.openOverlay(routes().recharge(packs_.ids, packs_.amounts, packs_.prices, packs_.firstPayment),
+      return sink_.openOverlay(routes().recharge(packs_.ids, packs_.amounts, packs_.prices, packs_.firstPayment),
                                kTagRecharge);
     case kShopLoaded:
-      return city_.openOverlay(routes().shop(shop_), kTagShop);
+      return sink_.openOverlay(routes().shop(shop_), kTagShop);
     case kStatesLoaded:
-      return city_.openOverlay(GlobalStateLayer::create(states_, state.player), kTagStates);
+      return sink_.openOverlay(GlobalStateLayer::create(states_, state.player), kTagStates);
     case kFamousHeroesLoaded:
-      return city_.openOverlay(routes().famousHeroes(famousHeroes_, ownFamousHeroes_, famousHeroOwners_),
+      return sink_.openOverlay(routes().famousHeroes(famousHeroes_, ownFamousHeroes_, famousHeroOwners_),
                                kTagFamousHeroes);
   }
 }
@@ -247,7 +254,7 @@ void CityCommands::openEquipment() {
   for (const HeroState* hero : heroes_->all<HeroState>()) {
     XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile("xml/skeleton/" + hero->getSkeleton() + ".xml");
   }
-  city_.openOverlay(routes().equipment(heroes_, equipment_, treasures_), kTagEquipment);
+  sink_.openOverlay(routes().equipment(heroes_, equipment_, treasures_), kTagEquipment);
 }
 
 }  // namespace tolvar

@@ -11,12 +11,17 @@
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class MainGameLayerViewState;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// Carries out what other screens ask of the city: refreshes, and loading and opening the features.
 class CityCommands {
  public:
-  explicit CityCommands(MainGameLayer& city) : city_(city) {}
+  CityCommands(const CityContext& city, CityView& view);
 
   void handle(int code);
 
@@ -61,7 +66,11 @@ class CityCommands {
   void getMoneyPackInfoCallback(int result, const std::vector<int>& packIds, const std::vector<int>& amounts,
                                 const std::vector<double>& prices, bool firstPayment);
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  CityState& state_;
+  MainGameLayerViewState& mailbox_;
+  CitySink& sink_;
+  CityView& view_;
   ReplyJoin refreshReplies_;
   ReplyJoin equipmentReplies_;
   ReplyJoin rankingReplies_;

@@ -57,15 +57,16 @@ bool MainGameLayer::init(MainGameParams* params) {
   if (!params || !params->getPlayerState() || !params->getMapPlayerBuildingList()) return false;
   takeParams(*params);
 
-  view_ = std::make_unique<CityView>(*this);
+  const CityContext city = context();
+  view_ = std::make_unique<CityView>(city);
   panel_ = std::make_unique<CityPanel>(*this);
-  army_ = std::make_unique<NpcArmy>(*this);
+  army_ = std::make_unique<NpcArmy>(city, *view_);
   buildingMenu_ = std::make_unique<BuildingMenu>(*this);
   doors_ = std::make_unique<BuildingDoors>(*this);
   placement_ = std::make_unique<CityPlacement>(*this);
-  commands_ = std::make_unique<CityCommands>(*this);
+  commands_ = std::make_unique<CityCommands>(city, *view_);
   timers_ = std::make_unique<CityTimers>(*this);
-  view_->initWithTileGround(state_.player->getPalaceLevel());
+  layGround(state_.player->getPalaceLevel());
   view_->initWithTileBuliding();
   addToast(kToastPlace);
   addBusyIndicator(kBusyPlace);
@@ -79,6 +80,10 @@ bool MainGameLayer::init(MainGameParams* params) {
     showNews();
   }
   return true;
+}
+
+CityContext MainGameLayer::context() {
+  return {.screen = *this, .state = state_, .mailbox = *mailbox_, .layout = layout_, .sink = *this};
 }
 
 void MainGameLayer::takeParams(const MainGameParams& params) {
@@ -209,7 +214,27 @@ engine::MenuCallback MainGameLayer::posting(int code) {
 }
 
 void MainGameLayer::addCaption(Node* button, const std::string& key, const char* entry) const {
-  layout_.label(button, entry, languageText("MainGameLayer", key))->setPositionX(button->getContentSize().width / 2);
+  tolvar::addCaption(layout_, button, key, entry);
+}
+
+void MainGameLayer::clearSelection() { buildingMenu_->initDate(); }
+
+void MainGameLayer::modeChanged(CityTouchMode mode) {
+  const bool normal = mode == CityTouchMode::Normal;
+  panel_->setShown(normal);
+  army_->setEnabled(normal);
+}
+
+void MainGameLayer::layGround(int palaceLevel) {
+  view_->initWithTileGround(palaceLevel);
+  army_->pitchCamp();
+}
+
+void MainGameLayer::enterSelected() { doors_->enter(); }
+void MainGameLayer::harvestSelected() { doors_->harvestSelected(); }
+
+engine::SpriteItem* MainGameLayer::addMenuButton(const char* entry, Place place, std::function<void()> action) {
+  return panel_->addButton(entry, place, std::move(action));
 }
 
 }  // namespace tolvar

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "screens/city/city_codes.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_state.h"
 #include "screens/city/main_game_params.h"
 #include "screens/common/kit/screen.h"
@@ -19,8 +20,8 @@ class CityView;
 class NpcArmy;
 
 /// The home city, which stays under every other screen. It owns the mailbox and hands each update code, touch and tick
-/// to the collaborator that it concerns.
-class MainGameLayer : public Screen {
+/// to the part that it concerns, and each part's report to the parts that it concerns.
+class MainGameLayer : public Screen, public CitySink {
  public:
   MainGameLayer();
   ~MainGameLayer() override;
@@ -43,15 +44,19 @@ class MainGameLayer : public Screen {
   /// For a code that stands for a failure: does what a failed request does.
   void reportFailure() { handleFailure(lastResult()); }
 
-  /// Lays a screen over the city; null is ignored.
-  void openOverlay(engine::Node* screen, int tag);
-  /// The same for one of the dialogs that go in the middle of the window.
-  void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog);
+  void openOverlay(engine::Node* screen, int tag) override;
+  void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog) override;
   /// Asks a question whose confirm button posts `code` and leaves the dialog open until `closeQuestion`.
   void ask(const std::string& text, const std::string& title, int code);
-  /// The same with a confirm button of its own.
-  void ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed);
-  void closeQuestion() { removeChildByTag(kTagQuestion); }
+  void ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) override;
+  void closeQuestion() override { removeChildByTag(kTagQuestion); }
+  void playerChanged() override { refreshPlayerInfo(); }
+  void clearSelection() override;
+  void modeChanged(CityTouchMode mode) override;
+  void layGround(int palaceLevel) override;
+  void enterSelected() override;
+  void harvestSelected() override;
+  engine::SpriteItem* addMenuButton(const char* entry, Place place, std::function<void()> action) override;
   /// A button's callback that plays the sound and posts a code.
   engine::MenuCallback posting(int code);
   /// A request's callback that keeps the fresh player record.
@@ -80,9 +85,6 @@ class MainGameLayer : public Screen {
   CityCommands& commands() const { return *commands_; }
   CityTimers& timers() const { return *timers_; }
 
-  static constexpr int kTagQuestion = 21;
-  static constexpr int kTagBuildingDialog = 100;
-
  private:
   void handleUpdate(int code) override;
   void takeParams(const MainGameParams& params);
@@ -91,6 +93,7 @@ class MainGameLayer : public Screen {
   /// The confirm button of a question about gold that the city no longer asks.
   void noGoldConfirmCallback(engine::Object* /*sender*/) {}
   void showNews();
+  CityContext context();
 
   CityState state_;
   engine::Retained<MainGameLayerViewState> mailbox_;

@@ -7,12 +7,18 @@
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class Layout;
+class MainGameLayerViewState;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// The roaming army before the gate: its button, its coming and going, and fighting it or winning it over.
 class NpcArmy {
  public:
-  explicit NpcArmy(MainGameLayer& city);
+  NpcArmy(const CityContext& city, CityView& view);
 
   /// After the wall has been built, which moves the gate.
   void pitchCamp();
@@ -35,7 +41,11 @@ class NpcArmy {
   void MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
   void embraceNpcCallback(int result, int coin, int provisions, int stones);
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  CityState& state_;
+  const MainGameLayerViewState& mailbox_;
+  const Layout& layout_;
+  CitySink& sink_;
   engine::Menu* menu_;
   engine::SpriteItem* button_ = nullptr;
   ReplyJoin fightReplies_;

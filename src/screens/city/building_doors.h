@@ -8,13 +8,18 @@
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class Layout;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// What the function button of the selected building does: the requests on the way to its dialog, a levy, or buying the
 /// city free.
 class BuildingDoors {
  public:
-  explicit BuildingDoors(MainGameLayer& city) : city_(city) {}
+  BuildingDoors(const CityContext& city, CityView& view);
 
   void enter();
   void harvestSelected();
@@ -52,7 +57,11 @@ class BuildingDoors {
                                       engine::Dictionary* treasures);
   void getBuildingForceInfoCallback(int result, int freeLevies, int moneyNeeded);
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  CityState& state_;
+  const Layout& layout_;
+  CitySink& sink_;
+  CityView& view_;
   // What the replies bring, until the next frame opens their dialog.
   Held heroes_, items_, equipment_, treasures_;
   engine::Retained<BuildingState> flag_;

@@ -191,7 +191,7 @@ engine::MenuCallback CityPanel::menuCallback(std::function<void()> action) {
   return [this, action] {
     action();
     city_.buildingMenu().initDate();
-    city_.view().showBuildingInfo(wantsBuildingInfo_);
+    city_.view().showBuildingInfo(city_.state().showsBuildingInfo);
   };
 }
 
@@ -252,8 +252,8 @@ void CityPanel::toggleChat() {
 void CityPanel::showMarquee() { addTo(&city_, AnnouncementLayer::create(), {kMarqueeZ, kTagMarquee}); }
 
 void CityPanel::toggleBuildingInfo() {
-  wantsBuildingInfo_ = !wantsBuildingInfo_;
-  wantsBuildingInfo_ ? buildingInfo_->selected() : buildingInfo_->unselected();
+  city_.state().showsBuildingInfo = !city_.state().showsBuildingInfo;
+  city_.state().showsBuildingInfo ? buildingInfo_->selected() : buildingInfo_->unselected();
 }
 
 void CityPanel::openFunctions() {

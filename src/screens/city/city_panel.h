@@ -28,9 +28,6 @@ class CityPanel {
   bool showsHelp() const { return helpBar_->isVisible(); }
   void setHelpLine(int index);
 
-  /// Whether the player has switched the buildings' name plates on.
-  bool wantsBuildingInfo() const { return wantsBuildingInfo_; }
-
   /// A button of the main menu, which hides with the panel.
   engine::SpriteItem* addButton(const char* entry, Place place, std::function<void()> action,
                                 const char* captionKey = nullptr);
@@ -69,7 +66,6 @@ class CityPanel {
   engine::Node* helpBar_ = nullptr;
   engine::Label* helpText_ = nullptr;
   engine::Retained<engine::Node> chat_;
-  bool wantsBuildingInfo_ = false;
 };
 
 }  // namespace tolvar

@@ -61,8 +61,8 @@ bool MainGameLayer::init(MainGameParams* params) {
   view_ = std::make_unique<CityView>(city);
   panel_ = std::make_unique<CityPanel>(*this);
   army_ = std::make_unique<NpcArmy>(city, *view_);
-  buildingMenu_ = std::make_unique<BuildingMenu>(*this);
-  doors_ = std::make_unique<BuildingDoors>(*this);
+  buildingMenu_ = std::make_unique<BuildingMenu>(city, *view_);
+  doors_ = std::make_unique<BuildingDoors>(city, *view_);
   placement_ = std::make_unique<CityPlacement>(*this);
   commands_ = std::make_unique<CityCommands>(city, *view_);
   timers_ = std::make_unique<CityTimers>(*this);

@@ -7,7 +7,6 @@
 #include "screens/city/city_parts.h"
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
-#include "screens/city/global_state_layer.h"
 #include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 #include "ui/xml_config_cache.h"
@@ -23,10 +22,7 @@ enum Tag {
   kTagEquipment = 51,
   kTagFriends = 52,
   kTagRanking = 53,
-  kTagStates = 55,
   kTagShop = 56,
-  kTagRecharge = 59,
-  kTagKing = 61,
   kTagFamousHeroes = 87,
 };
 
@@ -97,16 +93,8 @@ void CityCommands::clockCheckCallback(int result, bool occupied, int npcState, b
   screen_.postReply(result, kClockChecked);
 }
 
-void CityCommands::checkClockInBackground() {
-  server().doClockCheck(&screen_, [this](int result, bool occupied, int npcState, bool newMail) {
-    if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
-    screen_.postBackgroundReply(result, kClockChecked);
-  });
-}
-
 void CityCommands::keepClock(bool occupied, int npcState, bool newMail) {
-  state_.occupied = occupied;
-  state_.npcState = npcState;
+  state_.keepClock(occupied, npcState);
   mailbox_.setIsNewMail(newMail);
 }
 
@@ -168,21 +156,6 @@ void CityCommands::loadFamousHeroes() {
       server().doGetGeneralRank(1, kRowsPerPage, &screen_, calling(this, &CityCommands::getGeneralRankCallback)));
 }
 
-void CityCommands::loadKing() {
-  if (!routes().king.available()) return;
-  screen_.awaitReply(
-      server().doGetCityDefence(&screen_, calling(this, &CityCommands::getCityDefenceToKingSceneCallback)));
-}
-
-void CityCommands::loadMoneyPacks() {
-  if (!routes().recharge.available()) return;
-  screen_.awaitReply(server().doGetMoneyPackInfo(&screen_, calling(this, &CityCommands::getMoneyPackInfoCallback)));
-}
-
-void CityCommands::loadStates() {
-  screen_.awaitReply(server().doGetPlayerStatus(&screen_, calling(this, &CityCommands::getPlayerStatusCallback)));
-}
-
 void CityCommands::getEmailCallback(int result, Dictionary* mails) { keepAndPost(result, mails_, mails, kMailLoaded); }
 
 void CityCommands::getFriendsCallback(int result, Dictionary* friends) {
@@ -191,10 +164,6 @@ void CityCommands::getFriendsCallback(int result, Dictionary* friends) {
 
 void CityCommands::getShopListCallback(int result, Dictionary* shop) { keepAndPost(result, shop_, shop, kShopLoaded); }
 
-void CityCommands::getPlayerStatusCallback(int result, Dictionary* states) {
-  keepAndPost(result, states_, states, kStatesLoaded);
-}
-
 void CityCommands::getGeneralRankCallback(int result, Dictionary* ranked, Dictionary* own, Dictionary* owners, bool) {
   if (result == result::kGameOk) {
     famousHeroes_ = ranked;
@@ -202,18 +171,6 @@ void CityCommands::getGeneralRankCallback(int result, Dictionary* ranked, Dictio
     famousHeroOwners_ = owners;
   }
   screen_.postReply(result, kFamousHeroesLoaded);
-}
-
-void CityCommands::getCityDefenceToKingSceneCallback(int result, CityDefence defence) {
-  if (result == result::kGameOk) defence_ = defence;
-  screen_.postReply(result, kDefenceForKing);
-}
-
-void CityCommands::getMoneyPackInfoCallback(int result, const std::vector<int>& packIds,
-                                            const std::vector<int>& amounts, const std::vector<double>& prices,
-                                            bool firstPayment) {
-  if (result == result::kGameOk) packs_ = {packIds, amounts, prices, firstPayment};
-  screen_.postReply(result, kPacksLoaded);
 }
 
 void CityCommands::keepAndPost(int result, Held& held, Dictionary* records, int code) {
@@ -227,8 +184,6 @@ void CityCommands::open(int code) {
     case kOpenConstruction:
       sink_.openCentred(BuildingConstructDialog::create(state.player, state.buildings), kTagPicker);
       return city_tutorial::pickerOpened(&screen_);
-    case kDefenceForKing:
-      return sink_.openOverlay(routes().king(state.player, state.soldierCounts, defence_), kTagKing);
     case kMailLoaded:
       return sink_.openCentred(routes().mail(mails_));
     case kEquipmentLoaded:
@@ -237,13 +192,8 @@ void CityCommands::open(int code) {
       return sink_.openOverlay(routes().friends(friends_), kTagFriends);
     case kRankingLoaded:
       return sink_.openOverlay(routes().ranking(std::move(ranking_), ownRanks_), kTagRanking);
-    case kPacksLoaded:
-      return sink_.openOverlay(routes().recharge(packs_.ids, packs_.amounts, packs_.prices, packs_.firstPayment),
-                               kTagRecharge);
     case kShopLoaded:
       return sink_.openOverlay(routes().shop(shop_), kTagShop);
-    case kStatesLoaded:
-      return sink_.openOverlay(GlobalStateLayer::create(states_, state.player), kTagStates);
     case kFamousHeroesLoaded:
       return sink_.openOverlay(routes().famousHeroes(famousHeroes_, ownFamousHeroes_, famousHeroOwners_),
                                kTagFamousHeroes);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "data/city_defence.h"
 #include "data/player_state.h"
 #include "engine/base/dictionary.h"
 #include "net/request_types.h"
@@ -24,12 +23,6 @@ class CityCommands {
   CityCommands(const CityContext& city, CityView& view);
 
   void handle(int code);
-
-  void loadKing();
-  void loadMoneyPacks();
-  void loadStates();
-  /// Leaves the busy indicator alone, which may be up for another request.
-  void checkClockInBackground();
 
  private:
   using Held = engine::Retained<engine::Dictionary>;
@@ -59,12 +52,8 @@ class CityCommands {
   void getEmailCallback(int result, engine::Dictionary* mails);
   void getFriendsCallback(int result, engine::Dictionary* friends);
   void getShopListCallback(int result, engine::Dictionary* shop);
-  void getPlayerStatusCallback(int result, engine::Dictionary* states);
   void getGeneralRankCallback(int result, engine::Dictionary* ranked, engine::Dictionary* own,
                               engine::Dictionary* owners, bool isEnd);
-  void getCityDefenceToKingSceneCallback(int result, CityDefence defence);
-  void getMoneyPackInfoCallback(int result, const std::vector<int>& packIds, const std::vector<int>& amounts,
-                                const std::vector<double>& prices, bool firstPayment);
 
   Screen& screen_;
   CityState& state_;
@@ -76,16 +65,10 @@ class CityCommands {
   ReplyJoin rankingReplies_;
 
   // What the replies bring, until the next frame opens their screen.
-  Held heroes_, equipment_, treasures_, mails_, friends_, shop_, states_;
+  Held heroes_, equipment_, treasures_, mails_, friends_, shop_;
   Held famousHeroes_, ownFamousHeroes_, famousHeroOwners_;
   std::shared_ptr<RankingPage> ranking_;
   PlayerRanks ownRanks_;
-  CityDefence defence_;
-  struct {
-    std::vector<int> ids, amounts;
-    std::vector<double> prices;
-    bool firstPayment = false;
-  } packs_;
 };
 
 }  // namespace tolvar

@@ -29,6 +29,8 @@ class CitySink {
   virtual void ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) = 0;
   virtual void closeQuestion() = 0;
 
+  /// Does what a failed request does, for a code that stands for a failure.
+  virtual void reportFailure() = 0;
   /// The player's record has changed.
   virtual void playerChanged() = 0;
   /// Nothing is selected on the map any more.

@@ -8,12 +8,16 @@
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// Placing a new building and moving the existing ones, with the buttons of those two modes.
 class CityPlacement {
  public:
-  explicit CityPlacement(MainGameLayer& city);
+  CityPlacement(const CityContext& city, CityView& view);
 
   void handle(int code);
   /// A tap on the map in each of the modes.
@@ -51,7 +55,12 @@ class CityPlacement {
   void buildingMoveCallback(int result);
   void showDemolished();
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  const CityState& state_;
+  MainGameLayerViewState& mailbox_;
+  const Layout& layout_;
+  CitySink& sink_;
+  CityView& view_;
   engine::Node* buttons_ = nullptr;
   engine::MenuItem* exit_ = nullptr;
   /// The building in hand: its sprite, where that stands, and its record unless it is a new one.

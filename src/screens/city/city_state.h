@@ -33,6 +33,11 @@ struct CityState {
   BuildingState* firstOfKind(int id) const;
   std::vector<int> clientIdsOfKind(int id) const;
   int summedProfit(int id) const;
+  /// What a clock check says of the city.
+  void keepClock(bool isOccupied, int army) {
+    occupied = isOccupied;
+    npcState = army;
+  }
 };
 
 }  // namespace tolvar

@@ -3,6 +3,7 @@
 #include "data/language_mgr.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
+#include "net/schedule.h"
 #include "platform/user_preferences.h"
 #include "screens/city/building_doors.h"
 #include "screens/city/building_menu.h"
@@ -59,13 +60,13 @@ bool MainGameLayer::init(MainGameParams* params) {
 
   const CityContext city = context();
   view_ = std::make_unique<CityView>(city);
-  panel_ = std::make_unique<CityPanel>(*this);
+  panel_ = std::make_unique<CityPanel>(city, *view_);
   army_ = std::make_unique<NpcArmy>(city, *view_);
   buildingMenu_ = std::make_unique<BuildingMenu>(city, *view_);
   doors_ = std::make_unique<BuildingDoors>(city, *view_);
-  placement_ = std::make_unique<CityPlacement>(*this);
+  placement_ = std::make_unique<CityPlacement>(city, *view_);
   commands_ = std::make_unique<CityCommands>(city, *view_);
-  timers_ = std::make_unique<CityTimers>(*this);
+  timers_ = std::make_unique<CityTimers>(city);
   layGround(state_.player->getPalaceLevel());
   view_->initWithTileBuliding();
   addToast(kToastPlace);
@@ -155,6 +156,7 @@ void MainGameLayer::update(float dt) {
 // Each collaborator ignores the codes of the others.
 void MainGameLayer::handleUpdate(int code) {
   placement_->handle(code);
+  panel_->handle(code);
   buildingMenu_->handle(code);
   doors_->handle(code);
   army_->handle(code);
@@ -162,7 +164,20 @@ void MainGameLayer::handleUpdate(int code) {
   timers_->handle(code);
 }
 
-void MainGameLayer::updateOneSecond(float dt) { timers_->tick(dt); }
+// Each part does its share of the second in turn.
+void MainGameLayer::updateOneSecond(float dt) {
+  timers_->collect(dt);
+  buildingMenu_->countDown();
+  panel_->showTruce(static_cast<int>(Schedule::shareSchedule()->getTruceTime()));
+  army_->followState();
+  panel_->rotateHelp(dt);
+  BeforeGameModel3Object& model = beforeGameModel();
+  if (!model.getIsInBattle() && !model.getAfterBattleHaveUpdateOnceOK()) {
+    model.setAfterBattleHaveUpdateOnceOK(true);
+    announceNewFunctions(*this, state_.player->getLv());
+  }
+  timers_->countDownAward();
+}
 void MainGameLayer::refreshPlayerInfo() { panel_->refreshPlayerInfo(); }
 
 void MainGameLayer::setBusy(bool busy) {
@@ -199,22 +214,10 @@ void MainGameLayer::openCentred(Node* dialog, int tag) {
   openOverlay(dialog, tag);
 }
 
-void MainGameLayer::ask(const std::string& text, const std::string& title, int code) {
-  ask(text, title, posting(code));
-}
-
 void MainGameLayer::ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) {
   openOverlay(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, text, std::move(confirmed),
                                     engine::HAlign::Left, title),
               kTagQuestion);
-}
-
-engine::MenuCallback MainGameLayer::posting(int code) {
-  return withButtonSound([this, code] { postUpdate(code); });
-}
-
-void MainGameLayer::addCaption(Node* button, const std::string& key, const char* entry) const {
-  tolvar::addCaption(layout_, button, key, entry);
 }
 
 void MainGameLayer::clearSelection() { buildingMenu_->initDate(); }

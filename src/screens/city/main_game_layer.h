@@ -41,49 +41,12 @@ class MainGameLayer : public Screen, public CitySink {
   void setBusy(bool busy) override;
   void changeLoadingBarState(bool shown) { Screen::setBusy(shown); }
   void refreshPlayerInfo();
-  /// For a code that stands for a failure: does what a failed request does.
-  void reportFailure() { handleFailure(lastResult()); }
 
-  void openOverlay(engine::Node* screen, int tag) override;
-  void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog) override;
-  /// Asks a question whose confirm button posts `code` and leaves the dialog open until `closeQuestion`.
-  void ask(const std::string& text, const std::string& title, int code);
-  void ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) override;
-  void closeQuestion() override { removeChildByTag(kTagQuestion); }
-  void playerChanged() override { refreshPlayerInfo(); }
-  void clearSelection() override;
-  void modeChanged(CityTouchMode mode) override;
-  void layGround(int palaceLevel) override;
-  void enterSelected() override;
-  void harvestSelected() override;
-  engine::SpriteItem* addMenuButton(const char* entry, Place place, std::function<void()> action) override;
-  /// A button's callback that plays the sound and posts a code.
-  engine::MenuCallback posting(int code);
-  /// A request's callback that keeps the fresh player record.
-  auto keepPlayer() {
-    return [this](PlayerState* player) { state_.player = player; };
-  }
-  /// A request's callback that hands the reply's data to `keep` and posts `code`, or posts the failure.
-  template <class Keep>
-  auto keeping(Keep keep, int code) {
-    return [this, keep, code](int result, auto&&... data) -> void {
-      if (result == result::kGameOk) keep(data...);
-      postReply(result, code);
-    };
-  }
-  /// Writes a language text of the city under one of its round buttons.
-  void addCaption(engine::Node* button, const std::string& key, const char* entry = "pBMFontCaption") const;
-
+  // For the tests, which look at the city as the player would.
   CityState& state() { return state_; }
   MainGameLayerViewState& mailbox() const { return *mailbox_; }
-  const Layout& layout() const { return layout_; }
   CityView& view() const { return *view_; }
-  CityPanel& panel() const { return *panel_; }
-  NpcArmy& army() const { return *army_; }
   BuildingMenu& buildingMenu() const { return *buildingMenu_; }
-  BuildingDoors& doors() const { return *doors_; }
-  CityCommands& commands() const { return *commands_; }
-  CityTimers& timers() const { return *timers_; }
 
  private:
   void handleUpdate(int code) override;
@@ -94,6 +57,20 @@ class MainGameLayer : public Screen, public CitySink {
   void noGoldConfirmCallback(engine::Object* /*sender*/) {}
   void showNews();
   CityContext context();
+
+  // What the parts report.
+  void openOverlay(engine::Node* screen, int tag) override;
+  void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog) override;
+  void ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) override;
+  void closeQuestion() override { removeChildByTag(kTagQuestion); }
+  void reportFailure() override { handleFailure(lastResult()); }
+  void playerChanged() override { refreshPlayerInfo(); }
+  void clearSelection() override;
+  void modeChanged(CityTouchMode mode) override;
+  void layGround(int palaceLevel) override;
+  void enterSelected() override;
+  void harvestSelected() override;
+  engine::SpriteItem* addMenuButton(const char* entry, Place place, std::function<void()> action) override;
 
   CityState state_;
   engine::Retained<MainGameLayerViewState> mailbox_;

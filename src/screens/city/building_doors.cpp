@@ -74,7 +74,6 @@ void BuildingDoors::enter() {
 
 void BuildingDoors::handle(int code) {
   if (!selected()) return;
-  const CityState& state = state_;
   switch (code) {
     case kBuildingLoaded:
       return sink_.openCentred(routes().armyFlag(server().getPlayerId(), flag_));
@@ -88,12 +87,12 @@ void BuildingDoors::handle(int code) {
     case kHeroesLoaded:
       return afterHeroes();
     case kDefenceForGarrison: {
-      const BuildingState* palace = state.firstOfKind(kPalace);
+      const BuildingState* palace = state_.firstOfKind(kPalace);
       return sink_.openCentred(
-          routes().garrison(palace ? palace->getUuid() : 0, heroes_, state.player, defence_, selected()->getLv()));
+          routes().garrison(palace ? palace->getUuid() : 0, heroes_, state_.player, defence_, selected()->getLv()));
     }
     case kItemsLoaded:
-      return sink_.openCentred(routes().academy(selected(), state.player, items_, equipment_, treasures_));
+      return sink_.openCentred(routes().academy(selected(), state_.player, items_, equipment_, treasures_));
     case kLevyQuoted:
       return askToLevy();
     case kLevyConfirmed:
@@ -209,11 +208,10 @@ void BuildingDoors::openTavern() {
 }
 
 void BuildingDoors::openBarracks() {
-  const CityState& state = state_;
   const int level = selected()->getLv();
-  const int coin = state.player->getCoin();
+  const int coin = state_.player->getCoin();
   const auto recruit = [&](SoldierType type) {
-    sink_.openCentred(routes().soldiers(level, type, coin, state.soldierCounts));
+    sink_.openCentred(routes().soldiers(level, type, coin, state_.soldierCounts));
   };
   switch (selected()->getId()) {
     case kInfantryBarracks:
@@ -223,7 +221,7 @@ void BuildingDoors::openBarracks() {
     case kCavalryBarracks:
       return recruit(SoldierType::Cavalry);
     case kTrainingGround:
-      return sink_.openCentred(routes().trainingGround(state.soldierCounts, coin, level));
+      return sink_.openCentred(routes().trainingGround(state_.soldierCounts, coin, level));
   }
 }
 
@@ -239,12 +237,11 @@ void BuildingDoors::askToLevy() {
   const int yield = rules::levyYield(state_.summedProfit(selected()->getId()));
 
   const Levy& levy = levyOf(*selected());
-  const Layout& layout = layout_;
   engine::Sprite* picture = engine::Sprite::createWithFrameName(levy.picture);
-  layout.label(picture, "pLevyContent", terms);
-  engine::Node* amount = layout.label(picture, "pLevyContent2", "+" + to_string(yield));
+  layout_.label(picture, "pLevyContent", terms);
+  engine::Node* amount = layout_.label(picture, "pLevyContent2", "+" + to_string(yield));
   amount->setPosition(amount->getPosition() + levy.amountOffset);
-  sink_.openOverlay(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, picture, layout.point("LevyDialogPos"),
+  sink_.openOverlay(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, picture, layout_.point("LevyDialogPos"),
                                           calling(this, &BuildingDoors::levyConfirmCallback), cityText(levy.titleKey)),
                     CitySink::kTagQuestion);
 }

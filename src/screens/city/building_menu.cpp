@@ -118,19 +118,20 @@ BuildingState* BuildingMenu::buildingAt(CityTile tile) const {
 }
 
 void BuildingMenu::buildingNormal(CityTile tile) {
-  CityView& view = view_;
   BuildingState* wall = state_.firstOfKind(kWall);
-  if (wall && isGateArea(view.gate(), tile)) return select(wall, view.map().positionOf(view.gate()) + Point(-40, 60));
+  if (wall && isGateArea(view_.gate(), tile)) {
+    return select(wall, view_.map().positionOf(view_.gate()) + Point(-40, 60));
+  }
 
   BuildingState* building = buildingAt(tile);
   if (!building) {
     initDate();
-    return view.showBuildingInfo(state_.showsBuildingInfo);
+    return view_.showBuildingInfo(state_.showsBuildingInfo);
   }
-  const engine::Size cell = view.map().tileSize();
+  const engine::Size cell = view_.map().tileSize();
   const auto size = static_cast<float>(building->getSize());
   const Point offset{57 + cell.width * (size - 3) / 2, cell.height / 2 + 17 + 0.15f * size * cell.height};
-  select(building, view.map().positionOf(CityTile::at(building->getPos())) + offset);
+  select(building, view_.map().positionOf(CityTile::at(building->getPos())) + offset);
   tutorial::advance(step::kTapPalace, step::kPickUpgrade, &screen_);
   tutorial::advance(step::kTapTavern, step::kEnterTavern, &screen_);
 }

@@ -179,10 +179,9 @@ void CityCommands::keepAndPost(int result, Held& held, Dictionary* records, int 
 }
 
 void CityCommands::open(int code) {
-  const CityState& state = state_;
   switch (code) {
     case kOpenConstruction:
-      sink_.openCentred(BuildingConstructDialog::create(state.player, state.buildings), kTagPicker);
+      sink_.openCentred(BuildingConstructDialog::create(state_.player, state_.buildings), kTagPicker);
       return city_tutorial::pickerOpened(&screen_);
     case kMailLoaded:
       return sink_.openCentred(routes().mail(mails_));

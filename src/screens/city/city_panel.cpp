@@ -329,9 +329,9 @@ void CityPanel::openFunctions() {
 }
 
 void CityPanel::openSalary() {
-  const CityState& state = state_;
-  sink_.openOverlay(routes().salary(state.loginDays, state.player->getVipLv(), state.salary, state.player->getRank()),
-                    kTagSalaryScreen);
+  sink_.openOverlay(
+      routes().salary(state_.loginDays, state_.player->getVipLv(), state_.salary, state_.player->getRank()),
+      kTagSalaryScreen);
 }
 
 }  // namespace tolvar

@@ -40,13 +40,12 @@ CityPlacement::CityPlacement(const CityContext& city, CityView& view)
 }
 
 void CityPlacement::addButtons() {
-  const Layout& layout = layout_;
-  buttons_ = layout.add(&screen_, "sprBuildingModeButtonBG", {.tag = kTagButtons});
+  buttons_ = layout_.add(&screen_, "sprBuildingModeButtonBG", {.tag = kTagButtons});
   buttons_->setVisible(false);
-  engine::Menu* menu = layout.menu(buttons_, "pBuildingModeMenu", {kButtonZ, kTagMenu});
+  engine::Menu* menu = layout_.menu(buttons_, "pBuildingModeMenu", {kButtonZ, kTagMenu});
   const auto add = [&](const char* entry, Tag tag, const char* captionKey) {
     engine::MenuItem* item =
-        layout.button(menu, entry, calling(this, &CityPlacement::BuildingModeCallback), {kButtonZ, tag});
+        layout_.button(menu, entry, calling(this, &CityPlacement::BuildingModeCallback), {kButtonZ, tag});
     addCaption(layout_, item, captionKey);
     return item;
   };
@@ -254,10 +253,9 @@ void CityPlacement::saveMoves() {
 
 void CityPlacement::undoMoves() {
   moved_.clear();
-  CityView& view = view_;
   for (const BuildingState* building : state_.allBuildings()) {
-    engine::Sprite* sprite = view.spriteOf(building->getUuid());
-    if (sprite) view.map().moveBuilding(sprite, building->getId(), currentTile(*building));
+    engine::Sprite* sprite = view_.spriteOf(building->getUuid());
+    if (sprite) view_.map().moveBuilding(sprite, building->getId(), currentTile(*building));
   }
 }
 

@@ -33,7 +33,7 @@ class CitySink {
   virtual void reportFailure() = 0;
   /// The player's record has changed.
   virtual void playerChanged() = 0;
-  /// Nothing is selected on the map any more.
+  /// Clears the selection on the map.
   virtual void clearSelection() = 0;
   /// The city has left or entered the normal mode.
   virtual void modeChanged(CityTouchMode mode) = 0;

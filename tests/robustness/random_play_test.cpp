@@ -68,12 +68,6 @@ class RandomPlay : public Journey {
   TutorialWalk walk{*this};
 };
 
-// What the game logs of the server's nonsense, the broken drawing context and the names that the nonsense gives.
-void allowTheFaultsLines(LogWatch& log) {
-  for (const char* line : {"net: ", "content: no loaded sheet has the frame ", "content: the text ", "message: "})
-    log.allow(line);
-}
-
 // TOLVAR_RECORD names a file for the record, to compare two runs line by line.
 void report(unsigned seed, const RandomPlayer& player) {
   if (const char* file = std::getenv("TOLVAR_RECORD")) std::ofstream(file) << player.record();
@@ -84,11 +78,11 @@ void report(unsigned seed, const RandomPlayer& player) {
 
 class RandomSeeds : public RandomPlay, public testing::WithParamInterface<unsigned> {};
 
-// TOLVAR_SEED tries another seed in place of the fixed ones.
+// TOLVAR_SEED tries another seed in place of the fixed ones. The server's nonsense, the broken HTTP and the lost
+// drawing context are each met with a tip or a retry, and the log holds no error and no content warning.
 TEST_P(RandomSeeds, NeverCrashHangOrLeaveTheScreenAndServerApart) {
   const char* chosen = std::getenv("TOLVAR_SEED");
   const unsigned seed = chosen ? std::atoi(chosen) : GetParam();
-  allowTheFaultsLines(log);
   RandomPlayer player(*this, seed);
   begin(seed);
   for (int action = 0; action < kActions; ++action) player.act();
@@ -131,7 +125,6 @@ TEST_F(RandomPlay, ReplaysASeedAlikeThroughAKilledGame) {
     EXPECT_EQ(records[0], records[1]) << "they part after: " << records[0].substr(same > 800 ? same - 800 : 0, 800);
     return;
   }
-  allowTheFaultsLines(log);
   const bool first = std::string(life) == "first";
   RandomPlayer player(*this, first ? kReplayedSeed : kReplayedSeed * 7, first ? 0 : 1);
   if (first) {

@@ -63,6 +63,7 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
     for (const sandbox::Building& building : held.buildings) {
       if (building.type != building_id::kPalace && (!lowest || building.level < lowest->level)) lowest = &building;
     }
+    if (!lowest) throw std::runtime_error("the player has no building but the palace");
     return lowest->id;
   }
 

@@ -215,8 +215,9 @@ void RandomPlayer::stopServer() {
   ports_ = journey_.server->ports();
   serverClock_ = journey_.server->now();
   journey_.server.reset();
-  const std::string reply = kBrokenReplies[below(std::size(kBrokenReplies))];
-  brokenServer_ = std::make_unique<RawListener>(ports_.game, [reply](const std::string&) { return reply; });
+  const char* const reply = kBrokenReplies[below(std::size(kBrokenReplies))];
+  brokenServer_ =
+      std::make_unique<RawListener>(ports_.game, [reply](const std::string&) { return std::string(reply); });
   downActions_ = 1 + below(6);
   record_ += "server down\n";
 }
@@ -279,7 +280,7 @@ void RandomPlayer::takeRequests() {
   journey_.server->clearRequests();
   if (hold_ != Hold::None && !requests.empty()) holdArrived_ = true;
   for (const sandbox::Request& request : requests) {
-    actions_.insert(request.action);
+    if (!isTheHosts(request)) actions_.insert(request.action);
     // A newcomer logs in again with the account of its quick start; a later one, made by random taps, is not its.
     if (request.action == "register" && !std::exchange(accountKnown_, true) &&
         journey_.server->findPlayer(Journey::kName) == 0) {

@@ -17,13 +17,14 @@ namespace {
 #ifdef __SANITIZE_THREAD__
 // The thread sanitizer runs the game several times slower; a quarter of the actions keeps a run within its time.
 constexpr int kActions = 500;
+constexpr int kActionsInALife = 40;
 #else
 constexpr int kActions = 2000;
+constexpr int kActionsInALife = 150;
 #endif
 // Every third seed starts a new player in the tutorial.
 constexpr unsigned kTutorialShare = 3;
 constexpr unsigned kReplayedSeed = 6;
-constexpr int kActionsInALife = 150;
 constexpr const char* kLifeVariable = "TOLVAR_RANDOM_LIFE";
 constexpr const char* kRequestKinds = "158";
 

@@ -25,6 +25,7 @@ struct PromptView {
   Areas arrow;     ///< over its whole bounce
   Areas bubble;    ///< her words, which the arrow must not cross either, though it may cross the bubble's edge
   Areas squads;
+  Areas boxes;    ///< the fighters' boxes, which take their clicks
   Areas buttons;  ///< and the ring
   Areas words;
   engine::Rect ring;
@@ -82,6 +83,14 @@ struct PromptView {
   }
 };
 
+/// The fighter's box on the screen, inside which a click selects it or makes it the target.
+engine::Rect boxOf(const FightUnitNode& node) {
+  const engine::Size size = node.getFightUnit()->getSize();
+  const engine::Point corner = node.convertToWorldSpace({});
+  const engine::Point far = node.convertToWorldSpace({size.width, size.height});
+  return {std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
+}
+
 /// Where a fighter's body is drawn on the screen.
 engine::Rect bodyOf(const FightUnitNode& node) {
   const engine::Rect body = node.getBodyRect();
@@ -129,8 +138,10 @@ PromptView viewNow(const Driver& driver) {
     if (const auto* unit = dynamic_cast<FightUnitNode*>(node)) {
       const engine::Rect box = bodyOf(*unit);
       const engine::Size seen = common(box, screen);
-      if (unit->getFightUnit()->isAlive() && seen.width > 0 && seen.height > 0)
+      if (unit->getFightUnit()->isAlive() && seen.width > 0 && seen.height > 0) {
         view.squads.emplace_back(describe(*unit), box);
+        view.boxes.emplace_back(describe(*unit), boxOf(*unit));
+      }
       continue;
     }
     // The numbers that rise from the fighters come and go.
@@ -201,6 +212,15 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
         EXPECT_NEAR(onScreen(*find(plate)).minY(), kFieldTop, 12) << plate;
     }
     for (const std::string& fault : view.hidden()) ADD_FAILURE() << "prompt " << prompt << ": " << fault;
+    // A ring on a fighter has its middle well inside the box that takes the click, so that a click on it counts.
+    if (view.ring.size.width > 0 && !find(FightTipLayer::kSwipeHintName)) {
+      for (const auto& [who, body] : view.squads) {
+        if (!body.contains(view.ring.center())) continue;
+        const auto box = std::ranges::find(view.boxes, who, &std::pair<std::string, engine::Rect>::first)->second;
+        EXPECT_TRUE(grown(box, -box.size.width / 4, -box.size.height / 4).contains(view.ring.center()))
+            << "prompt " << prompt << ": the ring's middle is near the edge of " << who;
+      }
+    }
     if (placesFile) places << "prompt " << prompt << ": " << bestPlace(view) << '\n';
   });
   EXPECT_EQ(prompt, 21);

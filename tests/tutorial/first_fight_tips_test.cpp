@@ -176,8 +176,11 @@ std::string bestPlace(const PromptView& view) {
   // The fewest faults, then the least of the fighters covered, then the shortest move.
   std::tuple<std::size_t, float, float> fewest{view.hidden().size() + 1, 0, 0};
   engine::Point bestShift;
-  for (float x = -engine::kDesignSize.width; x <= engine::kDesignSize.width; x += kGrid) {
-    for (float y = -engine::kDesignSize.height; y <= engine::kDesignSize.height; y += kGrid) {
+  const int across = static_cast<int>(engine::kDesignSize.width / kGrid);
+  const int up = static_cast<int>(engine::kDesignSize.height / kGrid);
+  for (int column = -across; column <= across; ++column) {
+    for (int row = -up; row <= up; ++row) {
+      const float x = static_cast<float>(column) * kGrid, y = static_cast<float>(row) * kGrid;
       const engine::Point shift{x, y};
       if (!view.fits(shift)) continue;
       float covered = 0;

@@ -1,7 +1,8 @@
 from content.tables.campaign import route_of
 from content.tutorial.steps import step
 
-step(143, at=(238, 294), size=100, silent=True)
+# On the card's picture, between its name and its "Conquered" line.
+step(143, at=(238, 304), size=70, silent=True)
 step(145)
 # She stands low on the right: the first click opens the city's description, which reaches out to x 500 above y 220.
 step(

@@ -16,6 +16,10 @@ def in_building_menu(column, row, item):
     return ZOOM * (180 + SCALE * (x - 966)), ZOOM * (130 + SCALE * (y - 525))
 
 
+def below(point, distance):
+    return point[0], point[1] - distance
+
+
 def confirm_button():
     back, button = (place("MainGameLayer", name) for name in ("sprBuildingModeButtonBG", "pConfirmMenuItem"))
     return button.at(0.5, 0.5, back.left, back.bottom + 5)
@@ -42,7 +46,8 @@ step(
     "But every realm began as a small town. Let me show you how to make it great.",
 )
 step(2, "No building can rise above your palace, so we begin there. Click it.", at=(451, 256), size=64)
-step(3, "Click Upgrade. We can afford it.", at=in_building_menu(10, 4, UPGRADE_ITEM), size=84)
+# The ring takes in the button's caption below it, and stays under the building's name above.
+step(3, "Click Upgrade. We can afford it.", at=below(in_building_menu(10, 4, UPGRADE_ITEM), 9), size=100)
 step(4, at=("ConfirmDialog", "pComfirmMenuItem"), size=104, silent=True)
 build((10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market")
 build(

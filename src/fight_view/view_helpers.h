@@ -5,6 +5,9 @@
 
 namespace tolvar {
 
+/// The lower edge of the armies' plates across the top of the fight's screen. What rises over the field stays below it.
+constexpr float kFieldTop = 424;
+
 /// Runs an action in place of the node's running one of that tag.
 inline void replaceAction(engine::Node* node, int tag, engine::Action* action) {
   node->stopActionByTag(tag);

@@ -70,9 +70,13 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   EXPECT_TRUE(shows(beforeGameModel().GetServerMsg()));
   snapshot("entry_servers");
   tap("misOKMenuItem");
-  tap("mitBeginGame");
-  EXPECT_TRUE(showsText("PlayerCreationLayer", "NickNameIsNoEmpty"));
-  runFor(4);
+  for (const char* blank : {"", " \t  "}) {
+    enter("sprNickNameInput", blank);
+    tap("mitBeginGame");
+    EXPECT_TRUE(showsText("PlayerCreationLayer", "NickNameIsNoEmpty"));
+    runFor(4);
+  }
+  EXPECT_EQ(sent("nickname_photo"), 0u);
   tap("mitRandomButton");
   snapshot("entry_creation");
   tap("mitBeginGame");
@@ -129,6 +133,10 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   EXPECT_TRUE(find<PlayerCreationLayer>());
   EXPECT_EQ(lastField("nickname_photo", "photo"), "2");
   EXPECT_EQ(lastField("nickname_photo", "nickname"), "Wilhelmi");
+  // Blanks around a name are dropped.
+  enter("sprNickNameInput", "  Ada ");
+  tap("mitBeginGame");
+  EXPECT_EQ(lastField("nickname_photo", "nickname"), "Ada");
 }
 
 TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {

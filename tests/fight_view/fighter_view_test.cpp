@@ -69,6 +69,31 @@ TEST_F(FighterView, AtMostNineNumbersRiseWithoutOverlapping) {
   EXPECT_TRUE(labels.empty());
 }
 
+TEST_F(FighterView, NumbersRiseNoHigherThanTheField) {
+  for (const float y : {0.0F, 200.0F, 300.0F}) {
+    SCOPED_TRACE(y);
+    FightUnitNode* view = showFighter(FightPhalanx::create(spearmen(), false, 0));
+    view->setPositionY(y);
+    float highest = 0;
+    for (int hit = 1; hit <= 4; ++hit) {
+      view->addHpFightUnitHandler(nullptr, -hit, false, true);
+      for (int frame = 0; frame < 40; ++frame) {
+        runFrames();
+        for (const engine::Node* label : find<RisingNumbers>()->getChildren()) {
+          if (!label->isVisible()) continue;
+          const float top = label->convertToWorldSpace({0, label->getContentSize().height}).y;
+          EXPECT_LE(top, kFieldTop + 1);
+          highest = std::max(highest, top);
+        }
+      }
+    }
+    // Low on the field a number rises as far as ever; higher up, as far as the field lets it.
+    if (y == 0) {
+      EXPECT_GT(highest, 150 + 4 * 32);
+    }
+  }
+}
+
 TEST_F(FighterView, ShowsTheNewestThreeEffectsAndLetsGoOfThem) {
   const engine::Retained<FightPhalanx> phalanx = FightPhalanx::create(spearmen(), false, 0);
   showFighter(phalanx);

@@ -1,6 +1,9 @@
+#include "data/game_info.h"
+#include "platform/ui_utilities.h"
 #include "screens/common/routes.h"
 #include "screens/social/shop/buy_dialog.h"
 #include "screens/social/shop/shop_layer.h"
+#include "tests/paths.h"
 #include "tests/support/java_vm.h"
 #include "tests/support/journey.h"
 #include "ui/scroll_menu.h"
@@ -24,6 +27,23 @@ class Shop : public Journey {
   std::string quantity() { return find<TextFieldTTFWithCursor>()->getString(); }
   bool isMarked(const std::string& tab) { return static_cast<engine::MenuItem*>(find(tab))->isSelected(); }
 };
+
+// The shop's, the bag's and the tavern's cells, and the skill book lists, cut names to ten narrow characters.
+TEST(CellNames, EveryGoodHeroAndSkillIsNamedWholeInItsCell) {
+  constexpr int kCellWidth = 5;
+  const std::unique_ptr<GameInfo> tables = GameInfo::fromContentFolder(contentDir());
+  std::vector<std::string> names;
+  const auto take = [&](const auto& table) {
+    for (const auto& [id, info] : table) names.push_back(info->getName());
+  };
+  take(tables->getItemInfoList());
+  take(tables->getEquipmentInfoList());
+  take(tables->getTreasureInfoList());
+  take(tables->getHeroInfoList());
+  take(tables->getSkillInfoList());
+  ASSERT_GT(names.size(), 100u);
+  for (const std::string& name : names) EXPECT_EQ(kvo::UIUtilities::getProperString(name, kCellWidth), name);
+}
 
 TEST_F(Shop, SellsWhatThePlayerCanAffordAndThenRecharges) {
   openShop(100);

@@ -11,6 +11,7 @@
 #include "screens/common/tutorial/tutorial.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/tutorial_walk.h"
+#include "tests/tutorial/screen_areas.h"
 
 namespace tolvar::test {
 namespace {
@@ -109,36 +110,6 @@ TEST_F(WholeTutorial, NoStrayKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
   walk.begin();
   walk.playToEnd();
   expectGraduate();
-}
-
-/// The smallest rectangle of the screen around a node.
-engine::Rect onScreen(const engine::Node& node) {
-  const engine::Size size = node.getContentSize();
-  float left = 1e9F, bottom = 1e9F, right = -1e9F, top = -1e9F;
-  for (const engine::Point corner : {engine::Point{}, engine::Point{size.width, 0}, engine::Point{0, size.height},
-                                     engine::Point{size.width, size.height}}) {
-    const engine::Point point = node.convertToWorldSpace(corner);
-    left = std::min(left, point.x), right = std::max(right, point.x);
-    bottom = std::min(bottom, point.y), top = std::max(top, point.y);
-  }
-  return {left, bottom, right - left, top - bottom};
-}
-
-engine::Rect grown(const engine::Rect& rect, float x, float y) {
-  return {rect.minX() - x, rect.minY() - y, rect.size.width + 2 * x, rect.size.height + 2 * y};
-}
-
-/// The width and height of what two rectangles share; negative when they do not meet.
-engine::Size common(const engine::Rect& a, const engine::Rect& b) {
-  return {std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX()),
-          std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY())};
-}
-
-bool isInside(const engine::Node* node, const engine::Node* ancestor) {
-  for (; node; node = node->getParent()) {
-    if (node == ancestor) return true;
-  }
-  return false;
 }
 
 using Areas = std::vector<std::pair<std::string, engine::Rect>>;

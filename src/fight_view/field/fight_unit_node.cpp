@@ -1,5 +1,6 @@
 #include "fight_view/field/fight_unit_node.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/widgets/sprite.h"
@@ -67,6 +68,13 @@ FightUnitNode::FightUnitNode(FightUnit* unit)
 }
 
 FightUnitNode::~FightUnitNode() = default;
+
+engine::Rect FightUnitNode::getBodyRect() const {
+  const Size box = unit_->getSize();
+  const float width = std::max(box.width, kBarSize.width);
+  const float height = (unit_->asHero() ? kHeroHeight : kPhalanxHeight) + kBarSize.height / 2;
+  return {(box.width - width) / 2, 0, width, height};
+}
 
 void FightUnitNode::addHealthBar() {
   if (unit_->asPhalanx()) {

@@ -26,6 +26,8 @@ class FightUnitNode : public engine::Node, public FightUnitListener {
   static FightUnitNode* create(FightUnit* unit) { return unit ? engine::make<FightUnitNode>(unit) : nullptr; }
 
   FightUnit* getFightUnit() const { return unit_; }
+  /// Where the body is drawn, in this node's space: the fighter's box, up to the top of its health bar.
+  engine::Rect getBodyRect() const;
   /// Builds the body anew, for the fighter's present soldier type or hero.
   void updateFightUnit();
   /// Puts the weapon and the horse that a hero has now on its body.

@@ -71,7 +71,9 @@ void FightTipLayer::addHeroWord() {
   bubble_ = addPicture(heroWord_, kBubble, {0, kSpeechBubble});
   bubble_->setScale(kBubbleScale);
   speech_ = addWords(heroWord_, kSpeechSize, kSpeechBox, {1, kSpeech});
-  speech_->setName("heroWord");
+  speech_->setName(kWordsName);
+  bubble_->setName(kWordBubbleName);
+  portraitFrame_->setName(kPortraitName);
   continueMark_ = addPicture(heroWord_, kHand, {2, kContinueMark});
   continueMark_->runAction(
       loopOf(engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1)));
@@ -79,7 +81,7 @@ void FightTipLayer::addHeroWord() {
 
 void FightTipLayer::addSwipeHint() {
   swipeHint_ = addTo(this, Node::create(), {kSwipeHintZ, kSwipeHint});
-  swipeHint_->setName("swipeHint");
+  swipeHint_->setName(kSwipeHintName);
   swipeHint_->setPosition(kSwipeStart);
   swipeHand_ = addPicture(swipeHint_, kHand, {2, kSwipeHand});
   swipeArrow_ = addPicture(swipeHint_, kArrow, {1, kSwipeArrow});

@@ -17,6 +17,12 @@ class FightTipLayer : public engine::Layer, public FightStateListener {
   /// Null without a fight.
   static FightTipLayer* create(FightState* fight) { return fight ? engine::make<FightTipLayer>(fight) : nullptr; }
 
+  /// The names of a speaking hero's parts and of the drag hint, by which a test finds them on the screen.
+  static constexpr const char* kWordsName = "heroWord";
+  static constexpr const char* kWordBubbleName = "heroWordBubble";
+  static constexpr const char* kPortraitName = "heroWordPortrait";
+  static constexpr const char* kSwipeHintName = "swipeHint";
+
   void setHeroWordHandler(bool show, engine::Point position, const std::string& picture, const std::string& text,
                           bool bubbleLeft) override;
   void setInputTipHandler(bool show, const std::string& text, engine::Point position, bool flipped,

@@ -1,5 +1,7 @@
 #include "fight_view/tips/fight_tutorial_layer.h"
 
+#include <algorithm>
+
 #include "fight_view/tips/tip_parts.h"
 #include "fight_view/view_helpers.h"
 
@@ -16,7 +18,9 @@ constexpr engine::Size kTextBox{290, 72};
 constexpr Point kTextOnRight{66, 92};
 constexpr Point kTextOnLeft{-354, 92};
 constexpr Point kGuideAnchor{0.5F, 0.55F};
-constexpr Point kBounce{0, 50};
+// Smaller than in the city: the field is crowded with squads that she must not hide.
+constexpr float kGuideScale = 0.67F;
+constexpr Point kBounce{0, FightTutorialLayer::kBounceHeight};
 constexpr float kBounceSeconds = 0.5F;
 
 }  // namespace
@@ -29,8 +33,13 @@ FightTutorialLayer::FightTutorialLayer()
       ring_(addPicture(this, "u_01_266.png", {3, kRing})),
       arrow_(addPicture(this, kArrow, {4, kTapArrow})) {
   guide_->setAnchorPoint(kGuideAnchor);
+  guide_->setScale(kGuideScale);
   arrow_->setAnchorPoint({0.5F, 0});
-  ring_->setName("tapRing");
+  guide_->setName(kGuideName);
+  bubble_->setName(kBubbleName);
+  text_->setName(kWordsName);
+  ring_->setName(kRingName);
+  arrow_->setName(kArrowName);
 }
 
 void FightTutorialLayer::setTipText(Point point, const std::string& text, bool flipped) {
@@ -46,8 +55,19 @@ void FightTutorialLayer::setTipClick(Point point) {
   ring_->setPosition(point);
   arrow_->stopAllActions();
   arrow_->setPosition(point + Point{0, ring_->getContentSize().height / 2});
+  // The arrow bounces less where it would reach the armies' plates or her words above it.
+  const float restingTop = arrow_->getPositionY() + arrow_->getContentSize().height;
+  float ceiling = kFieldTop;
+  const engine::Rect words = text_->getBoundingBox();
+  const float halfWidth = arrow_->getContentSize().width / 2;
+  const Point inTip = point - tip_->getPosition();
+  if (tip_->isVisible() && std::abs(inTip.x - words.center().x) < halfWidth + words.size.width / 2 &&
+      words.minY() + tip_->getPositionY() >= restingTop)
+    ceiling = std::min(ceiling, words.minY() + tip_->getPositionY());
+  bounce_ = std::clamp(ceiling - restingTop, 0.0F, kBounce.y);
+  const Point bounce{0, bounce_};
   arrow_->runAction(
-      loopOf(engine::MoveBy::create(kBounceSeconds, kBounce), engine::MoveBy::create(kBounceSeconds, -kBounce)));
+      loopOf(engine::MoveBy::create(kBounceSeconds, bounce), engine::MoveBy::create(kBounceSeconds, -bounce)));
 }
 
 }  // namespace tolvar

@@ -14,9 +14,20 @@ class FightTutorialLayer : public engine::Layer {
   FightTutorialLayer();
   static FightTutorialLayer* create() { return engine::make<FightTutorialLayer>(); }
 
+  /// The names of her parts, by which a test finds them on the screen.
+  static constexpr const char* kGuideName = "fightGuide";
+  static constexpr const char* kBubbleName = "fightGuideBubble";
+  static constexpr const char* kWordsName = "fightGuideWords";
+  static constexpr const char* kRingName = "tapRing";
+  static constexpr const char* kArrowName = "tapArrow";
+  /// How far the arrow bounces up from the ring's top.
+  static constexpr float kBounceHeight = 50;
+
   /// A flipped guide has her bubble on the left.
   void setTipText(engine::Point point, const std::string& text, bool flipped);
   void setTipClick(engine::Point point);
+  /// How far the arrow bounces up from the ring: at most `kBounceHeight`.
+  float getArrowBounce() const { return bounce_; }
 
  private:
   Node* tip_;
@@ -25,6 +36,7 @@ class FightTutorialLayer : public engine::Layer {
   engine::Label* text_;
   engine::Sprite* ring_;
   engine::Sprite* arrow_;
+  float bounce_ = kBounceHeight;
 };
 
 }  // namespace tolvar

@@ -38,6 +38,14 @@ constexpr float kCellScale = 0.4857f, kMarkScale = 1.25f;
 constexpr float kRewindSeconds = 0.5f;
 constexpr int kMaxNicknameUnits = 8;
 constexpr float kInputFontSize = 24, kInputTouchShare = 0.8f;
+// Blanks around a name would show in every list as a name that seems to start late, or as no name at all.
+constexpr std::string_view kBlanks = " \t\r\n";
+
+std::string withoutOuterBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
 constexpr engine::Point kInputPlace{170, 138};
 
 int portraitNumber(int tag, Gender gender) {
@@ -183,8 +191,13 @@ void PlayerCreationLayer::drawNickname() {
 }
 
 void PlayerCreationLayer::startGame() {
-  if (nickname_->getInputText().empty()) return showTip(kSection, "NickNameIsNoEmpty");
-  awaitReply(GameState::shareState()->doSetNicknamePhoto(nickname_->getInputText(),
+  const std::string nickname = withoutOuterBlanks(nickname_->getInputText());
+  if (nickname != nickname_->getInputText()) {
+    nickname_->setInputText(nickname);
+    nickname_->setString(nickname);
+  }
+  if (nickname.empty()) return showTip(kSection, "NickNameIsNoEmpty");
+  awaitReply(GameState::shareState()->doSetNicknamePhoto(nickname,
                                                          getNickNameIndexByTagAndGender(portraitTag_, gender_), this,
                                                          &PlayerCreationLayer::SetNicknamePhotoCallback));
 }

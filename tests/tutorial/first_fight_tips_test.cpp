@@ -1,0 +1,234 @@
+#include <cstdlib>
+#include <fstream>
+#include "engine/scene/director.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/menu_item.h"
+#include "fight/tutorial/fight_tutorial_state_manager.h"
+#include "fight_view/field/fight_unit_node.h"
+#include "fight_view/tips/fight_tip_layer.h"
+#include "fight_view/tips/fight_tutorial_layer.h"
+#include "fight_view/view_helpers.h"
+#include "screens/common/routes.h"
+#include "tests/support/fight_steps.h"
+#include "tests/support/screen_test.h"
+#include "tests/tutorial/screen_areas.h"
+
+namespace tolvar::test {
+namespace {
+
+using Areas = std::vector<std::pair<std::string, engine::Rect>>;
+
+/// What the first fight's overlays cover at one of its prompts, and what they must leave in sight.
+struct PromptView {
+  Areas guide;     ///< she and her bubble
+  Areas speakers;  ///< a speaking hero's portrait and bubble
+  Areas arrow;     ///< over its whole bounce
+  Areas bubble;    ///< her words, which the arrow must not cross either, though it may cross the bubble's edge
+  Areas squads;
+  Areas boxes;    ///< the fighters' boxes, which take their clicks
+  Areas buttons;  ///< and the ring
+  Areas words;
+  engine::Rect ring;
+  engine::Point place;  ///< of the guide's or the speaker's node, as the script's table gives it
+
+  /// What the parts hide when the guide and the speaker stand `shift` away from where they are. A fighter counts as
+  /// hidden when they cover more than a fifth of its body; `covered` adds up how much of the fighters they cover.
+  std::vector<std::string> hidden(engine::Point shift = {}, float* covered = nullptr) const {
+    constexpr float kTolerance = 3;  // points of a picture's transparent edge
+    constexpr float kMostOfAFighter = 0.5F;
+    std::vector<std::string> found;
+    const auto check = [&](const Areas& parts, const Areas& others, engine::Point by = {}) {
+      for (const auto& [part, area] : parts) {
+        for (const auto& [what, box] : others) {
+          const engine::Size shared = common(grown({area.origin + by, area.size}, -kTolerance, -kTolerance), box);
+          if (shared.width > 0 && shared.height > 0) found.push_back(part + " hides " + what);
+        }
+      }
+    };
+    for (const Areas* kept : {&buttons, &words}) {
+      check(guide, *kept, shift);
+      check(speakers, *kept, shift);
+    }
+    for (const auto& [what, box] : squads) {
+      float area = 0;
+      for (const Areas* parts : {&guide, &speakers}) {
+        for (const auto& [part, spot] : *parts) {
+          const engine::Size shared = common({spot.origin + shift, spot.size}, box);
+          if (shared.width > 0 && shared.height > 0) area += shared.width * shared.height;
+        }
+      }
+      if (covered) *covered += area;
+      if (area > kMostOfAFighter * box.size.width * box.size.height) found.push_back("she hides " + what);
+    }
+    // The arrow points at the ring; small and moving, it may cross a fighter, but no words.
+    check(arrow, words);
+    Areas moved;
+    for (const auto& [what, box] : bubble) moved.emplace_back(what, engine::Rect{box.origin + shift, box.size});
+    check(arrow, moved);
+    return found;
+  }
+
+  /// Whether the guide or the speaker would stand inside the screen, but for their pictures' transparent edges.
+  bool fits(engine::Point shift) const {
+    constexpr float kEdge = 8;
+    for (const Areas* parts : {&guide, &speakers}) {
+      for (const auto& [part, area] : *parts) {
+        const engine::Rect moved = grown({area.origin + shift, area.size}, -kEdge, -kEdge);
+        if (moved.minX() < 0 || moved.maxX() > engine::kDesignSize.width || moved.minY() < 0 ||
+            moved.maxY() > engine::kDesignSize.height)
+          return false;
+      }
+    }
+    return true;
+  }
+};
+
+/// The fighter's box on the screen, inside which a click selects it or makes it the target.
+engine::Rect boxOf(const FightUnitNode& node) {
+  const engine::Size size = node.getFightUnit()->getSize();
+  const engine::Point corner = node.convertToWorldSpace({});
+  const engine::Point far = node.convertToWorldSpace({size.width, size.height});
+  return {std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
+}
+
+/// Where a fighter's body is drawn on the screen.
+engine::Rect bodyOf(const FightUnitNode& node) {
+  const engine::Rect body = node.getBodyRect();
+  const engine::Point corner = node.convertToWorldSpace(body.origin);
+  const engine::Point far = node.convertToWorldSpace(body.origin + engine::Point{body.size.width, body.size.height});
+  return {std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x), std::abs(far.y - corner.y)};
+}
+
+std::string describe(const FightUnitNode& node) {
+  FightUnit& unit = *node.getFightUnit();
+  const char* side = unit.getSideType() == FightUnitSideType::Offence ? "player's side" : "enemy's side";
+  return std::string(unit.asHero() ? "the hero" : "the squad") + " in cell " + std::to_string(unit.getIndexPos()) +
+         " of the " + side;
+}
+
+PromptView viewNow(const Driver& driver) {
+  const engine::Rect screen{{}, engine::kDesignSize};
+  const auto* tips = driver.find<FightTipLayer>();
+  PromptView view;
+  const engine::Node* ring = driver.find(FightTutorialLayer::kRingName);
+  if (ring) {
+    view.ring = onScreen(*ring);
+    view.buttons.emplace_back("the ring", view.ring);
+  }
+  for (engine::Node* node : driver.visibleNodes()) {
+    const std::string& name = node->getName();
+    if (isInside(node, tips)) {
+      const engine::Rect area = onScreen(*node);
+      if (name == FightTutorialLayer::kGuideName || name == FightTipLayer::kWordBubbleName)
+        view.place = node->getParent()->getPosition();
+      if (name == FightTutorialLayer::kGuideName) view.guide.emplace_back("the guide", area);
+      if (name == FightTutorialLayer::kBubbleName) view.guide.emplace_back("her bubble", area);
+      if (name == FightTutorialLayer::kWordsName) view.bubble.emplace_back("her words", area);
+      if (name == FightTipLayer::kWordBubbleName) view.speakers.emplace_back("the speaker's bubble", area);
+      if (name == FightTipLayer::kPortraitName) view.speakers.emplace_back("the speaker", area);
+      if (name == FightTutorialLayer::kArrowName && ring) {
+        // It bounces up from the ring's top.
+        const float bottom = view.ring.maxY();
+        const float top = bottom + area.size.height + driver.find<FightTutorialLayer>()->getArrowBounce();
+        view.arrow.emplace_back("the arrow", engine::Rect{view.ring.center().x - area.size.width / 2, bottom,
+                                                          area.size.width, top - bottom});
+      }
+      continue;
+    }
+    if (const auto* unit = dynamic_cast<FightUnitNode*>(node)) {
+      const engine::Rect box = bodyOf(*unit);
+      const engine::Size seen = common(box, screen);
+      if (unit->getFightUnit()->isAlive() && seen.width > 0 && seen.height > 0) {
+        view.squads.emplace_back(describe(*unit), box);
+        view.boxes.emplace_back(describe(*unit), boxOf(*unit));
+      }
+      continue;
+    }
+    // The numbers that rise from the fighters come and go.
+    bool onAFighter = false;
+    for (const engine::Node* above = node; above; above = above->getParent())
+      onAFighter = onAFighter || dynamic_cast<const FightUnitNode*>(above);
+    if (onAFighter) continue;
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    const auto* button = dynamic_cast<engine::MenuItem*>(node);
+    if (label && !label->getString().empty()) view.words.emplace_back('"' + label->getString() + '"', onScreen(*node));
+    if (button && button->isEnabled()) view.buttons.emplace_back("button " + name, onScreen(*node));
+  }
+  return view;
+}
+
+class FirstFightTips : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    script.setScene(city);
+    script.reset();
+    show(routes().demoFightScene());
+  }
+
+  FightTutorialStateManager& script = *FightTutorialStateManager::sharedManager();
+  const engine::Retained<engine::Scene> city = engine::Scene::create();
+};
+
+/// The nearest place for the prompt's guide or speaker that hides the least, and what it still hides there.
+std::string bestPlace(const PromptView& view) {
+  constexpr float kGrid = 4;
+  // The fewest faults, then the least of the fighters covered, then the shortest move.
+  std::tuple<std::size_t, float, float> fewest{view.hidden().size() + 1, 0, 0};
+  engine::Point bestShift;
+  const int across = static_cast<int>(engine::kDesignSize.width / kGrid);
+  const int up = static_cast<int>(engine::kDesignSize.height / kGrid);
+  for (int column = -across; column <= across; ++column) {
+    for (int row = -up; row <= up; ++row) {
+      const float x = static_cast<float>(column) * kGrid, y = static_cast<float>(row) * kGrid;
+      const engine::Point shift{x, y};
+      if (!view.fits(shift)) continue;
+      float covered = 0;
+      const std::size_t faults = view.hidden(shift, &covered).size();
+      const std::tuple<std::size_t, float, float> cost{faults, covered, std::abs(x) + std::abs(y)};
+      if (cost < fewest) fewest = cost, bestShift = shift;
+    }
+  }
+  const std::pair<std::size_t, engine::Point> best{std::get<0>(fewest), bestShift};
+  const engine::Point at = view.place + best.second;
+  std::string line = "{" + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) + "}";
+  for (const std::string& fault : view.hidden(best.second)) line += "  ; " + fault;
+  return line;
+}
+
+// At every prompt of the scripted first fight: the guide, her bubble, a speaking hero and the arrow leave in sight
+// every fighter, every button and every text; the arrow may touch only the ring and the fighter in it. With
+// TOLVAR_FIGHT_TIP_PLACES naming a file, also writes there the nearest place for each prompt's guide or speaker that
+// hides the least, for the table of the script's places.
+TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
+  const char* placesFile = std::getenv("TOLVAR_FIGHT_TIP_PLACES");
+  std::ofstream places;
+  if (placesFile) places.open(placesFile);
+  int prompt = 0;
+  playFirstFight(*this, [&] {
+    ++prompt;
+    const PromptView view = viewNow(*this);
+    EXPECT_FALSE(view.guide.empty() && view.speakers.empty()) << prompt;
+    // The top of the field, which the arrow and the numbers keep below, is the lower edge of the armies' plates.
+    if (prompt == 1) {
+      for (const char* plate : {"barOffenceNameBg", "barDeffenceNameBg", "sprTwoBlade"})
+        EXPECT_NEAR(onScreen(*find(plate)).minY(), kFieldTop, 12) << plate;
+    }
+    for (const std::string& fault : view.hidden()) ADD_FAILURE() << "prompt " << prompt << ": " << fault;
+    // A ring on a fighter has its middle well inside the box that takes the click, so that a click on it counts.
+    if (view.ring.size.width > 0 && !find(FightTipLayer::kSwipeHintName)) {
+      for (const auto& [who, body] : view.squads) {
+        if (!body.contains(view.ring.center())) continue;
+        const auto box = std::ranges::find(view.boxes, who, &std::pair<std::string, engine::Rect>::first)->second;
+        EXPECT_TRUE(grown(box, -box.size.width / 4, -box.size.height / 4).contains(view.ring.center()))
+            << "prompt " << prompt << ": the ring's middle is near the edge of " << who;
+      }
+    }
+    if (placesFile) places << "prompt " << prompt << ": " << bestPlace(view) << '\n';
+  });
+  EXPECT_EQ(prompt, 21);
+  EXPECT_EQ(engine::Director::shared().getRunningScene(), city);
+}
+
+}  // namespace
+}  // namespace tolvar::test

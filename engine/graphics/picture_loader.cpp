@@ -101,7 +101,9 @@ class Loader {
 
   void dropOldest() {
     while (std::ranges::count_if(jobs_, isDroppable) > static_cast<std::ptrdiff_t>(kMostWaiting)) {
-      jobs_.erase(std::ranges::find_if(jobs_, isDroppable));
+      const auto dropped = std::ranges::find_if(jobs_, isDroppable);
+      reusePixels(std::move(*dropped->image));
+      jobs_.erase(dropped);
     }
   }
 

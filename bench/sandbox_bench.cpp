@@ -73,6 +73,15 @@ struct SandboxProcess {
     return output && std::fgets(text, sizeof text, output) ? text : "";
   }
 
+  /// The peak of its resident memory.
+  double peakMegabytes() const {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+  }
+
   /// User and system time of all its threads.
   double processorMicroseconds() const {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -193,4 +202,5 @@ int main() {
   std::printf("sandbox_bare_post_us: %.0f\n", median(bare));
   std::printf("sandbox_bare_cpu_per_answer_us: %.0f\n", bareProcessor / kRounds);
   std::printf("sandbox_request_ratio: %.2f\n", median(requests) / median(bare));
+  std::printf("sandbox_peak_rss_mb: %.0f\n", sandbox.peakMegabytes());
 }

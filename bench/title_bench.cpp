@@ -1,5 +1,6 @@
 // From starting ./play, with everything built, to the title's first frame that lacks none of its pictures, read from
-// the game's frame log; and the longest wait between two frames on the way there.
+// the game's frame log; and the longest wait between two frames on the way there, with the most processor time that
+// the drawing thread spent on one of them.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@ constexpr auto kLongestWait = std::chrono::seconds(90);
 
 struct Frame {
   double at = 0;
+  double processor = 0;
   int missing = 0;
   std::string firstLayer;
 };
@@ -35,7 +37,7 @@ std::vector<Frame> readLog(const std::filesystem::path& file) {
   for (std::string line; std::getline(log, line);) {
     std::istringstream fields(line);
     Frame frame;
-    if (fields >> frame.at >> frame.missing >> frame.firstLayer) frames.push_back(frame);
+    if (fields >> frame.at >> frame.processor >> frame.missing >> frame.firstLayer) frames.push_back(frame);
   }
   return frames;
 }
@@ -76,12 +78,15 @@ int main() {
     std::fputs("the title never showed\n", stderr);
     return 1;
   }
-  double longest = 0;
+  // The first frame's processor time holds the whole start of the game.
+  double longest = 0, busiest = 0;
   for (std::size_t frame = 1; frame <= *title; ++frame) {
     longest = std::max(longest, frames[frame].at - frames[frame - 1].at);
+    busiest = std::max(busiest, frames[frame].processor);
   }
   std::printf("title_ms: %.0f\n", frames[*title].at - start);
   std::printf("title_first_frame_ms: %.0f\n", frames.front().at - start);
   std::printf("title_longest_frame_ms: %.1f\n", longest);
+  std::printf("title_busiest_frame_cpu_ms: %.1f\n", busiest);
   std::printf("title_frames: %zu\n", *title + 1);
 }

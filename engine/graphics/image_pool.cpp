@@ -6,9 +6,9 @@
 namespace engine {
 namespace {
 
-// Enough for a backdrop in the largest window it is baked for, and for the next one decoding meanwhile. Larger
-// pictures are rare, and keeping their buffers would only raise the resident memory.
-constexpr std::size_t kMostKept = 2;
+// Enough for the next backdrop in the largest window it is baked for: each buffer kept added about 4 MB to the peak
+// resident memory of the tutorial. Larger pictures are rare, and keeping their buffers would only raise it more.
+constexpr std::size_t kMostKept = 1;
 constexpr std::size_t kLargestKeptBytes = std::size_t{1600} * 960 * Image::kPixelBytes;
 // Smaller buffers come from the allocator's heaps, where they cost nothing to make.
 constexpr std::size_t kSmallestKeptBytes = std::size_t{256} << 10;

@@ -185,8 +185,8 @@ TEST_F(ResourcesTest, PicturesDecodeIntoBuffersThatUploadedOnesGiveBack) {
   constexpr PixelSize kSize{400, 400};
   Image picture = Image::filled(kSize, kBlue);
   const Color4 corners[] = {{255, 0, 0, 255}, {10, 20, 30, 128}, {0, 0, 0, 0}};
-  for (int index = 0; index < 3; ++index) {
-    std::copy_n(&corners[index].r, 4, &picture.pixels[std::size_t{4} * (index * (kSize.width - 1))]);
+  for (std::size_t index = 0; index < 3; ++index) {
+    std::copy_n(&corners[index].r, 4, &picture.pixels[4 * index * (kSize.width - 1)]);
   }
   picture.savePng(folder.path() / "corners.png");
   const std::string bytes = *files::read("corners.png");

@@ -176,7 +176,8 @@ Image device::capture(const Renderer& picture) {
   Image image;
   if (SDL_SetRenderTarget(renderer, target) == 0) {
     submit(picture);
-    image = Image::filled(size, {});
+    // Reading back writes every pixel.
+    image = Image::unset(size);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), size.width * 4) != 0)
       image = {};
     SDL_SetRenderTarget(renderer, nullptr);

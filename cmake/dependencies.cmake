@@ -24,6 +24,8 @@ tolvar_dependency(jsoncpp jsoncpp)
 tolvar_dependency(tinyxml tinyxml)
 tolvar_dependency(md libmd)
 tolvar_dependency(zlib zlib)
+tolvar_dependency(png libpng)
+tolvar_dependency(jpeg libjpeg)
 tolvar_dependency(sodium libsodium)
 tolvar_dependency(httplib cpp-httplib)
 # The header must see the options that the library was built with.

@@ -71,6 +71,12 @@ class Loader {
     return nextJob() != jobs_.end();
   }
 
+  bool isDecoding(const std::string& fileName) {
+    const std::lock_guard lock(mutex_);
+    const auto job = find(fileName);
+    return job != jobs_.end() && !isDecoded(*job);
+  }
+
  private:
   std::deque<Job>::iterator find(const std::string& fileName) {
     return std::ranges::find(jobs_, fileName, &Job::fileName);
@@ -101,7 +107,9 @@ class Loader {
 
   void dropOldest() {
     while (std::ranges::count_if(jobs_, isDroppable) > static_cast<std::ptrdiff_t>(kMostWaiting)) {
-      jobs_.erase(std::ranges::find_if(jobs_, isDroppable));
+      const auto dropped = std::ranges::find_if(jobs_, isDroppable);
+      reusePixels(std::move(*dropped->image));
+      jobs_.erase(dropped);
     }
   }
 
@@ -125,5 +133,7 @@ void forget(const std::string& fileName) { Loader::shared().forget(fileName); }
 Taken take(const std::string& fileName, bool wait) { return Loader::shared().take(fileName, wait); }
 
 bool isBusy() { return Loader::shared().isBusy(); }
+
+bool isDecoding(const std::string& fileName) { return Loader::shared().isDecoding(fileName); }
 
 }  // namespace engine::pictures

@@ -27,5 +27,7 @@ Taken take(const std::string& fileName, bool wait);
 
 /// Whether the worker has pictures left to decode.
 bool isBusy();
+/// Whether the worker has yet to decode this file.
+bool isDecoding(const std::string& fileName);
 
 }  // namespace engine::pictures

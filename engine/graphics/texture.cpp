@@ -121,7 +121,7 @@ bool Texture::initWithImage(Image image, float pixelsPerPoint) {
 }
 
 bool Texture::initWithData(const std::uint8_t* rgba, PixelSize size, float pixelsPerPoint) {
-  Image image = Image::filled(size, {});
+  Image image = Image::unset(size);
   std::copy_n(rgba, image.pixels.size(), image.pixels.begin());
   const bool made = initWithImage(std::move(image), pixelsPerPoint);
   record_.kind = TextureRecord::Kind::RawData;
@@ -176,7 +176,11 @@ DeviceTexture* Texture::deviceTexture(bool mayWait) {
       contentWarning("\"" + record_.fileName + "\" is not a picture");
     }
   }
-  if (!pending_.empty()) device_ = device::upload(std::exchange(pending_, {}), record_.parameters);
+  if (!pending_.empty()) {
+    Image uploaded = std::exchange(pending_, {});
+    device_ = device::upload(uploaded, record_.parameters);
+    reusePixels(std::move(uploaded));
+  }
   return device_.get();
 }
 

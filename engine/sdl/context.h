@@ -20,4 +20,9 @@ SDL_Renderer* renderer();
 void abandonTextures();
 void showWaitingMessageBoxes();
 
+/// The frame log, when the environment asks for one: a picture that the frame being drawn goes without, and the
+/// frame's end.
+void noteMissingPicture();
+void logFrame();
+
 }  // namespace engine::sdl

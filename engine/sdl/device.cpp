@@ -2,6 +2,7 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/base/log.h"
@@ -27,14 +28,50 @@ void destroyDroppedTextures() {
   for (SDL_Texture* texture : std::exchange(graveyard().textures, {})) SDL_DestroyTexture(texture);
 }
 
-// SDL has no call for this, so it is asked of OpenGL when that is what draws.
-void addMipmaps(SDL_Texture* texture) {
+// Each pixel the mean of the two by two below it, straight alpha as the picture has it, as the driver's own
+// generation would make it. Odd sides drop their last row or column, which the one beside it stands for.
+Image halved(const Image& image) {
+  const int width = std::max(1, image.width / 2);
+  const int height = std::max(1, image.height / 2);
+  Image half = Image::unset({width, height});
+  constexpr int kBytes = Image::kPixelBytes;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* top = &image.pixels[std::size_t{kBytes} * image.width * std::min(2 * y, image.height - 1)];
+    const std::uint8_t* bottom =
+        &image.pixels[std::size_t{kBytes} * image.width * std::min(2 * y + 1, image.height - 1)];
+    std::uint8_t* out = &half.pixels[std::size_t{kBytes} * width * y];
+    for (int x = 0; x < width; ++x) {
+      const int left = kBytes * std::min(2 * x, image.width - 1);
+      const int right = kBytes * std::min(2 * x + 1, image.width - 1);
+      for (int channel = 0; channel < kBytes; ++channel) {
+        const int sum = top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+        out[kBytes * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+// SDL has no call for this, so the levels go to OpenGL when that is what draws. They are made here rather than by the
+// driver: a software driver makes them by drawing, and its first such drawing compiles shaders for a third of a second.
+void addMipmaps(SDL_Texture* texture, const Image& image) {
   constexpr float kSharpeningBias = -0.75F;
   if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+  using Upload = void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+  const auto upload = reinterpret_cast<Upload>(SDL_GL_GetProcAddress("glTexImage2D"));
+  const auto store = reinterpret_cast<void (*)(GLenum, GLint)>(SDL_GL_GetProcAddress("glPixelStorei"));
   const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
-  if (generate && set) {
-    generate(GL_TEXTURE_2D);
+  if (upload && store && set) {
+    // SDL leaves its own row length behind after an update.
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    store(GL_UNPACK_ALIGNMENT, Image::kPixelBytes);
+    Image level = halved(image);
+    for (int number = 1;; ++number) {
+      upload(GL_TEXTURE_2D, number, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+             level.pixels.data());
+      if (level.width == 1 && level.height == 1) break;
+      level = halved(level);
+    }
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpeningBias);
   }
@@ -87,7 +124,7 @@ std::shared_ptr<DeviceTexture> device::upload(const Image& image, TextureParamet
   }
   SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureScaleMode(texture, parameters.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  if (parameters.mipmaps) addMipmaps(texture);
+  if (parameters.mipmaps) addMipmaps(texture, image);
   return std::make_shared<DeviceTexture>(texture);
 }
 
@@ -100,7 +137,10 @@ void device::submit(const Renderer& picture, bool waitForPictures) {
 
   for (const Renderer::Batch& batch : picture.batches()) {
     const DeviceTexture* texture = batch.texture ? batch.texture->deviceTexture(waitForPictures) : nullptr;
-    if (batch.texture && !texture) continue;
+    if (batch.texture && !texture) {
+      sdl::noteMissingPicture();
+      continue;
+    }
     const SDL_Rect clip = batch.clip ? wholePixels(*batch.clip) : SDL_Rect{};
     if (batch.clip && SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(renderer, batch.clip ? &clip : nullptr);
@@ -122,7 +162,10 @@ void device::submit(const Renderer& picture, bool waitForPictures) {
   }
 }
 
-void device::present() { SDL_RenderPresent(sdl::renderer()); }
+void device::present() {
+  SDL_RenderPresent(sdl::renderer());
+  sdl::logFrame();
+}
 
 Image device::capture(const Renderer& picture) {
   SDL_Renderer* renderer = sdl::renderer();
@@ -133,7 +176,8 @@ Image device::capture(const Renderer& picture) {
   Image image;
   if (SDL_SetRenderTarget(renderer, target) == 0) {
     submit(picture);
-    image = Image::filled(size, {});
+    // Reading back writes every pixel.
+    image = Image::unset(size);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), size.width * 4) != 0)
       image = {};
     SDL_SetRenderTarget(renderer, nullptr);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -16,22 +17,18 @@ constexpr const char* kRegularFile = "/usr/share/fonts/truetype/crosextra/Calade
 constexpr const char* kBoldFile = "/usr/share/fonts/truetype/crosextra/Caladea-Bold.ttf";
 constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-/// One font file, open twice: very large to measure, and at whatever size is being drawn.
+/// One font file, open very large to measure, and once for each size that is drawn: a font keeps the glyphs that it
+/// has drawn, until its size changes, and a screen mixes sizes label by label.
 class Face {
  public:
-  explicit Face(const char* file) {
+  explicit Face(const char* file) : file_(file) {
     if (!TTF_WasInit()) TTF_Init();
     ruler_ = TTF_OpenFont(file, kRulerSize);
-    pen_ = TTF_OpenFont(file, kRulerSize);
-    if (!ruler_ || !pen_) {
+    if (!ruler_) {
       contentWarning(std::string("cannot open the font \"") + file + "\"");
-      ruler_ = pen_ = nullptr;
       return;
     }
     TTF_SetFontHinting(ruler_, TTF_HINTING_NONE);
-    // Glyphs then sit at fractional positions, so only shaping makes a line a little narrower than it was measured.
-    TTF_SetFontHinting(pen_, TTF_HINTING_LIGHT_SUBPIXEL);
-    TTF_SetFontKerning(pen_, 0);
   }
 
   bool has(char32_t character) const { return ruler_ && TTF_GlyphIsProvided32(ruler_, character); }
@@ -48,13 +45,10 @@ class Face {
   }
 
   void draw(std::u32string_view run, Point em, SDL_Surface* target, int x, int baseline) {
-    if (!pen_) return;
-    // Sizes are whole points, so the resolution carries the fraction: 1 point at 72 n dpi is n pixels.
-    constexpr float kDotsPerPoint = 72;
-    if (std::exchange(em_, em) != em)
-      TTF_SetFontSizeDPI(pen_, 1, std::lround(em.x * kDotsPerPoint), std::lround(em.y * kDotsPerPoint));
-    const auto surface = sdl::own(TTF_RenderUTF8_Blended(pen_, encodeUtf8(run).c_str(), {255, 255, 255, 255}));
-    SDL_Rect place{x, baseline - TTF_FontAscent(pen_), 0, 0};
+    TTF_Font* pen = penFor(em);
+    if (!pen) return;
+    const auto surface = sdl::own(TTF_RenderUTF8_Blended(pen, encodeUtf8(run).c_str(), {255, 255, 255, 255}));
+    SDL_Rect place{x, baseline - TTF_FontAscent(pen), 0, 0};
     if (surface) SDL_BlitSurface(surface.get(), nullptr, target, &place);
   }
 
@@ -62,9 +56,28 @@ class Face {
   static constexpr int kRulerSize = 1000;
   static float ems(int pixels) { return static_cast<float>(pixels) / kRulerSize; }
 
-  TTF_Font* ruler_;
-  TTF_Font* pen_;
-  Point em_;
+  TTF_Font* penFor(Point em) {
+    if (!ruler_) return nullptr;
+    // Sizes are whole points, so the resolution carries the fraction: 1 point at 72 n dpi is n pixels.
+    constexpr float kDotsPerPoint = 72;
+    const std::pair resolution{std::lround(em.x * kDotsPerPoint), std::lround(em.y * kDotsPerPoint)};
+    const auto [entry, isNew] = pens_.try_emplace(resolution, nullptr);
+    if (isNew) {
+      entry->second =
+          TTF_OpenFontDPI(file_, 1, static_cast<unsigned>(resolution.first), static_cast<unsigned>(resolution.second));
+      if (entry->second) {
+        // Glyphs then sit at fractional positions, so only shaping makes a line a little narrower than it was
+        // measured.
+        TTF_SetFontHinting(entry->second, TTF_HINTING_LIGHT_SUBPIXEL);
+        TTF_SetFontKerning(entry->second, 0);
+      }
+    }
+    return entry->second;
+  }
+
+  const char* file_;
+  TTF_Font* ruler_ = nullptr;
+  std::map<std::pair<long, long>, TTF_Font*> pens_;
   std::unordered_map<char32_t, float> advances_;
 };
 

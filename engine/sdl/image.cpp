@@ -2,17 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/sdl/context.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPixelBytes = 4;
-
-Image blank(PixelSize size) {
-  if (size.width <= 0 || size.height <= 0) return {};
-  return {size.width, size.height, std::vector<std::uint8_t>(std::size_t{kPixelBytes} * size.width * size.height)};
-}
+constexpr int kPixelBytes = Image::kPixelBytes;
 
 }  // namespace
 
@@ -23,29 +20,14 @@ sdl::Surface sdl::surfaceOver(const Image& image) {
 }
 
 Image Image::filled(PixelSize size, Color4 color) {
-  Image image = blank(size);
-  if (const auto surface = sdl::surfaceOver(image); surface && !image.empty()) {
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+  Image image = unset(size);
+  if (color.r == color.g && color.g == color.b && color.b == color.a) {
+    std::ranges::fill(image.pixels, color.r);
+    return image;
   }
-  return image;
-}
-
-std::optional<Image> Image::decode(std::string_view bytes) {
-  const auto stated = statedPictureSize(bytes);
-  if (!stated || stated->width > kLargestPictureSide || stated->height > kLargestPictureSide) return std::nullopt;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) return std::nullopt;
-  // Pictures can be downloads, so the library's other decoders are kept out of reach.
-  sdl::Surface surface = sdl::own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                                  : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                                      : nullptr);
-  SDL_RWclose(stream);
-  if (!surface) return std::nullopt;
-
-  Image image = blank({surface->w, surface->h});
-  const auto target = sdl::surfaceOver(image);
-  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-  if (!target || SDL_BlitSurface(surface.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+  for (std::size_t place = 0; place < image.pixels.size(); place += kPixelBytes) {
+    std::copy_n(&color.r, kPixelBytes, &image.pixels[place]);
+  }
   return image;
 }
 

@@ -64,6 +64,7 @@ class TileMap : public Node {
   /// In tiles.
   Size getMapSize() const { return {static_cast<float>(grid_->columns), static_cast<float>(grid_->rows)}; }
   Size getTileSize() const { return grid_->tileSize; }
+  const TileGrid& getGrid() const { return *grid_; }
 
  private:
   std::shared_ptr<const TileGrid> grid_;

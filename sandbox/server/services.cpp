@@ -80,7 +80,7 @@ Response Services::codeOnly(Service service, const Request& request, int code) {
 
 void Services::transact(const std::function<void(World&)>& work) {
   const std::lock_guard lock(mutex_);
-  World world(database_, tables_, dice_, now());
+  World world(database_, tables_, dice_, now(), &keptPlayers_);
   work(world);
   world.commit();
 }

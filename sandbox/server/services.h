@@ -37,6 +37,8 @@ class Services {
   const Tables tables_;
   mutable std::recursive_mutex mutex_;
   Database database_;
+  /// Decoding and encoding whole records was most of what an answer cost.
+  KeptPlayers keptPlayers_;
   std::mt19937 dice_;
   std::optional<Seconds> fixedTime_;
   LoginThrottle throttle_;

@@ -24,6 +24,8 @@ inline constexpr int kTutorialEnd = 207;
 struct Cell {
   int code = 0;  // Soldier type * 10 + rank; 0 exactly when the count is.
   int count = 0;
+
+  bool operator==(const Cell&) const = default;
 };
 using Formation = std::array<Cell, rules::kFormationCells>;
 
@@ -32,6 +34,8 @@ struct Piece {
   Uuid id = 0;
   int type = 0;
   int level = 0;
+
+  bool operator==(const Piece&) const = default;
 };
 
 /// Items or treasures of one type in one bag slot.
@@ -39,6 +43,8 @@ struct Stack {
   Uuid id = 0;
   int type = 0;
   int count = 0;
+
+  bool operator==(const Stack&) const = default;
 };
 
 /// What spirit can train, in the order of the wire's numbers 1 to 5.
@@ -50,6 +56,8 @@ struct Refinement {
   int result = 0;
   Seconds start = 0;
   Seconds end = 0;
+
+  bool operator==(const Refinement&) const = default;
 };
 
 struct Hero {
@@ -67,6 +75,8 @@ struct Hero {
   std::vector<Piece> worn;
   Formation formation{};
   Formation plan{};  // The formation as last saved, which a fast recovery restores.
+
+  bool operator==(const Hero&) const = default;
 };
 
 struct FlagMember {
@@ -74,6 +84,8 @@ struct FlagMember {
   std::string nickname;
   Uuid hero = 0;
   int heroType = 0;
+
+  bool operator==(const FlagMember&) const = default;
 };
 
 enum FlagState : int { kFlagGathering = 1, kFlagResting = 2, kFlagAway = 3 };
@@ -87,12 +99,16 @@ struct Building {
   std::vector<int> offers;  // Hero types at the tavern, skill books at the academy.
   int flagState = kFlagResting;
   std::vector<FlagMember> members;
+
+  bool operator==(const Building&) const = default;
 };
 
 struct WoundedGroup {
   int code = 0;
   int count = 0;
   Seconds since = 0;
+
+  bool operator==(const WoundedGroup&) const = default;
 };
 
 /// The game's own numbers for the kinds of fight.
@@ -113,6 +129,8 @@ struct Gains {
   int prestige = 0;
   int playerExp = 0;
   int heroExp = 0;
+
+  bool operator==(const Gains&) const = default;
 };
 
 /// The player's latest fight, from its start until the next one.
@@ -133,6 +151,8 @@ struct Fight {
   int drawnCard = 0;
   int redraws = 0;
   std::string confirmation;  // The reply that paid the prize.
+
+  bool operator==(const Fight&) const = default;
 };
 
 /// One mail. What its type reports lies in `addition`, the JSON object that is sent with it.
@@ -146,6 +166,8 @@ struct Mail {
   Seconds time = 0;
   int unread = 1;
   std::string addition;
+
+  bool operator==(const Mail&) const = default;
 };
 
 /// What starts afresh every day.
@@ -162,6 +184,8 @@ struct Daily {
   int arenaFights = 0;  // Used today.
   int arenaFightsBought = 0;
   std::map<int, int> limitedBought;  // By item type.
+
+  bool operator==(const Daily&) const = default;
 };
 
 /// A player's record in the arena, beside the place on its ladder.
@@ -175,6 +199,8 @@ struct ArenaRecord {
   std::int64_t week = 0;  // The week of `lastWeekPlace`.
   int lastWeekPlace = 0;
   bool awardTaken = false;
+
+  bool operator==(const ArenaRecord&) const = default;
 };
 
 /// A state of the conquest that the player holds.
@@ -184,6 +210,8 @@ struct Holding {
   std::array<int, 3> soldiers{};                    // Heavy infantry, marksmen and palace guards.
   std::array<int, rules::kFormationCells> codes{};  // The soldier code of each cell; 0 for an empty one.
   Seconds restsUntil = 0;                           // No fights for it before then.
+
+  bool operator==(const Holding&) const = default;
 };
 
 struct Player {
@@ -248,6 +276,8 @@ struct Player {
   int invitationRedeemed = 0;
 
   bool isComputer() const { return account == 0; }
+
+  bool operator==(const Player&) const = default;
 };
 
 }  // namespace sandbox

@@ -11,25 +11,50 @@ constexpr Uuid kFirstPlayerId = 1000;  // Two replies are read with 32 bits for 
 
 }  // namespace
 
-World::World(Database& store, const Tables& gameTables, std::mt19937& dice, Seconds time)
-    : database(store), tables(gameTables), now(time), dice_(dice) {
+World::World(Database& store, const Tables& gameTables, std::mt19937& dice, Seconds time, KeptPlayers* kept)
+    : database(store), tables(gameTables), now(time), dice_(dice), kept_(kept) {
   database.run("BEGIN IMMEDIATE");
+  if (!kept_) return;
+  // Another sandbox may share the file; its commits change this number, and ours do not.
+  const std::int64_t version = database.number("PRAGMA data_version");
+  if (version != kept_->storeVersion) kept_->players.clear();
+  kept_->storeVersion = version;
 }
 
 World::~World() { database.rollBack(); }
 
+bool World::isUnchanged(Uuid id, const Loaded& loaded) const {
+  if (!loaded.stored.empty()) return encodePlayer(loaded.player) == loaded.stored;
+  if (!kept_) return false;
+  const auto known = kept_->players.find(id);
+  return known != kept_->players.end() && known->second == loaded.player;
+}
+
 void World::commit() {
+  std::vector<Uuid> changed;
   for (const auto& [id, loaded] : players_) {
-    const std::string record = encodePlayer(loaded.player);
-    if (record == loaded.stored) continue;
+    if (isUnchanged(id, loaded)) continue;
+    changed.push_back(id);
     database.run("UPDATE players SET nickname = NULLIF(?, ''), record = ? WHERE id = ?",
-                 {loaded.player.nickname, record, id});
+                 {loaded.player.nickname, encodePlayer(loaded.player), id});
   }
   database.run("COMMIT");
+  if (!kept_) return;
+  for (auto& [id, loaded] : players_) {
+    if (!kept_->players.contains(id) || std::ranges::find(changed, id) != changed.end()) {
+      kept_->players.insert_or_assign(id, std::move(loaded.player));
+    }
+  }
+  players_.clear();
 }
 
 Player* World::findPlayer(Uuid id) {
   auto found = players_.find(id);
+  if (found == players_.end() && kept_) {
+    if (const auto known = kept_->players.find(id); known != kept_->players.end()) {
+      found = players_.emplace(id, Loaded{known->second, ""}).first;
+    }
+  }
   if (found == players_.end()) {
     const std::string record = database.text("SELECT record FROM players WHERE id = ?", {id});
     if (record.empty()) return nullptr;

@@ -12,11 +12,20 @@
 
 namespace sandbox {
 
+/// The players of one store as its last commits left them, decoded, so that a request need not decode its player's
+/// record again. Each commit writes through to the store, and a store that another connection has changed meanwhile is
+/// read afresh.
+struct KeptPlayers {
+  std::map<Uuid, Player> players;
+  /// The store's count of commits by other connections when these were kept.
+  std::int64_t storeVersion = -1;
+};
+
 /// One transaction's view of the game. Players are read on first use and written back by `commit`; without a commit
 /// nothing at all has happened.
 class World {
  public:
-  World(Database& store, const Tables& gameTables, std::mt19937& dice, Seconds time);
+  World(Database& store, const Tables& gameTables, std::mt19937& dice, Seconds time, KeptPlayers* kept = nullptr);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -54,12 +63,16 @@ class World {
  private:
   struct Loaded {
     Player player;
+    /// The record in the store; empty when the player came from those kept, or is new.
     std::string stored;
   };
+
+  bool isUnchanged(Uuid id, const Loaded& loaded) const;
 
   std::int64_t count(const std::string& counter);
 
   std::mt19937& dice_;
+  KeptPlayers* kept_;
   std::map<Uuid, Loaded> players_;
 };
 

@@ -181,6 +181,28 @@ TEST_F(ResourcesTest, APictureStatesItsSizeBeforeItIsDecoded) {
   for (const auto& [bytes, size] : cases) EXPECT_EQ(statedPictureSize(bytes), size) << bytes.size();
 }
 
+TEST_F(ResourcesTest, PicturesDecodeIntoBuffersThatUploadedOnesGiveBack) {
+  constexpr PixelSize kSize{400, 400};
+  Image picture = Image::filled(kSize, kBlue);
+  const Color4 corners[] = {{255, 0, 0, 255}, {10, 20, 30, 128}, {0, 0, 0, 0}};
+  for (std::size_t index = 0; index < 3; ++index) {
+    std::copy_n(&corners[index].r, 4, &picture.pixels[4 * index * (kSize.width - 1)]);
+  }
+  picture.savePng(folder.path() / "corners.png");
+  const std::string bytes = *files::read("corners.png");
+
+  auto decoded = Image::decode(bytes);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->pixels, picture.pixels) << "straight alpha, byte for byte";
+  const std::uint8_t* buffer = decoded->pixels.data();
+  reusePixels(std::move(*decoded));
+  const auto again = Image::decode(bytes);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->pixels.data(), buffer) << "the buffer given back is decoded into";
+  EXPECT_EQ(again->pixelAt(kSize.width - 1, 0), corners[1]);
+  EXPECT_FALSE(Image::decode(bytes.substr(0, bytes.size() / 2))) << "cut short";
+}
+
 TEST_F(ResourcesTest, APictureShownSmallerHasTheDensityThatThePackStatesInEachFolder) {
   write("pack.ini", "pixelsPerPoint=2\n[pictures]\nwide.png=1\nlow/wide.png=0.5\n");
   files::setContentRoot(folder.path());

@@ -1,6 +1,9 @@
 #include "engine/base/random.h"
+#include "engine/graphics/picture_loader.h"
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
+#include "engine/system/window.h"
+#include "engine/widgets/tile_map.h"
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 #include "fight_view/field/fight_layer.h"
 #include "fight_view/scenes/fight_scene.h"
@@ -30,7 +33,7 @@ TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
     snapshot("fight_loading");
     EXPECT_EQ(find<CommonBarNode>()->getPercentage(), percent);
   }
-  runFrames();
+  runningFight(*this);
   ASSERT_TRUE(dynamic_cast<DemoFightScene*>(engine::Director::shared().getRunningScene()));
 
   startedFight(*this);
@@ -42,6 +45,20 @@ TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
   drag({700, 238}, {400, 238});
   EXPECT_LT(field->getPositionX(), -250);
   EXPECT_FALSE(find("swipeHint"));
+}
+
+// The first frame of the fight shows its field, whose picture was decoded while the loading screen showed.
+TEST_F(FirstFightOnScreen, ReadiesTheFieldsPictureWhileItLoads) {
+  ASSERT_TRUE(engine::window::open({.size = {1200, 720}, .headless = true}));
+  begin();
+  runningFight(*this);
+  const auto* map = find<engine::TileMap>();
+  ASSERT_TRUE(map);
+  for (const engine::TileSet& tiles : map->getGrid().tileSets) {
+    ASSERT_TRUE(tiles.texture);
+    EXPECT_FALSE(engine::pictures::isDecoding(tiles.texture->getRecord().fileName));
+  }
+  engine::window::close();
 }
 
 TEST_F(FirstFightOnScreen, EndsInTheStoredSceneWhenItsTipsAreFollowed) {

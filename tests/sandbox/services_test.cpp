@@ -324,6 +324,19 @@ TEST_F(Services, FaultsApplyToTheNextRequestsOfOneAction) {
   EXPECT_EQ(me().tutorial, 4);
 }
 
+// Players stay decoded between requests; every change is written through, and a second sandbox on the same file is
+// heard of.
+TEST_F(Services, KeptPlayersAreWrittenThroughAndReadAgainAfterAnotherSandboxWrites) {
+  signIn();
+  edit([](Player& player) { player.coin = 123; });
+  ok("get_money");
+  Sandbox other(options());
+  EXPECT_EQ(other.player(id).coin, 123);
+  other.editPlayer(id, [](Player& player) { player.coin = 456; });
+  EXPECT_EQ(ok("get_money")["coin"].asInt(), 456);
+  EXPECT_EQ(other.player(id), me());
+}
+
 TEST_F(Services, SaysWhyItCannotStart) {
   const auto failure = [](const Options& bad) -> std::string {
     try {

@@ -32,12 +32,14 @@ constexpr const char* kPaleScopeMap = "tmx/map_003.tmx";
 constexpr Color4 kPaleScope{249, 247, 243, 77};
 constexpr Color4 kGreenScope{0, 164, 46, 77};
 
-std::string mapFileOf(const FightState& fight) {
-  if (fight.getFightType() == FightType::Battle) return fight.fightParams()->getBattleTmx();
-  return "tmx/map_00" + std::to_string(nextRandom() % kMapCount + 1) + ".tmx";
-}
-
 }  // namespace
+
+std::string FightLayer::mapFileOf(FightParams* params) {
+  if (params && !params->getBattleTmx().empty()) return params->getBattleTmx();
+  std::string file = "tmx/map_00" + std::to_string(nextRandom() % kMapCount + 1) + ".tmx";
+  if (params) params->setBattleTmx(file);
+  return file;
+}
 
 FightLayer::FightLayer(FightState* fight)
     : fight_(this, fight), hero_(this, fight->getOffenceHero()), opening_(this, fight) {
@@ -56,7 +58,7 @@ FightLayer::FightLayer(FightState* fight)
 }
 
 void FightLayer::addMap() {
-  const std::string file = mapFileOf(*fight_);
+  const std::string file = mapFileOf(fight_->fightParams());
   if (TileMap* map = TileMap::create(file)) {
     map->setName(file);
     map->setAnchorPoint({0, 0});

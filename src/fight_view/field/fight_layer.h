@@ -27,6 +27,10 @@ class FightLayer : public engine::Layer, public FightStateListener, public Fight
   /// Null without a fight.
   static FightLayer* create(FightState* fight) { return fight ? engine::make<FightLayer>(fight) : nullptr; }
 
+  /// The map of the fight's field: a battle's own, or one drawn at random for the fight. It is kept with the
+  /// parameters, so that the loading screen readies the picture that the field shows.
+  static std::string mapFileOf(FightParams* params);
+
   /// The nearest position of the layer at which the map covers the view.
   engine::Point ensurePosition(engine::Point position) const;
   void hideBullets();

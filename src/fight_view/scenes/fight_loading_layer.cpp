@@ -3,9 +3,12 @@
 #include "data/game_info.h"
 #include "data/soldier_state.h"
 #include "engine/base/log.h"
+#include "engine/graphics/picture_loader.h"
+#include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "fight/army.h"
 #include "fight/fight_params.h"
+#include "fight_view/field/fight_layer.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "fight_view/view_helpers.h"
 #include "screens/common/kit/frame_loop.h"
@@ -26,6 +29,8 @@ constexpr int kDotCount = 6;
 constexpr float kSecondsPerMarkerFrame = 0.3F;
 constexpr float kBarLeft = 91;
 constexpr float kPointsPerPercent = 5;
+// A field whose picture is still on its way after this shows a frame later, rather than keep the player waiting.
+constexpr int kMostFramesForTheField = 30;
 
 std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
 
@@ -88,6 +93,7 @@ void FightLoadingLayer::update(float) {
   XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
   switch (step_++) {
     case kBegin:
+      readyTheField();
       return updatePercentage(10);
     case kOwnHero:
       // The player will fight with this hero again, so its file is pinned.
@@ -97,9 +103,28 @@ void FightLoadingLayer::update(float) {
       if (const HeroState* hero = params_->getEnemyHeroState()) documents.xmlConfigWithFile(skeletonFileOf(*hero));
       return updatePercentage(100);
     default:
+      if (!isFieldReady() && ++framesWaited_ < kMostFramesForTheField) {
+        --step_;
+        return;
+      }
       unscheduleUpdate();
       return openFight();
   }
+}
+
+void FightLoadingLayer::readyTheField() {
+  field_ = TileMap::create(FightLayer::mapFileOf(params_.get()));
+  if (!field_) return;
+  for (const TileSet& tiles : field_->getGrid().tileSets) {
+    if (tiles.texture) TextureCache::shared().decodeAhead(tiles.texture->getRecord().fileName);
+  }
+}
+
+bool FightLoadingLayer::isFieldReady() const {
+  if (!field_) return true;
+  return std::ranges::none_of(field_->getGrid().tileSets, [](const TileSet& tiles) {
+    return tiles.texture && pictures::isDecoding(tiles.texture->getRecord().fileName);
+  });
 }
 
 void FightLoadingLayer::openFight() {

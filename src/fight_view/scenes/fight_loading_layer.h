@@ -5,6 +5,7 @@
 
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/tile_map.h"
 #include "ui/xml_config_cache.h"
 
 namespace tolvar {
@@ -31,6 +32,9 @@ class FightLoadingLayer : public engine::Layer {
   enum Step { kBegin, kOwnHero, kEnemyHero, kOpenFight };
 
   void updatePercentage(unsigned percent);
+  void readyTheField();
+  /// Whether the field's pictures are decoded, so that the fight's first frame can show them.
+  bool isFieldReady() const;
   void openFight();
 
   engine::Retained<FightParams> params_;
@@ -43,6 +47,10 @@ class FightLoadingLayer : public engine::Layer {
   std::size_t dotsShown_ = 0;
   /// The fight that this one follows may end while it loads; what both use stays parsed.
   XmlConfigCache::Hold documents_;
+  /// The fight's map, made early so that its pictures are decoded, and uploaded when frames are drawn, while this
+  /// screen shows.
+  engine::Retained<engine::TileMap> field_;
+  int framesWaited_ = 0;
 };
 
 }  // namespace tolvar

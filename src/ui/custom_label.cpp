@@ -53,15 +53,15 @@ void CustomLabel::_createMultiLabels() {
       endLine(cursor_ + 1);
     } else if (rest.starts_with(kColorMark)) {
       _saveFontColor();
-      setIndexEnd(cursor_);
+      runEnd_ = cursor_;
       _createNormalLabel();
       const auto brace = rest.find('}');
       cursor_ = brace == std::string_view::npos ? size : cursor_ + static_cast<int>(brace);
       endRunOnLine(cursor_ + 1);
       color_ = engine::kWhite;
     } else if (rest.front() == kInsertSign) {
-      setMeetInsertSign(true);
-      setIndexEnd(cursor_);
+      insertPending_ = true;
+      runEnd_ = cursor_;
       _createNormalLabel();
       endRunOnLine(cursor_ + 1);
     } else {
@@ -71,10 +71,10 @@ void CustomLabel::_createMultiLabels() {
 }
 
 void CustomLabel::endLine(int nextRunStart) {
-  setIndexEnd(nextRunStart - (text_[nextRunStart - 1] == '\n' ? 1 : 2));
+  runEnd_ = nextRunStart - (text_[nextRunStart - 1] == '\n' ? 1 : 2);
   _createNormalLabel();
   earlierOneByte_ = earlierMultiByte_ = oneByte_ = multiByte_ = runsOnLine_ = 0;
-  setIndexStart(nextRunStart);
+  runStart_ = nextRunStart;
   ++lineCount_;
   x_ = 0;
   y_ = -(static_cast<float>(lineCount_) * (fontSize_ + s_addPixelsFont));
@@ -87,7 +87,7 @@ void CustomLabel::endRunOnLine(int nextRunStart) {
   x_ = box_ == kNoTextBox
            ? fontSize_ * (static_cast<float>(earlierOneByte_) / s_englisthChar + static_cast<float>(earlierMultiByte_))
            : box_.width * static_cast<float>(runsOnLine_);
-  setIndexStart(nextRunStart);
+  runStart_ = nextRunStart;
 }
 
 void CustomLabel::_saveFontColor() {
@@ -107,8 +107,8 @@ void CustomLabel::_saveFontColor() {
 
 void CustomLabel::_createNormalLabel() {
   std::string run = text_.substr(runStart_, std::max(0, runEnd_ - runStart_));
-  if (getMeetInsertSign()) {
-    setMeetInsertSign(false);
+  if (insertPending_) {
+    insertPending_ = false;
     if (insertIndex_ < inserts_.size()) {
       for (const char byte : inserts_[insertIndex_]) count(byte, oneByte_, multiByte_);
       run += inserts_[insertIndex_++];

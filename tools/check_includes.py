@@ -53,6 +53,9 @@ FIGHT_ALLOWED = {
     ("fight/states", "fight/fight_state"),
     ("fight/skills", "fight/fight_state"),
 }
+# Inside ui/, low to high: the layout reader, the widgets (with the reader's builders of the toolkit's own widgets),
+# the dialogs. Every file lies in one of the three.
+UI_ROWS = ["ui/layout", "ui/widgets", "ui/dialogs"]
 HIGHEST_FOR_SANDBOX = ROW_OF["data"]
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
@@ -72,6 +75,15 @@ def fight_fault(name, included):
     return f"{own} may not include {other}"
 
 
+def ui_fault(name, included):
+    own, other = (next((part for part in UI_ROWS if path.startswith(part + "/")), None) for path in (name, included))
+    if own is None:
+        return "this file belongs in ui/layout, ui/widgets or ui/dialogs"
+    if other is None:
+        return f"{included} is in no folder of ui"
+    return f"{own} may not include {other}" if UI_ROWS.index(other) > UI_ROWS.index(own) else None
+
+
 def fault(name, quote, included):
     if quote == "<":
         return (
@@ -84,6 +96,8 @@ def fault(name, quote, included):
         return "includes are rooted at the repository or at src"
     if own == other == "fight":
         return fight_fault(name, included)
+    if own == other == "ui":
+        return ui_fault(name, included)
     highest = HIGHEST_FOR_SANDBOX if own == "sandbox" else ROW_OF[own] - 1
     return f"{own} may not include {other}" if other != own and ROW_OF[other] > highest else None
 

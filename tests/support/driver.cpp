@@ -14,7 +14,7 @@
 #include "net/game_state.h"
 #include "net/gate.h"
 #include "tests/paths.h"
-#include "ui/lite_loading_bar.h"
+#include "ui/dialogs/lite_loading_bar.h"
 
 namespace tolvar::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace tolvar {
 

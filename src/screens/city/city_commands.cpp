@@ -8,7 +8,7 @@
 #include "screens/city/global_state_layer.h"
 #include "screens/city/main_game_layer.h"
 #include "screens/common/routes.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace tolvar {
 namespace {

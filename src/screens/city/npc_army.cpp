@@ -11,7 +11,7 @@
 #include "screens/city/main_game_layer.h"
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/routes.h"
-#include "ui/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog.h"
 
 namespace tolvar {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/settings.h"
 #include "tests/paths.h"
 #include "tests/support/driver.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace {
 

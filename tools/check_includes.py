@@ -41,6 +41,9 @@ FIGHT_ROWS = [
     ["fight/tutorial"],
 ]
 FIGHT_ROW_OF = {part: row for row, parts in enumerate(FIGHT_ROWS) for part in parts}
+# Inside ui/, low to high: the layout reader, the widgets (with the reader's builders of the toolkit's own widgets),
+# the dialogs. Every file lies in one of the three.
+UI_ROWS = ["ui/layout", "ui/widgets", "ui/dialogs"]
 HIGHEST_FOR_SANDBOX = ROW_OF["data"]
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
@@ -60,6 +63,15 @@ def fight_fault(name, included):
     return f"{own} may not include {other}"
 
 
+def ui_fault(name, included):
+    own, other = (next((part for part in UI_ROWS if path.startswith(part + "/")), None) for path in (name, included))
+    if own is None:
+        return "this file belongs in ui/layout, ui/widgets or ui/dialogs"
+    if other is None:
+        return f"{included} is in no folder of ui"
+    return f"{own} may not include {other}" if UI_ROWS.index(other) > UI_ROWS.index(own) else None
+
+
 def fault(name, quote, included):
     if quote == "<":
         return (
@@ -72,6 +84,8 @@ def fault(name, quote, included):
         return "includes are rooted at the repository or at src"
     if own == other == "fight":
         return fight_fault(name, included)
+    if own == other == "ui":
+        return ui_fault(name, included)
     highest = HIGHEST_FOR_SANDBOX if own == "sandbox" else ROW_OF[own] - 1
     return f"{own} may not include {other}" if other != own and ROW_OF[other] > highest else None
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tools/tidy.sh [--all]: clang-tidy, with the checks of .clang-tidy, over the C++ sources that differ from where this
-# branch left main (committed or not), or with --all over every one. A finding fails it.
+# branch left main (committed or not), or with --all over every one. A finding fails it. TIDY_JOBS sets how many run
+# at once (all the processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,5 +35,5 @@ if ! output=$(ninja -C build/lint build.ninja 2>&1); then
 fi
 
 echo "clang-tidy: ${#files[@]} files" >&2
-printf '%s\n' "${files[@]}" | sort -u | xargs -P"$(nproc)" -n1 clang-tidy -p build/lint --quiet 2>&1 |
+printf '%s\n' "${files[@]}" | sort -u | xargs -P"${TIDY_JOBS:-$(nproc)}" -n1 clang-tidy -p build/lint --quiet 2>&1 |
   { grep -Ev '^[0-9]+ (warning|error)s? (and [0-9]+ (warning|error)s? )?generated\.$' || true; }

@@ -13,9 +13,9 @@
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_model.h"
-#include "ui/common_bar_node.h"
-#include "ui/cursor_puzzle.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/widgets/common_bar_node.h"
+#include "ui/widgets/cursor_puzzle.h"
 
 namespace tolvar {
 namespace {

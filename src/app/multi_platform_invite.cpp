@@ -4,7 +4,7 @@
 #include "net/game_state.h"
 #include "screens/entry/setting_model.h"
 #include "screens/entry/title_layer.h"
-#include "ui/cursor_puzzle.h"
+#include "ui/widgets/cursor_puzzle.h"
 
 namespace tolvar {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/sprite.h"
 #include "screens/common/models/before_game_model.h"
-#include "ui/lite_loading_bar.h"
+#include "ui/dialogs/lite_loading_bar.h"
 
 namespace tolvar {
 namespace {

@@ -13,8 +13,8 @@
 #include "screens/common/mailboxes/view_states.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
-#include "ui/game_over_layer.h"
-#include "ui/timeout_dialog.h"
+#include "ui/dialogs/game_over_layer.h"
+#include "ui/dialogs/timeout_dialog.h"
 
 namespace tolvar {
 namespace {

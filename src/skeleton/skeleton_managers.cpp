@@ -11,7 +11,7 @@
 #include "engine/base/numbers.h"
 #include "engine/widgets/sprite.h"
 #include "skeleton/frame.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace tolvar {
 namespace {

@@ -13,7 +13,7 @@
 #include "tests/campaign/hero_screen_route.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
-#include "ui/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog.h"
 
 namespace tolvar::test {
 namespace {

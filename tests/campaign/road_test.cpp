@@ -14,7 +14,7 @@
 #include "tests/support/campaign_steps.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "tests/support/city_steps.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "screens/social/achievements/achievement_layer.h"
 #include "tests/support/city_steps.h"
 #include "tests/support/fight_steps.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
 namespace {

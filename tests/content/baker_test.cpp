@@ -6,8 +6,8 @@
 #include "engine/base/files.h"
 #include "platform/md5.h"
 #include "tests/paths.h"
-#include "ui/scroll_menu.h"
-#include "ui/ui_config.h"
+#include "ui/layout/ui_config.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar::test {
 namespace {

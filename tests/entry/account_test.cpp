@@ -18,9 +18,9 @@
 #include "tests/entry/entry_journey.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/java_vm.h"
-#include "ui/cursor_text_field.h"
-#include "ui/dynamic_rect_border.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/game_over_layer.h"
+#include "ui/widgets/cursor_text_field.h"
+#include "ui/widgets/dynamic_rect_border.h"
 
 namespace tolvar::test {
 namespace {

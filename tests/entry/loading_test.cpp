@@ -6,8 +6,8 @@
 #include "screens/common/models/achievement_model.h"
 #include "screens/entry/title_layer.h"
 #include "tests/entry/entry_journey.h"
-#include "ui/common_bar_node.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/widgets/common_bar_node.h"
 
 namespace tolvar::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/screen_test.h"
-#include "ui/common_bar_node.h"
+#include "ui/widgets/common_bar_node.h"
 
 namespace tolvar::test {
 namespace {

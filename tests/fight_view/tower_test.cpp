@@ -7,7 +7,7 @@
 #include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace tolvar::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "screens/heroes/bag/get_rewards_layer.h"
 #include "tests/support/city_steps.h"
 #include "tests/support/journey.h"
-#include "ui/custom_dialog.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "screens/heroes/equipment/equipment_shift_layer.h"
 #include "screens/heroes/equipment/equipment_strengthen_layer.h"
 #include "tests/support/journey.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/common/tutorial/tutorial.h"
 #include "tests/heroes/hero_journey.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
 namespace {

@@ -85,9 +85,9 @@ TEST_F(SessionRequests, ALostReplyOfASpendingRequestRereadsThePlayerBeforeItsCal
   };
   for (const auto& [reply, status, reread] : cases) {
     PlayerState& player = loadPlayer(R"("coin":100)");
-    answerWith([&](const Post& post) {
+    answerWith([&body = reply, code = status](const Post& post) {
       if (post.action == "get_player_info") return Answer{R"({"errorcode":2,"player":{"coin":42}})", 200};
-      return Answer{reply, status};
+      return Answer{body, code};
     });
     int coinAtCallback = 0;
     state().doAddSoldier(11, 1, nullptr, [&](int) { coinAtCallback = player.getCoin(); });

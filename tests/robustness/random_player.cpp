@@ -13,9 +13,9 @@
 #include "tests/support/city_steps.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/java_vm.h"
-#include "ui/blocking_layer.h"
-#include "ui/game_over_layer.h"
-#include "ui/slide_cell_layer.h"
+#include "ui/dialogs/game_over_layer.h"
+#include "ui/widgets/blocking_layer.h"
+#include "ui/widgets/slide_cell_layer.h"
 
 namespace tolvar::test {
 namespace {

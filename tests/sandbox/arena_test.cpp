@@ -5,7 +5,7 @@
 namespace sandbox::test {
 namespace {
 
-constexpr Seconds kWeek = 7 * 24 * 60 * 60;
+constexpr Seconds kWeek = Seconds{7} * 24 * 60 * 60;
 
 class ArenaLadder : public SandboxTest {
  protected:

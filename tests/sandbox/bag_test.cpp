@@ -85,7 +85,7 @@ TEST_F(Bag, ARefinementRunsOnTheServersClock) {
   EXPECT_EQ(early["errorcode"], static_cast<int>(Code::NotRefined));
   EXPECT_EQ(early["time_remain"], 5 * 3600);
 
-  server->advanceClock(5 * 3600);
+  server->advanceClock(Seconds{5} * 3600);
   EXPECT_EQ(ok("get_refinement_info", atState)["progress"], 100);
   ok("complete_refinement", atState);
   EXPECT_TRUE(std::ranges::any_of(me().pieces, [](const Piece& piece) { return piece.type == kCrestedHelm; }));

@@ -1,4 +1,6 @@
 // tolvar-sandbox as a process of its own.
+#include <gmock/gmock.h>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -124,8 +126,9 @@ TEST(Program, KeepsEverythingItAnsweredWhenKilledDuringWrites) {
     {
       std::vector<std::jthread> writers;
       for (int writer = 0; writer < kWriters; ++writer) {
-        writers.emplace_back([&] {
-          while (first.code(action, fields) == Code::Success) {
+        // Copied into the capture: the clang that clang-tidy runs cannot capture a structured binding.
+        writers.emplace_back([&, called = action] {
+          while (first.code(called, fields) == Code::Success) {
             if (++answered == killAt) first.kill();
           }
         });

@@ -4,7 +4,7 @@
 #include "screens/social/chat/partial_touch_menu.h"
 #include "screens/social/mail/send_email_dialog.h"
 #include "tests/support/journey.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar::test {
 namespace {

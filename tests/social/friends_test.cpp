@@ -10,8 +10,8 @@
 #include "screens/social/mail/send_email_dialog.h"
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/journey.h"
-#include "ui/scroll_menu.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/scroll_menu.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "screens/social/mail/email_layer.h"
 #include "screens/social/mail/send_email_dialog.h"
 #include "tests/support/journey.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "screens/social/achievements/achievement_layer.h"
 #include "screens/social/daily_reward_layer.h"
 #include "tests/support/journey.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "tests/paths.h"
 #include "tests/support/java_vm.h"
 #include "tests/support/journey.h"
-#include "ui/scroll_menu.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/scroll_menu.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar::test {
 namespace {

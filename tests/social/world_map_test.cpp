@@ -5,7 +5,7 @@
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {

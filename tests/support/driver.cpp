@@ -16,7 +16,7 @@
 #include "net/gate.h"
 #include "tests/paths.h"
 #include "tests/support/java_vm.h"
-#include "ui/lite_loading_bar.h"
+#include "ui/dialogs/lite_loading_bar.h"
 
 namespace tolvar::test {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
 #include "tests/ui/stage.h"
-#include "ui/confirm_dialog.h"
-#include "ui/custom_dialog.h"
-#include "ui/game_over_layer.h"
-#include "ui/lite_loading_bar.h"
-#include "ui/simple_tip_dialog.h"
-#include "ui/timeout_dialog.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/game_over_layer.h"
+#include "ui/dialogs/lite_loading_bar.h"
+#include "ui/dialogs/simple_tip_dialog.h"
+#include "ui/dialogs/timeout_dialog.h"
 
 namespace tolvar::test {
 namespace {

@@ -3,13 +3,13 @@
 #include "engine/base/files.h"
 #include "engine/widgets/particle_emitter.h"
 #include "tests/support/screen_test.h"
-#include "ui/common_bar_node.h"
-#include "ui/common_control_slider.h"
-#include "ui/dynamic_rect_border.h"
-#include "ui/scroll_menu.h"
-#include "ui/text_field_ttf_with_cursor.h"
-#include "ui/ui_config.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/ui_config.h"
+#include "ui/layout/xml_config_cache.h"
+#include "ui/widgets/common_bar_node.h"
+#include "ui/widgets/common_control_slider.h"
+#include "ui/widgets/dynamic_rect_border.h"
+#include "ui/widgets/scroll_menu.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar::test {
 namespace {

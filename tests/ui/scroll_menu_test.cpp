@@ -1,10 +1,10 @@
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 #include "engine/base/files.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "tests/ui/stage.h"
-#include "ui/ui_config.h"
+#include "ui/layout/ui_config.h"
 
 namespace tolvar::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/input/input.h"
 #include "engine/widgets/nine_slice.h"
 #include "tests/ui/stage.h"
-#include "ui/scroll_message_show_controller.h"
-#include "ui/selected_soldier_slide_layer.h"
+#include "ui/widgets/scroll_message_show_controller.h"
+#include "ui/widgets/selected_soldier_slide_layer.h"
 
 namespace tolvar::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/input/input.h"
 #include "engine/widgets/nine_slice.h"
 #include "tests/ui/stage.h"
-#include "ui/cursor_text_field.h"
-#include "ui/custom_label.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/cursor_text_field.h"
+#include "ui/widgets/custom_label.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar::test {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/input/input.h"
 #include "engine/widgets/nine_slice.h"
 #include "tests/ui/stage.h"
-#include "ui/common_bar_node.h"
-#include "ui/common_control_slider.h"
-#include "ui/cursor_puzzle.h"
-#include "ui/dynamic_rect_border.h"
-#include "ui/scroll_layer.h"
-#include "ui/slide_cell_layer.h"
+#include "ui/widgets/common_bar_node.h"
+#include "ui/widgets/common_control_slider.h"
+#include "ui/widgets/cursor_puzzle.h"
+#include "ui/widgets/dynamic_rect_border.h"
+#include "ui/widgets/scroll_layer.h"
+#include "ui/widgets/slide_cell_layer.h"
 
 namespace tolvar::test {
 namespace {

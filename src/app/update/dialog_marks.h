@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/boxed.h"
-#include "ui/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog.h"
 
 namespace tolvar {
 
@@ -24,7 +24,8 @@ inline void markDialogOf(engine::Object* button, const char* mark, bool hide) {
 
 /// The dialog's mark, which goes back to idle. The dialog may be null.
 inline std::string takeMark(engine::Node* dialog) {
-  const auto* mark = dialog ? dynamic_cast<engine::Text*>(dialog->getUserObject()) : nullptr;
+  if (!dialog) return kMarkIdle;
+  const auto* mark = dynamic_cast<engine::Text*>(dialog->getUserObject());
   std::string text = mark ? mark->getValue() : kMarkIdle;
   if (text != kMarkIdle) dialog->setUserObject(engine::Text::create(kMarkIdle));
   return text;

@@ -5,9 +5,9 @@
 #include "fight_view/view_helpers.h"
 #include "screens/common/kit/bar_percent.h"
 #include "screens/common/kit/format_text.h"
-#include "ui/common_bar_node.h"
-#include "ui/simple_tip_dialog.h"
-#include "ui/ui_config.h"
+#include "ui/dialogs/simple_tip_dialog.h"
+#include "ui/layout/ui_config.h"
+#include "ui/widgets/common_bar_node.h"
 
 namespace tolvar {
 namespace {

@@ -12,7 +12,7 @@
 #include "fight_view/view_helpers.h"
 #include "screens/common/kit/bar_percent.h"
 #include "skeleton/skeleton_managers.h"
-#include "ui/common_bar_node.h"
+#include "ui/widgets/common_bar_node.h"
 
 namespace tolvar {
 namespace {

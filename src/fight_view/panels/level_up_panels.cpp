@@ -9,7 +9,7 @@
 #include "fight_view/hero_dressing.h"
 #include "screens/common/kit/format_text.h"
 #include "skeleton/skeleton_managers.h"
-#include "ui/ui_config.h"
+#include "ui/layout/ui_config.h"
 
 namespace tolvar {
 namespace {

@@ -13,9 +13,9 @@
 #include "fight_view/view_helpers.h"
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/kit/screen.h"
-#include "ui/common_bar_node.h"
-#include "ui/ui_config.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/ui_config.h"
+#include "ui/layout/xml_config_cache.h"
+#include "ui/widgets/common_bar_node.h"
 
 namespace tolvar {
 namespace {

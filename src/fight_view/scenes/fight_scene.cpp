@@ -16,7 +16,7 @@
 #include "platform/audio_manager.h"
 #include "platform/ini_file.h"
 #include "skeleton/skeleton_managers.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace tolvar {
 namespace {

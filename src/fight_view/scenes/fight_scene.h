@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/scene.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace tolvar {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/layer.h"
-#include "ui/ui_config.h"
+#include "ui/layout/ui_config.h"
 
 namespace tolvar {
 

@@ -10,8 +10,8 @@
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/custom_label.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/custom_label.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

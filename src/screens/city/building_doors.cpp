@@ -12,8 +12,8 @@
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/buttons.h"
-#include "ui/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

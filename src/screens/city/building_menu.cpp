@@ -16,8 +16,8 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/common/kit/screen.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/buttons.h"
-#include "ui/shade_layer.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/shade_layer.h"
 
 namespace tolvar {
 namespace {

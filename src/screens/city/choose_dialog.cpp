@@ -4,7 +4,7 @@
 #include "data/player_state.h"
 #include "data/rules/city_rules.h"
 #include "screens/city/city_codes.h"
-#include "ui/shade_layer.h"
+#include "ui/widgets/shade_layer.h"
 
 namespace tolvar {
 namespace {

@@ -9,7 +9,7 @@
 #include "screens/city/city_view.h"
 #include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
-#include "ui/xml_config_cache.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace tolvar {
 namespace {

@@ -12,7 +12,7 @@
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
 #include "screens/common/kit/screen.h"
-#include "ui/buttons.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

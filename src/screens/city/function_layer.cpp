@@ -16,7 +16,7 @@
 #include "screens/common/models/relogin.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/buttons.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

@@ -3,8 +3,8 @@
 #include "data/game_info.h"
 #include "engine/graphics/sprite_frame.h"
 #include "screens/common/kit/scroll_arrows.h"
-#include "ui/custom_label.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/custom_label.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

@@ -19,10 +19,10 @@
 #include "screens/common/models/achievement_model.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/buttons.h"
-#include "ui/confirm_dialog.h"
-#include "ui/custom_dialog.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/game_over_layer.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

@@ -13,8 +13,8 @@
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
-#include "ui/buttons.h"
-#include "ui/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

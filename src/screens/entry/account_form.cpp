@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "screens/common/models/account_checks.h"
-#include "ui/cursor_text_field.h"
+#include "ui/widgets/cursor_text_field.h"
 
 namespace tolvar {
 namespace {

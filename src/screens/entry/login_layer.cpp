@@ -5,7 +5,7 @@
 #include "platform/user_preferences.h"
 #include "screens/common/models/relogin.h"
 #include "screens/entry/password_forms.h"
-#include "ui/cursor_text_field.h"
+#include "ui/widgets/cursor_text_field.h"
 
 namespace tolvar {
 namespace {

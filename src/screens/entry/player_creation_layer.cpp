@@ -6,8 +6,8 @@
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "screens/entry/title_layer.h"
-#include "ui/buttons.h"
-#include "ui/cursor_text_field.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/cursor_text_field.h"
 
 namespace tolvar {
 namespace {

@@ -9,7 +9,7 @@
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "screens/entry/player_creation_layer.h"
-#include "ui/simple_tip_dialog.h"
+#include "ui/dialogs/simple_tip_dialog.h"
 
 namespace tolvar {
 namespace {

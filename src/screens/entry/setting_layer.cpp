@@ -10,7 +10,7 @@
 #include "screens/entry/password_forms.h"
 #include "screens/entry/setting_model.h"
 #include "screens/entry/sound_switch.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar {
 namespace {

@@ -13,7 +13,7 @@
 #include "screens/entry/registration_layer.h"
 #include "screens/entry/sound_switch.h"
 #include "skeleton/skeleton_managers.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar {
 namespace {

@@ -5,8 +5,8 @@
 #include "net/game_state.h"
 #include "platform/number_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
-#include "ui/buttons.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
 namespace {

@@ -8,8 +8,8 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/common/mailboxes/view_states.h"
-#include "ui/dynamic_rect_border.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/dynamic_rect_border.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

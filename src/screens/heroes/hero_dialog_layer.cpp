@@ -3,8 +3,8 @@
 #include "net/game_state.h"
 #include "platform/number_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
-#include "ui/buttons.h"
-#include "ui/cursor_text_field.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/cursor_text_field.h"
 
 namespace tolvar {
 namespace {

@@ -8,7 +8,7 @@
 #include "screens/heroes/hero_increase_tip_layer.h"
 #include "screens/heroes/hero_model.h"
 #include "screens/heroes/hero_upgrade_layer.h"
-#include "ui/common_bar_node.h"
+#include "ui/widgets/common_bar_node.h"
 
 namespace tolvar {
 namespace {

@@ -13,7 +13,7 @@
 #include "screens/heroes/learn_or_replace_skill_layer.h"
 #include "screens/heroes/selected_soldier_layer.h"
 #include "screens/heroes/skill_text.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar {
 namespace {

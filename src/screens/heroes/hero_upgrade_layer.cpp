@@ -7,9 +7,9 @@
 #include "screens/heroes/buy_pure_spirit_dialog.h"
 #include "screens/heroes/hero_model.h"
 #include "screens/heroes/hero_screen.h"
-#include "ui/common_bar_node.h"
-#include "ui/common_control_slider.h"
-#include "ui/ui_config.h"
+#include "ui/layout/ui_config.h"
+#include "ui/widgets/common_bar_node.h"
+#include "ui/widgets/common_control_slider.h"
 
 namespace tolvar {
 namespace {

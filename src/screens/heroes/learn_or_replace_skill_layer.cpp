@@ -8,7 +8,7 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/heroes/hero_model.h"
 #include "screens/heroes/skill_text.h"
-#include "ui/buttons.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

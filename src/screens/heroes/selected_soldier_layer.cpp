@@ -4,8 +4,8 @@
 #include "engine/scene/director.h"
 #include "screens/common/tutorial/tutorial.h"
 #include "screens/heroes/hero_model.h"
-#include "ui/buttons.h"
-#include "ui/common_control_slider.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/common_control_slider.h"
 
 namespace tolvar {
 namespace {

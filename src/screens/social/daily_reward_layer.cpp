@@ -7,7 +7,7 @@
 #include "data/player_state.h"
 #include "net/game_state.h"
 #include "screens/common/mailboxes/city_mailbox.h"
-#include "ui/custom_label.h"
+#include "ui/widgets/custom_label.h"
 
 namespace tolvar {
 namespace {

@@ -14,8 +14,8 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
-#include "ui/buttons.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

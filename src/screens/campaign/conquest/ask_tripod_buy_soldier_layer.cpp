@@ -7,7 +7,7 @@
 #include "net/game_state.h"
 #include "screens/campaign/conquest/ask_tripod_model.h"
 #include "screens/common/heroes/formation_look.h"
-#include "ui/common_control_slider.h"
+#include "ui/widgets/common_control_slider.h"
 
 namespace tolvar {
 namespace {

@@ -4,7 +4,7 @@
 #include "screens/campaign/conquest/ask_tripod_layer.h"
 #include "screens/campaign/conquest/ask_tripod_model.h"
 #include "screens/common/routes.h"
-#include "ui/buttons.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/widgets/nine_slice.h"
 #include "engine/widgets/sprite.h"
 #include "screens/campaign/face_off/face_off.h"
-#include "ui/lite_loading_bar.h"
-#include "ui/simple_tip_dialog.h"
+#include "ui/dialogs/lite_loading_bar.h"
+#include "ui/dialogs/simple_tip_dialog.h"
 
 namespace tolvar {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/game_info.h"
 #include "screens/campaign/king/king_model.h"
 #include "screens/campaign/king/king_rules.h"
-#include "ui/buttons.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

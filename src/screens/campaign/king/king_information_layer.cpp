@@ -4,7 +4,7 @@
 #include "screens/campaign/king/king_model.h"
 #include "screens/campaign/king/king_rules.h"
 #include "screens/common/kit/slide_list.h"
-#include "ui/common_bar_node.h"
+#include "ui/widgets/common_bar_node.h"
 
 namespace tolvar {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/common/kit/layout.h"
-#include "ui/selected_delegate.h"
+#include "ui/widgets/selected_delegate.h"
 
 namespace tolvar {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/layer.h"
-#include "ui/selected_soldier_slide_layer.h"
+#include "ui/widgets/selected_soldier_slide_layer.h"
 
 namespace tolvar {
 

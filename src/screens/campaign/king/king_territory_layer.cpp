@@ -5,7 +5,7 @@
 #include "net/game_state.h"
 #include "screens/common/kit/row_menu.h"
 #include "screens/common/kit/scroll_arrows.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

@@ -7,8 +7,8 @@
 #include "fight_view/field/fight_unit_node.h"
 #include "net/game_state.h"
 #include "screens/common/kit/scroll_arrows.h"
-#include "ui/scroll_menu.h"
-#include "ui/shade_layer.h"
+#include "ui/widgets/scroll_menu.h"
+#include "ui/widgets/shade_layer.h"
 
 namespace tolvar {
 namespace {

@@ -4,7 +4,7 @@
 #include "net/game_state.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/common/kit/short_number.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "ui/blocking_layer.h"
+#include "ui/widgets/blocking_layer.h"
 
 namespace tolvar {
 

@@ -13,7 +13,7 @@
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/buttons.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/base/dictionary.h"
 #include "screens/common/kit/screen.h"
-#include "ui/selected_soldier_slide_layer.h"
+#include "ui/widgets/selected_soldier_slide_layer.h"
 
 namespace tolvar {
 

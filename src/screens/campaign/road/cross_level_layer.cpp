@@ -15,7 +15,7 @@
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/simple_tip_dialog.h"
+#include "ui/dialogs/simple_tip_dialog.h"
 
 namespace tolvar {
 namespace {

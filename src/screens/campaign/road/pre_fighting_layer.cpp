@@ -13,7 +13,7 @@
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar {
 namespace {

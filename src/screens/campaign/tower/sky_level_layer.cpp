@@ -13,8 +13,8 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
-#include "ui/common_control_slider.h"
-#include "ui/ui_config.h"
+#include "ui/layout/ui_config.h"
+#include "ui/widgets/common_control_slider.h"
 
 namespace tolvar {
 namespace {

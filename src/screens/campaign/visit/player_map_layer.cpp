@@ -8,8 +8,8 @@
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/mailboxes/view_states.h"
 #include "screens/common/routes.h"
-#include "ui/buttons.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/game_over_layer.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ini_file_cache.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/game_over_layer.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar {
 namespace {

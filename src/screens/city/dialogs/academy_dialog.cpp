@@ -10,7 +10,7 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
-#include "ui/custom_label.h"
+#include "ui/widgets/custom_label.h"
 
 namespace tolvar {
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/city/dialogs/amount_slider.h"
 
 #include "screens/city/dialogs/building_dialog.h"
-#include "ui/common_control_slider.h"
-#include "ui/ui_config.h"
+#include "ui/layout/ui_config.h"
+#include "ui/widgets/common_control_slider.h"
 
 namespace tolvar {
 namespace {

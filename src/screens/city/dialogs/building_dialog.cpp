@@ -4,7 +4,7 @@
 
 #include "data/language_mgr.h"
 #include "screens/common/kit/scroll_arrows.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 

@@ -8,8 +8,8 @@
 #include "screens/common/kit/bar_percent.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
-#include "ui/common_bar_node.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/common_bar_node.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

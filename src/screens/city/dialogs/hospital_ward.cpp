@@ -1,8 +1,8 @@
 #include "screens/city/dialogs/hospital_ward.h"
 
 #include "screens/common/mailboxes/city_mailbox.h"
-#include "ui/scroll_menu.h"
-#include "ui/simple_tip_dialog.h"
+#include "ui/dialogs/simple_tip_dialog.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

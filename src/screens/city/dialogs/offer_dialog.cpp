@@ -5,8 +5,8 @@
 #include "net/schedule.h"
 #include "screens/city/dialogs/dialog_rules.h"
 #include "screens/city/dialogs/using_treasure_dialog.h"
-#include "ui/buttons.h"
-#include "ui/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

@@ -13,7 +13,7 @@
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/common_bar_node.h"
+#include "ui/widgets/common_bar_node.h"
 
 namespace tolvar {
 namespace {

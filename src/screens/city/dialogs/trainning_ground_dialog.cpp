@@ -6,7 +6,7 @@
 #include "screens/city/dialogs/dialog_rules.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/common/mailboxes/city_mailbox.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

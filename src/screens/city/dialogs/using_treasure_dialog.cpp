@@ -4,7 +4,7 @@
 #include "net/game_state.h"
 #include "screens/city/dialogs/card_face.h"
 #include "screens/common/mailboxes/view_states.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 

@@ -5,12 +5,12 @@
 #include "engine/widgets/font_label.h"
 #include "engine/widgets/nine_slice.h"
 #include "engine/widgets/progress_timer.h"
-#include "ui/buttons.h"
-#include "ui/common_bar_node.h"
-#include "ui/dynamic_rect_border.h"
-#include "ui/scroll_menu.h"
-#include "ui/text_field_ttf_with_cursor.h"
-#include "ui/ui_config.h"
+#include "ui/layout/ui_config.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/common_bar_node.h"
+#include "ui/widgets/dynamic_rect_border.h"
+#include "ui/widgets/scroll_menu.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/common/kit/row_menu.h"
 
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 

@@ -4,11 +4,11 @@
 #include "engine/scene/director.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
-#include "ui/buttons.h"
-#include "ui/confirm_dialog.h"
-#include "ui/lite_loading_bar.h"
-#include "ui/shade_layer.h"
-#include "ui/simple_tip_dialog.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/lite_loading_bar.h"
+#include "ui/dialogs/simple_tip_dialog.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/shade_layer.h"
 
 namespace tolvar {
 namespace {

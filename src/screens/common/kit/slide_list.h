@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/common/kit/layout.h"
-#include "ui/selected_soldier_slide_layer.h"
+#include "ui/widgets/selected_soldier_slide_layer.h"
 
 namespace tolvar {
 

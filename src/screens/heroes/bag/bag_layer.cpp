@@ -5,7 +5,7 @@
 #include "screens/common/mailboxes/view_states.h"
 #include "screens/heroes/bag/bag_model.h"
 #include "screens/heroes/bag/bag_page.h"
-#include "ui/buttons.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

@@ -12,10 +12,10 @@
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/heroes/bag/bag_model.h"
 #include "screens/heroes/bag/get_rewards_layer.h"
-#include "ui/buttons.h"
-#include "ui/custom_dialog.h"
-#include "ui/custom_label.h"
-#include "ui/selected_soldier_slide_layer.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/custom_label.h"
+#include "ui/widgets/selected_soldier_slide_layer.h"
 
 namespace tolvar {
 namespace {

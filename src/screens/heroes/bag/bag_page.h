@@ -7,7 +7,7 @@
 #include "engine/base/array.h"
 #include "engine/base/dictionary.h"
 #include "screens/common/kit/screen.h"
-#include "ui/selected_delegate.h"
+#include "ui/widgets/selected_delegate.h"
 
 namespace tolvar {
 

@@ -11,8 +11,8 @@
 #include "screens/heroes/equipment/equipment_list.h"
 #include "screens/heroes/equipment/equipment_shift_layer.h"
 #include "screens/heroes/equipment/equipment_strengthen_layer.h"
-#include "ui/buttons.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/heroes/equipment/equipment_list.h"
 
 #include "platform/ui_utilities.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

@@ -8,8 +8,8 @@
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_list.h"
-#include "ui/buttons.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

@@ -7,7 +7,7 @@
 #include "net/game_state.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/heroes/equipment/equipment_list.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

@@ -5,8 +5,8 @@
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/buttons.h"
-#include "ui/custom_dialog.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

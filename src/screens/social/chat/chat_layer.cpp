@@ -11,8 +11,8 @@
 #include "net/game_state.h"
 #include "screens/common/routes.h"
 #include "screens/social/chat/partial_touch_menu.h"
-#include "ui/confirm_dialog.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
 namespace {

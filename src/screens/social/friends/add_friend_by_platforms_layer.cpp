@@ -4,9 +4,9 @@
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/sprite.h"
 #include "screens/common/kit/layout.h"
-#include "ui/cursor_puzzle.h"
-#include "ui/scroll_menu.h"
-#include "ui/shade_layer.h"
+#include "ui/widgets/cursor_puzzle.h"
+#include "ui/widgets/scroll_menu.h"
+#include "ui/widgets/shade_layer.h"
 
 namespace tolvar {
 namespace {

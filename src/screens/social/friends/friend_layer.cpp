@@ -7,7 +7,7 @@
 #include "screens/common/routes.h"
 #include "screens/social/friends/add_friend_by_platforms_layer.h"
 #include "screens/social/friends/search_player_dialog.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

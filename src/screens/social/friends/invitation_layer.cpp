@@ -4,7 +4,7 @@
 #include "net/game_state.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/social/mail/send_email_dialog.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
 namespace {

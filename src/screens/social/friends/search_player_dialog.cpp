@@ -5,8 +5,8 @@
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/common/routes.h"
 #include "screens/social/mail/send_email_dialog.h"
-#include "ui/scroll_menu.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/scroll_menu.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
 namespace {

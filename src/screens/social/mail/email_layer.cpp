@@ -14,7 +14,7 @@
 #include "screens/social/mail/find_friend_dialog.h"
 #include "screens/social/mail/mail_texts.h"
 #include "screens/social/mail/send_email_dialog.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

@@ -3,8 +3,8 @@
 #include "net/game_state.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/social/mail/send_email_dialog.h"
-#include "ui/scroll_menu.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/scroll_menu.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/sprite.h"
 #include "screens/common/kit/layout.h"
-#include "ui/scroll_message_show_controller.h"
-#include "ui/shade_layer.h"
+#include "ui/widgets/scroll_message_show_controller.h"
+#include "ui/widgets/shade_layer.h"
 
 namespace tolvar {
 namespace {

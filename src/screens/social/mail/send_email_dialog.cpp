@@ -2,7 +2,7 @@
 
 #include "data/language_mgr.h"
 #include "net/game_state.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
 namespace {

@@ -6,7 +6,7 @@
 #include "net/game_state.h"
 #include "platform/number_text.h"
 #include "screens/social/shop/shop_view_state.h"
-#include "ui/text_field_ttf_with_cursor.h"
+#include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
 namespace {

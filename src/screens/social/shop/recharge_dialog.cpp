@@ -9,7 +9,7 @@
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/mailboxes/view_states.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

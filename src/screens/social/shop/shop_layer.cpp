@@ -11,8 +11,8 @@
 #include "screens/social/shop/buy_dialog.h"
 #include "screens/social/shop/recharge_dialog.h"
 #include "screens/social/shop/shop_view_state.h"
-#include "ui/custom_label.h"
-#include "ui/scroll_menu.h"
+#include "ui/widgets/custom_label.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {
 namespace {

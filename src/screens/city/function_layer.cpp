@@ -144,6 +144,10 @@ void FunctionLayer::menuCloseCallback(Object* sender) {
                              RemoveSelf::create()));
 }
 
+void FunctionLayer::menuMutiInviteCallback(Object* /*sender*/) {
+  if (routes().platformBinding.available()) addTo(Director::shared().getRunningScene(), routes().platformBinding());
+}
+
 void FunctionLayer::loadHeroes() {
   if (!routes().heroScreen.available()) return;
   // The hero screen opens on what the caches hold when a reply fails; only a lost session stops it.

@@ -37,6 +37,8 @@ class FunctionLayer : public Screen {
   void addButton(const Layout& layout, engine::Menu* menu, const Button& button);
   void press(const Button& button, engine::MenuItem* item);
   void menuCloseCallback(engine::Object* sender);
+  /// Opens the platform binding over the running scene; no button of the panel leads to it.
+  void menuMutiInviteCallback(engine::Object* sender);
 
   void loadHeroes();
   void loadCampaign();

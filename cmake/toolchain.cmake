@@ -12,7 +12,7 @@ set(TOLVAR_GALLERY_DIR ${PROJECT_SOURCE_DIR}/build/gallery)
 # -fPIC for programs too, so that one precompiled header serves every target.
 # GCC 12 reports -Wrestrict falsely inside std::string's operator+; when it optimises, also the three warnings that the
 # release preset turns off.
-add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Wshadow -Werror
+add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Wshadow -Woverloaded-virtual -Werror
   -Wno-unused-parameter -Wno-missing-field-initializers -Wno-restrict)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
 

@@ -41,18 +41,6 @@ FIGHT_ROWS = [
     ["fight/tutorial"],
 ]
 FIGHT_ROW_OF = {part: row for row, parts in enumerate(FIGHT_ROWS) for part in parts}
-# Arrows that still run up, and why they stay.
-FIGHT_ALLOWED = {
-    # A fighter runs the hooks of its state and falls back to standing by or dead: the states' base
-    # and those two states would have to move below the fighters first.
-    ("fight/units", "fight/states"),
-    # A fighter keeps and applies its lasting effects and timed skill hits itself.
-    ("fight/units", "fight/skills"),
-    # States and skills ask the whole fight about sides, heroes and the chosen skill, and send it
-    # messages: about twenty-five calls that want an interface of the fight below them.
-    ("fight/states", "fight/fight_state"),
-    ("fight/skills", "fight/fight_state"),
-}
 HIGHEST_FOR_SANDBOX = ROW_OF["data"]
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
@@ -67,7 +55,7 @@ def fight_part_of(name):
 
 def fight_fault(name, included):
     own, other = fight_part_of(name), fight_part_of(included)
-    if FIGHT_ROW_OF[other] <= FIGHT_ROW_OF[own] or (own, other) in FIGHT_ALLOWED:
+    if FIGHT_ROW_OF[other] <= FIGHT_ROW_OF[own]:
         return None
     return f"{own} may not include {other}"
 

@@ -27,7 +27,7 @@ Animate* Animate::createWithFiles(const std::vector<std::string>& fileNames, flo
 
 Action* Animate::copy() const { return create({frames_.begin(), frames_.end()}, delay_); }
 
-void Animate::update(Node& target, float progress) {
+void Animate::apply(Node& target, float progress) {
   auto* sprite = dynamic_cast<Sprite*>(&target);
   if (!sprite || frames_.empty()) return;
   const auto index = static_cast<std::size_t>(progress * static_cast<float>(frames_.size()));

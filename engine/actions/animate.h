@@ -21,7 +21,7 @@ class Animate : public TimedAction {
   Action* copy() const override;
 
  private:
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   std::vector<Retained<SpriteFrame>> frames_;
   float delay_;

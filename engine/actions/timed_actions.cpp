@@ -28,46 +28,46 @@ void fill(Node& target, float from, float to, float progress) {
 
 }  // namespace
 
-void Delay::update(Node&, float) {}
+void Delay::apply(Node&, float) {}
 
 void MoveTo::onStart(Node& target) { start_ = target.getPosition(); }
-void MoveTo::update(Node& target, float progress) { target.setPosition(mix(start_, end_, progress)); }
+void MoveTo::apply(Node& target, float progress) { target.setPosition(mix(start_, end_, progress)); }
 
 void MoveBy::onStart(Node& target) { start_ = target.getPosition(); }
-void MoveBy::update(Node& target, float progress) { target.setPosition(start_ + delta_ * progress); }
+void MoveBy::apply(Node& target, float progress) { target.setPosition(start_ + delta_ * progress); }
 
 void JumpBy::onStart(Node& target) { start_ = target.getPosition(); }
-void JumpBy::update(Node& target, float progress) {
+void JumpBy::apply(Node& target, float progress) {
   const float hop = std::fmod(progress * static_cast<float>(jumps_), 1.0F);
   target.setPosition(start_ + delta_ * progress + Point{0, 4 * height_ * hop * (1 - hop)});
 }
 
 void ScaleTo::onStart(Node& target) { start_ = {target.getScaleX(), target.getScaleY()}; }
-void ScaleTo::update(Node& target, float progress) { scale(target, start_, {x_, y_}, progress); }
+void ScaleTo::apply(Node& target, float progress) { scale(target, start_, {x_, y_}, progress); }
 
 void ScaleBy::onStart(Node& target) { start_ = {target.getScaleX(), target.getScaleY()}; }
-void ScaleBy::update(Node& target, float progress) { scale(target, start_, {start_.x * x_, start_.y * y_}, progress); }
+void ScaleBy::apply(Node& target, float progress) { scale(target, start_, {start_.x * x_, start_.y * y_}, progress); }
 
 void RotateTo::onStart(Node& target) {
   constexpr float kFullTurn = 360;
   start_ = std::fmod(target.getRotation(), kFullTurn);
   turn_ = std::remainder(degrees_ - start_, kFullTurn);
 }
-void RotateTo::update(Node& target, float progress) {
+void RotateTo::apply(Node& target, float progress) {
   target.setRotation(progress < 1 ? start_ + turn_ * progress : degrees_);
 }
 
 void RotateBy::onStart(Node& target) { start_ = target.getRotation(); }
-void RotateBy::update(Node& target, float progress) { target.setRotation(start_ + degrees_ * progress); }
+void RotateBy::apply(Node& target, float progress) { target.setRotation(start_ + degrees_ * progress); }
 
 void FadeTo::onStart(Node& target) { start_ = target.getOpacity(); }
-void FadeTo::update(Node& target, float progress) { fade(target, start_, opacity_, progress); }
-void FadeIn::update(Node& target, float progress) { fade(target, 0, kOpaque, progress); }
-void FadeOut::update(Node& target, float progress) { fade(target, kOpaque, 0, progress); }
+void FadeTo::apply(Node& target, float progress) { fade(target, start_, opacity_, progress); }
+void FadeIn::apply(Node& target, float progress) { fade(target, 0, kOpaque, progress); }
+void FadeOut::apply(Node& target, float progress) { fade(target, kOpaque, 0, progress); }
 
 void Blink::onStart(Node& target) { wasVisible_ = target.isVisible(); }
 void Blink::onStop() { getTarget()->setVisible(wasVisible_); }
-void Blink::update(Node& target, float progress) {
+void Blink::apply(Node& target, float progress) {
   target.setVisible(std::fmod(progress * static_cast<float>(times_), 1.0F) > 0.5F);
 }
 
@@ -75,7 +75,7 @@ void ProgressTo::onStart(Node& target) {
   const auto* timer = dynamic_cast<ProgressTimer*>(&target);
   start_ = timer && timer->getPercentage() < 100 ? timer->getPercentage() : 0;
 }
-void ProgressTo::update(Node& target, float progress) { fill(target, start_, percentage_, progress); }
-void ProgressFromTo::update(Node& target, float progress) { fill(target, from_, to_, progress); }
+void ProgressTo::apply(Node& target, float progress) { fill(target, start_, percentage_, progress); }
+void ProgressFromTo::apply(Node& target, float progress) { fill(target, from_, to_, progress); }
 
 }  // namespace engine

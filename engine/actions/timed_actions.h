@@ -14,7 +14,7 @@ class Delay : public TimedAction {
   Action* copy() const override { return create(duration_); }
 
  protected:
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 };
 
 /// A subclass may change `end_` in its `onStart`.
@@ -26,7 +26,7 @@ class MoveTo : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   Point end_;
   Point start_;
@@ -41,7 +41,7 @@ class MoveBy : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   Point delta_;
   Point start_;
@@ -60,7 +60,7 @@ class JumpBy : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   Point delta_;
   float height_;
@@ -77,7 +77,7 @@ class ScaleTo : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   float x_;
   float y_;
@@ -95,7 +95,7 @@ class ScaleBy : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   float x_;
   float y_;
@@ -111,7 +111,7 @@ class RotateTo : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   float degrees_;
   float start_ = 0;
@@ -127,7 +127,7 @@ class RotateBy : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   float degrees_;
   float start_ = 0;
@@ -141,7 +141,7 @@ class FadeTo : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   std::uint8_t opacity_;
   std::uint8_t start_ = 0;
@@ -155,7 +155,7 @@ class FadeIn : public TimedAction {
   Action* copy() const override { return create(duration_); }
 
  protected:
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 };
 
 /// From 255 to 0, whatever the opacity was.
@@ -166,7 +166,7 @@ class FadeOut : public TimedAction {
   Action* copy() const override { return create(duration_); }
 
  protected:
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 };
 
 /// Hides and shows the node `times` times and leaves it as visible as it was.
@@ -179,7 +179,7 @@ class Blink : public TimedAction {
  protected:
   void onStart(Node& target) override;
   void onStop() override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   int times_;
   bool wasVisible_ = true;
@@ -194,7 +194,7 @@ class ProgressTo : public TimedAction {
 
  protected:
   void onStart(Node& target) override;
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   float percentage_;
   float start_ = 0;
@@ -210,7 +210,7 @@ class ProgressFromTo : public TimedAction {
   Action* copy() const override { return create(duration_, from_, to_); }
 
  protected:
-  void update(Node& target, float progress) override;
+  void apply(Node& target, float progress) override;
 
   float from_;
   float to_;

@@ -42,7 +42,7 @@ double TimedAction::step(Node& target, double seconds) {
   elapsed_ += seconds;
   const double left = elapsed_ - duration_;
   const bool finished = left >= -kRounding;
-  update(target, finished ? 1 : static_cast<float>(elapsed_ / duration_));
+  apply(target, finished ? 1 : static_cast<float>(elapsed_ / duration_));
   return finished ? std::max(left, 0.0) : kUnfinished;
 }
 

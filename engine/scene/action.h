@@ -55,7 +55,7 @@ class InstantAction : public Action {
   double step(Node& target, double seconds) final;
 };
 
-/// An action of a fixed length. Subclasses supply `update`, `copy` and perhaps `onStart`.
+/// An action of a fixed length. Subclasses supply `apply`, `copy` and perhaps `onStart`.
 class TimedAction : public Action {
  public:
   explicit TimedAction(float duration) : duration_(duration > 0 ? duration : 0) {}
@@ -63,7 +63,7 @@ class TimedAction : public Action {
 
  protected:
   /// `progress` runs from 0 to exactly 1.
-  virtual void update(Node& target, float progress) = 0;
+  virtual void apply(Node& target, float progress) = 0;
 
   float duration_;
 

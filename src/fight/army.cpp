@@ -5,6 +5,7 @@
 
 #include "data/language_mgr.h"
 #include "fight/fight_state.h"
+#include "fight/states/unit_states.h"
 #include "platform/ini_file.h"
 
 namespace tolvar {
@@ -49,6 +50,7 @@ engine::Point formationPoint(FightUnitSideType side, int cell) {
 
 FightState* deployFight(const Army& offence, const Army& defence, FightParams* params, FightController* controller) {
   if (!offence.hero || !defence.hero) return nullptr;
+  nameFallbackStates();
   return FightState::create(lineUp(offence, FightUnitSideType::Offence), lineUp(defence, FightUnitSideType::Defence),
                             params, controller);
 }

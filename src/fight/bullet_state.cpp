@@ -39,7 +39,7 @@ void BulletState::onStart() {
   report(&BulletStateListener::onStartHandler);
 }
 
-bool BulletState::tick(float dt, FightState* fight) {
+bool BulletState::tick(float dt, Fight* fight) {
   if (engine::Rect{position_, getSize()}.intersects(target_->getRect())) {
     strike(fight);
     return true;
@@ -50,7 +50,7 @@ bool BulletState::tick(float dt, FightState* fight) {
   return false;
 }
 
-void BulletState::strike(FightState* fight) {
+void BulletState::strike(Fight* fight) {
   const FightHero* hero = shooter_->asHero();
   if (hero) fight_sounds::play(fight_sounds::kHeroRangeAttack);
   const int damage = hero ? hero->getCharmAtk() : shooter_->getAtk();

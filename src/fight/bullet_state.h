@@ -27,7 +27,7 @@ class BulletState : public engine::Object, public ListenerSet<BulletStateListene
   void onStart();
   void onStop() { report(&BulletStateListener::onStopHandler); }
   /// Flies on, or strikes its target on touching it. True once it struck: the fight then removes it.
-  bool tick(float dt, FightState* fight);
+  bool tick(float dt, Fight* fight);
 
   FightUnit* getShooter() const { return shooter_.get(); }
   FlightAnimation getAnimation() const;
@@ -45,7 +45,7 @@ class BulletState : public engine::Object, public ListenerSet<BulletStateListene
  private:
   static constexpr float kSide = 50;
 
-  void strike(FightState* fight);
+  void strike(Fight* fight);
 
   engine::Retained<FightUnit> target_;
   engine::Retained<FightUnit> shooter_;

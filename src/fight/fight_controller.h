@@ -5,6 +5,8 @@
 
 namespace tolvar {
 
+class FightState;
+
 /// The fight's main loop, and what turns messages into changes of the model. It holds no data.
 /// Handlers answer `kHandled`, or `kNotHandled` when they refused or did nothing.
 class FightController {

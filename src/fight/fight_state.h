@@ -7,6 +7,7 @@
 #include "engine/base/array.h"
 #include "engine/base/object.h"
 #include "fight/bullet_state.h"
+#include "fight/fight.h"
 #include "fight/fight_listeners.h"
 #include "fight/fight_params.h"
 #include "fight/listener_set.h"
@@ -21,8 +22,6 @@ namespace tolvar {
 class FightController;
 class FightMessage;
 
-enum class FightStateValue : int { None = 0, Fighting = 1, SelectingTarget = 2, Won = 3, Lost = 4, Opening = 5 };
-
 /// The stages of the opening that mean something to the rules.
 namespace defiance_stage {
 constexpr FightDefianceStage kOffenceTaunt = 2;
@@ -32,7 +31,7 @@ constexpr FightDefianceStage kLast = 8;
 
 /// The model of one running fight. It owns all that is on the field, runs the clock, hands ticks and
 /// messages to its controller and reports every change.
-class FightState : public engine::Object, public ListenerSet<FightStateListener> {
+class FightState final : public engine::Object, public Fight, public ListenerSet<FightStateListener> {
  public:
   static constexpr float kTickSeconds = 0.05F;
 
@@ -46,9 +45,9 @@ class FightState : public engine::Object, public ListenerSet<FightStateListener>
   void pause();
   bool isRunning() const { return running_; }
   void tick(float dt);
-  int onMessage(FightMessage* message);
+  int onMessage(FightMessage* message) override;
 
-  FightStateValue getStateValue() const { return value_; }
+  FightStateValue getStateValue() const override { return value_; }
   bool isDecided() const { return value_ == FightStateValue::Won || value_ == FightStateValue::Lost; }
   FightDefianceStage getDefianceStage() const { return defianceStage_; }
   void setDefianceStage(FightDefianceStage stage);
@@ -63,21 +62,17 @@ class FightState : public engine::Object, public ListenerSet<FightStateListener>
 
   /// A side's fighters, dead ones too: the hero, the phalanxes from the strongest kind down, the
   /// summon slot. This order is not the formation's.
-  const FightUnits& unitsOf(FightUnitSideType side) const { return sideOf(side).units; }
-  const FightUnits& alliesOf(const FightUnit* unit) const { return unitsOf(unit->getSideType()); }
-  const FightUnits& enemiesOf(const FightUnit* unit) const { return unitsOf(otherSide(unit->getSideType())); }
+  const FightUnits& unitsOf(FightUnitSideType side) const override { return sideOf(side).units; }
   /// The offence, then the defence.
-  const FightUnits& allUnits() const { return allUnits_; }
+  const FightUnits& allUnits() const override { return allUnits_; }
   FightUnit* unitInCell(FightUnitSideType side, int cell) const;
-  FightHero* heroOf(FightUnitSideType side) const { return sideOf(side).hero; }
-  FightUnit* getSummonedUnit(FightUnitSideType side) const;
+  FightHero* heroOf(FightUnitSideType side) const override { return sideOf(side).hero; }
+  FightUnit* getSummonedUnit(FightUnitSideType side) const override;
   int aliveUnitCountOf(FightUnitSideType side) const;
   int soldierCountOf(FightUnitSideType side) const;
   /// Whether a living fighter touches the rectangle.
-  bool isAnyoneIn(const engine::Rect& rect) const;
+  bool isAnyoneIn(const engine::Rect& rect) const override;
 
-  FightHero* getOffenceHero() const { return heroOf(kOffence); }
-  FightHero* getDeffenceHero() const { return heroOf(kDefence); }
   FightUnit* offenceUnitByIndex(int i) const { return retained_list::at(unitsOf(kOffence), i); }
   FightUnit* deffenceUnitByIndex(int i) const { return retained_list::at(unitsOf(kDefence), i); }
   FightUnit* offenceUnitByPosIndex(int cell) const { return unitInCell(kOffence, cell); }
@@ -93,22 +88,22 @@ class FightState : public engine::Object, public ListenerSet<FightStateListener>
   /// Selecting the selected fighter deselects it.
   void select(FightUnit* unit);
 
-  void addSkill(Skill* skill);
+  void addSkill(Skill* skill) override;
   void removeSkill(Skill* skill);
   int getSkillCount() const { return static_cast<int>(skills_.size()); }
   Skill* skillByIndex(int i) const { return retained_list::at(skills_, i); }
   /// The skill that waits, or last waited, for a target.
-  Skill* getSelectedSkill() const { return selectedSkill_; }
-  void selectSkill(Skill* skill) { selectedSkill_ = skill; }
-  void enterSelectTargetMode();
-  void exitSelectTargetMode();
+  Skill* getSelectedSkill() const override { return selectedSkill_; }
+  void selectSkill(Skill* skill) override { selectedSkill_ = skill; }
+  void enterSelectTargetMode() override;
+  void exitSelectTargetMode() override;
 
   /// The hero's skill ids without its empty slots.
-  const std::vector<int>& getVecSkillId(FightUnitSideType side) const { return sideOf(side).skillIds; }
+  const std::vector<int>& getVecSkillId(FightUnitSideType side) const override { return sideOf(side).skillIds; }
   /// The player's skill bar. Outside it the id is 0 and nothing cools down.
   int getSkillIdByMenuIndex(int i) const;
   /// The percent of the cooldown that is left.
-  int getSkillCountdown(int i) const;
+  int getSkillCountdown(int i) const override;
   void resetSkillCountdown(int i);
   void countdownSkill(float dt);
 
@@ -120,19 +115,21 @@ class FightState : public engine::Object, public ListenerSet<FightStateListener>
   /// States do not stack: adding one that the side holds does nothing.
   void addFightGlobalState(FightUnitSideType side, int id, int value);
   void removeFightGlobalState(FightUnitSideType side, int id);
-  bool hasFightGlobalState(FightUnitSideType side, int id) const { return fightGlobalStateById(side, id) != nullptr; }
+  bool hasFightGlobalState(FightUnitSideType side, int id) const override {
+    return fightGlobalStateById(side, id) != nullptr;
+  }
   FightGlobalState* fightGlobalStateById(FightUnitSideType side, int id) const;
   int getFightGlobalStateCount(FightUnitSideType side) const {
     return static_cast<int>(sideOf(side).globalStates.size());
   }
   std::vector<int> keysOfFightGlobalState(FightUnitSideType side) const;
-  void effectFightGlobalStateToFightUnit(FightUnit* unit);
+  void effectFightGlobalStateToFightUnit(FightUnit* unit) override;
 
   /// Set once an advancing fighter has no enemy ahead; the side then hunts the nearest one.
-  bool getForwardFlag(FightUnitSideType side) const { return sideOf(side).forwardFlag; }
-  void setForwardFlag(FightUnitSideType side, bool flag) { sideOf(side).forwardFlag = flag; }
-  bool getSummonedForwardFlag(FightUnitSideType side) const { return sideOf(side).summonedForwardFlag; }
-  void setSummonedForwardFlag(FightUnitSideType side, bool flag) { sideOf(side).summonedForwardFlag = flag; }
+  bool getForwardFlag(FightUnitSideType side) const override { return sideOf(side).forwardFlag; }
+  void setForwardFlag(FightUnitSideType side, bool flag) override { sideOf(side).forwardFlag = flag; }
+  bool getSummonedForwardFlag(FightUnitSideType side) const override { return sideOf(side).summonedForwardFlag; }
+  void setSummonedForwardFlag(FightUnitSideType side, bool flag) override { sideOf(side).summonedForwardFlag = flag; }
   bool canPlayerMoveScene() const { return canPlayerMoveScene_; }
   void setCanPlayerMoveScene(bool can) { canPlayerMoveScene_ = can; }
   bool isSceneFollowHero() const { return sceneFollowsHero_; }
@@ -143,10 +140,12 @@ class FightState : public engine::Object, public ListenerSet<FightStateListener>
   int getPlayerId() const;
   int getFightId() const { return params_->getFightUuid(); }
   int getCityId() const { return params_->getCityId(); }
-  int getAIHeroComboRate() const { return params_->getAIHeroComboRate(); }
-  int getAISoldierComboRate() const { return params_->getAISoldierComboRate(); }
+  int getAIHeroComboRate() const override { return params_->getAIHeroComboRate(); }
+  int getAISoldierComboRate() const override { return params_->getAISoldierComboRate(); }
 
-  void setPromptMessage(const std::string& text) { report(&FightStateListener::setPromptMessageHandler, text); }
+  void setPromptMessage(const std::string& text) override {
+    report(&FightStateListener::setPromptMessageHandler, text);
+  }
   void changeSoldierCount() { report(&FightStateListener::changeSoldierCountHandler); }
   void moveScene(engine::Point point, float duration) {
     report(&FightStateListener::moveSceneHandler, point, duration);

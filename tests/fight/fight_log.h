@@ -7,7 +7,7 @@
 
 #include "fight/fight_sounds.h"
 #include "fight/fight_state.h"
-#include "fight/skills/additional_effect.h"
+#include "fight/units/additional_effect.h"
 
 namespace tolvar::test {
 

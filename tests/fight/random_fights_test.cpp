@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 
 #include "data/game_info.h"
@@ -37,6 +38,7 @@ class RandomFight {
       if (below(10) == 0) fight->onMessage(command(*fight));
       fight->tick(FightState::kTickSeconds);
       engine::drainPool();
+      expectNoOverlap(*fight, tick);
     }
     EXPECT_EQ(log_.count("outcome"),
               fight->getAliveOffenceUnitCount() == 0 || fight->getAliveDeffenceUnitCount() == 0 ? 1 : 0);
@@ -56,6 +58,19 @@ class RandomFight {
   static constexpr int kMostTicks = 900;
 
   int below(int bound) { return static_cast<int>(choices_() % bound); }
+
+  /// Walkers keep their boxes apart; two living fighters may touch, but never cover each other.
+  static void expectNoOverlap(const FightState& fight, int tick) {
+    const FightUnits& all = fight.allUnits();
+    for (auto one = all.begin(); one != all.end(); ++one) {
+      for (auto other = std::next(one); other != all.end(); ++other) {
+        if (!(*one)->isAlive() || !(*other)->isAlive()) continue;
+        const engine::Point apart = (*one)->getPosition() - (*other)->getPosition();
+        EXPECT_FALSE(std::abs(apart.x) < kBlockSize.width && std::abs(apart.y) < kBlockSize.height)
+            << "at tick " << tick << ", cells " << (*one)->getIndexPos() << " and " << (*other)->getIndexPos();
+      }
+    }
+  }
   template <class Table>
   int anyId(const Table& table) {
     return std::next(table.begin(), below(static_cast<int>(table.size())))->first;

@@ -1,9 +1,10 @@
 #include "fight/skills/fight_global_state.h"
 
 #include "data/game_info.h"
+#include "fight/fight.h"
 #include "fight/fight_messages.h"
-#include "fight/fight_state.h"
-#include "fight/skills/additional_effect.h"
+#include "fight/units/additional_effect.h"
+#include "fight/units/fight_phalanx.h"
 
 namespace tolvar {
 namespace {
@@ -33,25 +34,25 @@ const FightGlobalStateInfo* FightGlobalState::info() const {
   return GameInfo::sharedInfo()->getFightGlobalStateInfo(id_);
 }
 
-void FightGlobalState::onStart(FightUnitSideType side, FightState* fight) {
+void FightGlobalState::onStart(FightUnitSideType side, Fight* fight) {
   for (FightUnit* unit : fight->unitsOf(side)) {
     if (unit->isAlive()) effect(unit, fight);
   }
 }
 
-void FightGlobalState::onStop(FightUnitSideType side, FightState* fight) {
+void FightGlobalState::onStop(FightUnitSideType side, Fight* fight) {
   for (FightUnit* unit : fight->unitsOf(side)) {
     if (unit->isAlive()) removeEffect(unit, fight);
   }
 }
 
-void FightGlobalState::effect(FightUnit* unit, FightState* fight) {
+void FightGlobalState::effect(FightUnit* unit, Fight* fight) {
   if (!appliesTo(unit)) return;
   constexpr int kForEver = AdditionalEffect::kPermanentMs;
   unit->onMessage(FUMAddAdditionalEffect::create(getAdditionalEffectId(), nullptr, kForEver, kForEver, value_), fight);
 }
 
-void FightGlobalState::removeEffect(FightUnit* unit, FightState* fight) {
+void FightGlobalState::removeEffect(FightUnit* unit, Fight* fight) {
   if (appliesTo(unit)) unit->onMessage(FUMRemoveAdditionalEffect::create(getAdditionalEffectId()), fight);
 }
 

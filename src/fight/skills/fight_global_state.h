@@ -9,7 +9,7 @@
 
 namespace tolvar {
 
-class FightState;
+class Fight;
 class FightUnit;
 
 /// The side-wide states that the rules themselves add.
@@ -28,10 +28,10 @@ class FightGlobalState : public engine::Object {
   /// A value of 0 stands for the row's.
   static FightGlobalState* create(int id, int value) { return engine::make<FightGlobalState>(id, value); }
 
-  void onStart(FightUnitSideType side, FightState* fight);
-  void onStop(FightUnitSideType side, FightState* fight);
-  void effect(FightUnit* unit, FightState* fight);
-  void removeEffect(FightUnit* unit, FightState* fight);
+  void onStart(FightUnitSideType side, Fight* fight);
+  void onStop(FightUnitSideType side, Fight* fight);
+  void effect(FightUnit* unit, Fight* fight);
+  void removeEffect(FightUnit* unit, Fight* fight);
   bool checkSideType(const FightUnit* unit) const;
   bool checkUnitType(FightUnit* unit) const;
 

@@ -66,15 +66,15 @@ Skill* Skill::castBy(int skillId, HeroState* hero) {
   return skill;
 }
 
-void Skill::onStart(FightState* fight) {
+void Skill::onStart(Fight* fight) {
   if (strategy_) strategy_->onStart(this, fight);
 }
 
-void Skill::tick(float dt, FightState* fight) {
+void Skill::tick(float dt, Fight* fight) {
   if (strategy_) strategy_->tick(dt, this, fight);
 }
 
-void Skill::onStop(FightState* fight) {
+void Skill::onStop(Fight* fight) {
   if (strategy_) strategy_->onStop(this, fight);
 }
 

@@ -37,9 +37,9 @@ class Skill : public SkillRow, public ListenerSet<SkillListener> {
   /// Keeps the bar index, makes one effect region per relative position of the row and picks the strategy.
   virtual bool initWithSkillState(int skillId, int skillBarIndex);
 
-  void onStart(FightState* fight);
-  void tick(float dt, FightState* fight);
-  void onStop(FightState* fight);
+  void onStart(Fight* fight);
+  void tick(float dt, Fight* fight);
+  void onStop(Fight* fight);
 
   int getSkillMenuIndex() const { return menuIndex_; }
   FightUnit* getCaster() const { return caster_; }

@@ -6,8 +6,11 @@
 
 #include "data/language_mgr.h"
 #include "fight/dice.h"
+#include "fight/fight.h"
 #include "fight/fight_messages.h"
-#include "fight/fight_state.h"
+#include "fight/skills/fight_global_state.h"
+#include "fight/skills/skill.h"
+#include "fight/units/fight_hero.h"
 
 namespace tolvar::skill_casting {
 namespace {
@@ -24,7 +27,7 @@ enum class Refusal {
   CoolingDown = 7,
 };
 
-int refuse(Refusal refusal, FightState* fight) {
+int refuse(Refusal refusal, Fight* fight) {
   fight->setPromptMessage(languageText("FightLayer", "PromptMessage_" + std::to_string(static_cast<int>(refusal))));
   return kNotHandled;
 }
@@ -37,7 +40,7 @@ constexpr Road kTargetedRoad = {Step::Pay, Step::AddSkill, Step::Pose};
 constexpr Road kUntargetedRoad = {Step::AddSkill, Step::Pose, Step::Pay};
 constexpr Road kComputerRoad = {Step::AddSkill, Step::Pose};
 
-int cast(Skill* skill, FightUnit* target, Road road, FightState* fight) {
+int cast(Skill* skill, FightUnit* target, Road road, Fight* fight) {
   FightHero* hero = skill->getCaster()->asHero();
   skill->setTarget(target);
   for (const Step step : road) {
@@ -59,7 +62,7 @@ bool canHit(const Skill* skill, const FightUnit* unit) { return unit->isAlive() 
 void turnToward(FightUnit* hero, engine::Point point) { hero->flip(point.x <= hero->getPosition().x); }
 
 /// A side has at most one summon and one trap on the field.
-bool isBarred(const Skill* skill, const FightState* fight) {
+bool isBarred(const Skill* skill, const Fight* fight) {
   const FightUnitSideType side = skill->getCaster()->getSideType();
   if (skill->getSkillType() == SkillType::Summon)
     return fight->hasFightGlobalState(side, global_state_id::kSummonOnField);
@@ -75,7 +78,7 @@ FightUnit* randomUnitInRange(const Skill* skill, const FightUnits& units) {
   return candidates[candidates.size() == 1 ? 0 : dice::index(candidates.size())];
 }
 
-std::optional<Refusal> reasonToRefuse(const Skill* skill, const FightState* fight) {
+std::optional<Refusal> reasonToRefuse(const Skill* skill, const Fight* fight) {
   const FightHero* hero = fight->getOffenceHero();
   if (fight->getSkillCountdown(skill->getSkillMenuIndex()) > 0) return Refusal::CoolingDown;
   if (!hero->isAlive()) return Refusal::CannotCast;
@@ -85,14 +88,14 @@ std::optional<Refusal> reasonToRefuse(const Skill* skill, const FightState* figh
   return std::nullopt;
 }
 
-int castAimed(Skill* skill, FightUnit* target, engine::Point facing, FightState* fight) {
+int castAimed(Skill* skill, FightUnit* target, engine::Point facing, Fight* fight) {
   turnToward(skill->getCaster(), facing);
   cast(skill, target, kAimedRoad, fight);
   fight->exitSelectTargetMode();
   return kHandled;
 }
 
-std::optional<engine::Point> pointForComputer(const Skill* skill, const FightState* fight) {
+std::optional<engine::Point> pointForComputer(const Skill* skill, const Fight* fight) {
   const FightUnit* caster = skill->getCaster();
   const auto centreIfInRange = [skill](const FightUnit* unit) -> std::optional<engine::Point> {
     if (unit && inRange(skill, unit->getCenterPosition())) return unit->getCenterPosition();
@@ -113,7 +116,7 @@ std::optional<engine::Point> pointForComputer(const Skill* skill, const FightSta
 
 }  // namespace
 
-int pressButton(Skill* skill, FightState* fight) {
+int pressButton(Skill* skill, Fight* fight) {
   if (!skill) return kNotHandled;
   if (fight->getStateValue() == FightStateValue::SelectingTarget) {
     fight->exitSelectTargetMode();
@@ -151,7 +154,7 @@ int pressButton(Skill* skill, FightState* fight) {
   }
 }
 
-int aimAt(engine::Point point, FightUnit* tapped, FightState* fight) {
+int aimAt(engine::Point point, FightUnit* tapped, Fight* fight) {
   Skill* skill = fight->getSelectedSkill();
   FightHero* hero = fight->getOffenceHero();
   const engine::Point enemyHeroPosition = fight->getDeffenceHero()->getPosition();
@@ -183,7 +186,7 @@ int aimAt(engine::Point point, FightUnit* tapped, FightState* fight) {
   return kNotHandled;
 }
 
-int castForComputer(int skillId, FightState* fight) {
+int castForComputer(int skillId, Fight* fight) {
   Skill* skill = Skill::create(skillId);
   FightHero* hero = fight->getDeffenceHero();
   if (!skill || !hero->isAlive()) return kNotHandled;

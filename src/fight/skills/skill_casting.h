@@ -4,7 +4,7 @@
 
 namespace tolvar {
 
-class FightState;
+class Fight;
 class FightUnit;
 class Skill;
 
@@ -13,11 +13,11 @@ class Skill;
 namespace skill_casting {
 
 /// The player pressed a button of the skill bar; a second press on an aimed skill cancels it.
-int pressButton(Skill* skill, FightState* fight);
+int pressButton(Skill* skill, Fight* fight);
 /// The player tapped the field, and perhaps a fighter, while a skill waits for its target.
-int aimAt(engine::Point point, FightUnit* tapped, FightState* fight);
+int aimAt(engine::Point point, FightUnit* tapped, Fight* fight);
 /// The computer's hero pays no SP and has no cooldown.
-int castForComputer(int skillId, FightState* fight);
+int castForComputer(int skillId, Fight* fight);
 
 }  // namespace skill_casting
 }  // namespace tolvar

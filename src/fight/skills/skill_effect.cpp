@@ -1,8 +1,9 @@
 #include "fight/skills/skill_effect.h"
 
+#include "fight/fight.h"
 #include "fight/fight_messages.h"
-#include "fight/fight_state.h"
-#include "fight/skills/skill_damage.h"
+#include "fight/skills/skill.h"
+#include "fight/units/skill_damage.h"
 
 namespace tolvar {
 namespace {
@@ -12,9 +13,9 @@ constexpr engine::Point kRightRear{3000, 200};
 
 }  // namespace
 
-void SkillEffect::onStart(Skill* skill, FightState*) { skill->playCastAnimation(); }
+void SkillEffect::onStart(Skill* skill, Fight*) { skill->playCastAnimation(); }
 
-void SkillEffect::tick(float dt, Skill* skill, FightState* fight) {
+void SkillEffect::tick(float dt, Skill* skill, Fight* fight) {
   skill->addElapsedTime(dt);
   const bool lacksTarget =
       !skill->getTarget() && (needsTarget() || skill->getReferencePositionType() == ReferencePositionType::Target);
@@ -36,12 +37,12 @@ void SkillEffect::tick(float dt, Skill* skill, FightState* fight) {
   }
 }
 
-void SkillEffect::beginRegion(Skill* skill, FightState*, unsigned i) {
+void SkillEffect::beginRegion(Skill* skill, Fight*, unsigned i) {
   setSkillPos(skill, i);
   skill->playSkillAnimation(i, true);
 }
 
-void SkillEffect::effect(Skill* skill, FightUnit* unit, FightState* fight) {
+void SkillEffect::effect(Skill* skill, FightUnit* unit, Fight* fight) {
   skill->playAttackedAnimation(unit);
   skill->setTotalTime(skill->getElapsedTime() + skill->getAttackedTime());
   if (hasBit(skill->getSkillEffectType(), SkillEffectType::Damage)) {

@@ -4,7 +4,7 @@
 
 namespace tolvar {
 
-class FightState;
+class Fight;
 class FightUnit;
 class Skill;
 
@@ -13,21 +13,21 @@ class SkillEffect {
  public:
   virtual ~SkillEffect() = default;
 
-  virtual void onStart(Skill* skill, FightState* fight);
+  virtual void onStart(Skill* skill, Fight* fight);
   /// Starts and runs the regions, and ends the skill once they are finished and its hits shown.
-  virtual void tick(float dt, Skill* skill, FightState* fight);
-  virtual void onStop(Skill*, FightState*) {}
+  virtual void tick(float dt, Skill* skill, Fight* fight);
+  virtual void onStop(Skill*, Fight*) {}
 
  protected:
   /// Whether the kind is lost without a target; its regions then finish without effect.
   virtual bool needsTarget() const { return false; }
   /// A region's first tick: places it and shows it.
-  virtual void beginRegion(Skill* skill, FightState* fight, unsigned i);
+  virtual void beginRegion(Skill* skill, Fight* fight, unsigned i);
   /// Each of its later ticks.
-  virtual void runRegion(float /*dt*/, Skill*, FightState*, unsigned /*i*/) {}
+  virtual void runRegion(float /*dt*/, Skill*, Fight*, unsigned /*i*/) {}
 
   /// The hit: its art, its damage and its additional effect.
-  static void effect(Skill* skill, FightUnit* unit, FightState* fight);
+  static void effect(Skill* skill, FightUnit* unit, Fight* fight);
   static void setSkillPos(Skill* skill, unsigned i);
   static void stopRegion(Skill* skill, unsigned i);
   static bool isDurationOver(const Skill* skill, unsigned i);

@@ -7,8 +7,10 @@
 
 #include "data/game_info.h"
 #include "fight/dice.h"
+#include "fight/fight.h"
 #include "fight/fight_messages.h"
-#include "fight/fight_state.h"
+#include "fight/skills/fight_global_state.h"
+#include "fight/skills/skill.h"
 
 namespace tolvar {
 namespace {
@@ -28,14 +30,14 @@ float notPast(float value, float from, float to) { return std::clamp(value, std:
 
 }  // namespace
 
-void SESingleTargetNoFlightPath::beginRegion(Skill* skill, FightState* fight, unsigned i) {
+void SESingleTargetNoFlightPath::beginRegion(Skill* skill, Fight* fight, unsigned i) {
   skill->addRegionTimes(i);
   effect(skill, skill->getTarget(), fight);
   setSkillPos(skill, i);
   skill->playSkillAnimation(i, false);
 }
 
-void SESingleTargetNoFlightPath::runRegion(float, Skill* skill, FightState* fight, unsigned i) {
+void SESingleTargetNoFlightPath::runRegion(float, Skill* skill, Fight* fight, unsigned i) {
   if (isDurationOver(skill, i)) return stopRegion(skill, i);
   if (skill->getElapsedTime() >= skill->getNextEffectTime(i)) {
     effect(skill, skill->getTarget(), fight);
@@ -44,7 +46,7 @@ void SESingleTargetNoFlightPath::runRegion(float, Skill* skill, FightState* figh
   relyOnTarget(skill, i);
 }
 
-void SESingleTargetFlightPath::runRegion(float dt, Skill* skill, FightState* fight, unsigned i) {
+void SESingleTargetFlightPath::runRegion(float dt, Skill* skill, Fight* fight, unsigned i) {
   FightUnit* target = skill->getTarget();
   const engine::Point from = skill->getCenterPosition(i);
   if (target->getRect().contains(from)) {
@@ -57,7 +59,7 @@ void SESingleTargetFlightPath::runRegion(float dt, Skill* skill, FightState* fig
   skill->setPosition(i, centre - skill->getEffectSize().center());
 }
 
-void SEFlightPathCollision::runRegion(float dt, Skill* skill, FightState* fight, unsigned i) {
+void SEFlightPathCollision::runRegion(float dt, Skill* skill, Fight* fight, unsigned i) {
   const engine::Rect rect = skill->getRect(i);
   for (FightUnit* enemy : fight->unitsOf(otherSide(sideOf(skill)))) {
     if (!standsIn(enemy, rect) || skill->isFightUnitEffected(i, enemy)) continue;
@@ -81,7 +83,7 @@ bool AreaSkillEffect::checkEffectFightUnit(const FightUnit* unit, const Skill* s
          wanted == (ally ? SkillTargetType::OwnSide : SkillTargetType::OtherSide);
 }
 
-int AreaSkillEffect::effectFightUnits(Skill* skill, FightState* fight, unsigned i, int limit) {
+int AreaSkillEffect::effectFightUnits(Skill* skill, Fight* fight, unsigned i, int limit) {
   const int room = std::min(limit, skill->getTargetCountMax() - skill->getEffectedFightUnitCount(i));
   int hits = 0;
   for (const FightUnitSideType side : {FightUnitSideType::Defence, FightUnitSideType::Offence}) {
@@ -104,13 +106,13 @@ void AreaSkillEffect::forgetUnitsThatLeft(Skill* skill, unsigned i) {
   }
 }
 
-void SEPositionBasedScope::beginRegion(Skill* skill, FightState* fight, unsigned i) {
+void SEPositionBasedScope::beginRegion(Skill* skill, Fight* fight, unsigned i) {
   skill->addRegionTimes(i);
   SkillEffect::beginRegion(skill, fight, i);
   effectFightUnits(skill, fight, i, kNoLimit);
 }
 
-void SEPositionBasedScope::runRegion(float, Skill* skill, FightState* fight, unsigned i) {
+void SEPositionBasedScope::runRegion(float, Skill* skill, Fight* fight, unsigned i) {
   if (isDurationOver(skill, i)) return stopRegion(skill, i);
   if (needsTarget()) relyOnTarget(skill, i);
   if (skill->isRegionFinished(i) || skill->isEffectOnce()) return;
@@ -123,12 +125,12 @@ void SEPositionBasedScope::runRegion(float, Skill* skill, FightState* fight, uns
   skill->addRegionTimes(i);
 }
 
-void SESummon::onStart(Skill* skill, FightState* fight) {
+void SESummon::onStart(Skill* skill, Fight* fight) {
   SkillEffect::onStart(skill, fight);
   fight->onMessage(FMAddFightGlobalState::create(global_state_id::kSummonOnField, sideOf(skill)));
 }
 
-void SESummon::tick(float, Skill* skill, FightState* fight) {
+void SESummon::tick(float, Skill* skill, Fight* fight) {
   // The marker goes when the summoned phalanx dies; without one it would bar summons for good.
   if (!summon(skill, fight)) {
     fight->onMessage(FMRemoveFightGlobalState::create(global_state_id::kSummonOnField, sideOf(skill)));
@@ -136,7 +138,7 @@ void SESummon::tick(float, Skill* skill, FightState* fight) {
   fight->onMessage(FMRemoveSkill::create(skill));
 }
 
-bool SESummon::summon(Skill* skill, FightState* fight) {
+bool SESummon::summon(Skill* skill, Fight* fight) {
   FightUnit* slot = fight->getSummonedUnit(sideOf(skill));
   const SoldierInfo* soldier = GameInfo::sharedInfo()->getSoldierInfo(skill->getSoldierType(), skill->getSoldierRank());
   const unsigned count = skill->getSoldierCount();
@@ -148,7 +150,7 @@ bool SESummon::summon(Skill* skill, FightState* fight) {
   return true;
 }
 
-bool SESummon::setSkillPos(Skill* skill, const FightState* fight, engine::Size slotSize) {
+bool SESummon::setSkillPos(Skill* skill, const Fight* fight, engine::Size slotSize) {
   const bool offence = sideOf(skill) == FightUnitSideType::Offence;
   const bool leftEdge = skill->getReferencePositionType() ==
                         (offence ? ReferencePositionType::OwnRear : ReferencePositionType::EnemyRear);
@@ -168,20 +170,18 @@ bool SESummon::setSkillPos(Skill* skill, const FightState* fight, engine::Size s
   return true;
 }
 
-bool SESummon::canBeSummonedAtPos(const engine::Rect& rect, const FightState* fight) {
-  return !fight->isAnyoneIn(rect);
-}
+bool SESummon::canBeSummonedAtPos(const engine::Rect& rect, const Fight* fight) { return !fight->isAnyoneIn(rect); }
 
-void SETrap::onStart(Skill* skill, FightState* fight) {
+void SETrap::onStart(Skill* skill, Fight* fight) {
   SkillEffect::onStart(skill, fight);
   fight->onMessage(FMAddFightGlobalState::create(global_state_id::kTrapOnField, sideOf(skill)));
 }
 
-void SETrap::onStop(Skill* skill, FightState* fight) {
+void SETrap::onStop(Skill* skill, Fight* fight) {
   fight->onMessage(FMRemoveFightGlobalState::create(global_state_id::kTrapOnField, sideOf(skill)));
 }
 
-void SETrap::runRegion(float, Skill* skill, FightState* fight, unsigned i) {
+void SETrap::runRegion(float, Skill* skill, Fight* fight, unsigned i) {
   const int usesLeft = skill->getUsageCountMax() - skill->getRegionTimes(i);
   if (usesLeft <= 0) {
     if (skill->getElapsedTime() >= skill->getRegionWorkingDuration(i) + kSpentTrapSeconds) skill->finishRegion(i);

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "fight/dice.h"
+#include "fight/fight.h"
 #include "fight/fight_messages.h"
 #include "fight/fight_sounds.h"
-#include "fight/fight_state.h"
 #include "fight/states/movement.h"
 #include "fight/states/targeting.h"
+#include "fight/units/fight_hero.h"
 
 namespace tolvar::actions {
 namespace {
@@ -26,7 +27,7 @@ void obeyOrder(FightUnit* unit) {
 }
 
 /// Offers a random skill of the computer's hero, then all in turn, until one is cast.
-bool castAnySkill(FightState* fight) {
+bool castAnySkill(Fight* fight) {
   const std::vector<int>& ids = fight->getVecSkillId(FightUnitSideType::Defence);
   if (ids.empty()) return false;
   const auto isCast = [fight](int id) { return fight->onMessage(FMAIUseSkill::create(id)) != kNotHandled; };
@@ -34,7 +35,7 @@ bool castAnySkill(FightState* fight) {
   return dice::odd() ? std::any_of(ids.rbegin(), ids.rend(), isCast) : std::any_of(ids.begin(), ids.end(), isCast);
 }
 
-void strike(FightUnit* unit, FightState* fight) {
+void strike(FightUnit* unit, Fight* fight) {
   FightUnit* target = unit->getTarget();
   if (unit->isRanged()) {
     fight->onMessage(FMAddBullet::create(BulletState::create(target, unit)));
@@ -49,7 +50,7 @@ void strike(FightUnit* unit, FightState* fight) {
   fight_sounds::play(hero ? fight_sounds::kHeroAttack : fight_sounds::kSoldierAttack);
 }
 
-bool strikesAgain(FightUnit* unit, const FightState* fight) {
+bool strikesAgain(FightUnit* unit, const Fight* fight) {
   // Read anew: a hit that kills has already cleared the target and changed the state.
   const FightUnit* target = unit->getLivingTarget();
   if (!isDefence(unit) || !target || !unit->hasInReach(*target)) return false;
@@ -112,7 +113,7 @@ void faceLivingTarget(FightUnit* unit) {
   if (const FightUnit* target = unit->getLivingTarget()) unit->face(target->getPosition().x);
 }
 
-bool runAttackCycle(float dt, FightUnit* unit, FightState* fight, const AttackRules& rules) {
+bool runAttackCycle(float dt, FightUnit* unit, Fight* fight, const AttackRules& rules) {
   // Haste can take away the recovery, but a negative one would end each swing before its hit.
   const float recovery = secondsOf(std::max(unit->getAtkr(), 0));
   const float timer = unit->getTimer();

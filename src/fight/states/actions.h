@@ -3,7 +3,7 @@
 namespace tolvar {
 
 class FightHero;
-class FightState;
+class Fight;
 class FightUnit;
 
 /// What the ordinary states and the scripted ones do alike.
@@ -25,14 +25,14 @@ void faceLivingTarget(FightUnit* unit);
 /// Where the attack and scripted attack cycles differ.
 struct AttackRules {
   /// Asked at each swing of the computer's hero.
-  bool (*wantsSkill)(FightHero* hero, const FightState* fight);
+  bool (*wantsSkill)(FightHero* hero, const Fight* fight);
   /// Whether a defending fighter may strike again at once.
   bool combos;
 };
 
 /// One tick of swing, hit and recovery against a living target. False when the target has left reach
 /// during the recovery.
-bool runAttackCycle(float dt, FightUnit* unit, FightState* fight, const AttackRules& rules);
+bool runAttackCycle(float dt, FightUnit* unit, Fight* fight, const AttackRules& rules);
 
 /// Runs the cast's timer; true once the cast is over.
 bool runCast(float dt, FightUnit* unit);

@@ -1,9 +1,12 @@
 #include "fight/states/fight_unit_state.h"
 
-#include "fight/fight_state.h"
-#include "fight/skills/additional_effect.h"
-#include "fight/skills/skill_damage.h"
+#include "fight/fight.h"
+#include "fight/skills/fight_global_state.h"
+#include "fight/skills/skill.h"
 #include "fight/states/unit_states.h"
+#include "fight/units/additional_effect.h"
+#include "fight/units/fight_hero.h"
+#include "fight/units/skill_damage.h"
 
 namespace tolvar {
 namespace {
@@ -13,18 +16,18 @@ constexpr float kSprPerSp = 3000;
 
 }  // namespace
 
-void FightUnitState::onGameTick(float dt, FightUnit* unit, FightState* fight) {
+void FightUnitState::onGameTick(float dt, FightUnit* unit, Fight* fight) {
   onSkillDamageTick(dt, unit, fight);
   onAdditionalEffectTick(dt, unit, fight);
   onSpTick(dt, unit);
   if (unit->isAlive()) act(dt, unit, fight);
 }
 
-void FightUnitState::onSkillDamageTick(float dt, FightUnit* unit, FightState* fight) {
+void FightUnitState::onSkillDamageTick(float dt, FightUnit* unit, Fight* fight) {
   for (int i = 0; i < unit->getSkillDamageCount(); ++i) unit->skillDamageByIndex(i)->tick(dt, unit, fight);
 }
 
-void FightUnitState::onAdditionalEffectTick(float dt, FightUnit* unit, FightState* fight) {
+void FightUnitState::onAdditionalEffectTick(float dt, FightUnit* unit, Fight* fight) {
   const auto snapshot = unit->getAdditionalEffectDictionary();
   for (AdditionalEffect* effect : snapshot) effect->tick(dt, unit, fight);
 }
@@ -36,7 +39,7 @@ void FightUnitState::onSpTick(float dt, FightUnit* unit) {
   }
 }
 
-int FightUnitState::onMessage(FightUnitMessage* message, FightUnit* unit, FightState* fight) {
+int FightUnitState::onMessage(FightUnitMessage* message, FightUnit* unit, Fight* fight) {
   using Type = FightUnitMessageType;
   if (!accepts(message->getType(), unit)) return kNotHandled;
   switch (message->getType()) {
@@ -107,12 +110,12 @@ void FightUnitState::onRemoveSkillDamageMessage(const FUMRemoveSkillDamage* mess
   unit->removeSkillDamage(message->damage);
 }
 
-void FightUnitState::onAttackMessage(const FUMAttack* message, FightUnit* unit, FightState*) {
+void FightUnitState::onAttackMessage(const FUMAttack* message, FightUnit* unit, Fight*) {
   unit->setTarget(message->unit, true);
   unit->setState(FUSMoveToTarget::sharedState());
 }
 
-void FightUnitState::onMoveToMessage(const FUMMoveTo* message, FightUnit* unit, FightState*) {
+void FightUnitState::onMoveToMessage(const FUMMoveTo* message, FightUnit* unit, Fight*) {
   unit->setPosMoveTo(message->point, true);
   unit->setState(FUSMoveToPoint::sharedState());
 }
@@ -126,7 +129,7 @@ void FightUnitState::onStandByMessage(FightUnit* unit) {
 
 void FightUnitState::onCastSkillMessage(FightHero* hero) { hero->pushState(FUSCastSkill::sharedState()); }
 
-void FightUnitState::onDamageMessage(const FUMDamage* message, FightUnit* unit, FightState* fight) {
+void FightUnitState::onDamageMessage(const FUMDamage* message, FightUnit* unit, Fight* fight) {
   unit->takeDamage(message->amount, message->attacker, message->isSkill);
   if (!unit->isAlive()) {
     unit->setState(FUSDead::sharedState());

@@ -2,29 +2,27 @@
 
 #include "fight/fight_messages.h"
 #include "fight/shared_instance.h"
+#include "fight/units/unit_state.h"
 
 namespace tolvar {
 
 /// What a fighter does on a tick and how it answers messages. States are shared by all fighters and
 /// hold no data; this base has the answers that most of them give.
-class FightUnitState {
+class FightUnitState : public UnitState {
  public:
-  virtual ~FightUnitState() = default;
-
   virtual void purgeState() = 0;
-  virtual void onEnter(FightUnit* unit) = 0;
-  virtual void onExit(FightUnit*) {}
+  void onExit(FightUnit*) override {}
   /// The upkeep of skill damages, effects and SP; then, if the fighter survived that, `act`.
-  virtual void onGameTick(float dt, FightUnit* unit, FightState* fight);
-  int onMessage(FightUnitMessage* message, FightUnit* unit, FightState* fight);
+  void onGameTick(float dt, FightUnit* unit, Fight* fight) override;
+  int onMessage(FightUnitMessage* message, FightUnit* unit, Fight* fight) final;
 
  protected:
-  virtual void act(float /*dt*/, FightUnit*, FightState*) {}
+  virtual void act(float /*dt*/, FightUnit*, Fight*) {}
   /// Messages that this refuses are ignored.
   virtual bool accepts(FightUnitMessageType, const FightUnit*) const { return true; }
 
-  virtual void onAttackMessage(const FUMAttack* message, FightUnit* unit, FightState* fight);
-  virtual void onMoveToMessage(const FUMMoveTo* message, FightUnit* unit, FightState* fight);
+  virtual void onAttackMessage(const FUMAttack* message, FightUnit* unit, Fight* fight);
+  virtual void onMoveToMessage(const FUMMoveTo* message, FightUnit* unit, Fight* fight);
   virtual void onUnitDeathMessage(const FUMUnitDeath*, FightUnit*) {}
   virtual void onForwardMessage(FightUnit* unit);
   virtual void onStandByMessage(FightUnit* unit);
@@ -33,14 +31,14 @@ class FightUnitState {
   virtual void onRemoveAdditionalEffectMessage(const FUMRemoveAdditionalEffect* message, FightUnit* unit);
   virtual void onAddSkillDamageMessage(const FUMAddSkillDamage* message, FightUnit* unit);
   virtual void onRemoveSkillDamageMessage(const FUMRemoveSkillDamage* message, FightUnit* unit);
-  virtual void onSetPhalanxMessage(const FUMSetPhalanx*, FightUnit*, FightState*) {}
-  virtual void onDamageMessage(const FUMDamage* message, FightUnit* unit, FightState* fight);
+  virtual void onSetPhalanxMessage(const FUMSetPhalanx*, FightUnit*, Fight*) {}
+  virtual void onDamageMessage(const FUMDamage* message, FightUnit* unit, Fight* fight);
   /// The reaction of a fighter that survived a hit from a known attacker; a heal is no hit.
-  virtual void answerHit(FightUnit* /*attacker*/, FightUnit*, FightState*) {}
+  virtual void answerHit(FightUnit* /*attacker*/, FightUnit*, Fight*) {}
 
  private:
-  static void onSkillDamageTick(float dt, FightUnit* unit, FightState* fight);
-  static void onAdditionalEffectTick(float dt, FightUnit* unit, FightState* fight);
+  static void onSkillDamageTick(float dt, FightUnit* unit, Fight* fight);
+  static void onAdditionalEffectTick(float dt, FightUnit* unit, Fight* fight);
   static void onSpTick(float dt, FightUnit* unit);
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/fight_state.h"
+#include "fight/fight.h"
 #include "fight/path/path_finding.h"
 
 namespace tolvar::movement {
@@ -20,7 +20,7 @@ PFPoint cornerOf(const FightUnit* unit) { return toPathPoint(unit->getPosition()
 
 int stepBudget(const FightUnit* mover, float dt) { return static_cast<int>(static_cast<float>(mover->getSpd()) * dt); }
 
-bool stepAlongPath(FightUnit* mover, const FightUnit* target, engine::Point goal, float dt, const FightState* fight) {
+bool stepAlongPath(FightUnit* mover, const FightUnit* target, engine::Point goal, float dt, const Fight* fight) {
   PFPoint next;
   if (!PathFinding::findNextPos(cornerOf(mover), toPathPoint(goal), kFieldSize, kBlockSize, stepBudget(mover, dt),
                                 obstaclesFor(mover, target, Borders::Closed, fight), mover->isRanged(), next)) {
@@ -31,7 +31,7 @@ bool stepAlongPath(FightUnit* mover, const FightUnit* target, engine::Point goal
   return true;
 }
 
-bool walkStraight(const FightUnit* mover, PFDirection direction, float dt, Borders borders, const FightState* fight,
+bool walkStraight(const FightUnit* mover, PFDirection direction, float dt, Borders borders, const Fight* fight,
                   PFPoint& end) {
   const auto walk = direction == kUp || direction == kDown ? PathFinding::moveVertically : PathFinding::moveHorizontal;
   return walk(cornerOf(mover), direction, kFieldSize, stepBudget(mover, dt),
@@ -40,7 +40,7 @@ bool walkStraight(const FightUnit* mover, PFDirection direction, float dt, Borde
 
 }  // namespace
 
-Obstacles obstaclesFor(const FightUnit* mover, const FightUnit* target, Borders borders, const FightState* fight) {
+Obstacles obstaclesFor(const FightUnit* mover, const FightUnit* target, Borders borders, const Fight* fight) {
   Obstacles obstacles;
   obstacles.reserve(fight->allUnits().size() + std::size_t{2} * kRowCount);
   obstacles.push_back(target ? areaAround(cornerOf(target)) : PFRect{});
@@ -54,26 +54,26 @@ Obstacles obstaclesFor(const FightUnit* mover, const FightUnit* target, Borders 
   return obstacles;
 }
 
-bool canStepToward(const FightUnit* mover, const FightUnit* target, engine::Point goal, const FightState* fight,
+bool canStepToward(const FightUnit* mover, const FightUnit* target, engine::Point goal, const Fight* fight,
                    PFSize fieldSize, PFSize blockSize) {
   PFPoint next;
   return PathFinding::findNextPos(cornerOf(mover), toPathPoint(goal), fieldSize, blockSize, 1,
                                   obstaclesFor(mover, target, Borders::Closed, fight), mover->isRanged(), next);
 }
 
-bool isReachable(const FightUnit* mover, const FightUnit* target, const FightState* fight) {
+bool isReachable(const FightUnit* mover, const FightUnit* target, const Fight* fight) {
   return canStepToward(mover, target, target->getCenterPosition(), fight);
 }
 
-bool stepToTarget(FightUnit* mover, float dt, const FightState* fight) {
+bool stepToTarget(FightUnit* mover, float dt, const Fight* fight) {
   return stepAlongPath(mover, mover->getTarget(), mover->getTarget()->getPosition(), dt, fight);
 }
 
-bool stepToPoint(FightUnit* mover, float dt, const FightState* fight) {
+bool stepToPoint(FightUnit* mover, float dt, const Fight* fight) {
   return stepAlongPath(mover, nullptr, mover->getPosMoveTo(), dt, fight);
 }
 
-bool stepStraight(FightUnit* mover, PFDirection direction, float dt, const FightState* fight, Borders borders) {
+bool stepStraight(FightUnit* mover, PFDirection direction, float dt, const Fight* fight, Borders borders) {
   PFPoint end;
   walkStraight(mover, direction, dt, borders, fight, end);
   if (end == cornerOf(mover)) return false;
@@ -81,7 +81,7 @@ bool stepStraight(FightUnit* mover, PFDirection direction, float dt, const Fight
   return true;
 }
 
-bool stepStraightFully(FightUnit* mover, PFDirection direction, float dt, const FightState* fight) {
+bool stepStraightFully(FightUnit* mover, PFDirection direction, float dt, const Fight* fight) {
   PFPoint end;
   if (!walkStraight(mover, direction, dt, Borders::Closed, fight, end)) return false;
   mover->setPosition(toFieldPoint(end));

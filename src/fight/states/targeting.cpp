@@ -1,8 +1,10 @@
 #include "fight/states/targeting.h"
 
 #include "fight/dice.h"
-#include "fight/fight_state.h"
+#include "fight/fight.h"
+#include "fight/retained_list.h"
 #include "fight/states/movement.h"
+#include "fight/units/fight_phalanx.h"
 
 namespace tolvar::targeting {
 namespace {
@@ -16,7 +18,7 @@ bool notices(const FightUnit* unit, const FightUnit* other) {
 }
 
 /// The computer's archers back a melee hero, and its other phalanxes guard archers.
-FightUnit* joinPartner(FightUnit* unit, const FightState* fight) {
+FightUnit* joinPartner(FightUnit* unit, const Fight* fight) {
   if (unit->asHero() || unit->getSideType() != FightUnitSideType::Defence ||
       unit->getTeamType() != FightUnitTeamType::None)
     return nullptr;
@@ -36,7 +38,7 @@ FightUnit* joinPartner(FightUnit* unit, const FightState* fight) {
 }
 
 /// The target of the last ally in the list whose fight the unit can join.
-FightUnit* allysFight(const FightUnit* unit, const FightState* fight) {
+FightUnit* allysFight(const FightUnit* unit, const Fight* fight) {
   const FightUnits& allies = fight->alliesOf(unit);
   for (auto ally = allies.rbegin(); ally != allies.rend(); ++ally) {
     FightUnit* enemy = (*ally)->getLivingTarget();
@@ -64,7 +66,7 @@ bool prefers(FightUnit* unit, FightUnit* candidate, FightUnit* best) {
   return candidate->getHp() != best->getHp() ? candidate->getHp() < best->getHp() : dice::odd();
 }
 
-FightUnit* bestEnemyInReach(FightUnit* unit, const FightState* fight) {
+FightUnit* bestEnemyInReach(FightUnit* unit, const Fight* fight) {
   if (!unit->isAlive()) return nullptr;
   const engine::Rect reach = unit->getAttackRect();
   FightUnit* best = nullptr;
@@ -74,13 +76,13 @@ FightUnit* bestEnemyInReach(FightUnit* unit, const FightState* fight) {
   return best;
 }
 
-FightUnit* firstEnemyInReach(const FightUnit* unit, const FightState* fight, const FightUnit* except) {
+FightUnit* firstEnemyInReach(const FightUnit* unit, const Fight* fight, const FightUnit* except) {
   return retained_list::first(fight->enemiesOf(unit), [&](const FightUnit& enemy) {
     return &enemy != except && enemy.isAlive() && unit->hasInReach(enemy);
   });
 }
 
-FightUnit* nearestEnemy(const FightUnit* unit, const FightState* fight) {
+FightUnit* nearestEnemy(const FightUnit* unit, const Fight* fight) {
   const auto distanceTo = [unit](const FightUnit* other) {
     return engine::distance(unit->getPosition(), other->getPosition());
   };
@@ -91,7 +93,7 @@ FightUnit* nearestEnemy(const FightUnit* unit, const FightState* fight) {
   return nearest;
 }
 
-FightUnit* pickTarget(FightUnit* unit, const FightState* fight) {
+FightUnit* pickTarget(FightUnit* unit, const Fight* fight) {
   if (unit->getTeamType() == FightUnitTeamType::Follower) return unit->getTeammate()->getTarget();
   if (FightUnit* target = joinPartner(unit, fight)) return target;
   if (FightUnit* target = allysFight(unit, fight)) return target;

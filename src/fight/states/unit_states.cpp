@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "fight/dice.h"
-#include "fight/fight_state.h"
+#include "fight/fight.h"
 #include "fight/states/movement.h"
 #include "fight/states/targeting.h"
+#include "fight/units/fight_hero.h"
+#include "fight/units/fight_phalanx.h"
 
 namespace tolvar {
 namespace {
@@ -21,6 +23,9 @@ constexpr PFSize kCoarseBlockSize{160, 160};
 constexpr int kFewestAttacksBetweenSkills = 7;
 constexpr int kSpreadOfAttacksBetweenSkills = 4;
 constexpr int kPercentWithoutSecondTry = 70;
+
+// Also as soon as the states are loaded, for fighters that are shown outside any fight.
+[[maybe_unused]] const bool kFallbacksNamed = (nameFallbackStates(), true);
 
 bool isOffence(const FightUnit* unit) { return unit->getSideType() == FightUnitSideType::Offence; }
 
@@ -69,26 +74,25 @@ bool attackTarget(FightUnit* unit) {
   return true;
 }
 
-bool canAnswer(const FightUnit* unit, const FightUnit* attacker, const FightState* fight) {
+bool canAnswer(const FightUnit* unit, const FightUnit* attacker, const Fight* fight) {
   return unit->hasInReach(*attacker) || movement::isReachable(unit, attacker, fight);
 }
 
 /// Whom a chasing fighter might turn on after a hit.
-FightUnit* candidateAfterHit(FightUnit* unit, FightUnit* attacker, const FightState* fight, PFSize field,
-                             PFSize block) {
+FightUnit* candidateAfterHit(FightUnit* unit, FightUnit* attacker, const Fight* fight, PFSize field, PFSize block) {
   if (unit->hasInReach(*attacker)) return targeting::bestEnemyInReach(unit, fight);
   return movement::canStepToward(unit, attacker, attacker->getPosition(), fight, field, block) ? attacker : nullptr;
 }
 
 /// Summoned enemies do not count: they may come from behind.
-bool hasEnemyAhead(const FightUnit* unit, const FightState* fight) {
+bool hasEnemyAhead(const FightUnit* unit, const Fight* fight) {
   return std::ranges::any_of(fight->enemiesOf(unit), [unit](const FightUnit* enemy) {
     const float ahead = enemy->getPosition().x - unit->getPosition().x;
     return enemy->isAlive() && !enemy->isSummonSlot() && (isOffence(unit) ? ahead > 0 : ahead < 0);
   });
 }
 
-bool isSkillDue(FightHero* hero, const FightState*) {
+bool isSkillDue(FightHero* hero, const Fight*) {
   hero->decSkillPoint();
   if (hero->getSkillPoint() >= 1) return false;
   if (dice::chance(kPercentWithoutSecondTry) || hero->getSkillPoint() != 0) {
@@ -99,30 +103,30 @@ bool isSkillDue(FightHero* hero, const FightState*) {
 
 }  // namespace
 
-void FUSStandBy::act(float, FightUnit* unit, FightState* fight) {
+void FUSStandBy::act(float, FightUnit* unit, Fight* fight) {
   if (FightUnit* target = targeting::pickTarget(unit, fight)) chase(unit, target);
 }
 
-void FUSStandBy::onDamageMessage(const FUMDamage* message, FightUnit* unit, FightState* fight) {
+void FUSStandBy::onDamageMessage(const FUMDamage* message, FightUnit* unit, Fight* fight) {
   // Before the answer, as reach depends on the way it faces.
   if (message->attacker) unit->face(message->attacker->getPosition().x);
   FightUnitState::onDamageMessage(message, unit, fight);
 }
 
-void FUSStandBy::answerHit(FightUnit* attacker, FightUnit* unit, FightState* fight) {
+void FUSStandBy::answerHit(FightUnit* attacker, FightUnit* unit, Fight* fight) {
   if (!canAnswer(unit, attacker, fight)) return;
   targeting::leavePair(unit);
   turnOn(unit, attacker);
 }
 
-void FUSForward::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSForward::act(float dt, FightUnit* unit, Fight* fight) {
   if (FightUnit* target = targeting::pickTarget(unit, fight)) return chase(unit, target);
 
   const FightUnitSideType side = unit->getSideType();
   const bool summoned = unit->isSummonSlot();
   if (!(summoned ? fight->getSummonedForwardFlag(side) : fight->getForwardFlag(side))) {
     movement::stepStraight(unit, forwardOf(side), dt, fight);
-    const auto store = summoned ? &FightState::setSummonedForwardFlag : &FightState::setForwardFlag;
+    const auto store = summoned ? &Fight::setSummonedForwardFlag : &Fight::setForwardFlag;
     (fight->*store)(side, !hasEnemyAhead(unit, fight));
   } else if (FightUnit* nearest = targeting::nearestEnemy(unit, fight)) {
     targeting::leavePair(unit);
@@ -130,7 +134,7 @@ void FUSForward::act(float dt, FightUnit* unit, FightState* fight) {
   }
 }
 
-void FUSForward::answerHit(FightUnit* attacker, FightUnit* unit, FightState* fight) {
+void FUSForward::answerHit(FightUnit* attacker, FightUnit* unit, Fight* fight) {
   if (canAnswer(unit, attacker, fight)) turnOn(unit, attacker);
 }
 
@@ -143,19 +147,19 @@ void ChaseState::onUnitDeathMessage(const FUMUnitDeath* message, FightUnit* unit
   if (message->unit == unit->getTarget()) dropTarget(unit);
 }
 
-void FUSActiveMoveToTarget::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSActiveMoveToTarget::act(float dt, FightUnit* unit, Fight* fight) {
   if (!unit->getLivingTarget()) return dropTarget(unit);
   if (!attackTarget(unit) && !movement::stepToTarget(unit, dt, fight)) giveUpChase(unit);
 }
 
-void FUSActiveMoveToTarget::answerHit(FightUnit* attacker, FightUnit* unit, FightState* fight) {
+void FUSActiveMoveToTarget::answerHit(FightUnit* attacker, FightUnit* unit, Fight* fight) {
   FightUnit* candidate = candidateAfterHit(unit, attacker, fight, kTallFieldSize, kCoarseBlockSize);
   if (!candidate) return;
   targeting::leavePair(unit);
   turnOn(unit, candidate);
 }
 
-void FUSPassiveMoveToTarget::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSPassiveMoveToTarget::act(float dt, FightUnit* unit, Fight* fight) {
   const FightUnit* target = unit->getLivingTarget();
   if (!target) return resumeDefault(unit);
   if (attackTarget(unit)) return;
@@ -163,7 +167,7 @@ void FUSPassiveMoveToTarget::act(float dt, FightUnit* unit, FightState* fight) {
   if (!near || !movement::stepToTarget(unit, dt, fight)) giveUpChase(unit);
 }
 
-void FUSPassiveMoveToTarget::answerHit(FightUnit* attacker, FightUnit* unit, FightState* fight) {
+void FUSPassiveMoveToTarget::answerHit(FightUnit* attacker, FightUnit* unit, Fight* fight) {
   FightUnit* candidate = candidateAfterHit(unit, attacker, fight, kFieldSize, kBlockSize);
   if (!candidate) return;
   if (unit->hasInReach(*candidate) || !unit->getTarget() || targeting::prefers(unit, candidate, unit->getTarget())) {
@@ -172,7 +176,7 @@ void FUSPassiveMoveToTarget::answerHit(FightUnit* attacker, FightUnit* unit, Fig
   }
 }
 
-void FUSAttack::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSAttack::act(float dt, FightUnit* unit, Fight* fight) {
   constexpr actions::AttackRules kRules{.wantsSkill = isSkillDue, .combos = true};
   if (!unit->getLivingTarget() || !actions::runAttackCycle(dt, unit, fight, kRules)) unit->popState();
 }
@@ -197,7 +201,7 @@ void FUSAttack::onStandByMessage(FightUnit* unit) {
   unit->setAIStateType(FightUnitAIStateType::Hold);
 }
 
-void FUSBackward::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSBackward::act(float dt, FightUnit* unit, Fight* fight) {
   const int ownEdge = isOffence(unit) ? kBattleAreaLeft : kBattleAreaRight;
   if (toPathPoint(unit->getPosition()).x == ownEdge) return unit->setState(FUSStandBy::sharedState());
   if (!movement::stepStraight(unit, forwardOf(otherSide(unit->getSideType())), dt, fight)) {
@@ -205,23 +209,23 @@ void FUSBackward::act(float dt, FightUnit* unit, FightState* fight) {
   }
 }
 
-void FUSSpread::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSSpread::act(float dt, FightUnit* unit, Fight* fight) {
   if (!movement::stepStraight(unit, movement::awayFromMiddle(unit), dt, fight))
     unit->setState(FUSStandBy::sharedState());
 }
 
-void FUSMoveToPoint::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSMoveToPoint::act(float dt, FightUnit* unit, Fight* fight) {
   const bool arrived = unit->getPosition() == unit->getPosMoveTo();
   if (arrived) unit->setPosMoveTo(movement::kNoPoint, false);
   if (arrived || !movement::stepToPoint(unit, dt, fight)) resumeDefault(unit);
 }
 
-void FUSMoveToTarget::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSMoveToTarget::act(float dt, FightUnit* unit, Fight* fight) {
   if (!unit->getLivingTarget()) return dropTarget(unit);
   if (!attackTarget(unit) && !movement::stepToTarget(unit, dt, fight)) resumeDefault(unit);
 }
 
-void FUSDead::onSetPhalanxMessage(const FUMSetPhalanx* message, FightUnit* unit, FightState* fight) {
+void FUSDead::onSetPhalanxMessage(const FUMSetPhalanx* message, FightUnit* unit, Fight* fight) {
   if (!unit->isSummonSlot()) return;
   auto* record = engine::make<SoldierPhalanxState>();
   record->initWithParams(0, message->soldierType, message->rank, static_cast<int>(message->soldierCount));
@@ -237,7 +241,7 @@ void FUSDead::onSetPhalanxMessage(const FUMSetPhalanx* message, FightUnit* unit,
   fight->onMessage(FMSoldierCountChange::create());
 }
 
-void FUSCastSkill::act(float dt, FightUnit* unit, FightState*) {
+void FUSCastSkill::act(float dt, FightUnit* unit, Fight*) {
   if (actions::runCast(dt, unit)) unit->popState();
 }
 
@@ -254,11 +258,11 @@ bool OutsideBattleState::accepts(Type type, const FightUnit*) const {
   return type != Type::Backward && type != Type::Spread && type != Type::CastSkill;
 }
 
-void OutsideBattleState::onAttackMessage(const FUMAttack* message, FightUnit* unit, FightState*) {
+void OutsideBattleState::onAttackMessage(const FUMAttack* message, FightUnit* unit, Fight*) {
   noteGoal(message->unit->getCenterPosition(), unit);
 }
 
-void OutsideBattleState::onMoveToMessage(const FUMMoveTo* message, FightUnit* unit, FightState*) {
+void OutsideBattleState::onMoveToMessage(const FUMMoveTo* message, FightUnit* unit, Fight*) {
   noteGoal(message->point, unit);
 }
 
@@ -267,7 +271,7 @@ void FUSEnterIntoBattle::onEnter(FightUnit* unit) {
   unit->setTarget(nullptr, unit->isCommanded());
 }
 
-void FUSEnterIntoBattle::act(float dt, FightUnit* unit, FightState* fight) {
+void FUSEnterIntoBattle::act(float dt, FightUnit* unit, Fight* fight) {
   if (movement::isInBattleArea(unit))
     return isOffence(unit) ? resumeDefault(unit) : unit->setState(FUSForward::sharedState());
   const PFDirection inward = unit->getPosition().x < kBattleAreaLeft ? kRight : kLeft;
@@ -281,13 +285,18 @@ void FUSStandByOutSideBattle::onEnter(FightUnit* unit) {
   unit->setTarget(nullptr, false);
 }
 
-void FUSStandByOutSideBattle::act(float, FightUnit* unit, FightState* fight) {
+void FUSStandByOutSideBattle::act(float, FightUnit* unit, Fight* fight) {
   attackIfAny(unit, targeting::bestEnemyInReach(unit, fight));
 }
 
 void FUSStandByOutSideBattle::noteGoal(engine::Point point, FightUnit* unit) {
   OutsideBattleState::noteGoal(point, unit);
   unit->setState(FUSEnterIntoBattle::sharedState());
+}
+
+void nameFallbackStates() {
+  fallback_states::name({.standBy = []() -> UnitState* { return FUSStandBy::sharedState(); },
+                         .dead = []() -> UnitState* { return FUSDead::sharedState(); }});
 }
 
 }  // namespace tolvar

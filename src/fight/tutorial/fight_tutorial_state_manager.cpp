@@ -40,8 +40,7 @@ void FightTutorialStateManager::onDemoFightMessage(const DemoFightMessage* event
   if (last) nextState();
 }
 
-void FightTutorialStateManager::onDemoFightUnitMessage(const DemoFightUnitMessage* event, FightState*,
-                                                       FightUnit* unit) {
+void FightTutorialStateManager::onDemoFightUnitMessage(const DemoFightUnitMessage* event, Fight*, FightUnit* unit) {
   const TutorialStep::FighterHandler& handler = script_[step_].onFighterEvent;
   if (handler && handler(*event, *unit)) nextState();
 }

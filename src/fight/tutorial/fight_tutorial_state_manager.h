@@ -29,7 +29,7 @@ class FightTutorialStateManager {
   int getCurrentStep() const { return static_cast<int>(step_); }
 
   void onDemoFightMessage(const DemoFightMessage* event, FightState* fight);
-  void onDemoFightUnitMessage(const DemoFightUnitMessage* event, FightState* fight, FightUnit* unit);
+  void onDemoFightUnitMessage(const DemoFightUnitMessage* event, Fight* fight, FightUnit* unit);
 
  private:
   FightTutorialStateManager() { reset(); }

@@ -7,6 +7,8 @@
 
 namespace tolvar {
 
+class FightState;
+
 /// One step of the scripted first fight.
 struct TutorialStep {
   /// An event as a step sees it.

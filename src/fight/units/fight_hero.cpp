@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fight/field.h"
-#include "fight/states/unit_states.h"
+#include "fight/units/unit_state.h"
 
 namespace tolvar {
 namespace {
@@ -16,18 +16,18 @@ constexpr int kCharmAtkPerLevel = 3;
 
 FightHero::FightHero() : FightUnit(kHeroCell) {}
 
-FightHero* FightHero::create(HeroState* record, FightUnitState* startState) {
+FightHero* FightHero::create(HeroState* record, UnitState* startState) {
   FightHero* hero = engine::make<FightHero>();
   return hero->initWithHeroState(record, startState) ? hero : nullptr;
 }
 
-bool FightHero::initWithHeroState(HeroState* record, FightUnitState* startState) {
+bool FightHero::initWithHeroState(HeroState* record, UnitState* startState) {
   if (!record) return false;
   record_ = record;
   hp_ = record->getHp();
   const int halfSp = record->getSp() / 2;  // in whole points
   sp_ = static_cast<float>(halfSp);
-  setState(startState ? startState : FUSStandBy::sharedState());
+  setState(startState ? startState : fallback_states::standBy());
   return true;
 }
 

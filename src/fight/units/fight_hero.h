@@ -12,7 +12,7 @@ class FightHero : public FightUnit {
  public:
   FightHero();
   /// Null without a record. The hero starts with half its SP, holding unless told otherwise.
-  static FightHero* create(HeroState* record, FightUnitState* startState = nullptr);
+  static FightHero* create(HeroState* record, UnitState* startState = nullptr);
 
   FightHero* asHero() override { return this; }
   HeroState* getHeroState() const { return record_.get(); }
@@ -51,7 +51,7 @@ class FightHero : public FightUnit {
   void setSkillActionType(SkillActionType type) { skillActionType_ = type; }
 
  private:
-  bool initWithHeroState(HeroState* record, FightUnitState* startState);
+  bool initWithHeroState(HeroState* record, UnitState* startState);
 
   engine::Retained<HeroState> record_;
   SkillActionType skillActionType_{};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fight/states/unit_states.h"
+#include "fight/units/unit_state.h"
 
 namespace tolvar {
 namespace {
@@ -16,18 +16,17 @@ constexpr int kSoldiersPerStriker = 10;
 }  // namespace
 
 FightPhalanx* FightPhalanx::create(SoldierPhalanxState* record, bool isSummonSlot, int indexPosition,
-                                   FightUnitState* startState) {
+                                   UnitState* startState) {
   FightPhalanx* phalanx = engine::make<FightPhalanx>(indexPosition);
   return phalanx->initWithSoldierPhalanxState(record, isSummonSlot, startState) ? phalanx : nullptr;
 }
 
-bool FightPhalanx::initWithSoldierPhalanxState(SoldierPhalanxState* record, bool isSummonSlot,
-                                               FightUnitState* startState) {
+bool FightPhalanx::initWithSoldierPhalanxState(SoldierPhalanxState* record, bool isSummonSlot, UnitState* startState) {
   if (!record && !isSummonSlot) return false;
   summonSlot_ = isSummonSlot;
   fillFrom(record);
-  if (!startState) startState = FUSStandBy::sharedState();
-  setState(isAlive() ? startState : FUSDead::sharedState());
+  if (!startState) startState = fallback_states::standBy();
+  setState(isAlive() ? startState : fallback_states::dead());
   return true;
 }
 
@@ -36,7 +35,7 @@ void FightPhalanx::setPhalanx(SoldierPhalanxState* record) {
   if (record) {
     reset();
   } else {
-    state_ = FUSDead::sharedState();
+    state_ = fallback_states::dead();
   }
   fillFrom(record);
   report(&FightUnitListener::setPhalanxFightPhalanxHandler, this);

@@ -14,7 +14,7 @@ class FightPhalanx : public FightUnit {
   explicit FightPhalanx(int indexPos) : FightUnit(indexPos) {}
   /// Null when there is no record and it is no summon slot.
   static FightPhalanx* create(SoldierPhalanxState* record, bool isSummonSlot, int indexPosition,
-                              FightUnitState* startState = nullptr);
+                              UnitState* startState = nullptr);
 
   FightPhalanx* asPhalanx() override { return this; }
   bool isSummonSlot() const override { return summonSlot_; }
@@ -42,7 +42,7 @@ class FightPhalanx : public FightUnit {
   void addHp(int delta, bool isSkill, bool showNumber) override;
 
  private:
-  bool initWithSoldierPhalanxState(SoldierPhalanxState* record, bool isSummonSlot, FightUnitState* startState);
+  bool initWithSoldierPhalanxState(SoldierPhalanxState* record, bool isSummonSlot, UnitState* startState);
   void fillFrom(SoldierPhalanxState* record);
   /// An empty slot reads as a record of zeros.
   const SoldierPhalanxState& record() const;

@@ -6,10 +6,11 @@
 #include "data/game_info.h"
 #include "fight/dice.h"
 #include "fight/field.h"
+#include "fight/fight_messages.h"
 #include "fight/retained_list.h"
-#include "fight/skills/additional_effect.h"
-#include "fight/skills/skill_damage.h"
-#include "fight/states/unit_states.h"
+#include "fight/units/additional_effect.h"
+#include "fight/units/skill_damage.h"
+#include "fight/units/unit_state.h"
 
 namespace tolvar {
 namespace {
@@ -155,21 +156,21 @@ SkillDamage* FightUnit::skillDamageByIndex(int index) const { return retained_li
 
 void FightUnit::clearSkillDamage() { skillDamages_.clear(); }
 
-void FightUnit::tick(float dt, FightState* fight) {
+void FightUnit::tick(float dt, Fight* fight) {
   if (state_) state_->onGameTick(dt, this, fight);
 }
 
-int FightUnit::onMessage(FightUnitMessage* message, FightState* fight) {
+int FightUnit::onMessage(FightUnitMessage* message, Fight* fight) {
   return state_ && message ? state_->onMessage(message, this, fight) : kNotHandled;
 }
 
-void FightUnit::setState(FightUnitState* state) {
+void FightUnit::setState(UnitState* state) {
   if (state_) state_->onExit(this);
   state_ = state;
   if (state_) state_->onEnter(this);
 }
 
-void FightUnit::pushState(FightUnitState* state) {
+void FightUnit::pushState(UnitState* state) {
   stateStack_.push_back(state_);
   setState(state);
 }
@@ -178,7 +179,7 @@ void FightUnit::popState() {
   if (!stateStack_.empty()) popAndSetState(stateStack_.back());
 }
 
-void FightUnit::popAndSetState(FightUnitState* state) {
+void FightUnit::popAndSetState(UnitState* state) {
   if (stateStack_.empty()) return;
   stateStack_.pop_back();
   setState(state);
@@ -186,7 +187,7 @@ void FightUnit::popAndSetState(FightUnitState* state) {
 
 void FightUnit::reset() {
   timer_ = 0;
-  state_ = FUSStandBy::sharedState();
+  state_ = fallback_states::standBy();
   stateStack_.clear();
   bonus_ = {};
   setTarget(nullptr, false);

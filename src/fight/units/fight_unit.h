@@ -13,9 +13,9 @@ namespace tolvar {
 
 class FightHero;
 class FightPhalanx;
-class FightState;
+class Fight;
 class FightUnitMessage;
-class FightUnitState;
+class UnitState;
 class SkillDamage;
 
 /// What a fighter falls back to when a chase or a move ends.
@@ -137,14 +137,14 @@ class FightUnit : public engine::Object, public ListenerSet<FightUnitListener> {
   SkillDamage* skillDamageByIndex(int index) const;
   void clearSkillDamage();
 
-  void tick(float dt, FightState* fight);
-  int onMessage(FightUnitMessage* message, FightState* fight);
-  FightUnitState* getState() const { return state_; }
-  void setState(FightUnitState* state);
-  void pushState(FightUnitState* state);
+  void tick(float dt, Fight* fight);
+  int onMessage(FightUnitMessage* message, Fight* fight);
+  UnitState* getState() const { return state_; }
+  void setState(UnitState* state);
+  void pushState(UnitState* state);
   /// These two do nothing when no state was pushed.
   void popState();
-  void popAndSetState(FightUnitState* state);
+  void popAndSetState(UnitState* state);
 
   /// Back to a fresh, holding fighter; no state is exited or entered.
   void reset();
@@ -174,7 +174,7 @@ class FightUnit : public engine::Object, public ListenerSet<FightUnitListener> {
 
   int hp_ = 0;
   Bonus bonus_;
-  FightUnitState* state_ = nullptr;
+  UnitState* state_ = nullptr;
 
  private:
   int indexPos_;
@@ -191,7 +191,7 @@ class FightUnit : public engine::Object, public ListenerSet<FightUnitListener> {
   float timer_ = 0;
   std::vector<engine::Retained<AdditionalEffect>> effects_;
   std::vector<engine::Retained<SkillDamage>> skillDamages_;
-  std::vector<FightUnitState*> stateStack_;
+  std::vector<UnitState*> stateStack_;
 };
 
 using FightUnits = std::vector<engine::Retained<FightUnit>>;

@@ -3,7 +3,7 @@
 #include <list>
 
 #include "engine/scene/node.h"
-#include "fight/skills/additional_effect.h"
+#include "fight/units/additional_effect.h"
 #include "fight_view/subscription.h"
 
 namespace tolvar {

@@ -23,7 +23,7 @@ class AdditionalEffect : public engine::Object, public ListenerSet<AdditionalEff
   }
 
   void onStart(FightUnit* unit);
-  void tick(float dt, FightUnit* unit, FightState* fight);
+  void tick(float dt, FightUnit* unit, Fight* fight);
   void onStop(FightUnit* unit);
 
   int getId() const { return id_; }
@@ -38,9 +38,9 @@ class AdditionalEffect : public engine::Object, public ListenerSet<AdditionalEff
   /// A buff's value on the unit's attribute, and back off it.
   void effectTarget(FightUnit* unit) const { shiftAttribute(unit, value_); }
   void removeEffectFromTarget(FightUnit* unit) const { shiftAttribute(unit, -value_); }
-  void buffTick(float dt, FightUnit* unit, FightState* fight);
-  void dotTick(float dt, FightUnit* unit, FightState* fight);
-  void removeIfOver(float dt, FightUnit* unit, FightState* fight);
+  void buffTick(float dt, FightUnit* unit, Fight* fight);
+  void dotTick(float dt, FightUnit* unit, Fight* fight);
+  void removeIfOver(float dt, FightUnit* unit, Fight* fight);
   void reportEnding();
 
   int id_;

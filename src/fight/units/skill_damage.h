@@ -14,7 +14,7 @@ class SkillDamage : public engine::Object {
   static SkillDamage* create(int portion, int times, float intervalSeconds, FightUnit* attacker);
 
   /// Delivers the portions that are due, and has itself removed after the last.
-  void tick(float dt, FightUnit* unit, FightState* fight);
+  void tick(float dt, FightUnit* unit, Fight* fight);
 
  private:
   int portionsDue() const;

@@ -1,4 +1,4 @@
-#include "fight/skills/skill_damage.h"
+#include "fight/units/skill_damage.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ int SkillDamage::portionsDue() const {
   return interval_ > 0 ? std::min(times_, static_cast<int>(elapsed_ / interval_) + 1) : times_;
 }
 
-void SkillDamage::tick(float dt, FightUnit* unit, FightState* fight) {
+void SkillDamage::tick(float dt, FightUnit* unit, Fight* fight) {
   elapsed_ += dt;
   for (const int due = portionsDue(); delivered_ < due; ++delivered_) {
     unit->onMessage(FUMDamage::create(portion_, attacker_, true), fight);

@@ -1,4 +1,4 @@
-#include "fight/skills/additional_effect.h"
+#include "fight/units/additional_effect.h"
 
 #include "data/game_info.h"
 #include "data/or_empty.h"
@@ -60,7 +60,7 @@ void AdditionalEffect::shiftAttribute(FightUnit* unit, int amount) const {
   }
 }
 
-void AdditionalEffect::tick(float dt, FightUnit* unit, FightState* fight) {
+void AdditionalEffect::tick(float dt, FightUnit* unit, Fight* fight) {
   if (duration_ < 0) return;
   const engine::Retained<AdditionalEffect> outlivesItsRemoval = this;
   const AdditionalEffectType type = orEmpty(info(), &AdditionalEffectInfo::getEffectType);
@@ -69,12 +69,12 @@ void AdditionalEffect::tick(float dt, FightUnit* unit, FightState* fight) {
   elapsed_ += dt;
 }
 
-void AdditionalEffect::buffTick(float dt, FightUnit* unit, FightState* fight) {
+void AdditionalEffect::buffTick(float dt, FightUnit* unit, Fight* fight) {
   removeIfOver(dt, unit, fight);
   if (duration_ - (elapsed_ + dt) < kEndingSeconds) reportEnding();
 }
 
-void AdditionalEffect::dotTick(float dt, FightUnit* unit, FightState* fight) {
+void AdditionalEffect::dotTick(float dt, FightUnit* unit, Fight* fight) {
   const bool repeats = interval_ > 0;
   const float due = static_cast<float>(damageTicks_) * interval_;
   if (repeats ? elapsed_ <= due && due < elapsed_ + dt : damageTicks_ == 0) {
@@ -85,7 +85,7 @@ void AdditionalEffect::dotTick(float dt, FightUnit* unit, FightState* fight) {
   removeIfOver(dt, unit, fight);
 }
 
-void AdditionalEffect::removeIfOver(float dt, FightUnit* unit, FightState* fight) {
+void AdditionalEffect::removeIfOver(float dt, FightUnit* unit, Fight* fight) {
   if (elapsed_ + dt > duration_) unit->onMessage(FUMRemoveAdditionalEffect::create(id_), fight);
 }
 

@@ -27,6 +27,7 @@ ExchangeBase::ExchangeBase(ApiParams* params, ServerAction action)
     : state_(*GameState::shareState()), params_(params), action_(std::move(action)) {
   params_->retain();
   params_->notify();
+  RequestWorkers::shared().awaitTurn();
   turn_ = std::unique_lock(GameState::s_mutex);
   dismissed_ = RequestWorkers::shared().isDismissing();
   trace("begin");
@@ -101,6 +102,7 @@ void ExchangeBase::store(PlayerTotals totals) {
 bool ExchangeBase::endTurn() {
   trace("end");
   turn_.unlock();
+  RequestWorkers::shared().passTurn();
   return !dismissed_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "data/player_state.h"
@@ -61,6 +62,22 @@ class ExchangeBase {
   PlayerState& player();
   /// Writes totals of an accepted reply into the player; a missing member writes 0.
   void store(PlayerTotals totals);
+  /// What the callback gets of a cached container: the container after an accepted reply, and after a failure an
+  /// empty one that lives as long as the exchange, so that what was cached before never passes for an answer.
+  template <class Container>
+  Container* handed(const engine::Retained<Container>& cached) {
+    if (accepted_) return cached.get();
+    const auto empty = engine::makeRetained<Container>();
+    spares_.push_back(std::make_shared<engine::Retained<Container>>(empty));
+    return empty.get();
+  }
+  template <class Container>
+  requires(!requires(Container & container) { container.get(); }) Container* handed(Container& cached) {
+    if (accepted_) return &cached;
+    const auto empty = std::make_shared<Container>();
+    spares_.push_back(empty);
+    return empty.get();
+  }
 
  protected:
   ExchangeBase(ApiParams* params, ServerAction action);
@@ -92,6 +109,7 @@ class ExchangeBase {
   int code_ = result::kFailed;
   bool accepted_ = false;
   PlayerState sparePlayer_;
+  std::vector<std::shared_ptr<void>> spares_;
 };
 
 /// One request's exchange. A worker calls `post` or `download` once, then `finish` once.

@@ -31,6 +31,7 @@ void Gate::enterWithReply() {
   ++waitingReplies_;
   changed_.wait(lock, [this] { return depth_ == 0 && admitsReply(); });
   --waitingReplies_;
+  ++repliesEntered_;
   replySinceFrame_ = true;
   take();
 }
@@ -51,6 +52,11 @@ void Gate::setLoopRunning(bool running) {
   std::lock_guard lock(mutex_);
   loopRunning_ = running;
   changed_.notify_all();
+}
+
+Gate::Replies Gate::replies() const {
+  std::lock_guard lock(mutex_);
+  return {waitingReplies_, admitsReply(), repliesEntered_};
 }
 
 Gate::Opening::Opening() {

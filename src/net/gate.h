@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -44,6 +45,14 @@ class Gate {
   void beginFrame();
   void endFrame();
   void setLoopRunning(bool running);
+  /// What a test that plays in lock step needs to know of the replies: how many workers wait to bring theirs in,
+  /// whether the next may come in before the next frame, and how many have come in so far.
+  struct Replies {
+    int waiting = 0;
+    bool admitted = false;
+    std::uint64_t entered = 0;
+  };
+  Replies replies() const;
 
  private:
   Gate() = default;
@@ -52,12 +61,13 @@ class Gate {
   bool admitsReply() const { return !loopRunning_ || openings_ > 0 || !replySinceFrame_; }
   void take();
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::thread::id holder_;
   int depth_ = 0;
   int waitingReplies_ = 0;
   int openings_ = 0;
+  std::uint64_t repliesEntered_ = 0;
   bool replySinceFrame_ = false;
   bool loopRunning_ = false;
 };

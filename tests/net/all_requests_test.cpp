@@ -264,6 +264,23 @@ TEST_F(AllRequests, SurviveMembersOfAnyKindAndSize) {
   }
 }
 
+// A failure after a success hands over empty data, as after any other failure, and not what the success cached.
+TEST_F(AllRequests, HandEmptyDataOnAFailureThatFollowsASuccess) {
+  loadPlayer();
+  const JsonDocument full(withUuids(R"({"type":3)" + everyContainer() + "}"));
+  ASSERT_TRUE(full.root());
+  // Numbers as texts, which every request reads as well.
+  std::string members = spoil(full.root(), -1, "");
+  members = members.substr(1, members.size() - 2);
+  for (const RequestRow& row : requestTable()) {
+    const Wire wire(row.wire);
+    accept(members);
+    play(row);
+    answerWith("");
+    EXPECT_EQ(play(row), Outcome(wire.listener == "update" ? 0 : -1, row.failure)) << row.wire;
+  }
+}
+
 // What a failure must leave as it was: the player's figures and the cached containers with their records.
 std::string cachedState() {
   GameState& state = *GameState::shareState();

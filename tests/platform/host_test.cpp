@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <functional>
 
 #include "engine/base/files.h"
 #include "engine/graphics/image.h"
@@ -16,12 +19,16 @@ using testing::HasSubstr;
 class HostProgram : public testing::Test {
  protected:
   /// Answers the exit code. The output is read to its end, which a sandbox left behind would hold open.
-  int run(const std::string& flags) {
+  /// `onLine` hears the output so far at the end of each line.
+  int run(const std::string& flags, const std::function<void(const std::string&)>& onLine = {}) {
     const std::string command = "cd '" + home_.path().string() + "' && " + sanitizerSetup() + "java -jar '" +
                                 (binDir() / "tolvar-host.jar").string() + "' --home . --headless " + flags + " 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     output_.clear();
-    for (int byte = std::fgetc(pipe); byte != EOF; byte = std::fgetc(pipe)) output_ += static_cast<char>(byte);
+    for (int byte = std::fgetc(pipe); byte != EOF; byte = std::fgetc(pipe)) {
+      output_ += static_cast<char>(byte);
+      if (byte == '\n' && onLine) onLine(output_);
+    }
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -86,6 +93,34 @@ TEST_F(HostProgram, DamagedContentGivesAClearLineAndAFailureOnlyWhenNothingCanSt
   EXPECT_EQ(run("--test-fight --quit-after 5"), 1) << output_;
   EXPECT_THAT(output_, HasSubstr("does not describe both armies"));
   EXPECT_THAT(output_, HasSubstr("could not start"));
+}
+
+/// The process of this program that runs in this folder; 0 when there is none.
+pid_t findProcess(const std::string& program, const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::error_code error;
+    const std::string line((std::istreambuf_iterator<char>(std::ifstream(entry.path() / "cmdline").rdbuf())), {});
+    if (line.find(program) == std::string::npos) continue;
+    if (std::filesystem::equivalent(std::filesystem::read_symlink(entry.path() / "cwd", error), folder, error))
+      return static_cast<pid_t>(std::atoi(entry.path().filename().c_str()));
+  }
+  return 0;
+}
+
+// A sandbox that dies under a running game is a server that has gone, and the player is told so.
+TEST_F(HostProgram, TellsThePlayerWhenItsSandboxDies) {
+  bool killed = false;
+  EXPECT_EQ(run("--demo --quit-after 1.5",
+                [&](const std::string& output) {
+                  if (killed || output.find("Password: ") == std::string::npos) return;
+                  const pid_t sandbox = findProcess("tolvar-sandbox", home_.path());
+                  ASSERT_NE(sandbox, 0);
+                  killed = ::kill(sandbox, SIGKILL) == 0;
+                }),
+            0)
+      << output_;
+  EXPECT_TRUE(killed);
+  EXPECT_THAT(output_, HasSubstr("Server gone: The game's local server has stopped"));
 }
 
 }  // namespace

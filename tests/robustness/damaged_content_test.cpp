@@ -53,7 +53,6 @@ class DamagedContent : public Journey, public testing::WithParamInterface<std::t
 // A warning that names a damaged file, and the game goes on: no crash, and frames keep coming.
 TEST_P(DamagedContent, GivesAWarningAndNeitherCrashesNorHangs) {
   const auto [place, damage] = GetParam();
-  log.allow("");
   std::vector<std::string> warnings;
   std::mt19937 dice(static_cast<unsigned>(damage) * 7 + static_cast<unsigned>(place));
   for (const std::string& name : kFiles.at(place)) {
@@ -62,7 +61,12 @@ TEST_P(DamagedContent, GivesAWarningAndNeitherCrashesNorHangs) {
     ASSERT_TRUE(whole) << name;
     engine::files::writeAtomically(home.path() / "downloads" / base, damaged(name, *whole, damage, dice));
     warnings.push_back(base);
+    // Its warnings name it, by its name or, as a sheet's picture does, by the name that it shares with its sheet.
+    log.allow(std::filesystem::path(name).stem().string() + ".");
   }
+  // What a damaged table, layout or sheet no longer holds is looked for in vain.
+  log.allow("content: the text ");
+  log.allow("content: no loaded sheet has the frame ");
   switch (place) {
     case Place::Title:
       launch();

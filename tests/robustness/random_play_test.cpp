@@ -1,9 +1,15 @@
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <fstream>
 
 #include "data/player_state.h"
 #include "net/game_state.h"
+#include "screens/city/main_game_layer.h"
+#include "screens/entry/selected_server_layer.h"
 #include "screens/entry/title_layer.h"
 #include "tests/robustness/random_player.h"
+#include "tests/support/tutorial_walk.h"
 
 namespace tolvar::test {
 namespace {
@@ -11,47 +17,138 @@ namespace {
 #ifdef __SANITIZE_THREAD__
 // The thread sanitizer runs the game several times slower; a quarter of the actions keeps a run within its time.
 constexpr int kActions = 500;
+constexpr int kActionsInALife = 40;
 #else
 constexpr int kActions = 2000;
+constexpr int kActionsInALife = 150;
 #endif
+// Every third seed starts a new player in the tutorial.
+constexpr unsigned kTutorialShare = 3;
+constexpr unsigned kReplayedSeed = 6;
+constexpr const char* kLifeVariable = "TOLVAR_RANDOM_LIFE";
+constexpr const char* kRequestKinds = "158";
 
-class RandomPlay : public Journey, public testing::WithParamInterface<unsigned> {};
+class RandomPlay : public Journey {
+ protected:
+  /// Starts a player of the seed, where the seed says, and plays.
+  void begin(unsigned seed) {
+    if (seed % kTutorialShare == 0) return walk.begin();
+    launch();
+    waitFor<TitleLayer>();
+    signIn(sandbox::Stage::Veteran);
+    enterCity();
+  }
 
-// TOLVAR_SEED tries another seed in place of the fixed ones.
-TEST_P(RandomPlay, NeverCrashesOrHangs) {
-  const char* chosen = std::getenv("TOLVAR_SEED");
-  const unsigned seed = chosen ? std::atoi(chosen) : GetParam();
-  // The server's nonsense is logged, and names things that have no picture.
-  log.allow("");
+  /// The player of the last life logs in again from the title, as after a start.
+  void comeBack() {
+    launch();
+    waitForTitleButtons();
+    tap("mitLogin");
+    tap("mitLogin");
+    waitFor<SelectedServerLayer>();
+    tap("misOKMenuItem");
+    waitFor<MainGameLayer>();
+    settle();
+  }
 
-  launch();
-  waitFor<TitleLayer>();
-  signIn(sandbox::Stage::Veteran);
-  server->setSeed(seed);
-  enterCity();
-  RandomPlayer player(*this, seed);
-  for (int action = 0; action < kActions; ++action) player.act();
+  /// Once the faults stop, what the game shows is what the server holds.
+  void expectTheServersFigures(RandomPlayer& player) {
+    player.stopMisbehaving();
+    // A prize still due is paid by whichever request comes next, so the record is read once more at the end.
+    GameState::shareState()->doLoadInfoPlayer(nullptr, [](int code, PlayerState*) { EXPECT_EQ(code, 2); });
+    settle();
+    const PlayerState* shown = GameState::shareState()->getPlayerState();
+    ASSERT_TRUE(shown);
+    const sandbox::Player held = this->player();
+    EXPECT_EQ(shown->getCoin(), held.coin);
+    EXPECT_EQ(shown->getGold(), held.gold);
+    EXPECT_EQ(shown->getProvisions(), held.food);
+    EXPECT_EQ(shown->getCash(), held.cash);
+  }
 
-  // Once the faults stop, what the game shows is what the server holds.
-  player.stopMisbehaving();
-  // A prize still due is paid by whichever request comes next, so the record is read once more at the end.
-  GameState::shareState()->doLoadInfoPlayer(nullptr, [](int code, PlayerState*) { EXPECT_EQ(code, 2); });
-  settle();
-  const PlayerState* shown = GameState::shareState()->getPlayerState();
-  ASSERT_TRUE(shown);
-  const sandbox::Player held = this->player();
-  EXPECT_EQ(shown->getCoin(), held.coin);
-  EXPECT_EQ(shown->getGold(), held.gold);
-  EXPECT_EQ(shown->getProvisions(), held.food);
-  EXPECT_EQ(shown->getCash(), held.cash);
+  TutorialWalk walk{*this};
+};
 
-  std::set<std::string> actions;
-  for (const sandbox::Request& request : server->requests()) actions.insert(request.action);
-  std::cout << "seed " << seed << ": " << actions.size() << " kinds of request, " << player.screensSeen().size()
-            << " kinds of screen\n";
+// TOLVAR_RECORD names a file for the record, to compare two runs line by line.
+void report(unsigned seed, const RandomPlayer& player) {
+  if (const char* file = std::getenv("TOLVAR_RECORD")) std::ofstream(file) << player.record();
+  std::cout << "seed " << seed << ": " << player.requestsSeen().size() << " of " << kRequestKinds
+            << " kinds of request, " << player.screensSeen().size() << " kinds of screen; record "
+            << std::hash<std::string>()(player.record()) << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1, 2, 3));
+class RandomSeeds : public RandomPlay, public testing::WithParamInterface<unsigned> {};
+
+// TOLVAR_SEED tries another seed in place of the fixed ones. The server's nonsense, the broken HTTP and the lost
+// drawing context are each met with a tip or a retry, and the log holds no error and no content warning.
+TEST_P(RandomSeeds, NeverCrashHangOrLeaveTheScreenAndServerApart) {
+  const char* chosen = std::getenv("TOLVAR_SEED");
+  const unsigned seed = chosen ? std::atoi(chosen) : GetParam();
+  RandomPlayer player(*this, seed);
+  begin(seed);
+  for (int action = 0; action < kActions; ++action) player.act();
+  expectTheServersFigures(player);
+  report(seed, player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSeeds, testing::Values(1, 2, 3));
+
+/// Runs this test again as a child process for one life of the game, on the folder that every life shares.
+int runLife(const std::filesystem::path& folder, const std::string& life) {
+  const std::string command = "env " + std::string(kKeptFolderVariable) + "='" + folder.string() + "' " +
+                              kLifeVariable + "=" + life + " '" +
+                              std::filesystem::read_symlink("/proc/self/exe").string() +
+                              "' --gtest_filter=RandomPlay.ReplaysASeedAlikeThroughAKilledGame >'" +
+                              (folder / (life + ".log")).string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readAll(const std::filesystem::path& file) {
+  return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+
+// A new player of one seed plays, the game is killed in the middle of an action, and a new process on the same files
+// plays on. Run twice, on two folders, it plays the same game: the same requests, screens and figures.
+TEST_F(RandomPlay, ReplaysASeedAlikeThroughAKilledGame) {
+  const char* life = std::getenv(kLifeVariable);
+  if (!life) {
+    std::string records[2];
+    for (std::string& record : records) {
+      const TempDir folder;
+      EXPECT_EQ(runLife(folder.path(), "first"), 0) << readAll(folder.path() / "first.log");
+      EXPECT_EQ(runLife(folder.path(), "second"), 0) << readAll(folder.path() / "second.log");
+      record = readAll(folder.path() / "first.record") + "killed\n" + readAll(folder.path() / "second.record");
+    }
+    ASSERT_GT(records[0].size(), 1000u);
+    std::size_t same = 0;
+    while (same < records[0].size() && records[0][same] == records[1][same]) ++same;
+    EXPECT_EQ(records[0], records[1]) << "they part after: " << records[0].substr(same > 800 ? same - 800 : 0, 800);
+    return;
+  }
+  const bool first = std::string(life) == "first";
+  RandomPlayer player(*this, first ? kReplayedSeed : kReplayedSeed * 7, first ? 0 : 1);
+  if (first) {
+    begin(kReplayedSeed);
+    player.act();
+    std::ofstream(home.path() / "player")
+        << playerId << ' ' << player.account().first << ' ' << player.account().second;
+  } else {
+    std::pair<std::string, std::string> account;
+    std::ifstream(home.path() / "player") >> playerId >> account.first >> account.second;
+    player.useAccount(account);
+    comeBack();
+  }
+  for (int action = 0; action < kActionsInALife; ++action) player.act();
+  if (first) {
+    player.dieMidAction();
+    std::ofstream(home.path() / "first.record") << player.record();
+    std::_Exit(0);
+  }
+  expectTheServersFigures(player);
+  std::ofstream(home.path() / "second.record") << player.record();
+  report(kReplayedSeed, player);
+}
 
 }  // namespace
 }  // namespace tolvar::test

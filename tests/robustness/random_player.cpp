@@ -7,6 +7,7 @@
 #include "fight_view/panels/result_panel.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "net/game_state.h"
+#include "sandbox/rules/login_throttle.h"
 #include "screens/city/main_game_layer.h"
 #include "screens/entry/title_layer.h"
 #include "tests/support/city_steps.h"
@@ -25,6 +26,30 @@ using sandbox::Fault;
 constexpr int kOutsideActions = 25;
 constexpr int kFightActions = 40;
 constexpr int kBuildingKinds = 12;
+// A held request must be let go well before the game's own time-out, which follows the wall clock.
+constexpr int kMostHeldActions = 2;
+// The first of January 2027, for the game's clock and the server's.
+constexpr std::int64_t kStartSeconds = 1'798'761'600;
+constexpr std::int64_t kDaySeconds = 86'400;
+constexpr int kMostActionsBeforeDeath = 10;
+
+// Fields that differ between two runs of a seed: the checksum and whatever the session or a secret gives.
+// Fields that differ between two runs of a seed: the checksum, what the session, a secret or the installation gives,
+// and a quick-start account's name.
+const std::set<std::string> kChangingFields = {"cs",      "token",  "session", "password", "pass",   "pwd",  "old_pwd",
+                                               "new_pwd", "dev_id", "name",    "device",   "sns_id", "order"};
+// The host reports and pays on a thread of its own, so its requests are kept apart from the game's, in order.
+bool isTheHosts(const sandbox::Request& request) { return request.action.ends_with(".php"); }
+
+// What a broken server may say in place of the game server.
+const char* const kBrokenReplies[] = {
+    "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"errorcode\":2}",
+    "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/\r\nContent-Length: 2\r\n\r\n{}",
+    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+    "garbage\r\n\r\n",
+    "",
+    "HTTP/1.1 200 OK\r\nContent-Length: 15\r\n\r\n{\"errorcode\":2}",
+};
 
 // A modal layer shuts out whatever was drawn before it.
 bool isModal(Node* node) {
@@ -36,25 +61,61 @@ bool isModal(Node* node) {
 
 }  // namespace
 
+RandomPlayer::RandomPlayer(Journey& journey, unsigned seed, int day)
+    : journey_(journey), seed_(seed), startSeconds_(kStartSeconds + day * kDaySeconds), random_(seed) {
+  journey_.runInLockStep(startSeconds_);
+  journey_.server->setClock(startSeconds_);
+  journey_.server->setSeed(seed);
+  journey_.heldOnPurpose = [this] { return hold_ == Hold::Hang && hungRequestArrived(); };
+  takeRequests();
+}
+
+RandomPlayer::~RandomPlayer() { journey_.heldOnPurpose = nullptr; }
+
 void RandomPlayer::act() {
-  if (oneIn(30)) misbehave();
-  touch();
-  // Mostly a moment to look, sometimes none at all, and now and then a pause in which timers fire.
-  if (!oneIn(4)) journey_.settle();
-  if (oneIn(8)) journey_.runFrames(below(60), 0.05f);
+  if (downActions_ > 0 && --downActions_ == 0) startServer();
+  if (hold_ == Hold::None && downActions_ == 0 && oneIn(30)) misbehave();
+  // A newcomer mostly does what the guide asks, and now and then something else.
+  const int step = journey_.tutorialStep();
+  step != 0 && hold_ != Hold::Hang && !oneIn(3) ? followGuide() : touch();
+  // Mostly a moment to look, sometimes none at all, and now and then a pause in which timers fire. A held request
+  // leaves no moment to wait for.
+  if (hold_ != Hold::Hang) {
+    if (!oneIn(4)) journey_.settle();
+    if (oneIn(8)) journey_.runFrames(below(60), 0.05f);
+  }
   engine::Director::shared().buildPicture({800, 480});
   for (Node* node : journey_.visibleNodes()) {
-    if (auto* screen = dynamic_cast<Screen*>(node)) screens_.insert(typeid(*screen).name());
+    auto* screen = dynamic_cast<Screen*>(node);
+    if (screen && screens_.insert(typeid(*screen).name()).second) record_ += typeid(*screen).name() + std::string("\n");
   }
-  expectNoIdleIndicator();
-  keepPlaying();
+  takeRequests();
+  if (hold_ != Hold::None) endHold();
+  if (hold_ != Hold::Hang) {
+    expectNoIdleIndicator();
+    keepPlaying();
+  }
+  takeRequests();
+}
+
+void RandomPlayer::followGuide() {
+  journey_.settle();
+  // What was typed or tapped before may have ended the step.
+  if (journey_.tutorialStep() != 0) journey_.followTutorial(journey_.tutorialStep());
+}
+
+void RandomPlayer::signInAgain() {
+  // Random taps type wrong passwords too, and the server makes those wait.
+  journey_.server->advanceClock(sandbox::LoginThrottle::kLongestWait);
+  journey_.signInAgain(account_, password_);
 }
 
 void RandomPlayer::touch() {
   static constexpr const char* kTexts[] = {"1", "0", "99999999999", "-3", "abc", "é漢😀", "%s%n", "\n", " "};
   const int roll = below(100);
   if (roll < 50) return tapButton();
-  if (roll < 74) return tapBuilding();
+  // Selecting a building waits for what it asks, which a held request never gives.
+  if (roll < 74) return hold_ == Hold::Hang ? tapButton() : tapBuilding();
   if (roll < 82) return journey_.pressAt(anyPoint());
   if (roll < 90) return journey_.drag(anyPoint(), anyPoint(), 1 + below(6));
   if (roll < 94) return journey_.type(kTexts[below(std::size(kTexts))]);
@@ -110,16 +171,63 @@ void RandomPlayer::misbehave() {
   if (oneIn(20)) return journey_.server->dropSession(journey_.playerId);
   if (oneIn(20)) return JavaVm::initRenderer();
   if (oneIn(10)) return journey_.server->advanceClock(below(20000));
+  if (oneIn(25)) return stopServer();
   // A request held past the game's time-out, then carried out: the reply that came too late.
-  if (holding_) {
-    holding_ = false;
-    return journey_.server->releaseHung();
-  }
-  if (oneIn(25)) {
-    holding_ = true;
-    return journey_.server->inject(sandbox::Sandbox::kAnyAction, Fault::hang());
-  }
+  if (oneIn(40)) return hold(Hold::TimeOut);
+  if (oneIn(12)) return hold(Hold::Hang);
   journey_.server->inject(sandbox::Sandbox::kAnyAction, faults[below(std::size(faults))], 1 + below(2));
+}
+
+void RandomPlayer::hold(Hold kind) {
+  hold_ = kind;
+  holdActions_ = 0;
+  holdArrived_ = false;
+  journey_.server->inject(sandbox::Sandbox::kAnyAction, Fault::hang());
+}
+
+bool RandomPlayer::hungRequestArrived() const { return holdArrived_ || !journey_.server->requests().empty(); }
+
+// A hang ends an action after its request came; a time-out once the game has given up on it, which the frames wait
+// for. A fault that no request met in a few actions is withdrawn.
+void RandomPlayer::endHold() {
+  ++holdActions_;
+  if (!holdArrived_ && holdActions_ <= kMostHeldActions) return;
+  if (hold_ == Hold::Hang && holdArrived_ && !lingered_) {
+    lingered_ = true;
+    return;
+  }
+  hold_ = Hold::None;
+  lingered_ = false;
+  journey_.server->clearFaults();
+  journey_.server->waitUntilAnswered();
+  record_ += holdArrived_ ? "released\n" : "withdrawn\n";
+}
+
+void RandomPlayer::dieMidAction() {
+  hold(Hold::Hang);
+  for (int action = 0; action < kMostActionsBeforeDeath && !hungRequestArrived(); ++action) tapButton();
+  takeRequests();
+  journey_.server->clearFaults();
+  journey_.server->waitUntilAnswered();
+}
+
+void RandomPlayer::stopServer() {
+  ports_ = journey_.server->ports();
+  serverClock_ = journey_.server->now();
+  journey_.server.reset();
+  const char* const reply = kBrokenReplies[below(std::size(kBrokenReplies))];
+  brokenServer_ =
+      std::make_unique<RawListener>(ports_.game, [reply](const std::string&) { return std::string(reply); });
+  downActions_ = 1 + below(6);
+  record_ += "server down\n";
+}
+
+void RandomPlayer::startServer() {
+  brokenServer_.reset();
+  journey_.server = journey_.openServer(ports_);
+  journey_.server->setClock(serverClock_);
+  journey_.server->setSeed(seed_ + 1);
+  record_ += "server up\n";
 }
 
 // Left to chance, the player would end the game, or spend the whole run outside its account or in one fight.
@@ -129,27 +237,34 @@ void RandomPlayer::keepPlaying() {
 
   const bool outside = journey_.find<TitleLayer>() || journey_.find<DemoFightScene>();
   actionsOutside_ = outside ? actionsOutside_ + 1 : 0;
-  if (actionsOutside_ > kOutsideActions) {
+  if (actionsOutside_ > kOutsideActions && downActions_ == 0) {
     journey_.server->clearFaults();
     journey_.show(engine::Layer::create());
     journey_.settle();
-    journey_.signInAgain();
+    signInAgain();
     journey_.enterCity();
   }
 
+  // A fight that went on long enough is fought to its end, by taps, as a player would.
   const bool fighting = journey_.find<BaseFightScene>() && !journey_.find<ResultPanel>();
   actionsInFight_ = fighting ? actionsInFight_ + 1 : 0;
-  if (actionsInFight_ > kFightActions) oneIn(3) ? loseFight(journey_) : winFight(journey_);
+  if (actionsInFight_ > kFightActions && downActions_ == 0) {
+    journey_.server->clearFaults();
+    oneIn(4) ? loseFight(journey_) : static_cast<void>(commandFight(journey_));
+  }
 }
 
 void RandomPlayer::stopMisbehaving() {
+  if (downActions_ > 0) startServer();
+  downActions_ = 0;
   journey_.server->clearFaults();
-  holding_ = false;
+  hold_ = Hold::None;
   journey_.settle();
   journey_.server->waitUntilAnswered();
   journey_.show(engine::Layer::create());
   journey_.settle();
-  journey_.signInAgain();
+  signInAgain();
+  takeRequests();
 }
 
 void RandomPlayer::expectNoIdleIndicator() {
@@ -157,6 +272,27 @@ void RandomPlayer::expectNoIdleIndicator() {
   // A purchase or a platform's login is in flight on the host's thread.
   journey_.withoutGate(JavaVm::awaitHostTasks);
   journey_.waitUntil([&] { return !journey_.isBusy(); }, "the busy indicator to go", 10);
+}
+
+void RandomPlayer::takeRequests() {
+  if (!journey_.server) return;
+  const std::vector<sandbox::Request> requests = journey_.server->requests();
+  journey_.server->clearRequests();
+  if (hold_ != Hold::None && !requests.empty()) holdArrived_ = true;
+  for (const sandbox::Request& request : requests) {
+    if (!isTheHosts(request)) actions_.insert(request.action);
+    // A newcomer logs in again with the account of its quick start; a later one, made by random taps, is not its.
+    if (request.action == "register" && !std::exchange(accountKnown_, true) &&
+        journey_.server->findPlayer(Journey::kName) == 0) {
+      account_ = request.fields.at("name");
+      password_ = request.fields.at("pass");
+    }
+    std::string line = request.action;
+    for (const auto& [name, value] : request.fields) {
+      if (!kChangingFields.contains(name)) line += " " + name + "=" + value;
+    }
+    (isTheHosts(request) ? hostsRequests_ : record_) += line + "\n";
+  }
 }
 
 }  // namespace tolvar::test

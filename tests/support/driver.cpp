@@ -7,6 +7,7 @@
 
 #include "data/game_info.h"
 #include "data/language_mgr.h"
+#include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/label.h"
@@ -14,6 +15,7 @@
 #include "net/game_state.h"
 #include "net/gate.h"
 #include "tests/paths.h"
+#include "tests/support/java_vm.h"
 #include "ui/lite_loading_bar.h"
 
 namespace tolvar::test {
@@ -63,13 +65,47 @@ void Driver::withoutGate(const std::function<void()>& work) {
 }
 
 void Driver::runFrames(int count, float seconds) {
-  withoutGate([&] {
-    while (count-- > 0) {
-      const double begin = threadMilliseconds();
-      Director::shared().advance(seconds);
-      longestFrame_ = std::max(longestFrame_, threadMilliseconds() - begin);
+  const auto frame = [&] {
+    const double begin = threadMilliseconds();
+    Director::shared().advance(seconds);
+    longestFrame_ = std::max(longestFrame_, threadMilliseconds() - begin);
+  };
+  if (!lockStep_) {
+    return withoutGate([&] {
+      while (count-- > 0) frame();
+    });
+  }
+  while (count-- > 0) {
+    deliverReplies();
+    *clockMicroseconds_ += static_cast<std::int64_t>(seconds * 1e6f);
+    withoutGate(frame);
+  }
+  deliverReplies();
+}
+
+void Driver::runInLockStep(std::int64_t startSeconds) {
+  lockStep_ = true;
+  clockMicroseconds_ = std::make_shared<std::atomic<std::int64_t>>(startSeconds * 1'000'000);
+  engine::setClockSource([clock = clockMicroseconds_] { return clock->load(); });
+}
+
+void Driver::deliverReplies() {
+  // A purchase or an outside login goes on the host's thread, which calls back into the game when it is done.
+  withoutGate(JavaVm::awaitHostTasks);
+  Gate& gate = Gate::shared();
+  while (GameState::requestsInFlight() > 0 && !(heldOnPurpose && heldOnPurpose())) {
+    const Gate::Replies replies = gate.replies();
+    if (replies.waiting == 0) {
+      std::this_thread::sleep_for(kPauseInFlight);
+      continue;
     }
-  });
+    // Each worker waits for the turn of the one before it, so this reply is the only one that can come now; the gate
+    // is taken again once it has been handled.
+    if (!replies.admitted) return;
+    withoutGate([&] {
+      while (gate.replies().entered == replies.entered) std::this_thread::sleep_for(kPauseInFlight);
+    });
+  }
 }
 
 float Driver::step() {

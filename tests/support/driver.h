@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +35,13 @@ class Driver {
   double takeLongestFrameMilliseconds() { return std::exchange(longestFrame_, 0); }
   /// For waiting on another thread that needs the gate.
   void withoutGate(const std::function<void()>& work);
+
+  /// For runs that must replay alike. From now on the wall clock moves only with game time, from `startSeconds`; and
+  /// before each frame and after the last, every reply that can come in has come, the requests taking their turns one
+  /// by one, unless `heldOnPurpose` says that the server holds the request in flight. Replies then come at the same
+  /// frames in every run.
+  void runInLockStep(std::int64_t startSeconds);
+  std::function<bool()> heldOnPurpose;
 
   /// The visible nodes of the running scene, in drawing order.
   std::vector<engine::Node*> visibleNodes() const;
@@ -90,8 +100,13 @@ class Driver {
   float step();
   [[noreturn]] void giveUp(const std::string& what) const;
 
+  /// Lets in each reply that the gate admits before the next frame, and waits for those still on their way.
+  void deliverReplies();
+
   int framesInFlight_ = 0;
   double longestFrame_ = 0;
+  bool lockStep_ = false;
+  std::shared_ptr<std::atomic<std::int64_t>> clockMicroseconds_;
 };
 
 }  // namespace tolvar::test

@@ -22,9 +22,16 @@ const auto kExpectSuccess = [](int result, auto&&...) -> void { EXPECT_EQ(result
 
 }  // namespace
 
+std::unique_ptr<sandbox::Sandbox> Journey::openServer(const sandbox::Ports& ports) const {
+  return std::make_unique<sandbox::Sandbox>(sandbox::Options{.contentRoot = contentDir(),
+                                                             .folder = home.path() / "sandbox",
+                                                             .signingKey = kSigningKey,
+                                                             .ports = ports,
+                                                             .seed = 1});
+}
+
 void Journey::SetUp() {
-  server = std::make_unique<sandbox::Sandbox>(sandbox::Options{
-      .contentRoot = contentDir(), .folder = home.path() / "sandbox", .signingKey = kSigningKey, .seed = 1});
+  server = openServer();
   const sandbox::Ports ports = server->ports();
   JavaVm::start(home.path(), {{"signing_key", kSigningKey},
                               {"account_port", std::to_string(ports.account)},

@@ -43,6 +43,10 @@ class Journey : public ScreenTest {
   void followTutorial(int step);
   void followTutorial(std::initializer_list<int> steps);
 
+  /// A sandbox on the journey's folder, which it reopens, speaking the key that the game signs with: on free ports, or
+  /// on those of a sandbox that has gone.
+  std::unique_ptr<sandbox::Sandbox> openServer(const sandbox::Ports& ports = {}) const;
+
   std::unique_ptr<sandbox::Sandbox> server;
   sandbox::Uuid playerId = 0;
 

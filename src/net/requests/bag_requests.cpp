@@ -60,10 +60,10 @@ void postForGain(Params* params, const ServerAction& action, const FormFields& f
   const Gains items = gainsOfKind(reply, ItemKind::Item);
   const Gains equipment = gainsOfKind(reply, ItemKind::Equipment);
   const Gains treasures = gainsOfKind(reply, ItemKind::Treasure);
-  exchange.finish(reply.int32("coin"), reply.int32("gold"), reply.int32("food"), 0, 0, cache.items, cache.equipment,
-                  cache.treasures, reply.int32("add_exp"), reply.int32("add_gold"), reply.int32("add_food"),
-                  reply.int32("add_coin"), items.ids, equipment.ids, treasures.ids, items.counts, equipment.counts,
-                  treasures.counts);
+  exchange.finish(reply.int32("coin"), reply.int32("gold"), reply.int32("food"), 0, 0, exchange.handed(cache.items),
+                  exchange.handed(cache.equipment), exchange.handed(cache.treasures), reply.int32("add_exp"),
+                  reply.int32("add_gold"), reply.int32("add_food"), reply.int32("add_coin"), items.ids, equipment.ids,
+                  treasures.ids, items.counts, equipment.counts, treasures.counts);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void GameState::doLoadInfoPlayerItemListImpl(LoadInfoPlayerItemListParams* param
   Exchange exchange(params, gameAction("get_player_backpack"));
   ServerCache& cache = exchange.cache();
   if (exchange.post()) refillBag(cache, exchange.reply());
-  exchange.finish(cache.items, cache.equipment, cache.treasures);
+  exchange.finish(exchange.handed(cache.items), exchange.handed(cache.equipment), exchange.handed(cache.treasures));
 }
 
 struct BuyItemParams : RequestParams<BuyItemParams, In<int, int>, Out<Dictionary*>> {};
@@ -92,7 +92,7 @@ void GameState::doBuyItemImpl(BuyItemParams* params) {
   Exchange exchange(params, gameAction("buy_item"));
   const auto& [staticId, count] = params->args;
   if (exchange.post({{"item_id", staticId}, {"count", count}})) refillBag(exchange.cache(), exchange.reply());
-  exchange.finish(exchange.cache().items);
+  exchange.finish(exchange.handed(exchange.cache().items));
 }
 
 struct UseItemParams : RequestParams<UseItemParams, In<int, int>,

@@ -139,7 +139,7 @@ void GameState::doLoadInfoPlayerBuildingImpl(LoadInfoPlayerBuildingParams* param
   ServerCache& cache = exchange.cache();
   const Json city = exchange.accepted()["player_building"];
   refillFromSet<MutableBuildingState>(cache.buildings, city["building_set"], city, cache.injuredSoldiers.get());
-  exchange.finish(cache.buildings);
+  exchange.finish(exchange.handed(cache.buildings));
 }
 
 }  // namespace tolvar

@@ -59,8 +59,8 @@ void GameState::doChallengeStartImpl(ChallengeStartParams* params) {
   exchange.post({{"level", level}, {"general_id", uuid(heroId)}});
   const Json reply = exchange.accepted();
   const OpenedFight fight(reply, exchange.cache().statuses);
-  exchange.finish(fight.player, exchange.cache().statuses, fight.hero, fight.otherHero, fight.phalanxes,
-                  fight.otherPhalanxes, reply.int32("g_combo_rate"), reply.int32("s_combo_rate"));
+  exchange.finish(fight.player, exchange.handed(exchange.cache().statuses), fight.hero, fight.otherHero,
+                  fight.phalanxes, fight.otherPhalanxes, reply.int32("g_combo_rate"), reply.int32("s_combo_rate"));
 }
 
 struct ChallengeFinishedParams

@@ -106,7 +106,7 @@ void GameState::doGetOccupyInfoImpl(GetOccupyInfoParams* params) {
   Exchange exchange(params, gameAction("get_occupy_info").traced(__func__, kDashedTrace));
   exchange.post();
   exchange.cache().occupation->setStateFromJson(exchange.accepted());
-  exchange.finish(exchange.cache().occupation, exchange.accepted().int32("npc_state"));
+  exchange.finish(exchange.handed(exchange.cache().occupation), exchange.accepted().int32("npc_state"));
 }
 
 struct GetOccupyDetailParams : RequestParams<GetOccupyDetailParams, In<>, Out<Dictionary*, int, int>> {};
@@ -120,7 +120,8 @@ void GameState::doGetOccupyDetailImpl(GetOccupyDetailParams* params) {
   exchange.post();
   const Json reply = exchange.accepted();
   refill<MutableOccupyDetailState>(exchange.cache().occupiedCities, reply["detail"], "other_id", KeyKind::Uuid);
-  exchange.finish(exchange.cache().occupiedCities, reply.int32("occupy_num"), reply.int32("occupy_num_max"));
+  exchange.finish(exchange.handed(exchange.cache().occupiedCities), reply.int32("occupy_num"),
+                  reply.int32("occupy_num_max"));
 }
 
 struct LiberateParams : RequestParams<LiberateParams, In<int, bool>, Out<>> {};

@@ -19,7 +19,7 @@ void GameState::doGetFriendsImpl(GetFriendsParams* params) {
   Exchange exchange(params, gameAction("get_friends"));
   exchange.post();
   parseFriendStateDictionary(exchange.cache().friends, exchange.accepted()["friends"], "other_id", true);
-  exchange.finish(exchange.cache().friends);
+  exchange.finish(exchange.handed(exchange.cache().friends));
 }
 
 struct SearchByNameParams : RequestParams<SearchByNameParams, In<std::string, int>, Out<Array*>> {};
@@ -33,7 +33,7 @@ void GameState::doSearchByNameImpl(SearchByNameParams* params) {
   const auto& [name, index] = params->args;
   exchange.post({{"search_name", name}, {"index", index}});
   parseFriendStateArray(exchange.cache().searchResults, exchange.accepted()["players"]);
-  exchange.finish(exchange.cache().searchResults);
+  exchange.finish(exchange.handed(exchange.cache().searchResults));
 }
 
 struct SendFriendRequestParams : RequestParams<SendFriendRequestParams, In<int>, Out<>> {};
@@ -89,7 +89,7 @@ void GameState::doGetEmailImpl(GetEmailParams* params) {
     mails->clear();
     refill<MutableEmailState>(mails, exchange.reply()["mail"], "id", KeyKind::Uuid);
   }
-  exchange.finish(mails);
+  exchange.finish(exchange.handed(exchange.cache().mails));
 }
 
 struct SetMailReadParams : RequestParams<SetMailReadParams, In<int>, Out<bool>> {};

@@ -46,7 +46,7 @@ void GameState::doLoadInfoPlayerHeroListImpl(LoadInfoPlayerHeroListParams* param
   Exchange exchange(params, gameAction("get_player_general").traced(__func__, kDashedTrace));
   exchange.post();
   readHeroList(exchange.cache().heroes, exchange.accepted());
-  exchange.finish(exchange.cache().heroes);
+  exchange.finish(exchange.handed(exchange.cache().heroes));
 }
 
 struct GetFriendHeroListParams : RequestParams<GetFriendHeroListParams, In<int>, Out<Dictionary*>> {};
@@ -95,7 +95,7 @@ void GameState::doLoadInfoPlayerPhalanxImpl(LoadInfoPlayerPhalanxParams* params)
       formations[hero.id()] = parseFormation(formation);
     }
   }
-  exchange.finish(&formations);
+  exchange.finish(exchange.handed(formations));
 }
 
 struct GetPlayerPhalanxArrayByHeroParams : RequestParams<GetPlayerPhalanxArrayByHeroParams, In<int>, Out<>> {};
@@ -207,7 +207,7 @@ void GameState::doGetBookGeneralsImpl(GetBookGeneralsParams* params) {
   for (const Json entry : exchange.accepted().items("list")) {
     put(*exchange.cache().bookGenerals, entry.int32("type"), entry.int32("open"));
   }
-  exchange.finish(exchange.cache().bookGenerals);
+  exchange.finish(exchange.handed(exchange.cache().bookGenerals));
 }
 
 }  // namespace tolvar

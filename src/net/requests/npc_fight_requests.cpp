@@ -53,8 +53,9 @@ void GameState::doFightWithNpcImpl(FightWithNpcParams* params) {
   for (const auto& [heroType, equipmentId] : kNpcEquipment) {
     if (fight.otherHero->getId() == heroType) fight.otherHero->wear(0, equipmentId, 1, 0);
   }
-  exchange.finish(fight.player, exchange.cache().statuses, fight.hero, fight.otherHero, fight.phalanxes,
-                  fight.otherPhalanxes, exchange.reply().int32("g_combo_rate"), exchange.reply().int32("s_combo_rate"));
+  exchange.finish(fight.player, exchange.handed(exchange.cache().statuses), fight.hero, fight.otherHero,
+                  fight.phalanxes, fight.otherPhalanxes, exchange.reply().int32("g_combo_rate"),
+                  exchange.reply().int32("s_combo_rate"));
 }
 
 struct NpcFightFinishedParams

@@ -207,7 +207,7 @@ void GameState::doGetBindingDomainListImpl(GetBindingDomainListParams* params) {
       bound[entry.text("platform")] = Domain{entry.text("platform"), "", "", entry.text("name")};
     }
   }
-  exchange.finish(&bound);
+  exchange.finish(exchange.handed(bound));
 }
 
 }  // namespace tolvar

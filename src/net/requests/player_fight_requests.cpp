@@ -37,9 +37,9 @@ void GameState::doStartBattleImpl(StartBattleParams* params) {
   }
   const Json reply = exchange.accepted();
   const OpenedFight fight(reply, exchange.cache().statuses);
-  exchange.finish(fight.player, exchange.cache().statuses, fight.hero, fight.otherHero, fight.phalanxes,
-                  fight.otherPhalanxes, reply ? reply.id("fight_id") : 0, reply.int32("effect") / kEffectScale,
-                  reply.int32("g_combo_rate"), reply.int32("s_combo_rate"));
+  exchange.finish(fight.player, exchange.handed(exchange.cache().statuses), fight.hero, fight.otherHero,
+                  fight.phalanxes, fight.otherPhalanxes, reply ? reply.id("fight_id") : 0,
+                  reply.int32("effect") / kEffectScale, reply.int32("g_combo_rate"), reply.int32("s_combo_rate"));
 }
 
 struct FightFinishedParams : RequestParams<FightFinishedParams, In<int, int, int, std::string, std::string, int, int>,

@@ -45,7 +45,7 @@ void GameState::doGetPlayerStatusImpl(GetPlayerStatusParams* params) {
   Exchange exchange(params, gameAction("get_player_status"));
   exchange.post();
   parsePlayerGlobalStateDictionary(exchange.cache().statuses, exchange.accepted()["status"], "status_id", false);
-  exchange.finish(exchange.cache().statuses);
+  exchange.finish(exchange.handed(exchange.cache().statuses));
 }
 
 struct ClockCheckParams : RequestParams<ClockCheckParams, In<>, Out<bool, int, bool>> {};

@@ -18,7 +18,7 @@ void GameState::doGetShopListImpl(GetShopListParams* params) {
   const auto& [category] = params->args;
   exchange.post({{"classify", category}});
   refill<MutableShopState>(exchange.cache().shop, exchange.accepted()["shop_info"], "key", KeyKind::Uuid);
-  exchange.finish(exchange.cache().shop);
+  exchange.finish(exchange.handed(exchange.cache().shop));
 }
 
 struct ShopPurchaseParams : RequestParams<ShopPurchaseParams, In<int, int, int>, Out<>> {};

@@ -57,7 +57,7 @@ void GameState::doLoadInfoPlayerSoldierListImpl(LoadInfoPlayerSoldierListParams*
       soldiers.emplace(code.int32(), count.int32());
     }
   }
-  exchange.finish(&soldiers);
+  exchange.finish(exchange.handed(soldiers));
 }
 
 struct setBuildingHeroParams : RequestParams<setBuildingHeroParams, In<int, int, int>, Out<>> {};

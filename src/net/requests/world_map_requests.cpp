@@ -19,7 +19,7 @@ void GameState::doLoadWorldMapImpl(LoadWorldMapParams* params) {
   Exchange exchange(params, gameAction("world_map"));
   exchange.post();
   parseFriendStateArray(exchange.cache().mapPlayers, exchange.accepted()["players"]);
-  exchange.finish(exchange.cache().mapPlayers);
+  exchange.finish(exchange.handed(exchange.cache().mapPlayers));
 }
 
 struct VisitPlayerParams

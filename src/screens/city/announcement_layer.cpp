@@ -58,10 +58,18 @@ void AnnouncementLayer::_onShowOneMessage(Object* payload) {
   const auto gap = static_cast<float>(layout_.getConstant("messageInterval"));
   const auto speed = static_cast<float>(std::max(layout_.getConstant("speed"), 1));
   const auto scroll = [speed](float by) { return MoveBy::create(by / speed, {-by, 0}); };
-  const auto askForNext = [message] { manager().showNextAnnouncementLayerMessage(message); };
+  const auto askForNext = [this, message] { _messageActionPart1FinishCallback(message); };
+  const auto leave = [this](Node* scrolled) { _messageActionPart2FinishCallback(scrolled); };
   label->runAction(Sequence::create(scroll(label->getContentSize().width + gap), Call::create(askForNext),
                                     scroll(static_cast<float>(layout_.getConstant("showRectWidth")) - gap),
-                                    RemoveSelf::create()));
+                                    Call::create(leave)));
 }
+
+// The message has made room for the next one, which may start behind it.
+void AnnouncementLayer::_messageActionPart1FinishCallback(BaseMessageState* message) {
+  manager().showNextAnnouncementLayerMessage(message);
+}
+
+void AnnouncementLayer::_messageActionPart2FinishCallback(Node* label) { label->removeFromParent(); }
 
 }  // namespace tolvar

@@ -5,6 +5,8 @@
 
 namespace tolvar {
 
+class BaseMessageState;
+
 /// The city's marquee: scrolls what the announcement manager posts, and asks for the next message when there is room.
 class AnnouncementLayer : public engine::Layer {
  public:
@@ -18,6 +20,9 @@ class AnnouncementLayer : public engine::Layer {
 
  private:
   void _onShowOneMessage(engine::Object* payload);
+  // The ends of a message's two stretches: past its own width, and out of the strip.
+  void _messageActionPart1FinishCallback(BaseMessageState* message);
+  void _messageActionPart2FinishCallback(engine::Node* label);
 
   UIConfig layout_;
 };

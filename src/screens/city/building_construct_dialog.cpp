@@ -76,6 +76,17 @@ std::map<int, const BuildingBaseInfo*> listedKindsInOrder() {
 
 }  // namespace
 
+float BuildingConstructDialog::getBuildingScale(const BuildingBaseInfo& info, int index) {
+  const Fit fit = fitOf(info);
+  return index == 0 ? fit.cardScale : fit.stageScale;
+}
+
+Point BuildingConstructDialog::getBuildingPos(const BuildingBaseInfo& info, Point point, int type) {
+  const Fit fit = fitOf(info);
+  if (type == 0) return point + fit.cardOffset;
+  return type <= kStages ? point + Point(fit.stageShift[type - 1], 0) : point;
+}
+
 BuildingConstructDialog::BuildingConstructDialog()
     : layout_("BuildingConstructDialogUIConfig.xml", "buildingConstruct"),
       border_(layout_, "pBorder", {4, kTagBorder}) {}
@@ -119,8 +130,8 @@ void BuildingConstructDialog::addCard(ScrollMenu* list, const BuildingBaseInfo& 
   const Point middle = card->getContentSize().center();
 
   Sprite* picture = layout_.icon(card, "sprBuildingIcon", kind.getBuildingIcon1(), {1});
-  picture->setPosition(middle + fitOf(kind).cardOffset);
-  picture->setScale(fitOf(kind).cardScale);
+  picture->setPosition(getBuildingPos(kind, middle, 0));
+  picture->setScale(getBuildingScale(kind, 0));
   CityMap::setBuildingAnimation(picture, kind.getId(), 1);
   layout_.add(card, "pFrameBG", {2});
 
@@ -166,14 +177,13 @@ void BuildingConstructDialog::changeBuildingInfo(const BuildingBaseInfo& kind) {
   removeChildByTag(kTagDescription);
   addTo(this, CustomLabel::create(kind.getDescribe(), "", 14, {200, 0}), {3, kTagDescription})->setPosition(508, 343);
 
-  const Fit fit = fitOf(kind);
   const std::string frames[kStages] = {kind.getBuildingIcon1(), kind.getBuildingIcon2(), kind.getBuildingIcon3()};
   for (int stage = 0; stage < kStages; ++stage) {
     removeChildByTag(kTagFirstStage + stage);
     Sprite* picture = layout_.icon(this, "sprBuildingIcon1", frames[stage], {.tag = kTagFirstStage + stage});
-    picture->setScale(fit.stageScale);
-    picture->setPosition(layout_.point("buildingPosition" + std::to_string(stage + 1)) +
-                         Point(fit.stageShift[stage], 0));
+    picture->setScale(getBuildingScale(kind, stage + 1));
+    picture->setPosition(
+        getBuildingPos(kind, layout_.point("buildingPosition" + std::to_string(stage + 1)), stage + 1));
     CityMap::setBuildingAnimation(picture, kind.getId(), kStageLevels[stage]);
   }
 }

@@ -23,6 +23,9 @@ class BuildingConstructDialog : public Screen {
   bool isFull(const BuildingBaseInfo& kind) const;
   void buildingCallback(engine::Node* card, const BuildingBaseInfo& kind);
   void changeBuildingInfo(const BuildingBaseInfo& kind);
+  /// How a kind's pictures are fitted: index and type 0 are its card, 1 to 3 its three stages.
+  static float getBuildingScale(const BuildingBaseInfo& info, int index);
+  static engine::Point getBuildingPos(const BuildingBaseInfo& info, engine::Point point, int type);
 
   Layout layout_;
   SelectionBorder border_;

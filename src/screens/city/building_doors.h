@@ -2,17 +2,24 @@
 
 #include "data/building_state.h"
 #include "data/city_defence.h"
+#include "data/player_state.h"
 #include "engine/base/dictionary.h"
+#include "net/request_types.h"
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class Layout;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// What the function button of the selected building does: the requests on the way to its dialog, a levy, or buying the
 /// city free.
 class BuildingDoors {
  public:
-  explicit BuildingDoors(MainGameLayer& city) : city_(city) {}
+  BuildingDoors(const CityContext& city, CityView& view);
 
   void enter();
   void harvestSelected();
@@ -34,8 +41,27 @@ class BuildingDoors {
   void levy();
   void askToLiberate();
   void showLiberated();
+  void levyConfirmCallback(engine::Object* sender);
+  void isLiberateCallback(engine::Object* sender);
 
-  MainGameLayer& city_;
+  // Each keeps what its reply brings and posts the code of the next step, on the request's worker.
+  void loadInfoBuildingCallback(int result, BuildingState* building);
+  void buildingHarvestCallback(int result);
+  void loadInfoPlayerSoldierListCallback(int result, SoldierCounts* counts);
+  void loadInfoPlayerCallback(int result, PlayerState* player);
+  void buildingForcedCallback(int result);
+  void loadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
+  void getCityDefenceCallback(int result, CityDefence defence);
+  void liberateCallback(int result);
+  void loadInfoPlayerItemListCallback(int result, engine::Dictionary* items, engine::Dictionary* equipment,
+                                      engine::Dictionary* treasures);
+  void getBuildingForceInfoCallback(int result, int freeLevies, int moneyNeeded);
+
+  Screen& screen_;
+  CityState& state_;
+  const Layout& layout_;
+  CitySink& sink_;
+  CityView& view_;
   // What the replies bring, until the next frame opens their dialog.
   Held heroes_, items_, equipment_, treasures_;
   engine::Retained<BuildingState> flag_;

@@ -9,12 +9,12 @@
 #include "net/game_state.h"
 #include "net/schedule.h"
 #include "platform/audio_manager.h"
-#include "screens/city/building_doors.h"
-#include "screens/city/city_panel.h"
+#include "screens/city/city_codes.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
 #include "screens/city/city_view.h"
-#include "screens/city/main_game_layer.h"
 #include "screens/common/kit/format_text.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/tutorial/tutorial.h"
 #include "ui/buttons.h"
 #include "ui/shade_layer.h"
@@ -83,8 +83,14 @@ bool isGateArea(CityTile gate, CityTile tile) {
 
 }  // namespace
 
-BuildingMenu::BuildingMenu(MainGameLayer& city) : city_(city), layout_(city.layout()) {
-  engine::Node* map = city.view().map().node();
+BuildingMenu::BuildingMenu(const CityContext& city, CityView& view)
+    : screen_(city.screen),
+      state_(city.state),
+      mailbox_(city.mailbox),
+      layout_(city.layout),
+      sink_(city.sink),
+      view_(view) {
+  engine::Node* map = view.map().node();
   shade_ = addTo(map, ShadeLayer::create(), {kShadeZ, kTagShade});
   shade_->setPositionY(-300);
   background_ = layout_.add(map, "sprFunctionMenuBG", {kBackgroundZ, kTagBackground});
@@ -99,12 +105,12 @@ BuildingMenu::BuildingMenu(MainGameLayer& city) : city_(city), layout_(city.layo
 void BuildingMenu::initDate() {
   background_->setVisible(false);
   shade_->setVisible(false);
-  countingDown_ = false;
-  selected_ = nullptr;
+  state_.countingDown = false;
+  state_.selected = nullptr;
 }
 
 BuildingState* BuildingMenu::buildingAt(CityTile tile) const {
-  for (BuildingState* building : city_.state().allBuildings()) {
+  for (BuildingState* building : state_.allBuildings()) {
     const auto footprint = rules::Footprint::at(building->getPos(), building->getSize());
     if (building->getId() != kWall && footprint.covers(tile.column, tile.row)) return building;
   }
@@ -112,28 +118,29 @@ BuildingState* BuildingMenu::buildingAt(CityTile tile) const {
 }
 
 void BuildingMenu::buildingNormal(CityTile tile) {
-  CityView& view = city_.view();
-  BuildingState* wall = city_.state().firstOfKind(kWall);
-  if (wall && isGateArea(view.gate(), tile)) return select(wall, view.map().positionOf(view.gate()) + Point(-40, 60));
+  BuildingState* wall = state_.firstOfKind(kWall);
+  if (wall && isGateArea(view_.gate(), tile)) {
+    return select(wall, view_.map().positionOf(view_.gate()) + Point(-40, 60));
+  }
 
   BuildingState* building = buildingAt(tile);
   if (!building) {
     initDate();
-    return view.showBuildingInfo(city_.panel().wantsBuildingInfo());
+    return view_.showBuildingInfo(state_.showsBuildingInfo);
   }
-  const engine::Size cell = view.map().tileSize();
+  const engine::Size cell = view_.map().tileSize();
   const auto size = static_cast<float>(building->getSize());
   const Point offset{57 + cell.width * (size - 3) / 2, cell.height / 2 + 17 + 0.15f * size * cell.height};
-  select(building, view.map().positionOf(CityTile::at(building->getPos())) + offset);
-  tutorial::advance(step::kTapPalace, step::kPickUpgrade, &city_);
-  tutorial::advance(step::kTapTavern, step::kEnterTavern, &city_);
+  select(building, view_.map().positionOf(CityTile::at(building->getPos())) + offset);
+  tutorial::advance(step::kTapPalace, step::kPickUpgrade, &screen_);
+  tutorial::advance(step::kTapTavern, step::kEnterTavern, &screen_);
 }
 
 void BuildingMenu::select(BuildingState* building, Point position) {
   playButtonSound();
-  selected_ = building;
-  city_.mailbox().setSelectBuildingId(building->getId());
-  city_.view().showBuildingInfo(false);
+  state_.selected = building;
+  mailbox_.setSelectBuildingId(building->getId());
+  view_.showBuildingInfo(false);
   background_->setPosition(position);
   background_->setVisible(true);
   shade_->setVisible(true);
@@ -142,95 +149,110 @@ void BuildingMenu::select(BuildingState* building, Point position) {
   showProfit();
 
   const BuildingFunction* function = functionOf(building->getId());
-  countingDown_ = function && function->hasCycle;
-  time_->setVisible(countingDown_);
+  state_.countingDown = function && function->hasCycle;
+  time_->setVisible(state_.countingDown);
   time_->setString(countdownText(secondsLeft()));
 }
 
 void BuildingMenu::addItems() {
   menu_->removeAllChildren();
   const char* caption = "pBMFontFunctionCaption";
-  city_.addCaption(layout_.button(menu_, "pUpgradeMenuItem", [this] { askToUpgrade(); }, {kItemZ, kTagUpgrade}),
-                   "upgrade", caption);
+  const auto pressed = calling(this, &BuildingMenu::buildingFunctionCallback);
+  addCaption(layout_, layout_.button(menu_, "pUpgradeMenuItem", pressed, {kItemZ, kTagUpgrade}), "upgrade", caption);
 
-  const BuildingFunction* function = functionOf(selected_->getId());
-  if (!function || (function->id == kPalace && !city_.state().occupied)) return;
-  const char* entry = "pBuildingFunctionMenuItem";
-  const auto enter = [this] { city_.doors().enter(); };
-  engine::SpriteItem* item = layout_.button(menu_, entry, enter, {kItemZ, kTagFunction});
+  const BuildingFunction* function = functionOf(state_.selected->getId());
+  if (!function || (function->id == kPalace && !state_.occupied)) return;
+  engine::SpriteItem* item = layout_.button(menu_, "pBuildingFunctionMenuItem", pressed, {kItemZ, kTagFunction});
   if (function->icon) {
     item->setNormalImage(Sprite::createWithFrameName(function->icon));
     item->setSelectedImage(Sprite::createWithFrameName(function->icon));
     item->getSelectedImage()->setColor(engine::kGray);
   }
-  city_.addCaption(item, function->captionKey, caption);
+  addCaption(layout_, item, function->captionKey, caption);
+}
+
+void BuildingMenu::buildingFunctionCallback(engine::Object* sender) {
+  if (!state_.selected) return;
+  if (tagOf(sender) == kTagUpgrade) return askToUpgrade();
+  sink_.enterSelected();
 }
 
 void BuildingMenu::removeFunctionItem() { menu_->removeChildByTag(kTagFunction); }
-void BuildingMenu::showName() { name_->setString(buildingTitle(selected_->getLv(), selected_->getName())); }
+void BuildingMenu::showName() { name_->setString(buildingTitle(state_.selected->getLv(), state_.selected->getName())); }
 
 void BuildingMenu::showProfit() {
-  const BuildingFunction* function = functionOf(selected_->getId());
+  const BuildingFunction* function = functionOf(state_.selected->getId());
   const bool yields = function && function->product;
   product_->setVisible(yields);
   profit_->setVisible(yields);
   if (!yields) return;
   product_->setString(languageText("commonTips", function->product));
-  profit_->setString("+" + std::to_string(selected_->getExtraNumberByInfo("profit")));
+  profit_->setString("+" + std::to_string(state_.selected->getExtraNumberByInfo("profit")));
 }
 
 // Read from the building each time, so that a harvest by the timer or by a dialog renews the countdown too.
 int BuildingMenu::secondsLeft() const {
-  const double elapsed = Schedule::shareSchedule()->getServerTime() - selected_->get(building_property::kBeginTime);
-  const int seconds = static_cast<int>(std::clamp(selected_->get(building_property::kCd) - elapsed, -1e9, 1e9));
-  if (selected_->getId() != kArmyFlag) return seconds;
-  const int state = selected_->get(building_property::kState);
+  const double elapsed =
+      Schedule::shareSchedule()->getServerTime() - state_.selected->get(building_property::kBeginTime);
+  const int seconds = static_cast<int>(std::clamp(state_.selected->get(building_property::kCd) - elapsed, -1e9, 1e9));
+  if (state_.selected->getId() != kArmyFlag) return seconds;
+  const int state = state_.selected->get(building_property::kState);
   if (state == kFlagGathering) return 0;
   return state == kFlagResting ? std::max(seconds, 0) : seconds;
 }
 
 void BuildingMenu::countDown() {
-  if (!countingDown_ || !selected_) return;
+  if (!state_.countingDown || !state_.selected) return;
   const int seconds = secondsLeft();
   if (seconds >= 0) return time_->setString(countdownText(seconds));
-  countingDown_ = false;
-  city_.doors().harvestSelected();
+  state_.countingDown = false;
+  sink_.harvestSelected();
 }
 
 void BuildingMenu::handle(int code) {
-  if (!selected_) return;
+  if (!state_.selected) return;
   if (code == city_code::kUpgradeConfirmed) startUpgrade();
   if (code == city_code::kUpgraded) showUpgraded();
+  // A palace bought free has no function left.
+  if (code == city_code::kLiberated) removeFunctionItem();
 }
 
 void BuildingMenu::askToUpgrade() {
-  if (selected_->getLv() >= rules::kMaxBuildingLevel) return city_.showTip(cityText("maxBuildingLv"));
-  city_.ask(upgradeQuestion(*selected_), cityText("tipDialogTitle3"), city_code::kUpgradeConfirmed);
+  if (state_.selected->getLv() >= rules::kMaxBuildingLevel) return screen_.showTip(cityText("maxBuildingLv"));
+  sink_.ask(upgradeQuestion(*state_.selected), cityText("tipDialogTitle3"),
+            calling(this, &BuildingMenu::upgradeConfirmCallback));
   tutorial::advance(step::kPickUpgrade, step::kConfirmUpgrade, engine::Director::shared().getRunningScene(),
                     kTutorialOverQuestionZ);
 }
 
+void BuildingMenu::upgradeConfirmCallback(engine::Object*) {
+  playButtonSound();
+  screen_.postUpdate(city_code::kUpgradeConfirmed);
+}
+
+void BuildingMenu::upgradeBuildingLevelCallback(int result) { screen_.postReply(result, city_code::kUpgraded); }
+
 void BuildingMenu::startUpgrade() {
-  if (const auto refusal = upgradeRefusal(*city_.state().player, *selected_)) {
-    city_.showTip(*refusal);
+  if (const auto refusal = upgradeRefusal(*state_.player, *state_.selected)) {
+    screen_.showTip(*refusal);
   } else {
-    city_.awaitReply(GameState::shareState()->doUpgradeBuildingLevel(selected_->getUuid(), &city_,
-                                                                     city_.replyWith(city_code::kUpgraded)));
+    screen_.awaitReply(GameState::shareState()->doUpgradeBuildingLevel(
+        state_.selected->getUuid(), &screen_, calling(this, &BuildingMenu::upgradeBuildingLevelCallback)));
   }
 }
 
 void BuildingMenu::showUpgraded() {
   kvo::AudioManager::sharedAudioManager()->playSE("music/BuildingUpgrade");
-  city_.showTip(cityText("upgradeSuccess"));
-  city_.closeQuestion();
-  if (selected_->getId() == kPalace) city_.view().initWithTileGround(selected_->getLv());
-  city_.view().refreshBuildingIcon(*selected_);
+  screen_.showTip(cityText("upgradeSuccess"));
+  sink_.closeQuestion();
+  if (state_.selected->getId() == kPalace) sink_.layGround(state_.selected->getLv());
+  view_.refreshBuildingIcon(*state_.selected);
   showName();
   showProfit();
-  if (profit_->isVisible()) takeCountdown();
-  city_.refreshPlayerInfo();
+  if (profit_->isVisible()) state_.countingDown = true;
+  sink_.playerChanged();
   // Only now: after a failed request the question is still open, and would cover the next step's button for good.
-  tutorial::advance(step::kConfirmUpgrade, step::kMarketOpenPanel, &city_);
+  tutorial::advance(step::kConfirmUpgrade, step::kMarketOpenPanel, &screen_);
 }
 
 }  // namespace tolvar

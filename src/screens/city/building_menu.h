@@ -6,15 +6,18 @@
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class MainGameLayerViewState;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// The selected building and the menu over it: its name, the countdown of its cycle, and upgrading it.
 class BuildingMenu {
  public:
-  explicit BuildingMenu(MainGameLayer& city);
+  BuildingMenu(const CityContext& city, CityView& view);
 
-  /// Null for none.
-  BuildingState* selected() const { return selected_; }
   /// A tap on the map while nothing is placed or moved.
   void buildingNormal(CityTile tile);
   /// Clears the selection.
@@ -23,24 +26,30 @@ class BuildingMenu {
 
   /// Once a second. Harvests the selected building when its cycle ends.
   void countDown();
-  /// False from the end of a cycle until the next one is known.
-  bool isCountingDown() const { return countingDown_; }
-  void takeCountdown() { countingDown_ = true; }
-  void removeFunctionItem();
+  /// The upgrade and function buttons of the menu.
+  void buildingFunctionCallback(engine::Object* sender);
 
  private:
   BuildingState* buildingAt(CityTile tile) const;
   void select(BuildingState* building, engine::Point position);
+  void removeFunctionItem();
   void addItems();
   void showName();
   void showProfit();
   int secondsLeft() const;
   void askToUpgrade();
+  void upgradeConfirmCallback(engine::Object* sender);
+  /// On the request's worker.
+  void upgradeBuildingLevelCallback(int result);
   void startUpgrade();
   void showUpgraded();
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  CityState& state_;
+  MainGameLayerViewState& mailbox_;
   const Layout& layout_;
+  CitySink& sink_;
+  CityView& view_;
   engine::Node* shade_;
   engine::Node* background_;
   engine::Menu* menu_;
@@ -48,8 +57,6 @@ class BuildingMenu {
   engine::Label* product_;
   engine::Label* profit_;
   engine::Label* time_;
-  engine::Retained<BuildingState> selected_;
-  bool countingDown_ = false;
 };
 
 }  // namespace tolvar

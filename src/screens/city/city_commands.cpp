@@ -3,10 +3,11 @@
 #include "data/hero_state.h"
 #include "net/game_state.h"
 #include "screens/city/building_construct_dialog.h"
+#include "screens/city/city_codes.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
-#include "screens/city/global_state_layer.h"
-#include "screens/city/main_game_layer.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 #include "ui/xml_config_cache.h"
 
@@ -21,10 +22,7 @@ enum Tag {
   kTagEquipment = 51,
   kTagFriends = 52,
   kTagRanking = 53,
-  kTagStates = 55,
   kTagShop = 56,
-  kTagRecharge = 59,
-  kTagKing = 61,
   kTagFamousHeroes = 87,
 };
 
@@ -35,11 +33,10 @@ constexpr int kRowsPerPage = 10;
 
 GameState& server() { return *GameState::shareState(); }
 
-auto into(engine::Retained<Dictionary>& held) {
-  return [&held](Dictionary* records) { held = records; };
-}
-
 }  // namespace
+
+CityCommands::CityCommands(const CityContext& city, CityView& view)
+    : screen_(city.screen), state_(city.state), mailbox_(city.mailbox), sink_(city.sink), view_(view) {}
 
 void CityCommands::handle(int code) {
   refresh(code);
@@ -50,58 +47,65 @@ void CityCommands::handle(int code) {
 void CityCommands::refresh(int code) {
   switch (code) {
     case kRefreshPanel:
-      return city_.refreshPlayerInfo();
+      return sink_.playerChanged();
     case kReloadPlayer:
-      server().doLoadInfoPlayer(&city_, [this](int result, PlayerState* player) {
-        if (result == result::kGameOk) city_.state().player = player;
-        city_.postBackgroundReply(result, kRefreshPanel);
-      });
+      server().doLoadInfoPlayer(&screen_, calling(this, &CityCommands::refreshInfoPlayerCallback));
       return;
     case kRefreshAll:
       return refreshAll();
     case kCheckClock:
-      return city_.awaitReply(
-          server().doClockCheck(&city_, city_.keeping([this](auto... facts) { keepClock(facts...); }, kClockChecked)));
+      return screen_.awaitReply(server().doClockCheck(&screen_, calling(this, &CityCommands::clockCheckCallback)));
     case kClockChecked:
-      return city_.view().showOccupation();
+      return view_.showOccupation();
     case kSalaryTaken:
-      city_.showTip("DailyRewardLayer", "tip_8");
-      city_.state().dailyReward = false;
-      return city_.refreshPlayerInfo();
+      screen_.showTip("DailyRewardLayer", "tip_8");
+      state_.dailyReward = false;
+      return sink_.playerChanged();
     case kInvitationAccepted:
-      return city_.showTip("bigMap", "tip4");
+      return screen_.showTip("bigMap", "tip4");
     case kContinueTutorial:
-      city_.setBusy(false);
-      return city_tutorial::screenClosed(&city_);
+      screen_.setBusy(false);
+      return city_tutorial::screenClosed(&screen_);
   }
 }
 
 void CityCommands::refreshAll() {
-  refreshReplies_.begin(2, [this](int result) { city_.postBackgroundReply(result, kRefreshPanel); });
-  server().doClockCheck(&city_, refreshReplies_.part([this](auto... facts) { keepClock(facts...); }));
-  server().doLoadInfoPlayer(&city_, refreshReplies_.part(city_.keepPlayer()));
+  refreshReplies_.begin(2, [this](int result) { screen_.postBackgroundReply(result, kRefreshPanel); });
+  server().doClockCheck(&screen_, joining(refreshReplies_, this, &CityCommands::MultClockCheckCallback));
+  server().doLoadInfoPlayer(&screen_, joining(refreshReplies_, this, &CityCommands::MultLoadInfoPlayerCallback));
 }
 
-void CityCommands::checkClockInBackground() {
-  server().doClockCheck(&city_, [this](int result, bool occupied, int npcState, bool newMail) {
-    if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
-    city_.postBackgroundReply(result, kClockChecked);
-  });
+void CityCommands::MultClockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
+  if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
+}
+
+void CityCommands::MultLoadInfoPlayerCallback(int result, PlayerState* player) {
+  if (result == result::kGameOk) state_.player = player;
+}
+
+void CityCommands::refreshInfoPlayerCallback(int result, PlayerState* player) {
+  if (result == result::kGameOk) state_.player = player;
+  screen_.postBackgroundReply(result, kRefreshPanel);
+}
+
+void CityCommands::clockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
+  if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
+  screen_.postReply(result, kClockChecked);
 }
 
 void CityCommands::keepClock(bool occupied, int npcState, bool newMail) {
-  city_.state().occupied = occupied;
-  city_.state().npcState = npcState;
-  city_.mailbox().setIsNewMail(newMail);
+  state_.keepClock(occupied, npcState);
+  mailbox_.setIsNewMail(newMail);
 }
 
 void CityCommands::load(int code) {
   if (code == kOpenMail && routes().mail.available()) {
-    city_.awaitReply(server().doGetEmail(kMailSection, &city_, city_.keeping(into(mails_), kMailLoaded)));
+    screen_.awaitReply(server().doGetEmail(kMailSection, &screen_, calling(this, &CityCommands::getEmailCallback)));
   } else if (code == kOpenFriends && routes().friends.available()) {
-    city_.awaitReply(server().doGetFriends(&city_, city_.keeping(into(friends_), kFriendsLoaded)));
+    screen_.awaitReply(server().doGetFriends(&screen_, calling(this, &CityCommands::getFriendsCallback)));
   } else if (code == kOpenShop && routes().shop.available()) {
-    city_.awaitReply(server().doGetShopList(kShopCategory, &city_, city_.keeping(into(shop_), kShopLoaded)));
+    screen_.awaitReply(
+        server().doGetShopList(kShopCategory, &screen_, calling(this, &CityCommands::getShopListCallback)));
   } else if (code == kOpenEquipment && routes().equipment.available()) {
     loadEquipment();
   } else if (code == kOpenRanking && routes().ranking.available()) {
@@ -112,73 +116,85 @@ void CityCommands::load(int code) {
 }
 
 void CityCommands::loadEquipment() {
-  const auto keepItems = [this](Dictionary*, Dictionary* equipment, Dictionary* treasures) {
-    equipment_ = equipment;
-    treasures_ = treasures;
-  };
-  city_.joinReplies(equipmentReplies_, 2, kEquipmentLoaded);
-  city_.awaitReply(server().doLoadInfoPlayerHeroList(&city_, equipmentReplies_.part(into(heroes_))) &&
-                   server().doLoadInfoPlayerItemList(&city_, equipmentReplies_.part(keepItems)));
+  screen_.joinReplies(equipmentReplies_, 2, kEquipmentLoaded);
+  screen_.awaitReply(
+      server().doLoadInfoPlayerHeroList(
+          &screen_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerHeroListCallback)) &&
+      server().doLoadInfoPlayerItemList(
+          &screen_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerItemListCallback)));
+}
+
+void CityCommands::MultLoadInfoPlayerHeroListCallback(int result, Dictionary* heroes) {
+  if (result == result::kGameOk) heroes_ = heroes;
+}
+
+void CityCommands::MultLoadInfoPlayerItemListCallback(int result, Dictionary*, Dictionary* equipment,
+                                                      Dictionary* treasures) {
+  if (result != result::kGameOk) return;
+  equipment_ = equipment;
+  treasures_ = treasures;
 }
 
 void CityCommands::loadRanking() {
-  const auto keepRows = [this](std::shared_ptr<RankingPage> rows) { ranking_ = std::move(rows); };
-  const auto keepRanks = [this](const PlayerRanks& ranks) { ownRanks_ = ranks; };
-  city_.joinReplies(rankingReplies_, 2, kRankingLoaded);
-  city_.awaitReply(server().doGetRankInfo(kFirstRankingType, 0, kRowsPerPage, &city_, rankingReplies_.part(keepRows)) &&
-                   server().doGetPlayerRank(&city_, rankingReplies_.part(keepRanks)));
+  screen_.joinReplies(rankingReplies_, 2, kRankingLoaded);
+  screen_.awaitReply(
+      server().doGetRankInfo(kFirstRankingType, 0, kRowsPerPage, &screen_,
+                             joining(rankingReplies_, this, &CityCommands::MultGetRankInfoCallback)) &&
+      server().doGetPlayerRank(&screen_, joining(rankingReplies_, this, &CityCommands::MultGetPlayerRankCallback)));
+}
+
+void CityCommands::MultGetRankInfoCallback(int result, std::shared_ptr<RankingPage> rows) {
+  if (result == result::kGameOk) ranking_ = std::move(rows);
+}
+
+void CityCommands::MultGetPlayerRankCallback(int result, const PlayerRanks& ranks) {
+  if (result == result::kGameOk) ownRanks_ = ranks;
 }
 
 void CityCommands::loadFamousHeroes() {
-  const auto keep = [this](Dictionary* ranked, Dictionary* own, Dictionary* owners, bool) {
+  screen_.awaitReply(
+      server().doGetGeneralRank(1, kRowsPerPage, &screen_, calling(this, &CityCommands::getGeneralRankCallback)));
+}
+
+void CityCommands::getEmailCallback(int result, Dictionary* mails) { keepAndPost(result, mails_, mails, kMailLoaded); }
+
+void CityCommands::getFriendsCallback(int result, Dictionary* friends) {
+  keepAndPost(result, friends_, friends, kFriendsLoaded);
+}
+
+void CityCommands::getShopListCallback(int result, Dictionary* shop) { keepAndPost(result, shop_, shop, kShopLoaded); }
+
+void CityCommands::getGeneralRankCallback(int result, Dictionary* ranked, Dictionary* own, Dictionary* owners, bool) {
+  if (result == result::kGameOk) {
     famousHeroes_ = ranked;
     ownFamousHeroes_ = own;
     famousHeroOwners_ = owners;
-  };
-  city_.awaitReply(server().doGetGeneralRank(1, kRowsPerPage, &city_, city_.keeping(keep, kFamousHeroesLoaded)));
+  }
+  screen_.postReply(result, kFamousHeroesLoaded);
 }
 
-void CityCommands::loadKing() {
-  if (!routes().king.available()) return;
-  const auto keep = [this](CityDefence defence) { defence_ = defence; };
-  city_.awaitReply(server().doGetCityDefence(&city_, city_.keeping(keep, kDefenceForKing)));
-}
-
-void CityCommands::loadMoneyPacks() {
-  if (!routes().recharge.available()) return;
-  const auto keep = [this](const auto&... offer) { packs_ = {offer...}; };
-  city_.awaitReply(server().doGetMoneyPackInfo(&city_, city_.keeping(keep, kPacksLoaded)));
-}
-
-void CityCommands::loadStates() {
-  city_.awaitReply(server().doGetPlayerStatus(&city_, city_.keeping(into(states_), kStatesLoaded)));
+void CityCommands::keepAndPost(int result, Held& held, Dictionary* records, int code) {
+  if (result == result::kGameOk) held = records;
+  screen_.postReply(result, code);
 }
 
 void CityCommands::open(int code) {
-  const CityState& state = city_.state();
   switch (code) {
     case kOpenConstruction:
-      city_.openCentred(BuildingConstructDialog::create(state.player, state.buildings), kTagPicker);
-      return city_tutorial::pickerOpened(&city_);
-    case kDefenceForKing:
-      return city_.openOverlay(routes().king(state.player, state.soldierCounts, defence_), kTagKing);
+      sink_.openCentred(BuildingConstructDialog::create(state_.player, state_.buildings), kTagPicker);
+      return city_tutorial::pickerOpened(&screen_);
     case kMailLoaded:
-      return city_.openCentred(routes().mail(mails_));
+      return sink_.openCentred(routes().mail(mails_));
     case kEquipmentLoaded:
       return openEquipment();
     case kFriendsLoaded:
-      return city_.openOverlay(routes().friends(friends_), kTagFriends);
+      return sink_.openOverlay(routes().friends(friends_), kTagFriends);
     case kRankingLoaded:
-      return city_.openOverlay(routes().ranking(std::move(ranking_), ownRanks_), kTagRanking);
-    case kPacksLoaded:
-      return city_.openOverlay(routes().recharge(packs_.ids, packs_.amounts, packs_.prices, packs_.firstPayment),
-                               kTagRecharge);
+      return sink_.openOverlay(routes().ranking(std::move(ranking_), ownRanks_), kTagRanking);
     case kShopLoaded:
-      return city_.openOverlay(routes().shop(shop_), kTagShop);
-    case kStatesLoaded:
-      return city_.openOverlay(GlobalStateLayer::create(states_, state.player), kTagStates);
+      return sink_.openOverlay(routes().shop(shop_), kTagShop);
     case kFamousHeroesLoaded:
-      return city_.openOverlay(routes().famousHeroes(famousHeroes_, ownFamousHeroes_, famousHeroOwners_),
+      return sink_.openOverlay(routes().famousHeroes(famousHeroes_, ownFamousHeroes_, famousHeroOwners_),
                                kTagFamousHeroes);
   }
 }
@@ -187,7 +203,7 @@ void CityCommands::openEquipment() {
   for (const HeroState* hero : heroes_->all<HeroState>()) {
     XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile("xml/skeleton/" + hero->getSkeleton() + ".xml");
   }
-  city_.openOverlay(routes().equipment(heroes_, equipment_, treasures_), kTagEquipment);
+  sink_.openOverlay(routes().equipment(heroes_, equipment_, treasures_), kTagEquipment);
 }
 
 }  // namespace tolvar

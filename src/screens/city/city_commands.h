@@ -3,27 +3,26 @@
 #include <memory>
 #include <vector>
 
-#include "data/city_defence.h"
+#include "data/player_state.h"
 #include "engine/base/dictionary.h"
 #include "net/request_types.h"
 #include "screens/common/kit/reply_join.h"
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class MainGameLayerViewState;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// Carries out what other screens ask of the city: refreshes, and loading and opening the features.
 class CityCommands {
  public:
-  explicit CityCommands(MainGameLayer& city) : city_(city) {}
+  CityCommands(const CityContext& city, CityView& view);
 
   void handle(int code);
-
-  void loadKing();
-  void loadMoneyPacks();
-  void loadStates();
-  /// Leaves the busy indicator alone, which may be up for another request.
-  void checkClockInBackground();
 
  private:
   using Held = engine::Retained<engine::Dictionary>;
@@ -37,23 +36,39 @@ class CityCommands {
   void loadFamousHeroes();
   void openEquipment();
   void keepClock(bool occupied, int npcState, bool newMail);
+  void keepAndPost(int result, Held& held, engine::Dictionary* records, int code);
 
-  MainGameLayer& city_;
+  // Each keeps what its reply brings and, unless it is one of a pair, posts the code of the next step. On the
+  // request's worker.
+  void refreshInfoPlayerCallback(int result, PlayerState* player);
+  void clockCheckCallback(int result, bool occupied, int npcState, bool newMail);
+  void MultClockCheckCallback(int result, bool occupied, int npcState, bool newMail);
+  void MultLoadInfoPlayerCallback(int result, PlayerState* player);
+  void MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
+  void MultLoadInfoPlayerItemListCallback(int result, engine::Dictionary* items, engine::Dictionary* equipment,
+                                          engine::Dictionary* treasures);
+  void MultGetRankInfoCallback(int result, std::shared_ptr<RankingPage> rows);
+  void MultGetPlayerRankCallback(int result, const PlayerRanks& ranks);
+  void getEmailCallback(int result, engine::Dictionary* mails);
+  void getFriendsCallback(int result, engine::Dictionary* friends);
+  void getShopListCallback(int result, engine::Dictionary* shop);
+  void getGeneralRankCallback(int result, engine::Dictionary* ranked, engine::Dictionary* own,
+                              engine::Dictionary* owners, bool isEnd);
+
+  Screen& screen_;
+  CityState& state_;
+  MainGameLayerViewState& mailbox_;
+  CitySink& sink_;
+  CityView& view_;
   ReplyJoin refreshReplies_;
   ReplyJoin equipmentReplies_;
   ReplyJoin rankingReplies_;
 
   // What the replies bring, until the next frame opens their screen.
-  Held heroes_, equipment_, treasures_, mails_, friends_, shop_, states_;
+  Held heroes_, equipment_, treasures_, mails_, friends_, shop_;
   Held famousHeroes_, ownFamousHeroes_, famousHeroOwners_;
   std::shared_ptr<RankingPage> ranking_;
   PlayerRanks ownRanks_;
-  CityDefence defence_;
-  struct {
-    std::vector<int> ids, amounts;
-    std::vector<double> prices;
-    bool firstPayment = false;
-  } packs_;
 };
 
 }  // namespace tolvar

@@ -3,14 +3,17 @@
 #include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "engine/actions/actions.h"
+#include "net/game_state.h"
+#include "platform/number_text.h"
 #include "screens/city/announcement_layer.h"
-#include "screens/city/building_menu.h"
-#include "screens/city/city_commands.h"
+#include "screens/city/city_codes.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
 #include "screens/city/city_view.h"
 #include "screens/city/function_layer.h"
-#include "screens/city/main_game_layer.h"
+#include "screens/city/global_state_layer.h"
 #include "screens/common/kit/frame_loop.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
@@ -64,6 +67,12 @@ constexpr Point kCountersHome{87, 472};
 constexpr Point kCountersAway{-380, 472};
 constexpr float kSlideSeconds = 0.8f;
 constexpr float kBlinkSeconds = 0.7f;
+constexpr float kHelpSeconds = 5;
+constexpr int kTagStatesScreen = 55;
+constexpr int kTagRechargeScreen = 59;
+constexpr int kTagKing = 61;
+
+GameState& server() { return *GameState::shareState(); }
 
 void showCount(engine::Label* label, int count, int limit) {
   label->setString(std::to_string(count));
@@ -83,25 +92,31 @@ std::string portraitOf(const PlayerState& player) {
 
 }  // namespace
 
-CityPanel::CityPanel(MainGameLayer& city) : city_(city), layout_(city.layout()) {
-  Node* corner = layout_.add(&city, "sprBG2", {0, kTagCorner});
+CityPanel::CityPanel(const CityContext& city, CityView& view)
+    : screen_(city.screen),
+      state_(city.state),
+      mailbox_(city.mailbox),
+      layout_(city.layout),
+      sink_(city.sink),
+      view_(view) {
+  Node* corner = layout_.add(&screen_, "sprBG2", {0, kTagCorner});
   corner->setPosition(engine::kDesignSize.width, engine::kDesignSize.height);
   hiddenWhilePlacing_.emplace_back(corner);
   addCounters();
   addPortrait();
   addMenu();
 
-  addTo(&city, Sprite::createWithFrameName("u_01_171.png"), {kMarqueeBackZ})->setPosition(400, 50);
+  addTo(&screen_, Sprite::createWithFrameName("u_01_171.png"), {kMarqueeBackZ})->setPosition(400, 50);
   showMarquee();
 
-  helpBar_ = addTo(&city, engine::ColorLayer::create({0, 0, 0, 127}, {454, 18}), {.tag = kTagHelpBar});
+  helpBar_ = addTo(&screen_, engine::ColorLayer::create({0, 0, 0, 127}, {454, 18}), {.tag = kTagHelpBar});
   helpBar_->setPosition(120, 403);
-  helpText_ = layout_.label(&city, "pTtfHelpInfo", "", {kLabelZ, kTagHelpText});
+  helpText_ = layout_.label(&screen_, "pTtfHelpInfo", "", {kLabelZ, kTagHelpText});
   setHelpLine(0);
 }
 
 void CityPanel::addCounters() {
-  counters_ = layout_.add(&city_, "sprPlayerInfoBG", {kPanelZ, kTagCounters});
+  counters_ = layout_.add(&screen_, "sprPlayerInfoBG", {kPanelZ, kTagCounters});
   hiddenWhilePlacing_.emplace_back(counters_);
   arrow_ = layout_.sprite(counters_, "sprArrow", {.tag = kTagArrow});
   layout_.addAll(counters_, {"sprSoldierCountIcon", "sprProvisionsIcon", "sprCionIcon", "sprGoldIcon", "sprMoneyIcon"});
@@ -118,8 +133,8 @@ void CityPanel::addCounters() {
 }
 
 void CityPanel::addPortrait() {
-  const PlayerState& player = *city_.state().player;
-  Node* frame = layout_.add(&city_, "sprPlayerIconFrame", {kPanelZ, kTagPortrait});
+  const PlayerState& player = *state_.player;
+  Node* frame = layout_.add(&screen_, "sprPlayerIconFrame", {kPanelZ, kTagPortrait});
   const engine::Size size = frame->getContentSize();
   Node* levelBack = layout_.add(frame, "sprPlayerLvBG");
   levelBack->setPositionX(levelBack->getPositionX() + size.width);
@@ -129,35 +144,34 @@ void CityPanel::addPortrait() {
     vip->setPositionY(vip->getPositionY() + size.height);
   }
 
-  Node* nameBack = layout_.add(&city_, "sprNameBG", {.tag = kTagName});
+  Node* nameBack = layout_.add(&screen_, "sprNameBG", {.tag = kTagName});
   Node* name = layout_.label(nameBack, "pTtfNickName", player.getNickname());
   name->setScale(std::min(1.0f, layout_.number("nickNameWidth") / std::max(1.0f, name->getContentSize().width)));
-  level_ = layout_.label(&city_, "pTtfLv", "", {kLabelZ, kTagLevel});
+  level_ = layout_.label(&screen_, "pTtfLv", "", {kLabelZ, kTagLevel});
   hiddenWhilePlacing_.insert(hiddenWhilePlacing_.end(), {frame, nameBack, static_cast<Node*>(level_)});
 }
 
 void CityPanel::addMenu() {
-  menu_ = layout_.menu(&city_, "menu", {kMenuZ, kTagMenu});
-  const std::string portrait = portraitOf(*city_.state().player);
+  menu_ = layout_.menu(&screen_, "menu", {kMenuZ, kTagMenu});
+  const std::string portrait = portraitOf(*state_.player);
   Sprite* pressed = Sprite::createWithFrameName(portrait);
   pressed->setColor(engine::kGray);
   hiddenWhilePlacing_.emplace_back(layout_.cell(menu_, "mitPlayer", Sprite::createWithFrameName(portrait), pressed,
-                                                menuCallback([this] { city_.commands().loadKing(); }),
-                                                {.tag = kTagPlayer}));
+                                                menuCallback([this] { loadKing(); }), {.tag = kTagPlayer}));
 
   addButton(
-      "pShopMenuItemSprite", {.tag = kTagShop}, [this] { city_.postUpdate(city_code::kOpenShop); }, "shop");
+      "pShopMenuItemSprite", {.tag = kTagShop}, [this] { screen_.postUpdate(city_code::kOpenShop); }, "shop");
   addButton(
-      "mitRecharge", {.tag = kTagRecharge}, [this] { city_.commands().loadMoneyPacks(); }, "recharge");
+      "mitRecharge", {.tag = kTagRecharge}, [this] { loadMoneyPacks(); }, "recharge");
   addButton(
-      "pPlayerStateMenuItemSprite", {.tag = kTagStates}, [this] { city_.commands().loadStates(); }, "states");
+      "pPlayerStateMenuItemSprite", {.tag = kTagStates}, [this] { loadStates(); }, "states");
   addButton(
       "mitChat", {.tag = kTagChatButton}, [this] { toggleChat(); }, "chat");
   addButton(
       "mitFunction", {.tag = kTagFunctionButton}, [this] { openFunctions(); }, "functions");
   buildingInfo_ = addButton(
       "mitBuildingInfo", {.tag = kTagBuildingInfo}, [this] { toggleBuildingInfo(); }, "names");
-  const auto invite = [this] { city_.openOverlay(routes().invitation(), kTagInvitationScreen); };
+  const auto invite = [this] { sink_.openOverlay(routes().invitation(), kTagInvitationScreen); };
   addButton("mitInvitation", {kMenuZ, kTagInvitation}, invite, "invitation");
 
   slideAway_ = addItem(
@@ -168,7 +182,7 @@ void CityPanel::addMenu() {
       "pDailyRewardMenuItem", {.tag = kTagSalary}, [this] { openSalary(); }, "salary");
   addBadge(salary_, {"u_01_258.png", "u_01_259.png"});
   mail_ = addItem(
-      "pMailMenuItem", {.tag = kTagMail}, [this] { city_.postUpdate(city_code::kOpenMail); }, "mail");
+      "pMailMenuItem", {.tag = kTagMail}, [this] { screen_.postUpdate(city_code::kOpenMail); }, "mail");
   addBadge(mail_, {"u_01_365.png", "u_01_366.png"});
   updateBadgeButtons();
 }
@@ -176,7 +190,7 @@ void CityPanel::addMenu() {
 engine::SpriteItem* CityPanel::addItem(const char* entry, Place place, std::function<void()> action,
                                        const char* captionKey) {
   engine::SpriteItem* item = layout_.button(menu_, entry, menuCallback(std::move(action)), place);
-  if (captionKey) city_.addCaption(item, captionKey);
+  if (captionKey) addCaption(layout_, item, captionKey);
   return item;
 }
 
@@ -190,13 +204,13 @@ engine::SpriteItem* CityPanel::addButton(const char* entry, Place place, std::fu
 engine::MenuCallback CityPanel::menuCallback(std::function<void()> action) {
   return [this, action] {
     action();
-    city_.buildingMenu().initDate();
-    city_.view().showBuildingInfo(wantsBuildingInfo_);
+    sink_.clearSelection();
+    view_.showBuildingInfo(state_.showsBuildingInfo);
   };
 }
 
 void CityPanel::refreshPlayerInfo() {
-  const PlayerState& player = *city_.state().player;
+  const PlayerState& player = *state_.player;
   const auto storage = [&](const char* table) {
     return GameInfo::sharedInfo()->getParameter(table, player.getPalaceLevel());
   };
@@ -215,9 +229,9 @@ void CityPanel::showTruce(int seconds) {
 }
 
 void CityPanel::updateBadgeButtons() {
-  const bool normal = city_.mailbox().getLayerState() == CityTouchMode::Normal;
-  salary_->setVisible(normal && city_.state().dailyReward);
-  mail_->setVisible(normal && city_.mailbox().getIsNewMail());
+  const bool normal = mailbox_.getLayerState() == CityTouchMode::Normal;
+  salary_->setVisible(normal && state_.dailyReward);
+  mail_->setVisible(normal && mailbox_.getIsNewMail());
 }
 
 void CityPanel::setShown(bool shown) {
@@ -232,6 +246,59 @@ void CityPanel::showHelpInfo(bool shown) {
 
 void CityPanel::setHelpLine(int index) { helpText_->setString(languageText("helpInfo", std::to_string(index))); }
 
+void CityPanel::rotateHelp(float dt) {
+  if (!helpBar_->isVisible()) return;
+  sinceHelp_ += dt;
+  if (sinceHelp_ < kHelpSeconds) return;
+  sinceHelp_ = 0;
+  const int count = kvo::from_string<int>(languageText("helpInfo", "count"));
+  if (count <= 0) return;
+  helpIndex_ = (helpIndex_ + 1) % count;
+  setHelpLine(helpIndex_);
+}
+
+void CityPanel::handle(int code) {
+  switch (code) {
+    case city_code::kDefenceForKing:
+      return sink_.openOverlay(routes().king(state_.player, state_.soldierCounts, defence_), kTagKing);
+    case city_code::kPacksLoaded:
+      return sink_.openOverlay(routes().recharge(packs_.ids, packs_.amounts, packs_.prices, packs_.firstPayment),
+                               kTagRechargeScreen);
+    case city_code::kStatesLoaded:
+      return sink_.openOverlay(GlobalStateLayer::create(states_, state_.player), kTagStatesScreen);
+  }
+}
+
+void CityPanel::loadKing() {
+  if (!routes().king.available()) return;
+  screen_.awaitReply(server().doGetCityDefence(&screen_, calling(this, &CityPanel::getCityDefenceToKingSceneCallback)));
+}
+
+void CityPanel::loadMoneyPacks() {
+  if (!routes().recharge.available()) return;
+  screen_.awaitReply(server().doGetMoneyPackInfo(&screen_, calling(this, &CityPanel::getMoneyPackInfoCallback)));
+}
+
+void CityPanel::loadStates() {
+  screen_.awaitReply(server().doGetPlayerStatus(&screen_, calling(this, &CityPanel::getPlayerStatusCallback)));
+}
+
+void CityPanel::getCityDefenceToKingSceneCallback(int result, CityDefence defence) {
+  if (result == result::kGameOk) defence_ = defence;
+  screen_.postReply(result, city_code::kDefenceForKing);
+}
+
+void CityPanel::getMoneyPackInfoCallback(int result, const std::vector<int>& packIds, const std::vector<int>& amounts,
+                                         const std::vector<double>& prices, bool firstPayment) {
+  if (result == result::kGameOk) packs_ = {packIds, amounts, prices, firstPayment};
+  screen_.postReply(result, city_code::kPacksLoaded);
+}
+
+void CityPanel::getPlayerStatusCallback(int result, engine::Dictionary* states) {
+  if (result == result::kGameOk) states_ = states;
+  screen_.postReply(result, city_code::kStatesLoaded);
+}
+
 void CityPanel::slidePanel(bool away) {
   counters_->stopAllActions();
   counters_->runAction(engine::MoveTo::create(kSlideSeconds, away ? kCountersAway : kCountersHome));
@@ -245,26 +312,26 @@ void CityPanel::toggleChat() {
     std::exchange(chat_, nullptr)->removeFromParent();
     return showMarquee();
   }
-  chat_ = addTo(&city_, routes().chat(), {kChatZ, kTagChat});
-  if (chat_) city_.removeChildByTag(kTagMarquee);
+  chat_ = addTo(&screen_, routes().chat(), {kChatZ, kTagChat});
+  if (chat_) screen_.removeChildByTag(kTagMarquee);
 }
 
-void CityPanel::showMarquee() { addTo(&city_, AnnouncementLayer::create(), {kMarqueeZ, kTagMarquee}); }
+void CityPanel::showMarquee() { addTo(&screen_, AnnouncementLayer::create(), {kMarqueeZ, kTagMarquee}); }
 
 void CityPanel::toggleBuildingInfo() {
-  wantsBuildingInfo_ = !wantsBuildingInfo_;
-  wantsBuildingInfo_ ? buildingInfo_->selected() : buildingInfo_->unselected();
+  state_.showsBuildingInfo = !state_.showsBuildingInfo;
+  state_.showsBuildingInfo ? buildingInfo_->selected() : buildingInfo_->unselected();
 }
 
 void CityPanel::openFunctions() {
-  city_.openOverlay(FunctionLayer::create(), kTagFunctionPanel);
+  sink_.openOverlay(FunctionLayer::create(), kTagFunctionPanel);
   if (chat_) toggleChat();
 }
 
 void CityPanel::openSalary() {
-  const CityState& state = city_.state();
-  city_.openOverlay(routes().salary(state.loginDays, state.player->getVipLv(), state.salary, state.player->getRank()),
-                    kTagSalaryScreen);
+  sink_.openOverlay(
+      routes().salary(state_.loginDays, state_.player->getVipLv(), state_.salary, state_.player->getRank()),
+      kTagSalaryScreen);
 }
 
 }  // namespace tolvar

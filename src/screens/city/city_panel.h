@@ -3,19 +3,27 @@
 #include <functional>
 #include <vector>
 
+#include "data/city_defence.h"
+#include "engine/base/dictionary.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/menu.h"
 #include "screens/common/kit/layout.h"
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class MainGameLayerViewState;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// Everything that lies over the city's map: the player's portrait and counters, the main menu, the help bar and the
 /// marquee or the chat.
 class CityPanel {
  public:
-  explicit CityPanel(MainGameLayer& city);
+  CityPanel(const CityContext& city, CityView& view);
+  void handle(int code);
 
   void refreshPlayerInfo();
   void showTruce(int seconds);
@@ -27,9 +35,8 @@ class CityPanel {
   void showHelpInfo(bool shown);
   bool showsHelp() const { return helpBar_->isVisible(); }
   void setHelpLine(int index);
-
-  /// Whether the player has switched the buildings' name plates on.
-  bool wantsBuildingInfo() const { return wantsBuildingInfo_; }
+  /// Once a second: the help bar shows its next line every few seconds.
+  void rotateHelp(float dt);
 
   /// A button of the main menu, which hides with the panel.
   engine::SpriteItem* addButton(const char* entry, Place place, std::function<void()> action,
@@ -47,9 +54,21 @@ class CityPanel {
   void toggleBuildingInfo();
   void openFunctions();
   void openSalary();
+  void loadKing();
+  void loadMoneyPacks();
+  void loadStates();
+  // On the request's worker.
+  void getCityDefenceToKingSceneCallback(int result, CityDefence defence);
+  void getMoneyPackInfoCallback(int result, const std::vector<int>& packIds, const std::vector<int>& amounts,
+                                const std::vector<double>& prices, bool firstPayment);
+  void getPlayerStatusCallback(int result, engine::Dictionary* states);
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  CityState& state_;
+  const MainGameLayerViewState& mailbox_;
   const Layout& layout_;
+  CitySink& sink_;
+  CityView& view_;
   std::vector<engine::Retained<engine::Node>> hiddenWhilePlacing_;
   engine::Node* counters_ = nullptr;
   engine::Sprite* arrow_ = nullptr;
@@ -69,7 +88,16 @@ class CityPanel {
   engine::Node* helpBar_ = nullptr;
   engine::Label* helpText_ = nullptr;
   engine::Retained<engine::Node> chat_;
-  bool wantsBuildingInfo_ = false;
+  float sinceHelp_ = 0;
+  int helpIndex_ = 0;
+  // What the replies bring, until the next frame opens their screen.
+  CityDefence defence_;
+  struct {
+    std::vector<int> ids, amounts;
+    std::vector<double> prices;
+    bool firstPayment = false;
+  } packs_;
+  engine::Retained<engine::Dictionary> states_;
 };
 
 }  // namespace tolvar

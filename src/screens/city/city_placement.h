@@ -8,12 +8,16 @@
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// Placing a new building and moving the existing ones, with the buttons of those two modes.
 class CityPlacement {
  public:
-  explicit CityPlacement(MainGameLayer& city);
+  CityPlacement(const CityContext& city, CityView& view);
 
   void handle(int code);
   /// A tap on the map in each of the modes.
@@ -21,6 +25,8 @@ class CityPlacement {
   void buildingEditor(CityTile tile);
   /// Whether the building in hand may stand there.
   bool isSafeBuilding(int size, CityTile tile) const;
+  /// The confirm, cancel, demolish and exit buttons of the two modes.
+  void BuildingModeCallback(engine::Object* sender);
 
  private:
   CityTouchMode mode() const;
@@ -31,7 +37,9 @@ class CityPlacement {
   void begin(CityTouchMode mode);
   void finish();
   void pickUp(CityTile tile);
-  void moveBuilding(CityTile tile);
+  /// Moves the building in hand, of kind `id`, from where it stands, and colours its shadow by whether it may stand
+  /// there.
+  void moveBuilding(int id, CityTile fromTile, CityTile toTile, int size);
   void putBack();
   void letGo();
   void confirm();
@@ -40,9 +48,19 @@ class CityPlacement {
   void undoMoves();
   void showBuilt();
   void askToDemolish();
+  void isDestractBuildingCallback(engine::Object* sender);
+  // On the request's worker.
+  void buildingConstractCallback(int result, int newBuildingId);
+  void buildingDestractCallback(int result);
+  void buildingMoveCallback(int result);
   void showDemolished();
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  const CityState& state_;
+  MainGameLayerViewState& mailbox_;
+  const Layout& layout_;
+  CitySink& sink_;
+  CityView& view_;
   engine::Node* buttons_ = nullptr;
   engine::MenuItem* exit_ = nullptr;
   /// The building in hand: its sprite, where that stands, and its record unless it is a new one.

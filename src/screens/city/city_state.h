@@ -21,11 +21,23 @@ struct CityState {
   int loginDays = 1;
   int salary = 0;
 
+  /// The building picked on the map; null for none.
+  engine::Retained<BuildingState> selected;
+  /// Whether the selected building's cycle is counted down. False from the end of a cycle until the next one is known.
+  bool countingDown = false;
+  /// Whether the player has switched the buildings' name plates on.
+  bool showsBuildingInfo = false;
+
   std::vector<BuildingState*> allBuildings() const { return buildings->all<BuildingState>(); }
   /// Null when the city has none of the kind.
   BuildingState* firstOfKind(int id) const;
   std::vector<int> clientIdsOfKind(int id) const;
   int summedProfit(int id) const;
+  /// What a clock check says of the city.
+  void keepClock(bool isOccupied, int army) {
+    occupied = isOccupied;
+    npcState = army;
+  }
 };
 
 }  // namespace tolvar

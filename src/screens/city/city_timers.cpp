@@ -9,16 +9,11 @@
 #include "net/schedule.h"
 #include "platform/number_text.h"
 #include "platform/user_preferences.h"
-#include "screens/city/building_menu.h"
-#include "screens/city/city_commands.h"
-#include "screens/city/city_panel.h"
+#include "screens/city/city_codes.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
-#include "screens/city/function_announcement.h"
-#include "screens/city/main_game_layer.h"
-#include "screens/city/npc_army.h"
-#include "screens/common/city/city_map.h"
 #include "screens/common/kit/frame_loop.h"
-#include "screens/common/models/before_game_model.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/tutorial/tutorial.h"
 
 namespace tolvar {
@@ -27,7 +22,6 @@ namespace {
 using kvo::UserPreferences;
 
 constexpr float kHarvestSeconds = 20;
-constexpr float kHelpSeconds = 5;
 constexpr int kSecondsPerAward = 300;
 constexpr int kSaveEverySeconds = 60;
 constexpr const char* kSavedCountdown = "freeCashTime";
@@ -43,63 +37,58 @@ bool isReady(const BuildingState& building) {
 
 }  // namespace
 
-CityTimers::CityTimers(MainGameLayer& city) : city_(city) {
-  const int awardsLeft = city.state().player->getOnlineAwardCount();
+CityTimers::CityTimers(const CityContext& city)
+    : screen_(city.screen), state_(city.state), mailbox_(city.mailbox), layout_(city.layout), sink_(city.sink) {
+  const int awardsLeft = state_.player->getOnlineAwardCount();
   if (awardsLeft > 0 && !tutorial::isRunning()) addAwardButton(awardsLeft);
 }
 
-void CityTimers::tick(float dt) {
+void CityTimers::collect(float dt) {
   sinceHarvest_ += dt;
-  if (sinceHarvest_ >= kHarvestSeconds) {
-    sinceHarvest_ = 0;
-    harvestReadyBuildings();
-    if (!tutorial::isRunning()) city_.commands().checkClockInBackground();
-  }
-  city_.buildingMenu().countDown();
-  city_.panel().showTruce(static_cast<int>(Schedule::shareSchedule()->getTruceTime()));
-  city_.army().followState();
-  rotateHelp(dt);
+  if (sinceHarvest_ < kHarvestSeconds) return;
+  sinceHarvest_ = 0;
+  harvestReadyBuildings();
+  if (!tutorial::isRunning()) checkClock();
+}
 
-  BeforeGameModel3Object& model = beforeGameModel();
-  if (!model.getIsInBattle() && !model.getAfterBattleHaveUpdateOnceOK()) {
-    model.setAfterBattleHaveUpdateOnceOK(true);
-    announceNewFunctions(city_, city_.state().player->getLv());
+// Leaves the busy indicator alone, which may be up for another request.
+void CityTimers::checkClock() {
+  GameState::shareState()->doClockCheck(&screen_, calling(this, &CityTimers::clockCheckCallback));
+}
+
+void CityTimers::clockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
+  if (result == result::kGameOk) {
+    state_.keepClock(occupied, npcState);
+    mailbox_.setIsNewMail(newMail);
   }
-  countDownAward();
+  screen_.postBackgroundReply(result, city_code::kClockChecked);
 }
 
 void CityTimers::handle(int code) {
-  if (code == city_code::kAllHarvested) city_.refreshPlayerInfo();
+  if (code == city_code::kAllHarvested) sink_.playerChanged();
   if (code == city_code::kAwardTaken) showAward();
 }
 
 void CityTimers::harvestReadyBuildings() {
   std::vector<int> ready;
-  for (const BuildingState* building : city_.state().allBuildings()) {
+  for (const BuildingState* building : state_.allBuildings()) {
     if (isReady(*building)) ready.push_back(building->getUuid());
   }
   if (ready.empty()) return;
   GameState* server = GameState::shareState();
-  server->doBuildingHarvest(ready, server->getPlayerId(), &city_,
-                            [this](int result) { city_.postBackgroundReply(result, city_code::kAllHarvested); });
+  server->doBuildingHarvest(ready, server->getPlayerId(), &screen_,
+                            calling(this, &CityTimers::allBuildingHarvestCallback));
 }
 
-void CityTimers::rotateHelp(float dt) {
-  if (!city_.panel().showsHelp()) return;
-  sinceHelp_ += dt;
-  if (sinceHelp_ < kHelpSeconds) return;
-  sinceHelp_ = 0;
-  const int count = kvo::from_string<int>(languageText("helpInfo", "count"));
-  if (count <= 0) return;
-  helpIndex_ = (helpIndex_ + 1) % count;
-  city_.panel().setHelpLine(helpIndex_);
+void CityTimers::allBuildingHarvestCallback(int result) {
+  screen_.postBackgroundReply(result, city_code::kAllHarvested);
 }
 
 void CityTimers::addAwardButton(int awardsLeft) {
-  awardButton_ = city_.panel().addButton("mitDailyCash", kAwardPlace, [this] { takeAward(); });
+  awardButton_ = sink_.addMenuButton("mitDailyCash", kAwardPlace, [this] { takeAward(); });
   awardButton_->setEnabled(false);
   loopFrames(awardButton_->getNormalImage(), {"u_01_429.png", "u_01_430.png"}, 0.7f);
-  awardTime_ = city_.layout().label(awardButton_, "pTtfFreeCashTime", "", kAwardTimePlace);
+  awardTime_ = layout_.label(awardButton_, "pTtfFreeCashTime", "", kAwardTimePlace);
   awardTime_->setPositionX(awardButton_->getContentSize().width / 2);
 
   const int full = kSecondsPerAward * std::min(awardsLeft, INT_MAX / kSecondsPerAward);
@@ -122,16 +111,21 @@ void CityTimers::countDownAward() {
 }
 
 void CityTimers::takeAward() {
-  const auto keep = [this](int awardsLeft, int award) {
+  screen_.awaitReply(
+      GameState::shareState()->doGetOnlineAward(&screen_, calling(this, &CityTimers::getOnlineAwardCallback)));
+}
+
+void CityTimers::getOnlineAwardCallback(int result, int awardsLeft, int award) {
+  if (result == result::kGameOk) {
     awardsLeft_ = awardsLeft;
     award_ = award;
-  };
-  city_.awaitReply(GameState::shareState()->doGetOnlineAward(&city_, city_.keeping(keep, city_code::kAwardTaken)));
+  }
+  screen_.postReply(result, city_code::kAwardTaken);
 }
 
 void CityTimers::showAward() {
   if (!awardButton_) return;
-  city_.showTip(cityText("tip5") + std::to_string(award_) + cityText("tip6"));
+  screen_.showTip(cityText("tip5") + std::to_string(award_) + cityText("tip6"));
   if (awardsLeft_ > 0) {
     awardCountdown_ = kSecondsPerAward * std::min(awardsLeft_, INT_MAX / kSecondsPerAward);
     awardButton_->setEnabled(false);
@@ -139,7 +133,7 @@ void CityTimers::showAward() {
     std::exchange(awardButton_, nullptr)->removeFromParent();
   }
   saveAwardCountdown(-1);
-  city_.refreshPlayerInfo();
+  sink_.playerChanged();
 }
 
 void CityTimers::saveAwardCountdown(int seconds) const {
@@ -148,7 +142,7 @@ void CityTimers::saveAwardCountdown(int seconds) const {
 }
 
 long long CityTimers::serverId() const {
-  return UuidMappingTable::sharedMappingTable()->toUuid64(city_.state().player->getUuid());
+  return UuidMappingTable::sharedMappingTable()->toUuid64(state_.player->getUuid());
 }
 
 }  // namespace tolvar

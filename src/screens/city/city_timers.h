@@ -5,31 +5,43 @@
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class Layout;
+class MainGameLayerViewState;
+class Screen;
+struct CityContext;
+struct CityState;
 
-/// What the city does by the clock: the harvest and the clock check, the help text and the award for staying online.
+/// What the city does by the clock: the harvest and the clock check, and the award for staying online.
 class CityTimers {
  public:
-  explicit CityTimers(MainGameLayer& city);
+  explicit CityTimers(const CityContext& city);
 
-  /// Once a second.
-  void tick(float dt);
+  /// Once a second, first: collects what the markets and farms have made, and checks the clock, every 20 s.
+  void collect(float dt);
+  /// Once a second, last.
+  void countDownAward();
   void handle(int code);
 
  private:
   void harvestReadyBuildings();
-  void rotateHelp(float dt);
+  void checkClock();
   void addAwardButton(int awardsLeft);
-  void countDownAward();
   void takeAward();
   void showAward();
   void saveAwardCountdown(int seconds) const;
   long long serverId() const;
+  // On the request's worker.
+  void allBuildingHarvestCallback(int result);
+  void clockCheckCallback(int result, bool occupied, int npcState, bool newMail);
+  void getOnlineAwardCallback(int result, int awardsLeft, int award);
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  CityState& state_;
+  MainGameLayerViewState& mailbox_;
+  const Layout& layout_;
+  CitySink& sink_;
   float sinceHarvest_ = 0;
-  float sinceHelp_ = 0;
-  int helpIndex_ = 0;
   engine::Retained<engine::SpriteItem> awardButton_;
   engine::Label* awardTime_ = nullptr;
   /// Negative while no award is pending.

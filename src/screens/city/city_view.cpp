@@ -4,11 +4,11 @@
 #include "data/ids.h"
 #include "engine/actions/actions.h"
 #include "engine/base/random.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
-#include "screens/city/main_game_layer.h"
 #include "screens/city/main_game_layer_grid.h"
-#include "screens/city/npc_army.h"
 #include "screens/common/kit/frame_loop.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/tutorial/tutorial.h"
 
 namespace tolvar {
@@ -56,33 +56,31 @@ float randomTenths(int limit) { return static_cast<float>(engine::nextRandom() %
 
 }  // namespace
 
-CityView::CityView(MainGameLayer& city) : city_(city) {
-  addTo(&city, map_.node(), kMapPlace);
+CityView::CityView(const CityContext& city) : state_(city.state), mailbox_(city.mailbox), layout_(city.layout) {
+  addTo(&city.screen, map_.node(), kMapPlace);
   if (tutorial::isRunning()) map_.frame(kTutorialMiddle, kTutorialZoom);
   grid_ = addTo(map_.node(), MainGameLayerGrid::create(map_.node()), kGridPlace);
   showGrid(false);
 
-  const Layout& layout = city.layout();
-  flag_ = layout.sprite(map_.node(), "sprFlag", kFlagPlace);
-  if (const BuildingState* palace = city.state().firstOfKind(building_id::kPalace)) {
+  flag_ = layout_.sprite(map_.node(), "sprFlag", kFlagPlace);
+  if (const BuildingState* palace = state_.firstOfKind(building_id::kPalace)) {
     flag_->setPosition(map_.positionOf(CityTile::at(palace->getPos())) +
-                       Point(layout.constant("flagX"), layout.constant("flagY")));
+                       Point(layout_.constant("flagX"), layout_.constant("flagY")));
   }
   showOccupation();
 }
 
 void CityView::initWithTileGround(int palaceLevel) {
   grid_->setPalaceLevel(palaceLevel);
-  if (const auto gate = map_.layGround(palaceLevel, groundOf(city_.state().player->getPalaceLevel()))) {
+  if (const auto gate = map_.layGround(palaceLevel, groundOf(state_.player->getPalaceLevel()))) {
     gate_ = *gate;
-    city_.mailbox().setCityGate(map_.positionOf(gate_));
+    mailbox_.setCityGate(map_.positionOf(gate_));
   }
   if (wallPlate_) wallPlate_->setPosition(map_.positionOf(gate_) + kWallPlateOffset);
-  city_.army().pitchCamp();
 }
 
 void CityView::initWithTileBuliding() {
-  for (const BuildingState* building : city_.state().allBuildings()) refreshBuildingIcon(*building);
+  for (const BuildingState* building : state_.allBuildings()) refreshBuildingIcon(*building);
 }
 
 void CityView::refreshBuildingIcon(const BuildingState& building) {
@@ -116,7 +114,7 @@ Node* CityView::addPlate(Node* parent, Point position, const std::string& title,
   plate->setScale(1.7f);
   plate->setPosition(position);
   plate->setVisible(false);
-  centered(city_.layout().label(plate, "pTtfBuildingInfo", title, kPlateLabelPlace));
+  centered(layout_.label(plate, "pTtfBuildingInfo", title, kPlateLabelPlace));
   return plate;
 }
 
@@ -158,12 +156,12 @@ void CityView::showBuildingInfo(bool shown) {
 }
 
 void CityView::showGrid(bool shown) { grid_->setVisible(shown); }
-void CityView::showOccupation() { flag_->setVisible(city_.state().occupied); }
+void CityView::showOccupation() { flag_->setVisible(state_.occupied); }
 
 void CityView::movePeopleAnimation(int count) {
   using namespace engine;
-  const Point palace = city_.mailbox().getPalaceGate();
-  const Point gate = city_.mailbox().getCityGate() + Point(70, 40);
+  const Point palace = mailbox_.getPalaceGate();
+  const Point gate = mailbox_.getCityGate() + Point(70, 40);
   const auto rest = [] { return Delay::create(2 + randomTenths(50)); };
   for (int index = 0; index < count; ++index) {
     const int kind = 1 + static_cast<int>(nextRandom() % 4);

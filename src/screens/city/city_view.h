@@ -8,8 +8,11 @@
 namespace tolvar {
 
 class BuildingState;
-class MainGameLayer;
 class MainGameLayerGrid;
+struct CityContext;
+struct CityState;
+class Layout;
+class MainGameLayerViewState;
 
 /// What stands on the home city's map: ground and wall, the buildings with their shadows and name plates, the grid and
 /// the occupier's flag.
@@ -17,11 +20,13 @@ class CityView {
  public:
   static constexpr int kTagShadow = 28;
 
-  explicit CityView(MainGameLayer& city);
+  /// Lays the map on the city's screen.
+  explicit CityView(const CityContext& city);
 
   CityMap& map() { return map_; }
   CityTile gate() const { return gate_; }
 
+  /// Does not move the army before the gate, which the city does after.
   void initWithTileGround(int palaceLevel);
   void initWithTileBuliding();
 
@@ -42,6 +47,9 @@ class CityView {
   void showGrid(bool shown);
   void showOccupation();
 
+  /// Does nothing: a building keeps its opacity.
+  void setBuildingOpacity(int /*tag*/, bool /*opaque*/) {}
+
   /// Townsfolk who walk between the palace and the gate.
   void movePeopleAnimation(int count);
 
@@ -49,7 +57,9 @@ class CityView {
   engine::Node* addPlate(engine::Node* parent, engine::Point position, const std::string& title, int z) const;
   void addWallPlate(const BuildingState& wall);
 
-  MainGameLayer& city_;
+  const CityState& state_;
+  MainGameLayerViewState& mailbox_;
+  const Layout& layout_;
   CityMap map_;
   CityTile gate_;
   std::map<int, engine::Retained<engine::Sprite>> sprites_;

@@ -9,12 +9,14 @@
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "net/game_state.h"
+#include "screens/city/city_parts.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/models/relogin.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
+#include "ui/buttons.h"
 
 namespace tolvar {
 namespace {
@@ -47,12 +49,6 @@ constexpr int kCampaignBattles = 1;
 
 GameState& server() { return *GameState::shareState(); }
 int playerLevel() { return server().getPlayerState() ? server().getPlayerState()->getLv() : 0; }
-
-/// Keeps a reply's data in these members, in order.
-template <class... Members>
-auto into(Members&... members) {
-  return [&members...](auto... data) { ((members = data), ...); };
-}
 
 void addRewardHint(const Layout& layout, Node* button) {
   Node* hint = layout.caption(button, "haveNotRewardAchievement", "Num");
@@ -141,8 +137,20 @@ void FunctionLayer::menuCloseCallback(Object* sender) {
   static_cast<Node*>(sender)->setVisible(false);
   stopAllActions();
   runAction(Sequence::create(Spawn::create(MoveTo::create(0.2f, {750, 20}), ScaleTo::create(0.2f, kFoldedScale)),
-                             RemoveSelf::create()));
+                             Call::create([this](Node* panel) { moveDoneFunction(panel); })));
 }
+
+void FunctionLayer::moveDoneFunction(Node* panel) { panel->removeFromParent(); }
+
+// Buttons that this panel does not show.
+void FunctionLayer::menuShopCallback(Object*) {
+  playButtonSound();
+  postToCity(city_code::kOpenShop);
+  close();
+}
+void FunctionLayer::menu91PlatformCallback(Object*) {}
+void FunctionLayer::menu18183BBSCallback(Object*) {}
+void FunctionLayer::menuUserFeedbackCallback(Object*) {}
 
 void FunctionLayer::menuMutiInviteCallback(Object* /*sender*/) {
   if (routes().platformBinding.available()) addTo(Director::shared().getRunningScene(), routes().platformBinding());
@@ -157,69 +165,168 @@ void FunctionLayer::loadHeroes() {
   replies_.begin(4, [this](int result) {
     postReply(result, result == result::kGameOk ? kHeroesLoaded : kHeroesSessionLost, true);
   });
-  awaitReply(server().doLoadInfoPlayerHeroList(this, replies_.partWhateverResult(into(heroes_))) &&
-             server().doLoadInfoPlayerSoldierList(this, replies_.partWhateverResult(into(soldierCounts_))) &&
-             server().doLoadInfoPlayer(this, replies_.partWhateverResult(into(player_))) &&
-             server().doLoadInfoPlayerPhalanx(this, replies_.partWhateverResult(into(phalanxes_))));
+  const auto whateverResult = [this](auto callback) {
+    return replies_.partWhateverResult(
+        [this, callback](auto&&... data) { (this->*callback)(result::kGameOk, data...); });
+  };
+  awaitReply(server().doLoadInfoPlayerHeroList(this, whateverResult(&FunctionLayer::loadInfoPlayerHeroList)) &&
+             server().doLoadInfoPlayerSoldierList(this, whateverResult(&FunctionLayer::loadInfoPlayerSoldierList)) &&
+             server().doLoadInfoPlayer(this, whateverResult(&FunctionLayer::loadInfoPlayerCallback)) &&
+             server().doLoadInfoPlayerPhalanx(this, whateverResult(&FunctionLayer::loadInfoPlayerPhalanxCallback)));
+}
+
+void FunctionLayer::loadInfoPlayerHeroList(int result, Dictionary* heroes) {
+  if (result == result::kGameOk) heroes_ = heroes;
+}
+
+void FunctionLayer::loadInfoPlayerSoldierList(int result, SoldierCounts* counts) {
+  if (result == result::kGameOk) soldierCounts_ = counts;
+}
+
+void FunctionLayer::loadInfoPlayerCallback(int result, PlayerState* player) {
+  if (result == result::kGameOk) player_ = player;
+}
+
+void FunctionLayer::loadInfoPlayerPhalanxCallback(int result, PhalanxMap* phalanxes) {
+  if (result == result::kGameOk) phalanxes_ = phalanxes;
 }
 
 void FunctionLayer::loadCampaign() {
   if (!routes().campaign.available()) return;
   joinReplies(replies_, 3, kCampaignLoaded);
-  awaitReply(server().doLoadInfoPlayerHeroList(this, replies_.part(into(heroes_))) &&
-             server().doLoadInfoPlayer(this, replies_.part(into(player_))) &&
-             server().doGetBattleInfo(server().getPlayerId(), kCampaignBattles, this, replies_.part(into(battles_))));
+  awaitReply(
+      server().doLoadInfoPlayerHeroList(this, joining(replies_, this, &FunctionLayer::Battle_loadInfoPlayerHeroList)) &&
+      server().doLoadInfoPlayer(this, joining(replies_, this, &FunctionLayer::Battle_loadInfoPlayerCallback)) &&
+      server().doGetBattleInfo(server().getPlayerId(), kCampaignBattles, this,
+                               joining(replies_, this, &FunctionLayer::GetBattleInfo)));
+}
+
+void FunctionLayer::Battle_loadInfoPlayerHeroList(int result, Dictionary* heroes) {
+  if (result == result::kGameOk) heroes_ = heroes;
+}
+
+void FunctionLayer::Battle_loadInfoPlayerCallback(int result, PlayerState* player) {
+  if (result == result::kGameOk) player_ = player;
+}
+
+void FunctionLayer::GetBattleInfo(int result, Dictionary* battles) {
+  if (result == result::kGameOk) battles_ = battles;
 }
 
 void FunctionLayer::loadArena() {
   if (!routes().arena.available()) return;
   joinReplies(replies_, 1, kArenaLoaded);
   awaitReply(server().doGetRankBattle(server().getPlayerId(), this,
-                                      replies_.part(into(standing_, leftRivals_, rightRivals_, arenaHero_))));
+                                      joining(replies_, this, &FunctionLayer::GetRankBattleCallback)));
+}
+
+void FunctionLayer::GetRankBattleCallback(int result, Dictionary* standing, Array* left, Array* right,
+                                          HeroState* hero) {
+  if (result != result::kGameOk) return;
+  standing_ = standing;
+  leftRivals_ = left;
+  rightRivals_ = right;
+  arenaHero_ = hero;
 }
 
 void FunctionLayer::loadBag() {
   if (!routes().bag.available()) return;
   joinReplies(replies_, 2, kBagLoaded);
-  awaitReply(server().doLoadInfoPlayerItemList(this, replies_.part(into(items_, equipment_, treasures_))) &&
-             server().doLoadInfoPlayer(this, replies_.part(into(player_))));
+  awaitReply(server().doLoadInfoPlayerItemList(
+                 this, joining(replies_, this, &FunctionLayer::loadInfoPlayerItemListCallback)) &&
+             server().doLoadInfoPlayer(this, joining(replies_, this, &FunctionLayer::LoadInfoPlayerCallback)));
+}
+
+void FunctionLayer::loadInfoPlayerItemListCallback(int result, Dictionary* items, Dictionary* equipment,
+                                                   Dictionary* treasures) {
+  if (result != result::kGameOk) return;
+  items_ = items;
+  equipment_ = equipment;
+  treasures_ = treasures;
+}
+
+void FunctionLayer::LoadInfoPlayerCallback(int result, PlayerState* player) {
+  if (result == result::kGameOk) player_ = player;
 }
 
 void FunctionLayer::loadMap() {
   if (!routes().worldMapScene.available()) return;
   joinReplies(replies_, 1, kMapLoaded);
-  awaitReply(server().doLoadWorldMap(this, replies_.part(into(world_))));
+  awaitReply(server().doLoadWorldMap(this, joining(replies_, this, &FunctionLayer::loadWorldMapCallback)));
+}
+
+void FunctionLayer::loadWorldMapCallback(int result, Array* world) {
+  if (result == result::kGameOk) world_ = world;
 }
 
 void FunctionLayer::loadAchievements() {
   if (!routes().achievements.available()) return;
   const int playerId = server().getPlayerId();
   joinReplies(replies_, 2, kAchievementsLoaded);
-  awaitReply(server().doGetAchievementCompleteList(playerId, this, replies_.part(into(achievements_))) &&
-             server().doGetAchievementCountList(playerId, this, replies_.part(into(counters_))));
+  awaitReply(server().doGetAchievementCompleteList(
+                 playerId, this, joining(replies_, this, &FunctionLayer::GetAchievementCompleteListCallback)) &&
+             server().doGetAchievementCountList(
+                 playerId, this, joining(replies_, this, &FunctionLayer::GetAchievementCountListCallback)));
+}
+
+void FunctionLayer::GetAchievementCompleteListCallback(int result, Dictionary* completed) {
+  if (result == result::kGameOk) achievements_ = completed;
+}
+
+void FunctionLayer::GetAchievementCountListCallback(int result, Array* counters) {
+  if (result == result::kGameOk) counters_ = counters;
 }
 
 void FunctionLayer::loadConquest() {
   if (!routes().conquestScene.available()) return;
   joinReplies(replies_, 2, kConquestLoaded);
-  awaitReply(server().doGetAllStateInfo(server().getPlayerId(), this, replies_.part(into(states_))) &&
-             server().doLoadInfoPlayerHeroList(this, replies_.part(into(heroes_))));
+  awaitReply(server().doGetAllStateInfo(server().getPlayerId(), this,
+                                        joining(replies_, this, &FunctionLayer::GetAllStateInfoCallback)) &&
+             server().doLoadInfoPlayerHeroList(
+                 this, joining(replies_, this, &FunctionLayer::loadInfoPlayerHeroListInAskTripod)));
+}
+
+void FunctionLayer::GetAllStateInfoCallback(int result, Dictionary* states) {
+  if (result == result::kGameOk) states_ = states;
+}
+
+void FunctionLayer::loadInfoPlayerHeroListInAskTripod(int result, Dictionary* heroes) {
+  if (result == result::kGameOk) heroes_ = heroes;
 }
 
 // The list of bound platforms needs a fresh token of the account service.
 void FunctionLayer::logInForSettings() {
   if (!routes().settings.available() || !canRelogin()) return;
-  awaitReply(relogin(this, [this](int result, const std::string& token) {
-    token_ = token;
-    postServiceReply(result, kLoggedIn);
-  }));
+  awaitReply(relogin(this, &FunctionLayer::LoginCallback));
+}
+
+void FunctionLayer::LoginCallback(int result, const std::string& token) {
+  token_ = token;
+  postServiceReply(result, kLoggedIn);
+}
+
+// A channel's login and the renewal of its token, which no button of this panel starts.
+void FunctionLayer::ThirdPartLoginCallback(int result, const std::string& token, const std::string&, const std::string&,
+                                           const std::string&, const std::string&) {
+  LoginCallback(result, token);
+}
+
+void FunctionLayer::ThirdPartRefreshTokenCallback(int result, const std::string& token, const std::string& accessToken,
+                                                  const std::string& refreshToken) {
+  if (result == result::kServiceOk) {
+    beforeGameModel().setThirdPartAccessToken(accessToken);
+    beforeGameModel().setThirdPartRefreshToken(refreshToken);
+  }
+  LoginCallback(result, token);
 }
 
 void FunctionLayer::loadBindings() {
-  awaitReply(server().doGetBindingDomainList(token_, this, [this](int result, DomainMap* bindings) {
-    bindings_ = bindings;
-    postServiceReply(result, kBindingsLoaded);
-  }));
+  awaitReply(server().doGetBindingDomainList(token_, this, &FunctionLayer::GetBindingDomainList));
+}
+
+void FunctionLayer::GetBindingDomainList(int result, DomainMap* bindings) {
+  bindings_ = bindings;
+  postServiceReply(result, kBindingsLoaded);
 }
 
 void FunctionLayer::postServiceReply(int result, int code) {

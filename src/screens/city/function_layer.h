@@ -37,6 +37,12 @@ class FunctionLayer : public Screen {
   void addButton(const Layout& layout, engine::Menu* menu, const Button& button);
   void press(const Button& button, engine::MenuItem* item);
   void menuCloseCallback(engine::Object* sender);
+  /// The end of the closing.
+  void moveDoneFunction(engine::Node* panel);
+  void menuShopCallback(engine::Object* sender);
+  void menu91PlatformCallback(engine::Object* sender);
+  void menu18183BBSCallback(engine::Object* sender);
+  void menuUserFeedbackCallback(engine::Object* sender);
   /// Opens the platform binding over the running scene; no button of the panel leads to it.
   void menuMutiInviteCallback(engine::Object* sender);
 
@@ -50,6 +56,32 @@ class FunctionLayer : public Screen {
   void logInForSettings();
   void loadBindings();
   void postServiceReply(int result, int code);
+
+  // Each keeps what its reply brings, on the request's worker; the join of the button's requests posts its code.
+  void loadInfoPlayerHeroList(int result, engine::Dictionary* heroes);
+  void loadInfoPlayerSoldierList(int result, SoldierCounts* counts);
+  void loadInfoPlayerCallback(int result, PlayerState* player);
+  void loadInfoPlayerPhalanxCallback(int result, PhalanxMap* phalanxes);
+  void Battle_loadInfoPlayerHeroList(int result, engine::Dictionary* heroes);
+  void Battle_loadInfoPlayerCallback(int result, PlayerState* player);
+  void GetBattleInfo(int result, engine::Dictionary* battles);
+  void GetRankBattleCallback(int result, engine::Dictionary* standing, engine::Array* left, engine::Array* right,
+                             HeroState* hero);
+  void loadInfoPlayerItemListCallback(int result, engine::Dictionary* items, engine::Dictionary* equipment,
+                                      engine::Dictionary* treasures);
+  void LoadInfoPlayerCallback(int result, PlayerState* player);
+  void loadWorldMapCallback(int result, engine::Array* world);
+  void GetAchievementCompleteListCallback(int result, engine::Dictionary* completed);
+  void GetAchievementCountListCallback(int result, engine::Array* counters);
+  void GetAllStateInfoCallback(int result, engine::Dictionary* states);
+  void loadInfoPlayerHeroListInAskTripod(int result, engine::Dictionary* heroes);
+  // These post a code themselves.
+  void LoginCallback(int result, const std::string& token);
+  void ThirdPartLoginCallback(int result, const std::string& token, const std::string& userId,
+                              const std::string& userName, const std::string& platform, const std::string& session);
+  void ThirdPartRefreshTokenCallback(int result, const std::string& token, const std::string& accessToken,
+                                     const std::string& refreshToken);
+  void GetBindingDomainList(int result, DomainMap* bindings);
   void handleUpdate(int code) override;
   void open(engine::Node* screen, Place place = {});
   void push(engine::Scene* scene);

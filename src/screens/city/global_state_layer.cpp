@@ -56,8 +56,7 @@ bool GlobalStateLayer::init(engine::Dictionary* states, PlayerState* player) {
 }
 
 void GlobalStateLayer::addCard(ScrollMenu* list, const PlayerGlobalInfo& info) {
-  const auto tapped = [this, &info](Object* card) { select(static_cast<Node*>(card), info); };
-  engine::SpriteItem* card = layout_.item(nullptr, "pMenuItem", tapped);
+  engine::SpriteItem* card = layout_.item(nullptr, "pMenuItem", {this, &GlobalStateLayer::stateCallback});
   card->setNormalImage(Sprite::createWithFrameName(info.getIcon()));
   card->setSelectedImage(Sprite::createWithFrameName(info.getIcon()));
   addTo(list, card, {1, info.getId()});
@@ -67,8 +66,8 @@ void GlobalStateLayer::addCard(ScrollMenu* list, const PlayerGlobalInfo& info) {
   if (!isOwnVipState(info.getId()) && !states_->contains(info.getId())) {
     card->setColor(engine::kGray);
     name->setColor(engine::kGray);
-  } else if (!border_.cell()) {
-    select(card, info);
+  } else if (!selected_) {
+    stateCallback(card);
   }
 }
 
@@ -76,8 +75,17 @@ bool GlobalStateLayer::isOwnVipState(int id) const {
   return vipLevel_ > 0 && vipLevel_ <= kHighestVipLevelWithState && id == kVipStates + vipLevel_;
 }
 
-void GlobalStateLayer::select(Node* card, const PlayerGlobalInfo& info) {
-  border_.moveTo(card);
+void GlobalStateLayer::stateCallback(Object* card) {
+  selected_ = static_cast<Node*>(card);
+  border_.moveTo(selected_);
+  refreshSelectStateInfo();
+}
+
+void GlobalStateLayer::refreshSelectStateInfo() {
+  const PlayerGlobalInfo* found =
+      selected_ ? GameInfo::sharedInfo()->getPlayerGlobalInfo(selected_->getTag()) : nullptr;
+  if (!found) return;
+  const PlayerGlobalInfo& info = *found;
   icon_->setFrameName(info.getIcon());
   icon_->setPosition(521, 341);
   name_->setString(info.getName());

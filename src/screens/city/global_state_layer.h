@@ -19,10 +19,14 @@ class GlobalStateLayer : public Screen {
  private:
   void addCard(ScrollMenu* list, const PlayerGlobalInfo& info);
   bool isOwnVipState(int id) const;
-  void select(engine::Node* card, const PlayerGlobalInfo& info);
+  /// A card was tapped: it becomes the selected one.
+  void stateCallback(engine::Object* card);
+  /// Shows the selected state's icon, name and description.
+  void refreshSelectStateInfo();
 
   Layout layout_;
   SelectionBorder border_;
+  engine::Node* selected_ = nullptr;
   engine::Retained<engine::Dictionary> states_;
   int vipLevel_ = 0;
   engine::Sprite* icon_ = nullptr;

@@ -3,6 +3,7 @@
 #include "data/language_mgr.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
+#include "net/schedule.h"
 #include "platform/user_preferences.h"
 #include "screens/city/building_doors.h"
 #include "screens/city/building_menu.h"
@@ -57,15 +58,16 @@ bool MainGameLayer::init(MainGameParams* params) {
   if (!params || !params->getPlayerState() || !params->getMapPlayerBuildingList()) return false;
   takeParams(*params);
 
-  view_ = std::make_unique<CityView>(*this);
-  panel_ = std::make_unique<CityPanel>(*this);
-  army_ = std::make_unique<NpcArmy>(*this);
-  buildingMenu_ = std::make_unique<BuildingMenu>(*this);
-  doors_ = std::make_unique<BuildingDoors>(*this);
-  placement_ = std::make_unique<CityPlacement>(*this);
-  commands_ = std::make_unique<CityCommands>(*this);
-  timers_ = std::make_unique<CityTimers>(*this);
-  view_->initWithTileGround(state_.player->getPalaceLevel());
+  const CityContext city = context();
+  view_ = std::make_unique<CityView>(city);
+  panel_ = std::make_unique<CityPanel>(city, *view_);
+  army_ = std::make_unique<NpcArmy>(city, *view_);
+  buildingMenu_ = std::make_unique<BuildingMenu>(city, *view_);
+  doors_ = std::make_unique<BuildingDoors>(city, *view_);
+  placement_ = std::make_unique<CityPlacement>(city, *view_);
+  commands_ = std::make_unique<CityCommands>(city, *view_);
+  timers_ = std::make_unique<CityTimers>(city);
+  layGround(state_.player->getPalaceLevel());
   view_->initWithTileBuliding();
   addToast(kToastPlace);
   addBusyIndicator(kBusyPlace);
@@ -79,6 +81,10 @@ bool MainGameLayer::init(MainGameParams* params) {
     showNews();
   }
   return true;
+}
+
+CityContext MainGameLayer::context() {
+  return {.screen = *this, .state = state_, .mailbox = *mailbox_, .layout = layout_, .sink = *this};
 }
 
 void MainGameLayer::takeParams(const MainGameParams& params) {
@@ -150,6 +156,7 @@ void MainGameLayer::update(float dt) {
 // Each collaborator ignores the codes of the others.
 void MainGameLayer::handleUpdate(int code) {
   placement_->handle(code);
+  panel_->handle(code);
   buildingMenu_->handle(code);
   doors_->handle(code);
   army_->handle(code);
@@ -157,7 +164,20 @@ void MainGameLayer::handleUpdate(int code) {
   timers_->handle(code);
 }
 
-void MainGameLayer::updateOneSecond(float dt) { timers_->tick(dt); }
+// Each part does its share of the second in turn.
+void MainGameLayer::updateOneSecond(float dt) {
+  timers_->collect(dt);
+  buildingMenu_->countDown();
+  panel_->showTruce(static_cast<int>(Schedule::shareSchedule()->getTruceTime()));
+  army_->followState();
+  panel_->rotateHelp(dt);
+  BeforeGameModel3Object& model = beforeGameModel();
+  if (!model.getIsInBattle() && !model.getAfterBattleHaveUpdateOnceOK()) {
+    model.setAfterBattleHaveUpdateOnceOK(true);
+    announceNewFunctions(*this, state_.player->getLv());
+  }
+  timers_->countDownAward();
+}
 void MainGameLayer::refreshPlayerInfo() { panel_->refreshPlayerInfo(); }
 
 void MainGameLayer::setBusy(bool busy) {
@@ -194,18 +214,30 @@ void MainGameLayer::openCentred(Node* dialog, int tag) {
   openOverlay(dialog, tag);
 }
 
-void MainGameLayer::ask(const std::string& text, const std::string& title, int code) {
-  openOverlay(
-      ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, text, posting(code), engine::HAlign::Left, title),
-      kTagQuestion);
+void MainGameLayer::ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) {
+  openOverlay(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, text, std::move(confirmed),
+                                    engine::HAlign::Left, title),
+              kTagQuestion);
 }
 
-engine::MenuCallback MainGameLayer::posting(int code) {
-  return withButtonSound([this, code] { postUpdate(code); });
+void MainGameLayer::clearSelection() { buildingMenu_->initDate(); }
+
+void MainGameLayer::modeChanged(CityTouchMode mode) {
+  const bool normal = mode == CityTouchMode::Normal;
+  panel_->setShown(normal);
+  army_->setEnabled(normal);
 }
 
-void MainGameLayer::addCaption(Node* button, const std::string& key, const char* entry) const {
-  layout_.label(button, entry, languageText("MainGameLayer", key))->setPositionX(button->getContentSize().width / 2);
+void MainGameLayer::layGround(int palaceLevel) {
+  view_->initWithTileGround(palaceLevel);
+  army_->pitchCamp();
+}
+
+void MainGameLayer::enterSelected() { doors_->enter(); }
+void MainGameLayer::harvestSelected() { doors_->harvestSelected(); }
+
+engine::SpriteItem* MainGameLayer::addMenuButton(const char* entry, Place place, std::function<void()> action) {
+  return panel_->addButton(entry, place, std::move(action));
 }
 
 }  // namespace tolvar

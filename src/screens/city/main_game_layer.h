@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "screens/city/city_codes.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_state.h"
 #include "screens/city/main_game_params.h"
 #include "screens/common/kit/screen.h"
@@ -19,8 +20,8 @@ class CityView;
 class NpcArmy;
 
 /// The home city, which stays under every other screen. It owns the mailbox and hands each update code, touch and tick
-/// to the collaborator that it concerns.
-class MainGameLayer : public Screen {
+/// to the part that it concerns, and each part's report to the parts that it concerns.
+class MainGameLayer : public Screen, public CitySink {
  public:
   MainGameLayer();
   ~MainGameLayer() override;
@@ -40,53 +41,36 @@ class MainGameLayer : public Screen {
   void setBusy(bool busy) override;
   void changeLoadingBarState(bool shown) { Screen::setBusy(shown); }
   void refreshPlayerInfo();
-  /// For a code that stands for a failure: does what a failed request does.
-  void reportFailure() { handleFailure(lastResult()); }
 
-  /// Lays a screen over the city; null is ignored.
-  void openOverlay(engine::Node* screen, int tag);
-  /// The same for one of the dialogs that go in the middle of the window.
-  void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog);
-  /// Asks a question whose confirm button posts `code` and leaves the dialog open until `closeQuestion`.
-  void ask(const std::string& text, const std::string& title, int code);
-  void closeQuestion() { removeChildByTag(kTagQuestion); }
-  /// A button's callback that plays the sound and posts a code.
-  engine::MenuCallback posting(int code);
-  /// A request's callback that keeps the fresh player record.
-  auto keepPlayer() {
-    return [this](PlayerState* player) { state_.player = player; };
-  }
-  /// A request's callback that hands the reply's data to `keep` and posts `code`, or posts the failure.
-  template <class Keep>
-  auto keeping(Keep keep, int code) {
-    return [this, keep, code](int result, auto&&... data) -> void {
-      if (result == result::kGameOk) keep(data...);
-      postReply(result, code);
-    };
-  }
-  /// Writes a language text of the city under one of its round buttons.
-  void addCaption(engine::Node* button, const std::string& key, const char* entry = "pBMFontCaption") const;
-
+  // For the tests, which look at the city as the player would.
   CityState& state() { return state_; }
   MainGameLayerViewState& mailbox() const { return *mailbox_; }
-  const Layout& layout() const { return layout_; }
   CityView& view() const { return *view_; }
-  CityPanel& panel() const { return *panel_; }
-  NpcArmy& army() const { return *army_; }
   BuildingMenu& buildingMenu() const { return *buildingMenu_; }
-  BuildingDoors& doors() const { return *doors_; }
-  CityCommands& commands() const { return *commands_; }
-  CityTimers& timers() const { return *timers_; }
-
-  static constexpr int kTagQuestion = 21;
-  static constexpr int kTagBuildingDialog = 100;
 
  private:
   void handleUpdate(int code) override;
   void takeParams(const MainGameParams& params);
   void remindOfAchievements();
   void menuCancelToCallBack();
+  /// The confirm button of a question about gold that the city no longer asks.
+  void noGoldConfirmCallback(engine::Object* /*sender*/) {}
   void showNews();
+  CityContext context();
+
+  // What the parts report.
+  void openOverlay(engine::Node* screen, int tag) override;
+  void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog) override;
+  void ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) override;
+  void closeQuestion() override { removeChildByTag(kTagQuestion); }
+  void reportFailure() override { handleFailure(lastResult()); }
+  void playerChanged() override { refreshPlayerInfo(); }
+  void clearSelection() override;
+  void modeChanged(CityTouchMode mode) override;
+  void layGround(int palaceLevel) override;
+  void enterSelected() override;
+  void harvestSelected() override;
+  engine::SpriteItem* addMenuButton(const char* entry, Place place, std::function<void()> action) override;
 
   CityState state_;
   engine::Retained<MainGameLayerViewState> mailbox_;

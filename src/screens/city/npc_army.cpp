@@ -7,10 +7,13 @@
 #include "engine/widgets/font_label.h"
 #include "net/game_state.h"
 #include "screens/city/choose_dialog.h"
+#include "screens/city/city_codes.h"
+#include "screens/city/city_parts.h"
 #include "screens/city/city_view.h"
-#include "screens/city/main_game_layer.h"
 #include "screens/common/kit/frame_loop.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
+#include "ui/buttons.h"
 #include "ui/confirm_dialog.h"
 
 namespace tolvar {
@@ -81,16 +84,21 @@ void addStone(Node* picture) {
 
 }  // namespace
 
-NpcArmy::NpcArmy(MainGameLayer& city)
-    : city_(city), menu_(city.layout().menu(city.view().map().node(), "pNpcMenu", kMenuPlace)) {}
+NpcArmy::NpcArmy(const CityContext& city, CityView& view)
+    : screen_(city.screen),
+      state_(city.state),
+      mailbox_(city.mailbox),
+      layout_(city.layout),
+      sink_(city.sink),
+      menu_(layout_.menu(view.map().node(), "pNpcMenu", kMenuPlace)) {}
 
 void NpcArmy::pitchCamp() {
   removeButton();
-  if (city_.state().npcState != 0) showButton(picturesOf(city_.state().npcState).waiting);
+  if (state_.npcState != 0) showButton(picturesOf(state_.npcState).waiting);
 }
 
 void NpcArmy::followState() {
-  const int npcState = city_.state().npcState;
+  const int npcState = state_.npcState;
   if (!button_ && npcState != 0) return showButton(picturesOf(npcState).arriving);
   if (!button_ || npcState != 0) return;
   removeButton();
@@ -105,11 +113,10 @@ void NpcArmy::showButton(int picture) {
   Sprite* pressed = Sprite::createWithFrameName(frames.front());
   pressed->setColor(engine::kGray);
 
-  const Layout& layout = city_.layout();
   button_ =
-      layout.cell(menu_, "pNpcMenuItemSprite", normal, pressed, [this] { cityNpcCallback(); }, {.tag = kTagButton});
-  button_->setPosition(city_.mailbox().getCityGate() -
-                       Point(layout.constant("npcMenuItemPosX"), layout.constant("npcMenuItemPosY")));
+      layout_.cell(menu_, "pNpcMenuItemSprite", normal, pressed, [this] { cityNpcCallback(); }, {.tag = kTagButton});
+  button_->setPosition(mailbox_.getCityGate() -
+                       Point(layout_.constant("npcMenuItemPosX"), layout_.constant("npcMenuItemPosY")));
 }
 
 void NpcArmy::removeButton() {
@@ -117,9 +124,9 @@ void NpcArmy::removeButton() {
 }
 
 void NpcArmy::cityNpcCallback() {
-  ChooseDialog* dialog = ChooseDialog::create(city_.state().player, city_.state().npcState);
+  ChooseDialog* dialog = ChooseDialog::create(state_.player, state_.npcState);
   dialog->setPosition(engine::kDesignSize.center());
-  city_.openOverlay(dialog, MainGameLayer::kTagQuestion);
+  sink_.openOverlay(dialog, CitySink::kTagQuestion);
 }
 
 void NpcArmy::handle(int code) {
@@ -127,31 +134,48 @@ void NpcArmy::handle(int code) {
     case kFightArmy:
       return loadFight();
     case kArmyLoaded:
-      return city_.openOverlay(routes().heroSelection(leader_, nullptr, heroes_, FightType::Npc, nullptr, 1),
+      return sink_.openOverlay(routes().heroSelection(leader_, nullptr, heroes_, FightType::Npc, nullptr, 1),
                                kTagHeroSelection);
-    case kWinArmyOver: {
-      const auto keep = [this](int coin, int provisions, int stones) { reward_ = {coin, provisions, stones}; };
-      return city_.awaitReply(GameState::shareState()->doEmbraceNpc(&city_, city_.keeping(keep, kArmyWonOver)));
-    }
+    case kWinArmyOver:
+      return screen_.awaitReply(
+          GameState::shareState()->doEmbraceNpc(&screen_, calling(this, &NpcArmy::embraceNpcCallback)));
     case kArmyWonOver:
       return showReward();
     case kArmyNoticeRead:
-      return engine::Director::shared().getRunningScene()->removeChildByTag(MainGameLayer::kTagQuestion);
+      return engine::Director::shared().getRunningScene()->removeChildByTag(CitySink::kTagQuestion);
   }
 }
 
 void NpcArmy::loadFight() {
   if (!routes().heroSelection.available()) return;
   GameState& server = *GameState::shareState();
-  const auto keepLeader = [this](HeroState* leader) { leader_ = leader; };
-  const auto keepHeroes = [this](engine::Dictionary* heroes) { heroes_ = heroes; };
-  city_.joinReplies(fightReplies_, 2, kArmyLoaded);
-  city_.awaitReply(server.doGetNpcInfo(city_.state().player->getUuid(), &city_, fightReplies_.part(keepLeader)) &&
-                   server.doLoadInfoPlayerHeroList(&city_, fightReplies_.part(keepHeroes)));
+  screen_.joinReplies(fightReplies_, 2, kArmyLoaded);
+  screen_.awaitReply(server.doGetNpcInfo(state_.player->getUuid(), &screen_,
+                                         joining(fightReplies_, this, &NpcArmy::MultGetNpcInfoCallback)) &&
+                     server.doLoadInfoPlayerHeroList(
+                         &screen_, joining(fightReplies_, this, &NpcArmy::MultLoadInfoPlayerHeroListCallback)));
+}
+
+void NpcArmy::MultGetNpcInfoCallback(int result, HeroState* leader) {
+  if (result == result::kGameOk) leader_ = leader;
+}
+
+void NpcArmy::MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes) {
+  if (result == result::kGameOk) heroes_ = heroes;
+}
+
+void NpcArmy::embraceNpcCallback(int result, int coin, int provisions, int stones) {
+  if (result == result::kGameOk) reward_ = {coin, provisions, stones};
+  screen_.postReply(result, kArmyWonOver);
+}
+
+void NpcArmy::isCityNpcCallback(engine::Object*) {
+  playButtonSound();
+  screen_.postUpdate(kArmyNoticeRead);
 }
 
 void NpcArmy::showReward() {
-  city_.state().npcState = 0;
+  state_.npcState = 0;
   removeButton();
   Sprite* picture = noticePicture("u_01_176.png", "tip5", {98, 93});
   if (reward_.stones > 0) addStone(picture);
@@ -162,14 +186,14 @@ void NpcArmy::showReward() {
     addText(addPicture(picture, "u_01_05.png", {123, 18}), std::to_string(reward_.coin), {35, 13}, {0, 0.5});
   }
   showNotice(picture, {227, 197});
-  city_.refreshPlayerInfo();
+  sink_.playerChanged();
 }
 
 void NpcArmy::showNotice(Node* picture, Point point) {
   addTo(engine::Director::shared().getRunningScene(),
-        ConfirmDialog::create(ConfirmDialogType::OneButton, picture, point, city_.posting(kArmyNoticeRead),
+        ConfirmDialog::create(ConfirmDialogType::OneButton, picture, point, calling(this, &NpcArmy::isCityNpcCallback),
                               languageText("tipDialogTitle", "title3")),
-        {.tag = MainGameLayer::kTagQuestion});
+        {.tag = CitySink::kTagQuestion});
 }
 
 }  // namespace tolvar

@@ -7,12 +7,18 @@
 
 namespace tolvar {
 
-class MainGameLayer;
+class CitySink;
+class CityView;
+class Layout;
+class MainGameLayerViewState;
+class Screen;
+struct CityContext;
+struct CityState;
 
 /// The roaming army before the gate: its button, its coming and going, and fighting it or winning it over.
 class NpcArmy {
  public:
-  explicit NpcArmy(MainGameLayer& city);
+  NpcArmy(const CityContext& city, CityView& view);
 
   /// After the wall has been built, which moves the gate.
   void pitchCamp();
@@ -28,8 +34,18 @@ class NpcArmy {
   void loadFight();
   void showReward();
   void showNotice(engine::Node* picture, engine::Point point);
+  /// The button of the notices of the army's going.
+  void isCityNpcCallback(engine::Object* sender);
+  // On the request's worker.
+  void MultGetNpcInfoCallback(int result, HeroState* leader);
+  void MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
+  void embraceNpcCallback(int result, int coin, int provisions, int stones);
 
-  MainGameLayer& city_;
+  Screen& screen_;
+  CityState& state_;
+  const MainGameLayerViewState& mailbox_;
+  const Layout& layout_;
+  CitySink& sink_;
   engine::Menu* menu_;
   engine::SpriteItem* button_ = nullptr;
   ReplyJoin fightReplies_;

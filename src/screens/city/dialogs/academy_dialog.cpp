@@ -106,25 +106,49 @@ void AcademyDialog::onButton(int tag) {
 
 void AcademyDialog::askToRefresh() {
   const auto precious = [](int id) { return bookInfo(id) && bookInfo(id)->getRank() >= kPreciousRank; };
-  std::ranges::any_of(offers(), precious) ? ask(kSection, "tip6", kRefreshConfirmed) : postUpdate(kRefreshConfirmed);
+  if (!std::ranges::any_of(offers(), precious)) return postUpdate(kRefreshConfirmed);
+  ask(kSection, "tip6", {this, &AcademyDialog::refreshConfirmCallback});
 }
+
+void AcademyDialog::refreshConfirmCallback(engine::Object*) { answered(kRefreshConfirmed); }
+void AcademyDialog::confirmCallback(engine::Object*) { answered(kBagConfirmed); }
 
 void AcademyDialog::buySelectedBook() {
   if (selectedBookId_ == 0) return;
-  if (bagUse_ >= player_->getPackageCount()) return ask("confirmDialog", "tip_2_1", kBagConfirmed);
-  awaitReply(GameState::shareState()->doBuySkillBook(building_->getUuid(), selectedBookId_, this, replyWith(kBought)));
+  if (bagUse_ >= player_->getPackageCount()) {
+    return ask("confirmDialog", "tip_2_1", {this, &AcademyDialog::confirmCallback});
+  }
+  awaitReply(GameState::shareState()->doBuySkillBook(building_->getUuid(), selectedBookId_, this,
+                                                     &AcademyDialog::buySkillBookCallback));
 }
 
+// For the cards, or to count the bag again after a purchase.
 void AcademyDialog::loadBag(int code) {
-  const auto arrived = [this, code](int result, Dictionary* items, Dictionary* equipment, Dictionary* treasures) {
-    if (result == result::kGameOk) {
-      items_ = items;
-      equipment_ = equipment;
-      treasures_ = treasures;
-    }
-    postReply(result, code);
-  };
-  awaitReply(GameState::shareState()->doLoadInfoPlayerItemList(this, arrived));
+  awaitReply(GameState::shareState()->doLoadInfoPlayerItemList(
+      this, code == kBagChanged ? &AcademyDialog::refreshPlayerItemListCallback
+                                : &AcademyDialog::loadInfoPlayerItemListCallback));
+}
+
+void AcademyDialog::academyRefreshCallback(int result) { postReply(result, kRefreshed); }
+void AcademyDialog::buySkillBookCallback(int result) { postReply(result, kBought); }
+
+void AcademyDialog::loadInfoPlayerItemListCallback(int result, Dictionary* items, Dictionary* equipment,
+                                                   Dictionary* treasures) {
+  keepItems(result, items, equipment, treasures);
+  postReply(result, kItemsArrived);
+}
+
+void AcademyDialog::refreshPlayerItemListCallback(int result, Dictionary* items, Dictionary* equipment,
+                                                  Dictionary* treasures) {
+  keepItems(result, items, equipment, treasures);
+  postReply(result, kBagChanged);
+}
+
+void AcademyDialog::keepItems(int result, Dictionary* items, Dictionary* equipment, Dictionary* treasures) {
+  if (result != result::kGameOk) return;
+  items_ = items;
+  equipment_ = equipment;
+  treasures_ = treasures;
 }
 
 void AcademyDialog::update(float dt) {
@@ -141,7 +165,8 @@ void AcademyDialog::handleUpdate(int code) {
       showRefreshTerms(player_->getRefreshBookCount());
       return refreshMenu();
     case kRefreshConfirmed:
-      return awaitReply(GameState::shareState()->doAcademyRefresh(building_->getUuid(), this, replyWith(kRefreshed)));
+      return awaitReply(GameState::shareState()->doAcademyRefresh(building_->getUuid(), this,
+                                                                  &AcademyDialog::academyRefreshCallback));
     case kBought:
       postToCity(city_code::kRefreshPanel);
       [[fallthrough]];

@@ -38,10 +38,20 @@ class AcademyDialog : public OfferDialog {
 
   void onButton(int tag) override;
   void askToRefresh();
+  void refreshConfirmCallback(engine::Object* sender);
+  void confirmCallback(engine::Object* sender);
   void buySelectedBook();
   /// Loads the three lists of the bag, and then posts `code`.
   void loadBag(int code);
   void handleUpdate(int code) override;
+  // On the request's worker.
+  void academyRefreshCallback(int result);
+  void buySkillBookCallback(int result);
+  void loadInfoPlayerItemListCallback(int result, engine::Dictionary* items, engine::Dictionary* equipment,
+                                      engine::Dictionary* treasures);
+  void refreshPlayerItemListCallback(int result, engine::Dictionary* items, engine::Dictionary* equipment,
+                                     engine::Dictionary* treasures);
+  void keepItems(int result, engine::Dictionary* items, engine::Dictionary* equipment, engine::Dictionary* treasures);
 
   engine::Retained<Dictionary> items_;
   engine::Retained<Dictionary> equipment_;

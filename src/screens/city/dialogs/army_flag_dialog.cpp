@@ -172,15 +172,20 @@ void ArmyFlagDialog::menuCallback(engine::Object* item) {
     case dialog_tag::kJoin:
       return awaitReply(state->doLoadInfoPlayerHeroList(this, &ArmyFlagDialog::loadInfoPlayerHeroListCallback));
     case dialog_tag::kRecall:
-      return awaitReply(state->doRecallArmyflag(ownHeroId_, ownerId_, flag_->getUuid(), this, replyWith(kRecalled)));
+      return awaitReply(state->doRecallArmyflag(ownHeroId_, ownerId_, flag_->getUuid(), this,
+                                                &ArmyFlagDialog::recallArmyflagCallback));
   }
 }
 
 // This one request shows no busy indicator.
 void ArmyFlagDialog::startConquest() {
-  const auto answered = [this](int result) { postBackgroundReply(result, kConquestStarted); };
-  if (!GameState::shareState()->doStartConquest(flag_->getUuid(), this, answered)) answered(result::kFailed);
+  if (!GameState::shareState()->doStartConquest(flag_->getUuid(), this, &ArmyFlagDialog::startConquestCallback)) {
+    startConquestCallback(result::kFailed);
+  }
 }
+
+void ArmyFlagDialog::recallArmyflagCallback(int result) { postReply(result, kRecalled); }
+void ArmyFlagDialog::startConquestCallback(int result) { postBackgroundReply(result, kConquestStarted); }
 
 void ArmyFlagDialog::refreshArmyFlagCallback() {
   awaitReply(

@@ -31,6 +31,9 @@ class ArmyFlagDialog : public Screen {
   /// Reloads the flag after the viewer's hero has joined or left it.
   void refreshArmyFlagCallback();
   void handleUpdate(int code) override;
+  // On the request's worker.
+  void recallArmyflagCallback(int result);
+  void startConquestCallback(int result);
   void loadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
   void loadBuildingInfoCallback(int result, BuildingState* flag);
 

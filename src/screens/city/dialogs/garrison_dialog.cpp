@@ -136,13 +136,15 @@ void GarrisonDialog::onButton(int tag) {
     awaitReply(state->doReinforceCityDefence(this, &GarrisonDialog::reinforceCityDefence));
   } else if (candidate_ && candidate_->getState() == hero_state::kFree) {
     awaitReply(state->doSetBuildingHero(state->getPlayerId(), palaceId_, candidate_->getUuid(), this,
-                                        replyWith(kDefenderChanged)));
+                                        &GarrisonDialog::setBuildingHeroCallback));
   }
 }
 
 void GarrisonDialog::loadCityDefence() {
   awaitReply(GameState::shareState()->doGetCityDefence(this, &GarrisonDialog::loadCityDefenceCallback));
 }
+
+void GarrisonDialog::setBuildingHeroCallback(int result) { postReply(result, kDefenderChanged); }
 
 void GarrisonDialog::handleUpdate(int code) {
   switch (code) {

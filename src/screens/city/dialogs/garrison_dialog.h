@@ -34,6 +34,8 @@ class GarrisonDialog : public BuildingDialog {
   void onButton(int tag) override;
   void loadCityDefence();
   void handleUpdate(int code) override;
+  /// On the request's worker.
+  void setBuildingHeroCallback(int result);
   void reinforceCityDefence(int result, int cityDefence);
   void loadCityDefenceCallback(int result, CityDefence defence);
   void loadInfoPlayerHeroCallback(int result, engine::Dictionary* heroes);

@@ -28,7 +28,7 @@ HeroHospitalLayer::HeroHospitalLayer()
   layout_.caption(this, "pTtfHeroTerms", "heroTerms");
   layout_.caption(this, "pBMFontInjureHero", "tip5");
   hitPoints_ = layout_.label(this, "pInjuredHeroCount", "", {.tag = dialog_tag::kWoundedHitPoints});
-  refreshList();
+  refreshHeroList();
 }
 
 std::vector<HospitalWard::Patient> HeroHospitalLayer::patients() const {
@@ -41,6 +41,11 @@ std::vector<HospitalWard::Patient> HeroHospitalLayer::patients() const {
   return patients;
 }
 
+void HeroHospitalLayer::refreshHeroList() { refreshList(); }
+engine::MenuCallback HeroHospitalLayer::patientCallback() { return {this, &HeroHospitalLayer::injuredHeroCallback}; }
+void HeroHospitalLayer::injuredHeroCallback(engine::Object* item) { select(static_cast<engine::Node*>(item)); }
+void HeroHospitalLayer::treateHeroCallback(int result) { postReply(result, kTreated); }
+
 void HeroHospitalLayer::changeSoldierInfo() {
   const HeroState* hero = wounded() ? wounded()->get<HeroState>(selectedId()) : nullptr;
   hitPoints_->setString(hero ? ratioText(hero->getHp(), hero->getHpMax()) : "");
@@ -50,7 +55,8 @@ std::vector<int> HeroHospitalLayer::allIds() const { return wounded()->keys(); }
 
 // The price is left to the server.
 void HeroHospitalLayer::treat(const std::vector<int>& heroIds, long long) {
-  awaitReply(GameState::shareState()->doTreatHero(hospital().getUuid(), heroIds, this, replyWith(kTreated)));
+  awaitReply(GameState::shareState()->doTreatHero(hospital().getUuid(), heroIds, this,
+                                                  &HeroHospitalLayer::treateHeroCallback));
 }
 
 }  // namespace tolvar

@@ -15,6 +15,11 @@ class HeroHospitalLayer : public HospitalWard {
   void changeSoldierInfo() override;
   std::vector<int> allIds() const override;
   void treat(const std::vector<int>& heroIds, long long price) override;
+  engine::MenuCallback patientCallback() override;
+  void refreshHeroList();
+  void injuredHeroCallback(engine::Object* item);
+  /// On the request's worker.
+  void treateHeroCallback(int result);
 
   /// Null until the server has listed any.
   engine::Dictionary* wounded() const { return hospital().get(building_property::kInjureHeroList); }

@@ -45,8 +45,7 @@ void HospitalWard::refreshList() {
   list_->removeAllChildren();
   engine::Node* first = nullptr;
   for (const Patient& patient : patients()) {
-    const auto tapped = [this](engine::Object* item) { select(static_cast<engine::Node*>(item)); };
-    auto* item = layout_.button(list_, entries_.item, tapped, {dialog_z::kItem, patient.id});
+    auto* item = layout_.button(list_, entries_.item, patientCallback(), {dialog_z::kItem, patient.id});
     patient.face.addTo(item, layout_, entries_.card);
     if (!first) first = item;
   }

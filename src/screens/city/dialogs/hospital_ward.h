@@ -52,6 +52,8 @@ class HospitalWard : public CityDialog {
   /// The ids of all patients, in the order in which the server listed them.
   virtual std::vector<int> allIds() const = 0;
   virtual void treat(const std::vector<int>& ids, long long price) = 0;
+  /// What a tap on a patient calls, which selects him.
+  virtual engine::MenuCallback patientCallback() = 0;
 
   engine::Retained<HospitalDialogViewState> viewState_;
   const Layout& layout_;

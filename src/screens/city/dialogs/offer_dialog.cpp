@@ -5,6 +5,8 @@
 #include "net/schedule.h"
 #include "screens/city/dialogs/dialog_rules.h"
 #include "screens/city/dialogs/using_treasure_dialog.h"
+#include "ui/buttons.h"
+#include "ui/confirm_dialog.h"
 
 namespace tolvar {
 namespace {
@@ -55,8 +57,16 @@ void OfferDialog::closeCell(engine::MenuItem* cell, int index, const std::string
   layout_.sprite(cell, "sprLock");
 }
 
-void OfferDialog::ask(const std::string& section, const std::string& key, int code) {
-  confirm(languageText(section, key), code, {dialog_z::kPopUp, dialog_tag::kQuestion});
+void OfferDialog::ask(const std::string& section, const std::string& key, engine::MenuCallback confirmed) {
+  addTo(this,
+        ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, languageText(section, key), std::move(confirmed)),
+        {dialog_z::kPopUp, dialog_tag::kQuestion});
+}
+
+void OfferDialog::answered(int code) {
+  playButtonSound();
+  removeChildByTag(dialog_tag::kQuestion);
+  postUpdate(code);
 }
 
 bool OfferDialog::offerCards(engine::Dictionary* treasures) {

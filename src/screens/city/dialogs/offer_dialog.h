@@ -26,8 +26,10 @@ class OfferDialog : public BuildingDialog {
   /// which names that level between two language texts; else it gets the empty name plate `plateEntry`.
   void closeCell(engine::MenuItem* cell, int index, const std::string& plateEntry, const std::string& levelEntry,
                  const std::string& beforeKey, const std::string& afterKey);
-  /// Asks the question with the language text `key` of the section; its confirm button posts `code`.
-  void ask(const std::string& section, const std::string& key, int code);
+  /// Asks the question with the language text `key` of the section, until either button.
+  void ask(const std::string& section, const std::string& key, engine::MenuCallback confirmed);
+  /// What a question's confirm button does: closes it and posts `code`.
+  void answered(int code);
   /// Opens the list of this building's cards; false when the player has none.
   bool offerCards(engine::Dictionary* treasures);
   /// Until the offers renew, by the building's record.

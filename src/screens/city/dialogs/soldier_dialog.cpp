@@ -81,8 +81,11 @@ void SoldierDialog::changeSoldierInfo() {
 void SoldierDialog::onButton(int) {
   ordered_ = slider_.amount();
   if (ordered_ < 1) return showTip(kSection, "buySoldierTip3");
-  awaitReply(GameState::shareState()->doAddSoldier(soldierCode(type_, rank_), ordered_, this, replyWith(kBought)));
+  awaitReply(GameState::shareState()->doAddSoldier(soldierCode(type_, rank_), ordered_, this,
+                                                   &SoldierDialog::addSoldierCallback));
 }
+
+void SoldierDialog::addSoldierCallback(int result) { postReply(result, kBought); }
 
 void SoldierDialog::handleUpdate(int) {
   coin_ -= ordered_ * price_;

@@ -24,6 +24,8 @@ class SoldierDialog : public BuildingDialog {
   void changeSoldierInfo();
   void onButton(int tag) override;
   void handleUpdate(int code) override;
+  /// On the request's worker.
+  void addSoldierCallback(int result);
 
   const SoldierCounts* counts_;
   SoldierType type_;

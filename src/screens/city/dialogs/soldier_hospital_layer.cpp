@@ -35,7 +35,7 @@ SoldierHospitalLayer::SoldierHospitalLayer()
   const std::string highestRank = std::to_string(hospital().get(building_property::kSoldierMaxLevel));
   layout_.label(this, "pTtfTip2", layout_.text("tip8") + highestRank + layout_.text("tip9"),
                 {.tag = dialog_tag::kHint});
-  refreshList();
+  refreshSoldierMenu();
 }
 
 std::vector<HospitalWard::Patient> SoldierHospitalLayer::patients() const {
@@ -52,6 +52,16 @@ const InjureSoldierState* SoldierHospitalLayer::selectedGroup() const {
   return wounded() && selectedId() != 0 ? wounded()->get<InjureSoldierState>(selectedId()) : nullptr;
 }
 
+void SoldierHospitalLayer::refreshSoldierMenu() { refreshList(); }
+
+engine::MenuCallback SoldierHospitalLayer::patientCallback() {
+  return {this, &SoldierHospitalLayer::injuredSoldierCallbcak};
+}
+
+void SoldierHospitalLayer::injuredSoldierCallbcak(engine::Object* item) { select(static_cast<engine::Node*>(item)); }
+void SoldierHospitalLayer::treatSoldiersCallback(int result) { postReply(result, kTreated); }
+void SoldierHospitalLayer::buildingHarvestCallback(int result) { postReply(result, kReloaded); }
+
 void SoldierHospitalLayer::changeSoldierInfo() {
   const InjureSoldierState* group = selectedGroup();
   count_->setString(group ? std::to_string(group->getCount()) : "");
@@ -62,7 +72,8 @@ std::vector<int> SoldierHospitalLayer::allIds() const { return wounded()->keys()
 
 void SoldierHospitalLayer::treat(const std::vector<int>& codes, long long price) {
   if (viewState_->getPlayerState()->getCoin() < price) return showTip("commonTips", "notEnoughCoin");
-  awaitReply(GameState::shareState()->doTreatSoldiers(hospital().getUuid(), codes, this, replyWith(kTreated)));
+  awaitReply(GameState::shareState()->doTreatSoldiers(hospital().getUuid(), codes, this,
+                                                      &SoldierHospitalLayer::treatSoldiersCallback));
 }
 
 void SoldierHospitalLayer::update(float dt) {
@@ -75,7 +86,8 @@ void SoldierHospitalLayer::update(float dt) {
   // With nobody selected, no further request follows until the reply has rebuilt the list.
   select(nullptr);
   GameState* state = GameState::shareState();
-  awaitReply(state->doBuildingHarvest({hospital().getUuid()}, state->getPlayerId(), this, replyWith(kReloaded)));
+  awaitReply(state->doBuildingHarvest({hospital().getUuid()}, state->getPlayerId(), this,
+                                      &SoldierHospitalLayer::buildingHarvestCallback));
 }
 
 }  // namespace tolvar

@@ -19,6 +19,12 @@ class SoldierHospitalLayer : public HospitalWard {
   void changeSoldierInfo() override;
   std::vector<int> allIds() const override;
   void treat(const std::vector<int>& codes, long long price) override;
+  engine::MenuCallback patientCallback() override;
+  void refreshSoldierMenu();
+  void injuredSoldierCallbcak(engine::Object* item);
+  // On the request's worker.
+  void treatSoldiersCallback(int result);
+  void buildingHarvestCallback(int result);
 
   /// Null until the server has listed any.
   engine::Dictionary* wounded() const { return hospital().get(building_property::kInjureSoldierList); }

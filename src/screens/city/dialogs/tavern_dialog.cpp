@@ -143,24 +143,34 @@ void TavernDialog::askToRefresh() {
     const HeroInfo* hero = GameInfo::sharedInfo()->getHeroInfo(offer.first);
     return hero && hero->getBaseRarity() >= kPreciousRarity;
   });
-  precious ? ask(kSection, "tip11", kRefreshConfirmed) : postUpdate(kRefreshConfirmed);
+  precious ? ask(kSection, "tip11", {this, &TavernDialog::refreshHeroConfirmCallback}) : postUpdate(kRefreshConfirmed);
 }
+
+void TavernDialog::refreshHeroConfirmCallback(engine::Object*) { answered(kRefreshConfirmed); }
+void TavernDialog::dismissConfirmCallback(engine::Object*) { answered(kDismissConfirmed); }
 
 void TavernDialog::refreshOffers() {
   if (player_->getRefreshHeroCount() <= 0 && player_->getCash() < rules::kOfferRefreshPrice) {
     return showTip("commonTips", "notEnoughCash");
   }
-  awaitReply(GameState::shareState()->doTavernRefresh(building_->getUuid(), this, replyWith(kRefreshed)));
+  awaitReply(
+      GameState::shareState()->doTavernRefresh(building_->getUuid(), this, &TavernDialog::tavernRefreshCallback));
 }
 
 void TavernDialog::recruitSelectedHero() {
   if (!selectedHero_) return;
   if (player_->getCoin() < selectedHero_->getPrice()) return showTip("commonTips", "notEnoughCoin");
-  if (player_->getHeroCount() >= player_->getHeroCountMax()) return ask("confirmDialog", "tip_1_1", kDismissConfirmed);
+  if (player_->getHeroCount() >= player_->getHeroCountMax()) {
+    return ask("confirmDialog", "tip_1_1", {this, &TavernDialog::dismissConfirmCallback});
+  }
   recruitName_ = selectedHero_->getName();
-  awaitReply(
-      GameState::shareState()->doAddHero(selectedHero_->getId(), building_->getUuid(), this, replyWith(kRecruited)));
+  awaitReply(GameState::shareState()->doAddHero(selectedHero_->getId(), building_->getUuid(), this,
+                                                &TavernDialog::addHeroCallback));
 }
+
+void TavernDialog::addHeroCallback(int result) { postReply(result, kRecruited); }
+void TavernDialog::tavernRefreshCallback(int result) { postReply(result, kRefreshed); }
+void TavernDialog::buildingHarvestCallback(int result) { postReply(result, kRenewed); }
 
 void TavernDialog::welcomeRecruit() {
   kvo::AudioManager::sharedAudioManager()->playSE("music/SuccessButton");
@@ -180,7 +190,8 @@ void TavernDialog::restartCountdown() {
 void TavernDialog::renewOffers() {
   renewing_ = true;
   GameState* state = GameState::shareState();
-  awaitReply(state->doBuildingHarvest({building_->getUuid()}, state->getPlayerId(), this, replyWith(kRenewed)));
+  awaitReply(state->doBuildingHarvest({building_->getUuid()}, state->getPlayerId(), this,
+                                      &TavernDialog::buildingHarvestCallback));
 }
 
 void TavernDialog::update(float dt) {

@@ -46,6 +46,8 @@ class TavernDialog : public OfferDialog {
   void onButton(int tag) override;
   void onClose() override;
   void askToRefresh();
+  void refreshHeroConfirmCallback(engine::Object* sender);
+  void dismissConfirmCallback(engine::Object* sender);
   void refreshOffers();
   void recruitSelectedHero();
   void welcomeRecruit();
@@ -53,6 +55,10 @@ class TavernDialog : public OfferDialog {
   void renewOffers();
 
   void handleUpdate(int code) override;
+  // On the request's worker.
+  void addHeroCallback(int result);
+  void tavernRefreshCallback(int result);
+  void buildingHarvestCallback(int result);
   void loadInfoPlayerHeroCallback(int result, engine::Dictionary* heroes);
   void loadInfoPlayerItemListCallback(int result, engine::Dictionary* items, engine::Dictionary* equipment,
                                       engine::Dictionary* treasures);

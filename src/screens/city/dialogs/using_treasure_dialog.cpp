@@ -43,8 +43,10 @@ void UsingTreasureDialog::selectTreasureCallback(engine::Object* item) {
 
 void UsingTreasureDialog::onButton(int) {
   if (!border_.cell()) return;
-  awaitReply(GameState::shareState()->doUseCard(border_.cell()->getTag(), this, replyWith(kCardUsed)));
+  awaitReply(GameState::shareState()->doUseCard(border_.cell()->getTag(), this, &UsingTreasureDialog::useCardCallback));
 }
+
+void UsingTreasureDialog::useCardCallback(int result) { postReply(result, kCardUsed); }
 
 void UsingTreasureDialog::handleUpdate(int) {
   if (forAcademy_) {

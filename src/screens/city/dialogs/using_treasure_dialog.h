@@ -26,6 +26,8 @@ class UsingTreasureDialog : public BuildingDialog {
   void selectTreasureCallback(engine::Object* item);
   void onButton(int tag) override;
   void handleUpdate(int code) override;
+  /// On the request's worker.
+  void useCardCallback(int result);
 
   bool forAcademy_;
 };

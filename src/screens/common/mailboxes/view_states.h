@@ -11,12 +11,15 @@ class TavernDialogViewState : public ViewState<TavernDialogViewState> {
  public:
   static constexpr int kCardUsed = 21;
   static constexpr int kHeroesChanged = 998;
+  /// Empties it; it lives as long as the process.
+  static void deleteTavernDialogViewState() { deleteViewState(); }
 };
 
 class AcademyDialogViewState : public ViewState<AcademyDialogViewState> {
  public:
   static constexpr int kCardUsed = 28;
   static constexpr int kBagChanged = 997;
+  static void deleteAcademyDialogViewState() { deleteViewState(); }
 };
 
 class FriendLayerViewState : public ViewState<FriendLayerViewState> {

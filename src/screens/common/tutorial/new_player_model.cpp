@@ -157,7 +157,7 @@ void NewPlayerModel3Object::setLoginNewPlayerStep(int savedStep) {
   if (resuming_) _CaculateRealyNewPlayerStep();
 }
 
-void NewPlayerModel3Object::_CaculateRealyNewPlayerStep() {  // NOLINT(bugprone-reserved-identifier)
+void NewPlayerModel3Object::_CaculateRealyNewPlayerStep() {
   const int saved = loginStep_;
   if (saved < step::kWelcome) return answer(result::kGameOk, kStartWelcome);
   if (saved < step::kConfirmUpgrade) return answer(result::kGameOk, kCheckPalace);

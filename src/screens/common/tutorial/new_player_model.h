@@ -88,7 +88,7 @@ class NewPlayerModel3Object : public engine::Object {
 
   NewPlayerModel3Object();
   /// Sends the check that the login step calls for, or sets the code of one that needs no request.
-  void _CaculateRealyNewPlayerStep();  // NOLINT(bugprone-reserved-identifier): the step table's own name
+  void _CaculateRealyNewPlayerStep();  // NOLINT(bugprone-reserved-identifier): the name that the game knows it by
   void act(int code);
   /// A reply of a later login's check would overwrite this one's.
   template <class... Data>

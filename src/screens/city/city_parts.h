@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/widgets/menu_item.h"
+#include "net/result_code.h"
+#include "screens/city/city_state.h"
+#include "screens/common/kit/layout.h"
+#include "screens/common/kit/reply_join.h"
+#include "screens/common/mailboxes/city_mailbox.h"
+
+namespace tolvar {
+
+class Screen;
+
+/// What the city's parts report, or ask of the city as a whole. The city hands each to the part that it concerns, so
+/// that no part knows another.
+class CitySink {
+ public:
+  static constexpr int kTagQuestion = 21;
+  static constexpr int kTagBuildingDialog = 100;
+
+  /// Lays a screen over the city; null is ignored.
+  virtual void openOverlay(engine::Node* screen, int tag) = 0;
+  /// The same for one of the dialogs that go in the middle of the window.
+  virtual void openCentred(engine::Node* dialog, int tag = kTagBuildingDialog) = 0;
+  /// Asks a question that stays open until `closeQuestion`.
+  virtual void ask(const std::string& text, const std::string& title, engine::MenuCallback confirmed) = 0;
+  virtual void closeQuestion() = 0;
+
+  /// Does what a failed request does, for a code that stands for a failure.
+  virtual void reportFailure() = 0;
+  /// The player's record has changed.
+  virtual void playerChanged() = 0;
+  /// Clears the selection on the map.
+  virtual void clearSelection() = 0;
+  /// The city has left or entered the normal mode.
+  virtual void modeChanged(CityTouchMode mode) = 0;
+  /// The palace stands at a new level, which lays new ground and a new wall.
+  virtual void layGround(int palaceLevel) = 0;
+  /// The function button of the selected building was pressed.
+  virtual void enterSelected() = 0;
+  /// The selected building's cycle has ended.
+  virtual void harvestSelected() = 0;
+  /// A button of the main menu, which hides with the panel.
+  virtual engine::SpriteItem* addMenuButton(const char* entry, Place place, std::function<void()> action) = 0;
+
+ protected:
+  ~CitySink() = default;
+};
+
+/// What each of the city's parts is handed. The screen sends its requests and takes their replies, shows its tips and
+/// its busy indicator, and holds what it adds; codes posted to it reach every part in the next frame.
+struct CityContext {
+  Screen& screen;
+  CityState& state;
+  MainGameLayerViewState& mailbox;
+  const Layout& layout;
+  CitySink& sink;
+};
+
+/// Writes a language text of the city under one of its round buttons.
+void addCaption(const Layout& layout, engine::Node* button, const std::string& key,
+                const char* entry = "pBMFontCaption");
+
+/// A request's or a button's callback that calls a named member of one of the city's parts, which are no objects of
+/// the engine and so cannot be a callback's target themselves.
+template <class Part, class... Args>
+auto calling(Part* part, void (Part::*callback)(Args...)) {
+  return [part, callback](Args... args) { (part->*callback)(args...); };
+}
+
+/// The callback of one request of several sent together: the join counts the replies, and the named member keeps the
+/// data of a success.
+template <class Part, class... Args>
+auto joining(const ReplyJoin& join, Part* part, void (Part::*callback)(int, Args...)) {
+  return join.part([part, callback](auto&&... data) { (part->*callback)(result::kGameOk, data...); });
+}
+
+}  // namespace tolvar

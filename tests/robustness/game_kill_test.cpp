@@ -1,0 +1,200 @@
+// The game's own process killed at a random moment of a run of purchases or upgrades, with its sandbox; a new process,
+// with a new Java VM and a new sandbox, opens the same files.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "data/ids.h"
+#include "data/rules/city_rules.h"
+#include "data/uuid_mapping_table.h"
+#include "net/game_state.h"
+#include "platform/user_preferences.h"
+#include "sandbox/state/world.h"
+#include "screens/entry/title_layer.h"
+#include "tests/support/journey.h"
+
+namespace tolvar::test {
+namespace {
+
+constexpr const char* kPhaseVariable = "TOLVAR_KILL_PHASE";
+constexpr const char* kMarkerKey = "kill_test_marker";
+constexpr int kSoldierCode = 11;
+constexpr int kMostRounds = 5000;
+// Killed after at least this many answers, at a random moment of the next few tens of milliseconds.
+constexpr int kAnswersBeforeTheKill = 2;
+constexpr int kLatestKillMilliseconds = 40;
+
+enum class Work { Purchases, Upgrades };
+
+struct Case {
+  const char* name;
+  Work work;
+};
+
+/// What the player has of what the work gives, and how much coin.
+struct Holdings {
+  int owned = 0;
+  int coin = 0;
+};
+
+int lineCount(const std::filesystem::path& file) {
+  std::ifstream lines(file);
+  return static_cast<int>(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'));
+}
+
+std::string readAll(const std::filesystem::path& file) {
+  return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+
+class GameKill : public Journey, public testing::WithParamInterface<Case> {
+ protected:
+  std::filesystem::path file(const std::string& name) const { return home.path() / name; }
+
+  /// The building that the next upgrade raises: the lowest but the palace.
+  sandbox::Uuid lowestBuilding() {
+    const sandbox::Player held = player();
+    const sandbox::Building* lowest = nullptr;
+    for (const sandbox::Building& building : held.buildings) {
+      if (building.type != building_id::kPalace && (!lowest || building.level < lowest->level)) lowest = &building;
+    }
+    if (!lowest) throw std::runtime_error("the player has no building but the palace");
+    return lowest->id;
+  }
+
+  /// What the player has of what the work gives: soldiers of the code, or the levels of its buildings but the palace.
+  Holdings holdings(Work work) {
+    const sandbox::Player held = player();
+    Holdings result{0, held.coin};
+    if (work == Work::Purchases) {
+      const auto found = held.soldiers.find(kSoldierCode);
+      result.owned = found == held.soldiers.end() ? 0 : found->second;
+    }
+    for (const sandbox::Building& building : held.buildings) {
+      if (work == Work::Upgrades && building.type != building_id::kPalace) result.owned += building.level;
+    }
+    return result;
+  }
+
+  /// Buys or upgrades until killed, and counts each answer in a file.
+  void work(Work kind) {
+    signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) {
+      player.coin = 2'000'000'000;
+      for (sandbox::Building& building : player.buildings)
+        building.level = building.type == building_id::kPalace ? rules::kMaxBuildingLevel : 1;
+    });
+    kvo::UserPreferences::putString(kMarkerKey, "kept");
+    const auto once = [&] {
+      int code = 0;
+      const auto answered = [&](int result) { code = result; };
+      if (kind == Work::Purchases) {
+        GameState::shareState()->doAddSoldier(kSoldierCode, 1, nullptr, answered);
+      } else {
+        const int building = UuidMappingTable::sharedMappingTable()->toUuid32(lowestBuilding());
+        GameState::shareState()->doUpgradeBuildingLevel(building, nullptr, answered);
+      }
+      settle();
+      return code == result::kGameOk;
+    };
+    // What the first purchase costs is the price of each.
+    const int coinBefore = player().coin;
+    ASSERT_TRUE(once());
+    const Holdings before = holdings(kind);
+    std::ofstream(file("before")) << playerId << ' ' << before.owned << ' ' << before.coin << ' ' << coinBefore
+                                  << std::endl;
+    std::ofstream answers(file("answers"));
+    for (int round = 0; round < kMostRounds && once(); ++round) answers << round << std::endl;
+    std::_Exit(3);
+  }
+
+  /// The files of the killed game open, and what was paid for is what was given.
+  void check(Work kind) {
+    const int answered = lineCount(file("answers"));
+    Holdings before;
+    int startCoin = 0;
+    std::ifstream(file("before")) >> playerId >> before.owned >> before.coin >> startCoin;
+    ASSERT_GE(answered, kAnswersBeforeTheKill);
+
+    const Holdings after = holdings(kind);
+    const int given = after.owned - before.owned;
+    EXPECT_GE(given, answered);
+    EXPECT_LE(given, answered + 1);
+    // The first purchase, before the count began, gave the price; every building but the palace began at level 1.
+    int paid = (startCoin - before.coin) * (given + 1);
+    if (kind == Work::Upgrades) {
+      const sandbox::Player held = player();
+      server->editWorld([&](sandbox::World& world) {
+        paid = 0;
+        for (const sandbox::Building& building : held.buildings) {
+          if (building.type == building_id::kPalace) continue;
+          for (int level = 1; level < building.level; ++level) paid += world.tables.upgradePrice(building.type, level);
+        }
+      });
+    }
+    EXPECT_EQ(after.coin, startCoin - paid) << given << " given after " << answered << " answers";
+
+    // The game starts on the preferences that the killed one left, and logs in with them.
+    launch();
+    waitFor<TitleLayer>();
+    EXPECT_EQ(kvo::UserPreferences::getString(kMarkerKey), "kept");
+    signInAgain();
+    EXPECT_TRUE(GameState::shareState()->getPlayerState());
+  }
+};
+
+/// This test in a phase of its own, as a child process on the shared folder.
+pid_t startPhase(const std::filesystem::path& folder, const std::string& phase) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string filter =
+      "--gtest_filter=" + std::string(testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
+      testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string kept = std::string(kKeptFolderVariable) + "=" + folder.string();
+  const std::string phaseSetting = std::string(kPhaseVariable) + "=" + phase;
+  const std::string log = (folder / (phase + ".log")).string();
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<std::string> environment = {kept, phaseSetting};
+  for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+  std::vector<char*> pointers;
+  for (std::string& entry : environment) pointers.push_back(entry.data());
+  pointers.push_back(nullptr);
+  const char* arguments[] = {program.c_str(), filter.c_str(), nullptr};
+  pid_t child = 0;
+  posix_spawn(&child, program.c_str(), &files, nullptr, const_cast<char**>(arguments), pointers.data());
+  posix_spawn_file_actions_destroy(&files);
+  return child;
+}
+
+TEST_P(GameKill, KeepsTheFilesAndChargesOnlyForWhatItGave) {
+  const Work kind = GetParam().work;
+  if (const char* phase = std::getenv(kPhaseVariable)) return std::string(phase) == "work" ? work(kind) : check(kind);
+
+  const TempDir folder;
+  const pid_t working = startPhase(folder.path(), "work");
+  for (int waits = 0; lineCount(folder.path() / "answers") < kAnswersBeforeTheKill && waits < 60'000; ++waits)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::mt19937 dice(std::random_device{}());
+  std::this_thread::sleep_for(std::chrono::milliseconds(dice() % kLatestKillMilliseconds));
+  kill(working, SIGKILL);
+  int status = 0;
+  waitpid(working, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status)) << readAll(folder.path() / "work.log");
+
+  int checked = 0;
+  waitpid(startPhase(folder.path(), "check"), &checked, 0);
+  EXPECT_TRUE(WIFEXITED(checked) && WEXITSTATUS(checked) == 0) << readAll(folder.path() / "check.log");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GameKill,
+                         testing::Values(Case{"purchases", Work::Purchases}, Case{"upgrades", Work::Upgrades}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace tolvar::test

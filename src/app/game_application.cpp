@@ -23,7 +23,7 @@ namespace {
 using engine::Director;
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kSmallFrameHeight = 320, kMediumFrameHeight = 768;
+enum ResourceIndex { kIphone, kIpad, kIpadHd, kWin32 };
 
 engine::Scene* firstScene() {
   if (!kvo::Settings::current().testFight) return LogoLayer::scene();
@@ -33,14 +33,23 @@ engine::Scene* firstScene() {
 
 }  // namespace
 
+// Only the heights of the two smaller folders take part in the choice; the desktop entry is never chosen.
+const ResourceEntry kResourceEntries[4] = {
+    {480, 320, "iphone"},
+    {1024, 768, "ipad"},
+    {2048, 1536, "ipadhd"},
+    {800, 480, "win32"},
+};
+
 GameApplication::~GameApplication() {
   GameState::purgeSharedState();
   GameInfo::purgeSharedInfo();
 }
 
 const char* GameApplication::resourceDirectoryFor(int frameHeight) {
-  if (frameHeight > kMediumFrameHeight) return "ipadhd";
-  return frameHeight > kSmallFrameHeight ? "ipad" : "iphone";
+  if (frameHeight > kResourceEntries[kIpad].height) return kResourceEntries[kIpadHd].directory;
+  if (frameHeight > kResourceEntries[kIphone].height) return kResourceEntries[kIpad].directory;
+  return kResourceEntries[kIphone].directory;
 }
 
 bool GameApplication::onLaunch() {

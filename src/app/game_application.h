@@ -5,6 +5,16 @@
 
 namespace tolvar {
 
+/// A frame size the content is drawn for, and the folder that holds it.
+struct ResourceEntry {
+  int width;
+  int height;
+  char directory[100];
+};
+
+/// The four content folders, in the order they are known.
+extern const ResourceEntry kResourceEntries[4];
+
 /// The game's one application object. The host's exports call it on the main thread with the gate held.
 class GameApplication : public engine::Application {
  public:

@@ -20,9 +20,10 @@ class FightParams : public engine::Object {
   static constexpr int kWon = 1;
 
   bool initWithParams(FightType fightType, PlayerState* playerState, engine::Dictionary* playerGlobalState,
-                      HeroState* myHeroState, engine::Array* myHeroSkillStates, engine::Array* myPhalanxes,
-                      const std::string& enemyName, HeroState* enemyHeroState, engine::Array* enemyHeroSkillStates,
-                      engine::Array* enemyPhalanxes, int aiHeroComboRate, int aiSoldierComboRate);
+                      HeroState* myHeroState, engine::Array* vecMyHeroSkillStateList, engine::Array* myPhalanxes,
+                      const std::string& enemyName, HeroState* enemyHeroState,
+                      engine::Array* vecEnemyHeroSkillStateList, engine::Array* enemyPhalanxes, int aiHeroComboRate,
+                      int aiSoldierComboRate);
 
   FightType getFightType() const { return fightType_; }
   void setFightType(FightType value) { fightType_ = value; }

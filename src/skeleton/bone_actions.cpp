@@ -4,9 +4,9 @@
 
 namespace tolvar {
 
-ChangeSprite::ChangeSprite(engine::SpriteFrame* frame) : frame_(frame) {}
+ChangeSprite::ChangeSprite(engine::SpriteFrame* spriteFrame) : frame_(spriteFrame) {}
 
-ChangeSprite* ChangeSprite::create(engine::SpriteFrame* frame) { return engine::make<ChangeSprite>(frame); }
+ChangeSprite* ChangeSprite::create(engine::SpriteFrame* spriteFrame) { return engine::make<ChangeSprite>(spriteFrame); }
 
 ChangeSprite* ChangeSprite::create(const std::string& spriteFrameName) {
   return create(engine::SpriteFrameCache::shared().find(spriteFrameName));

@@ -13,8 +13,8 @@ namespace tolvar {
 /// Shows a frame on a sprite; with no frame, the sprite draws nothing.
 class ChangeSprite : public engine::InstantAction {
  public:
-  explicit ChangeSprite(engine::SpriteFrame* frame);
-  static ChangeSprite* create(engine::SpriteFrame* frame);
+  explicit ChangeSprite(engine::SpriteFrame* spriteFrame);
+  static ChangeSprite* create(engine::SpriteFrame* spriteFrame);
   /// The name is looked up now, not when the action runs.
   static ChangeSprite* create(const std::string& spriteFrameName);
   engine::Action* copy() const override { return create(frame_.get()); }

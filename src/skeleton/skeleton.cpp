@@ -11,13 +11,13 @@ namespace tolvar {
 
 using engine::Sprite;
 
-Skeleton* Skeleton::create(const std::string& name, engine::Dictionary* bones) {
-  if (!bones) return nullptr;
+Skeleton* Skeleton::create(const std::string& name, engine::Dictionary* boneDictionary) {
+  if (!boneDictionary) return nullptr;
   auto* skeleton = engine::make<Skeleton>();
   skeleton->skeletonName_ = name;
   skeleton->setName(name);
-  skeleton->bones_ = bones;
-  for (Sprite* bone : bones->all<Sprite>()) {
+  skeleton->bones_ = boneDictionary;
+  for (Sprite* bone : boneDictionary->all<Sprite>()) {
     if (!bone->getParent()) skeleton->addChild(bone);
   }
   return skeleton;

@@ -17,8 +17,8 @@ class Skin;
 /// A tree of bone sprites with its feet at the origin, facing right unless flipped.
 class Skeleton : public engine::Node {
  public:
-  /// `bones` holds each bone's sprite under its name, parents first; without it the answer is null.
-  static Skeleton* create(const std::string& name, engine::Dictionary* bones);
+  /// `boneDictionary` holds each bone's sprite under its name, parents first; without it the answer is null.
+  static Skeleton* create(const std::string& name, engine::Dictionary* boneDictionary);
 
   /// The node's own name is the skeleton's too, until a screen gives it another.
   const std::string& getName() const { return skeletonName_; }

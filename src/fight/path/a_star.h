@@ -20,8 +20,9 @@ enum AStarBlock : int {
 class BlockMap {
  public:
   BlockMap() = default;
-  explicit BlockMap(PFSize grid)
-      : grid_(grid), blocks_(static_cast<std::size_t>(grid.width * grid.height), kFreeBlock) {}
+  /// The field's size divided by a block's, in columns and rows.
+  explicit BlockMap(PFSize gridSize)
+      : grid_(gridSize), blocks_(static_cast<std::size_t>(gridSize.width * gridSize.height), kFreeBlock) {}
 
   bool contains(PFPoint block) const { return PFRect{0, 0, grid_.width, grid_.height}.contains(block); }
   std::size_t blockCount() const { return blocks_.size(); }

@@ -82,9 +82,9 @@ bool findNextPos(PFPoint from, PFPoint to, PFSize fieldSize, PFSize blockSize, i
                  bool allowPartial, PFPoint& out) {
   out = from;
   const auto blockOf = [&](PFPoint p) { return PFPoint{p.x / blockSize.width, p.y / blockSize.height}; };
-  const BlockMap map = buildAStarMap(fieldSize, blockSize, obstacles);
+  const BlockMap blockMap = buildAStarMap(fieldSize, blockSize, obstacles);
   PFPath route;
-  if (!findPathInMap(blockOf(from), blockOf(to), map, route) && !allowPartial) return false;
+  if (!findPathInMap(blockOf(from), blockOf(to), blockMap, route) && !allowPartial) return false;
 
   PFPath walk;
   bool walking = true;
@@ -112,7 +112,8 @@ bool moveVertically(PFPoint from, PFDirection direction, PFSize fieldSize, int s
 }
 
 BlockMap buildAStarMap(PFSize fieldSize, PFSize blockSize, const Obstacles& obstacles) {
-  BlockMap map({fieldSize.width / blockSize.width, fieldSize.height / blockSize.height});
+  const PFSize gridSize{fieldSize.width / blockSize.width, fieldSize.height / blockSize.height};
+  BlockMap map(gridSize);
   for (std::size_t i = 1; i < obstacles.size(); ++i) {
     const PFPoint block = blockOfObstacle(obstacles[i], blockSize);
     map.set(block, kClosedBlock);
@@ -125,24 +126,24 @@ BlockMap buildAStarMap(PFSize fieldSize, PFSize blockSize, const Obstacles& obst
   return map;
 }
 
-bool findPathInMap(PFPoint startBlock, PFPoint goalBlock, const BlockMap& map, PFPath& route) {
+bool findPathInMap(PFPoint startBlock, PFPoint goalBlock, const BlockMap& blockMap, PFPath& route) {
   AStar search;
-  search.run(startBlock, goalBlock, map);
+  search.run(startBlock, goalBlock, blockMap);
   route = search.getPath();
   return search.isPathFound();
 }
 
-bool findPathInBlock(PFPoint from, PFDirection direction, const PFRect& block, const PFRect& nextBlock, int steps,
-                     const Obstacles& obstacles, PFPath& walk) {
+bool findPathInBlock(PFPoint from, PFDirection direction, const PFRect& blockRect, const PFRect& nextBlockRect,
+                     int steps, const Obstacles& obstacles, PFPath& walk) {
   walk.clear();
-  const PFPoint entry = findTargetPosInBlock(from, direction, block, obstacles);
+  const PFPoint entry = findTargetPosInBlock(from, direction, blockRect, obstacles);
   if (entry == kNoEntry) return false;
 
   PFPoint p = from;
   int refusals = 0;
-  while (!nextBlock.contains(p)) {
+  while (!nextBlockRect.contains(p)) {
     const PFPoint q = nextPos(p, direction);
-    if ((block.contains(q) || nextBlock.contains(q)) && !overshoots(from.x, entry.x, q.x) &&
+    if ((blockRect.contains(q) || nextBlockRect.contains(q)) && !overshoots(from.x, entry.x, q.x) &&
         !overshoots(from.y, entry.y, q.y) && posCanMove(q, obstacles)) {
       walk.push_back(q);
       if (std::ssize(walk) >= steps) return true;
@@ -157,7 +158,7 @@ bool findPathInBlock(PFPoint from, PFDirection direction, const PFRect& block, c
   return true;
 }
 
-bool findPathInBlock(PFPoint from, PFPoint target, const PFRect& block, int steps, const Obstacles& obstacles,
+bool findPathInBlock(PFPoint from, PFPoint target, const PFRect& blockRect, int steps, const Obstacles& obstacles,
                      PFPath& walk) {
   walk.clear();
   PFDirection direction = directionToward(from, target);
@@ -166,7 +167,7 @@ bool findPathInBlock(PFPoint from, PFPoint target, const PFRect& block, int step
   while (p != target) {
     const PFPoint q = nextPos(p, direction);
     const bool axisDone = isHorizontal(direction) ? p.x == target.x : p.y == target.y;
-    if (!axisDone && block.contains(q) && posCanMove(q, obstacles)) {
+    if (!axisDone && blockRect.contains(q) && posCanMove(q, obstacles)) {
       walk.push_back(q);
       if (std::ssize(walk) > steps) return true;  // The last block grants one step more.
       p = q;

@@ -21,13 +21,13 @@ bool moveVertically(PFPoint from, PFDirection direction, PFSize fieldSize, int s
 BlockMap buildAStarMap(PFSize fieldSize, PFSize blockSize, const Obstacles& obstacles);
 
 /// False when the goal cannot be reached; `route` then leads to the block nearest to it.
-bool findPathInMap(PFPoint startBlock, PFPoint goalBlock, const BlockMap& map, PFPath& route);
+bool findPathInMap(PFPoint startBlock, PFPoint goalBlock, const BlockMap& blockMap, PFPath& route);
 
 /// Walks from one block into the next; false when stuck.
-bool findPathInBlock(PFPoint from, PFDirection direction, const PFRect& block, const PFRect& nextBlock, int steps,
-                     const Obstacles& obstacles, PFPath& walk);
+bool findPathInBlock(PFPoint from, PFDirection direction, const PFRect& blockRect, const PFRect& nextBlockRect,
+                     int steps, const Obstacles& obstacles, PFPath& walk);
 /// Walks to a point of the last block; false when stuck.
-bool findPathInBlock(PFPoint from, PFPoint target, const PFRect& block, int steps, const Obstacles& obstacles,
+bool findPathInBlock(PFPoint from, PFPoint target, const PFRect& blockRect, int steps, const Obstacles& obstacles,
                      PFPath& walk);
 
 /// The point at which to enter the next block; (-1, -1) without a direction.

@@ -67,32 +67,47 @@ struct Group {
   }
 };
 
+/// One reading of a formula, a character at a time; a name or number gathers in the buffer until an operator ends it.
+class ExpressionParser {
+ public:
+  explicit ExpressionParser(const FormulaValues& values) : values_(values) {}
+
+  float parse(std::string_view text) {
+    for (const char c : text) {
+      if (c == '(') {
+        groups_.emplace_back();
+      } else if (c == ')') {
+        _dealWithBuffer(c);
+        const float result = groups_.back().popValue();
+        if (groups_.size() > 1) groups_.pop_back();
+        groups_.back().values.push_back(result);
+      } else if (c == '+' || c == '-' || isProduct(c)) {
+        _dealWithBuffer(c);
+        groups_.back().operators.push_back(c);
+      } else {
+        buffer_.push_back(c);
+      }
+    }
+    _dealWithBuffer('+');
+    return groups_.back().popValue();
+  }
+
+ private:
+  /// Turns the gathered name or number into an operand, applying what it closes before `nextOperator`.
+  void _dealWithBuffer(char nextOperator) {
+    if (!buffer_.empty()) groups_.back().addOperand(operandValue(buffer_, values_), nextOperator);
+    buffer_.clear();
+  }
+
+  const FormulaValues& values_;
+  std::vector<Group> groups_ = std::vector<Group>(1);
+  std::string buffer_;
+};
+
 }  // namespace
 
 float evaluateFormula(std::string_view text, const FormulaValues& values) {
-  std::vector<Group> groups(1);
-  std::string buffer;
-  const auto flush = [&](char nextOperator) {
-    if (!buffer.empty()) groups.back().addOperand(operandValue(buffer, values), nextOperator);
-    buffer.clear();
-  };
-  for (const char c : text) {
-    if (c == '(') {
-      groups.emplace_back();
-    } else if (c == ')') {
-      flush(c);
-      const float result = groups.back().popValue();
-      if (groups.size() > 1) groups.pop_back();
-      groups.back().values.push_back(result);
-    } else if (c == '+' || c == '-' || isProduct(c)) {
-      flush(c);
-      groups.back().operators.push_back(c);
-    } else {
-      buffer.push_back(c);
-    }
-  }
-  flush('+');
-  return groups.back().popValue();
+  return ExpressionParser(values).parse(text);
 }
 
 int formulaResultToInt(float value) {

@@ -45,18 +45,23 @@ FormulaValues formulaValuesOf(const FightHero* hero) {
 
 }  // namespace
 
-Skill::Skill(int skillId, int menuIndex)
-    : SkillRow(skillId),
-      strategy_(strategyOf(getSkillType())),
-      menuIndex_(menuIndex),
-      regions_(getVecRelativePosition().size()) {}
+bool Skill::initWithSkillState(int /*skillId*/, int skillBarIndex) {
+  // The row was found by the id on construction.
+  menuIndex_ = skillBarIndex;
+  regions_.assign(getVecRelativePosition().size(), {});
+  strategy_ = strategyOf(getSkillType());
+  return true;
+}
 
-Skill* Skill::create(int skillId, int menuIndex) {
-  return GameInfo::sharedInfo()->getSkillInfo(skillId) ? engine::make<Skill>(skillId, menuIndex) : nullptr;
+Skill* Skill::create(int skillId, int skillBarIndex) {
+  if (!GameInfo::sharedInfo()->getSkillInfo(skillId)) return nullptr;
+  auto* skill = engine::make<Skill>(skillId);
+  return skill->initWithSkillState(skillId, skillBarIndex) ? skill : nullptr;
 }
 
 Skill* Skill::castBy(int skillId, HeroState* hero) {
-  auto* skill = engine::make<Skill>(skillId, kNoMenuIndex);
+  auto* skill = engine::make<Skill>(skillId);
+  skill->initWithSkillState(skillId, kNoMenuIndex);
   skill->setCaster(FightHero::create(hero));
   return skill;
 }
@@ -83,8 +88,12 @@ engine::Point Skill::getRelativePosByIndex(unsigned i) const {
   return i < offsets.size() ? offsets[i] : engine::Point{};
 }
 
+float Skill::_parseExpression(const FightHero* hero, const std::string& text) {
+  return evaluateFormula(text, formulaValuesOf(hero));
+}
+
 int Skill::evaluate(const std::string& formula) const {
-  return formulaResultToInt(evaluateFormula(formula, formulaValuesOf(caster_ ? caster_->asHero() : nullptr)));
+  return formulaResultToInt(_parseExpression(caster_ ? caster_->asHero() : nullptr, formula));
 }
 
 unsigned Skill::getSoldierCount() const {

@@ -31,9 +31,11 @@ class Skill : public SkillRow, public ListenerSet<SkillListener> {
   /// The skill-bar index of a skill that was not cast from the bar.
   static constexpr int kNoMenuIndex = -1;
 
-  Skill(int skillId, int menuIndex);
+  explicit Skill(int skillId) : SkillRow(skillId) {}
   /// Null for an id that has no table row.
-  static Skill* create(int skillId, int menuIndex = kNoMenuIndex);
+  static Skill* create(int skillId, int skillBarIndex = kNoMenuIndex);
+  /// Keeps the bar index, makes one effect region per relative position of the row and picks the strategy.
+  virtual bool initWithSkillState(int skillId, int skillBarIndex);
 
   void onStart(Fight* fight);
   void tick(float dt, Fight* fight);
@@ -117,9 +119,11 @@ class Skill : public SkillRow, public ListenerSet<SkillListener> {
  private:
   static Skill* castBy(int skillId, HeroState* hero);
   int evaluate(const std::string& formula) const;
+  /// A formula of the row over this hero's values; with no hero every name counts as 0.
+  static float _parseExpression(const FightHero* hero, const std::string& text);
 
-  SkillEffect* strategy_;
-  int menuIndex_;
+  SkillEffect* strategy_ = nullptr;
+  int menuIndex_ = kNoMenuIndex;
   engine::Retained<FightUnit> caster_;
   engine::Retained<FightUnit> target_;
   engine::Point selectedPos_;

@@ -62,8 +62,9 @@ engine::Point placeOf(const char* section, const std::string& key) {
 
 void showTip(FightState& fight, const char* section, int number, bool mirrored) {
   const std::string key = "tip_" + std::to_string(number);
-  fight.setInputTip(true, textOf(key), placeOf(section, "text_pos_" + key), mirrored,
-                    placeOf(section, "tip_pos_" + key));
+  const engine::Point textPosition = placeOf(section, "text_pos_" + key);
+  const engine::Point pointerPosition = placeOf(section, "tip_pos_" + key);
+  fight.setInputTip(true, textOf(key), textPosition, mirrored, pointerPosition);
 }
 
 void hideTip(FightState& fight, bool mirrored = kPlain) { fight.setInputTip(false, "", {}, mirrored, {}); }

@@ -26,12 +26,12 @@ int AdditionalEffect::getGroup() const { return orEmpty(info(), &AdditionalEffec
 const std::string& AdditionalEffect::getIconName() const { return orEmpty(info(), &AdditionalEffectInfo::getIconName); }
 
 void AdditionalEffect::onStart(FightUnit* unit) {
-  shiftAttribute(unit, value_);
+  effectTarget(unit);
   report(&AdditionalEffectListener::startAdditionalEffectHandler, this);
 }
 
 void AdditionalEffect::onStop(FightUnit* unit) {
-  shiftAttribute(unit, -value_);
+  removeEffectFromTarget(unit);
   report(&AdditionalEffectListener::stopAdditionalEffectHandler, this);
 }
 

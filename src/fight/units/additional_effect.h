@@ -35,6 +35,9 @@ class AdditionalEffect : public engine::Object, public ListenerSet<AdditionalEff
  private:
   const AdditionalEffectInfo* info() const;
   void shiftAttribute(FightUnit* unit, int amount) const;
+  /// A buff's value on the unit's attribute, and back off it.
+  void effectTarget(FightUnit* unit) const { shiftAttribute(unit, value_); }
+  void removeEffectFromTarget(FightUnit* unit) const { shiftAttribute(unit, -value_); }
   void buffTick(float dt, FightUnit* unit, Fight* fight);
   void dotTick(float dt, FightUnit* unit, Fight* fight);
   void removeIfOver(float dt, FightUnit* unit, Fight* fight);

@@ -15,9 +15,9 @@ constexpr int kSoldiersPerStriker = 10;
 
 }  // namespace
 
-FightPhalanx* FightPhalanx::create(SoldierPhalanxState* record, bool isSummonSlot, int indexPos,
+FightPhalanx* FightPhalanx::create(SoldierPhalanxState* record, bool isSummonSlot, int indexPosition,
                                    UnitState* startState) {
-  FightPhalanx* phalanx = engine::make<FightPhalanx>(indexPos);
+  FightPhalanx* phalanx = engine::make<FightPhalanx>(indexPosition);
   return phalanx->initWithSoldierPhalanxState(record, isSummonSlot, startState) ? phalanx : nullptr;
 }
 

@@ -13,7 +13,7 @@ class FightPhalanx : public FightUnit {
  public:
   explicit FightPhalanx(int indexPos) : FightUnit(indexPos) {}
   /// Null when there is no record and it is no summon slot.
-  static FightPhalanx* create(SoldierPhalanxState* record, bool isSummonSlot, int indexPos,
+  static FightPhalanx* create(SoldierPhalanxState* record, bool isSummonSlot, int indexPosition,
                               UnitState* startState = nullptr);
 
   FightPhalanx* asPhalanx() override { return this; }

@@ -113,6 +113,8 @@ class FightMessageLayer : public Screen, public FightUnitListener, public FightS
   void keepSettlement(int code, engine::Retained<Record>& field, Record* settlement);
   void handleUpdate(int code) override;
   void handleFailure(int result) override;
+  /// A settlement's result code has come back: open its panels, send it again, or leave the fight.
+  void resultArrived(int resultCode);
   template <class Record>
   void openPanels(Record* settlement);
   /// The player's level-up comes first, then the hero's, then the failure panel.

@@ -128,7 +128,22 @@ int FightMessageLayer::sendSettlement(int result) {
   }
 }
 
-void FightMessageLayer::handleUpdate(int) {
+// The reply slot hands a settlement over on the main thread, the record first and then its code.
+void FightMessageLayer::handleUpdate(int code) {
+  if (code == kSettled) resultArrived(lastResult());
+}
+
+void FightMessageLayer::handleFailure(int result) { resultArrived(result); }
+
+void FightMessageLayer::resultArrived(int resultCode) {
+  if (resultCode != result::kGameOk) {
+    if (retriesLeft_-- > 0) {
+      steps_.panelStepActive = false;
+      return outcome_ == FightParams::kWon ? addVictoryLayerCallback() : addFailLayerCallback();
+    }
+    Director::shared().popScene();
+    return TipAfterPop::show(GameInfo::sharedInfo()->getErrorTip(resultCode));
+  }
   steps_.panelStepActive = true;
   // The records are tested in this order; each is let go once its panels are open.
   if (const auto held = std::exchange(settlements_.fightSettlement, {})) return openPanels(held.get());
@@ -137,15 +152,6 @@ void FightMessageLayer::handleUpdate(int) {
   if (const auto held = std::exchange(settlements_.askTripodSettlement, {})) return openPanels(held.get());
   if (const auto held = std::exchange(settlements_.skyLevelSettlement, {})) return openPanels(held.get());
   Director::shared().popScene();
-}
-
-void FightMessageLayer::handleFailure(int result) {
-  if (retriesLeft_-- > 0) {
-    steps_.panelStepActive = false;
-    return outcome_ == FightParams::kWon ? addVictoryLayerCallback() : addFailLayerCallback();
-  }
-  Director::shared().popScene();
-  TipAfterPop::show(GameInfo::sharedInfo()->getErrorTip(result));
 }
 
 template <class Record>

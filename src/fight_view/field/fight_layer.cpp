@@ -41,20 +41,24 @@ std::string FightLayer::mapFileOf(FightParams* params) {
   return file;
 }
 
-FightLayer::FightLayer(FightState* fight)
-    : fight_(this, fight), hero_(this, fight->getOffenceHero()), opening_(this, fight) {
+bool FightLayer::initWithFightState(FightState* fight) {
+  if (!fight) return false;
   setIgnoreAnchorForPosition(false);
   setAnchorPoint({0, 0});
-  setScale(kOpeningScale);
   for (FightUnit* unit : fight->allUnits()) {
     addChild(FightUnitNode::create(unit), field_depth::ofFighter(unit->getPosition().y));
   }
+  fight_.follow(fight);
   addMap();
+  opening_.emplace(this, fight);
   for (int i = 0; i < kBulletPoolSize; ++i) {
     BulletNode* view = freeBullets_.emplace_back(BulletNode::create());
     view->setVisible(false);
     addChild(view, field_depth::kIdleBullet);
   }
+  hero_.follow(fight->getOffenceHero());
+  setScale(kOpeningScale);
+  return true;
 }
 
 void FightLayer::addMap() {
@@ -64,7 +68,7 @@ void FightLayer::addMap() {
     map->setAnchorPoint({0, 0});
     addChild(map, field_depth::kMap);
   }
-  addChild(SkillScopeLayer::create(fight_, hero_, file == kPaleScopeMap ? kPaleScope : kGreenScope),
+  addChild(SkillScopeLayer::create(fight_, fight_->getOffenceHero(), file == kPaleScopeMap ? kPaleScope : kGreenScope),
            field_depth::kGroundMarks);
 }
 

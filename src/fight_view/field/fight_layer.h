@@ -23,9 +23,14 @@ class FightLayer : public engine::Layer, public FightStateListener, public Fight
   static constexpr engine::Point kHome{0, 80};
   static constexpr float kFightScale = 0.5F;
 
-  explicit FightLayer(FightState* fight);
+  FightLayer() : fight_(this), hero_(this) {}
   /// Null without a fight.
-  static FightLayer* create(FightState* fight) { return fight ? engine::make<FightLayer>(fight) : nullptr; }
+  static FightLayer* create(FightState* fight) {
+    auto* layer = engine::make<FightLayer>();
+    return layer->initWithFightState(fight) ? layer : nullptr;
+  }
+  /// The fighters, the map and its scope, the opening's banner and the idle projectiles; false without a fight.
+  bool initWithFightState(FightState* fight);
 
   /// The map of the fight's field: a battle's own, or one drawn at random for the fight. It is kept with the
   /// parameters, so that the loading screen readies the picture that the field shows.
@@ -43,7 +48,7 @@ class FightLayer : public engine::Layer, public FightStateListener, public Fight
   void selectionChangedHandler(FightUnit* unit) override { markers_.select(unit); }
   void addSkillHandler(Skill* skill) override;
   void removeSkillHandler(Skill* skill) override;
-  void setFightDefianceStageHandler(FightDefianceStage stage) override { opening_.showStage(stage); }
+  void setFightDefianceStageHandler(FightDefianceStage stage) override { opening_->showStage(stage); }
   void winHandler() override { endFight(); }
   void loseHandler() override { endFight(); }
   void addBulletHandler(BulletState* bullet) override;
@@ -61,7 +66,8 @@ class FightLayer : public engine::Layer, public FightStateListener, public Fight
   Subscription<FightState, FightStateListener> fight_;
   Subscription<FightUnit, FightUnitListener> hero_;
   OrderMarkers markers_{this};
-  FightOpening opening_;
+  /// Made with the field, since its banner and words are the field's children.
+  std::optional<FightOpening> opening_;
   /// Each skill is drawn under the fighters and, fainter, over them.
   std::map<Skill*, std::array<Node*, 2>> skillViews_;
   std::vector<BulletNode*> freeBullets_;

@@ -43,8 +43,11 @@ SpriteFrame* frameNamed(const char* name) { return SpriteFrameCache::shared().re
 
 }  // namespace
 
-FightUnitNode::FightUnitNode(FightUnit* unit)
-    : unit_(this, unit), effectIcons_(make<EffectIcons>()), numbers_(make<RisingNumbers>()) {
+FightUnitNode::FightUnitNode() : unit_(this), effectIcons_(make<EffectIcons>()), numbers_(make<RisingNumbers>()) {}
+
+bool FightUnitNode::initWithParam(FightUnit* unit) {
+  if (!unit) return false;
+  unit_.follow(unit);
   addHealthBar();
   effectIcons_->setScale(kIconScale);
   effectIcons_->setPosition(atHeight((isDefenceHero(unit) ? kHeroHeight : kPhalanxHeight) + kIconsOverBar));
@@ -65,6 +68,7 @@ FightUnitNode::FightUnitNode(FightUnit* unit)
 
   setVisible(unit->isAlive());
   if (unit->isAlive()) updateFightUnit();
+  return true;
 }
 
 FightUnitNode::~FightUnitNode() = default;

@@ -20,10 +20,15 @@ class Skeleton;
 /// fighter's box. For a hero outside a fight, show the view of `FightHero::create(record)`.
 class FightUnitNode : public engine::Node, public FightUnitListener {
  public:
-  explicit FightUnitNode(FightUnit* unit);
+  FightUnitNode();
   ~FightUnitNode() override;
   /// Null without a fighter.
-  static FightUnitNode* create(FightUnit* unit) { return unit ? engine::make<FightUnitNode>(unit) : nullptr; }
+  static FightUnitNode* create(FightUnit* unit) {
+    auto* node = engine::make<FightUnitNode>();
+    return node->initWithParam(unit) ? node : nullptr;
+  }
+  /// Follows the fighter and builds its bar, icons, marks and shadow, and its body while it lives; false without one.
+  bool initWithParam(FightUnit* unit);
 
   FightUnit* getFightUnit() const { return unit_; }
   /// Where the body is drawn, in this node's space: the fighter's box, up to the top of its health bar.

@@ -7,13 +7,17 @@
 
 namespace tolvar {
 
-SkillNode::SkillNode(Skill* skill, std::uint8_t effectOpacity) : skill_(this, skill), effectOpacity_(effectOpacity) {
+bool SkillNode::initWithSkill(Skill* skill, std::uint8_t effectOpacity) {
+  if (!skill) return false;
+  skill_.follow(skill);
+  effectOpacity_ = effectOpacity;
   for (unsigned region = 0; region < skill->getEffectRegionCount(); ++region) {
     SpecialEffectNode* effect = createEffect(skill->getSkillAnimation());
     if (!effect) continue;
     effect->setVisible(false);
     addChild(effect, 0, static_cast<int>(region));
   }
+  return true;
 }
 
 SpecialEffectNode* SkillNode::createEffect(const std::string& id) const {

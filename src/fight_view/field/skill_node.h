@@ -15,11 +15,14 @@ class SpecialEffectNode;
 /// its tag), and its cast and hit effects.
 class SkillNode : public engine::Node, public SkillListener {
  public:
-  SkillNode(Skill* skill, std::uint8_t effectOpacity);
+  SkillNode() : skill_(this) {}
   /// Null without a skill.
   static SkillNode* create(Skill* skill, std::uint8_t effectOpacity) {
-    return skill ? engine::make<SkillNode>(skill, effectOpacity) : nullptr;
+    auto* node = engine::make<SkillNode>();
+    return node->initWithSkill(skill, effectOpacity) ? node : nullptr;
   }
+  /// Follows the skill and makes one hidden effect a region, tagged with the region's number; false without a skill.
+  bool initWithSkill(Skill* skill, std::uint8_t effectOpacity);
 
   void playSkillAnimation(unsigned region, bool loop) override;
   void stopSkillAnimation(unsigned region) override;
@@ -35,7 +38,7 @@ class SkillNode : public engine::Node, public SkillListener {
   void playOnce(const std::string& id, engine::Point place, bool flipped, float seconds);
 
   Subscription<Skill, SkillListener> skill_;
-  std::uint8_t effectOpacity_;
+  std::uint8_t effectOpacity_ = 0;
 };
 
 }  // namespace tolvar

@@ -111,12 +111,12 @@ void FightTipLayer::setHeroWordHandler(bool show, Point position, const std::str
   speech_->setPosition(layout.speech);
 }
 
-void FightTipLayer::setInputTipHandler(bool show, const std::string& text, Point position, bool flipped,
-                                       Point clickPosition) {
+void FightTipLayer::setInputTipHandler(bool show, const std::string& text, Point textPoint, bool flipped,
+                                       Point tapPoint) {
   guide_->setVisible(show);
   if (!show) return;
-  guide_->setTipText(position, text, flipped);
-  guide_->setTipClick(clickPosition);
+  guide_->setTipText(textPoint, text, flipped);
+  guide_->setTipClick(tapPoint);
 }
 
 void FightTipLayer::setMoveTipHandler(bool show) {

@@ -25,8 +25,8 @@ class FightTipLayer : public engine::Layer, public FightStateListener {
 
   void setHeroWordHandler(bool show, engine::Point position, const std::string& picture, const std::string& text,
                           bool bubbleLeft) override;
-  void setInputTipHandler(bool show, const std::string& text, engine::Point position, bool flipped,
-                          engine::Point clickPosition) override;
+  void setInputTipHandler(bool show, const std::string& text, engine::Point textPoint, bool flipped,
+                          engine::Point tapPoint) override;
   void setMoveTipHandler(bool show) override;
 
  private:

@@ -152,6 +152,10 @@ void FunctionLayer::menu91PlatformCallback(Object*) {}
 void FunctionLayer::menu18183BBSCallback(Object*) {}
 void FunctionLayer::menuUserFeedbackCallback(Object*) {}
 
+void FunctionLayer::menuMutiInviteCallback(Object* /*sender*/) {
+  if (routes().platformBinding.available()) addTo(Director::shared().getRunningScene(), routes().platformBinding());
+}
+
 void FunctionLayer::loadHeroes() {
   if (!routes().heroScreen.available()) return;
   // The hero screen opens on what the caches hold when a reply fails; only a lost session stops it.

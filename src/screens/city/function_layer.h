@@ -43,6 +43,8 @@ class FunctionLayer : public Screen {
   void menu91PlatformCallback(engine::Object* sender);
   void menu18183BBSCallback(engine::Object* sender);
   void menuUserFeedbackCallback(engine::Object* sender);
+  /// Opens the platform binding over the running scene; no button of the panel leads to it.
+  void menuMutiInviteCallback(engine::Object* sender);
 
   void loadHeroes();
   void loadCampaign();

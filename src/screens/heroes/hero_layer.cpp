@@ -93,8 +93,8 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
 }
 
 void HeroLayer::setExitCallback(ExitCallback exit) {
-  exitTarget_ = exit.target();
-  exit_ = std::move(exit);
+  exit_.exitTarget = exit.target();
+  exit_.exitCallback = std::move(exit);
 }
 
 void HeroLayer::addLabels() {
@@ -223,7 +223,7 @@ void HeroLayer::menuCloseMenuItemCallback() {
 }
 
 void HeroLayer::leave() {
-  exit_(this);
+  exit_.exitCallback(this);
   close();
 }
 

@@ -73,8 +73,11 @@ class HeroLayer : public HeroScreen {
   engine::Label* phalanxLimit_ = nullptr;
   engine::Retained<engine::Node> introduction_;
   engine::Retained<engine::Dictionary> treasures_;
-  ExitCallback exit_;
-  engine::Retained<engine::Object> exitTarget_;
+  /// Told as the screen closes; its target is kept alive until then.
+  struct Exit {
+    ExitCallback exitCallback;
+    engine::Retained<engine::Object> exitTarget;
+  } exit_;
   int dismissedUuid_ = 0;
 };
 

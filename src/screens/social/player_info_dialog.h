@@ -5,7 +5,11 @@
 
 namespace tolvar {
 
-class PlayerInfoDialogViewState : public ViewState<PlayerInfoDialogViewState> {};
+class PlayerInfoDialogViewState : public ViewState<PlayerInfoDialogViewState> {
+ public:
+  /// Forgets a pending code; no card calls it, so a code outlives the card that it was posted for.
+  static void deletePlayerInfoDialogViewState() { deleteViewState(); }
+};
 
 /// The two largest units of a truce, such as "1h:20m"; empty below one second.
 std::string truceText(float seconds);

@@ -100,12 +100,15 @@ std::string FastRecovery::tip(const std::string& section, const Keys& soldierKey
 void HeroEditing::load(Screen& screen, int code, engine::Dictionary* heroes) {
   heroes_ = heroes;
   screen.joinReplies(replies_, heroes ? 3 : 4, code);
-  const auto keepIn = [this](auto& member) { return replies_.part([&member](auto* reply) { member = reply; }); };
+  const auto keepWith = [this](auto keep) {
+    return replies_.part([this, keep](auto* reply) { (this->*keep)(reply); });
+  };
   GameState* state = GameState::shareState();
-  screen.awaitReply((heroes || state->doLoadInfoPlayerHeroList(&screen, keepIn(heroes_))) &&
-                    state->doLoadInfoPlayerSoldierList(&screen, keepIn(soldiers_)) &&
-                    state->doLoadInfoPlayer(&screen, keepIn(player_)) &&
-                    state->doLoadInfoPlayerPhalanx(&screen, keepIn(formations_)));
+  screen.awaitReply(
+      (heroes || state->doLoadInfoPlayerHeroList(&screen, keepWith(&HeroEditing::loadInfoPlayerHeroListCallback))) &&
+      state->doLoadInfoPlayerSoldierList(&screen, keepWith(&HeroEditing::loadInfoPlayerSoldierList)) &&
+      state->doLoadInfoPlayer(&screen, keepWith(&HeroEditing::loadInfoPlayerCallback)) &&
+      state->doLoadInfoPlayerPhalanx(&screen, keepWith(&HeroEditing::loadInfoPlayerPhalanxCallback)));
 }
 
 std::string FastRecovery::preFightTip() const {

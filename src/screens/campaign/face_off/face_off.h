@@ -58,6 +58,12 @@ class HeroEditing {
   engine::Node* open(int z, engine::Callback<engine::Object*> closed) const;
 
  private:
+  // The loads' replies, each keeping its data for the join, which has checked its result.
+  void loadInfoPlayerHeroListCallback(engine::Dictionary* heroes) { heroes_ = heroes; }
+  void loadInfoPlayerSoldierList(SoldierCounts* soldiers) { soldiers_ = soldiers; }
+  void loadInfoPlayerCallback(PlayerState* player) { player_ = player; }
+  void loadInfoPlayerPhalanxCallback(PhalanxMap* formations) { formations_ = formations; }
+
   ReplyJoin replies_;
   engine::Retained<engine::Dictionary> heroes_;
   engine::Retained<PlayerState> player_;

@@ -141,4 +141,9 @@ void KingLayer::showHeroRecord() {
   addTo(this, KingHeroRecordLayer::create(), {0, kTagHeroRecord});
 }
 
+void KingLayer::handleFailure(int result) {
+  errorCode_ = result;
+  Screen::handleFailure(getErrorCode());
+}
+
 }  // namespace tolvar

@@ -36,6 +36,9 @@ class KingLayer : public Screen {
   void getOccupyDetailCallback(int result, engine::Dictionary* cities, int occupyNum, int occupyNumMax);
   void getBookGeneralsCallback(int result, engine::Dictionary* record);
   void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  /// The result code of the last failed request, which its tip reads.
+  int getErrorCode() const { return errorCode_; }
 
   Layout layout_{"KingLayerUIConfig.xml", "KingLayer"};
   std::array<engine::MenuItem*, 3> tabs_{};
@@ -44,6 +47,7 @@ class KingLayer : public Screen {
   engine::Retained<engine::Dictionary> occupyDetail_;
   int occupyNum_ = 0;
   int occupyNumMax_ = 0;
+  int errorCode_ = -1;  // no request has failed yet
 };
 
 /// A scene that holds only the hall; nothing opens it, since the hall lies over the city.

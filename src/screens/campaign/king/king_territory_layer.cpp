@@ -100,4 +100,9 @@ void KingTerritoryLayer::handleUpdate(int code) {
   showTip(layout_.text("tip"));
 }
 
+void KingTerritoryLayer::handleFailure(int result) {
+  errorCode_ = result;
+  Screen::handleFailure(getErrorCode());
+}
+
 }  // namespace tolvar

@@ -30,6 +30,9 @@ class KingTerritoryLayer : public Screen {
   void liberateMenuItemCallback(engine::Object* item);
   void liberateCallback(int result) { postReply(result, kLiberated); }
   void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  /// The result code of the last failed request, which its tip reads.
+  int getErrorCode() const { return errorCode_; }
 
   Layout layout_{"KingTerritoryLayerUIConfig.xml", "KingTerritoryLayer"};
   engine::Retained<engine::Dictionary> occupyDetail_;
@@ -37,6 +40,7 @@ class KingTerritoryLayer : public Screen {
   int occupyNumMax_;
   ScrollMenu* list_ = nullptr;
   engine::Label* count_ = nullptr;
+  int errorCode_ = result::kGameOk;
 };
 
 }  // namespace tolvar

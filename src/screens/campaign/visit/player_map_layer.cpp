@@ -340,4 +340,9 @@ void PlayerMapLayer::handleUpdate(int code) {
   }
 }
 
+void PlayerMapLayer::handleFailure(int result) {
+  errorCode_ = result;
+  Screen::handleFailure(getErrorCode());
+}
+
 }  // namespace tolvar

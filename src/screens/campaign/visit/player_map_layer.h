@@ -70,6 +70,9 @@ class PlayerMapLayer : public Screen {
   void menuOccupyCallback();
   void detectCallback(int result, HeroState* hero, int cityDefence, int destroyCoin);
   void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  /// The result code of the last failed request, which its tip reads.
+  int getErrorCode() const { return errorCode_; }
 
   Layout layout_{"PlayerMapLayerUIConfig.xml", "playerMapLayer"};
   CityMap map_{CityOwner::Visited};
@@ -88,6 +91,7 @@ class PlayerMapLayer : public Screen {
   engine::MenuItem* detectButton_ = nullptr;
   engine::MenuItem* destroyButton_ = nullptr;
   engine::MenuItem* friendButton_ = nullptr;
+  int errorCode_ = result::kGameOk;
 };
 
 }  // namespace tolvar

@@ -173,4 +173,9 @@ void MapLayer::handleUpdate(int code) {
   }
 }
 
+void MapLayer::handleFailure(int result) {
+  errorCode_ = result;
+  Screen::handleFailure(getErrorCode());
+}
+
 }  // namespace tolvar

@@ -38,12 +38,16 @@ class MapLayer : public Screen {
   void loadWorldMapCallback(int result, engine::Array* players);
   void searchByNameCallback(int result, engine::Array* players);
   void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  /// The result code of the last failed request, which its tip reads.
+  int getErrorCode() const { return errorCode_; }
 
   Layout layout_{"MapLayerUIConfig.xml"};
   Players players_;
   Players arrivedPlayers_;
   engine::Retained<engine::Array> searchResults_;
   engine::Menu* cities_ = nullptr;
+  int errorCode_ = result::kGameOk;
 };
 
 }  // namespace tolvar

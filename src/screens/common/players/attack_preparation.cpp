@@ -8,12 +8,13 @@ namespace tolvar {
 void AttackPreparation::request(FriendState* target, HeroState* defender, bool detect) {
   if (!routes().heroSelection.available()) return;
   target_ = target;
-  defender_ = defender;
+  gathered_ = {defender, nullptr, nullptr};
   screen_.joinReplies(replies_, detect ? 3 : 2, readyCode_);
 
-  const auto keepHeroes = replies_.part([this](engine::Dictionary* heroes) { heroes_ = heroes; });
-  const auto keepDefender = replies_.part([this](HeroState* hero) { defender_ = hero; });
-  const auto keepOccupation = replies_.part([this](OccupyState* summary, int) { occupation_ = summary; });
+  const auto keepHeroes = replies_.part([this](engine::Dictionary* heroes) { loadInfoPlayerHeroListCallback(heroes); });
+  const auto keepDefender = replies_.part([this](HeroState* hero) { getDetectHeroCallback(hero); });
+  const auto keepOccupation =
+      replies_.part([this](OccupyState* summary, int value) { getOccupyInfoCallback(summary, value); });
   GameState* state = GameState::shareState();
   const bool started = state->doLoadInfoPlayerHeroList(&screen_, keepHeroes) &&
                        (!detect || state->doGetDetectHero(target->getUuid(), &screen_, keepDefender)) &&
@@ -24,11 +25,12 @@ void AttackPreparation::request(FriendState* target, HeroState* defender, bool d
 
 engine::Node* AttackPreparation::createHeroSelection() const {
   constexpr int kUnusedTowerLevel = 1;
-  return routes().heroSelection(defender_, target_, heroes_, FightType::Player, occupation_, kUnusedTowerLevel);
+  return routes().heroSelection(gathered_.defendingHero, target_, gathered_.myHeroes, FightType::Player,
+                                gathered_.myOccupyState, kUnusedTowerLevel);
 }
 
 engine::Node* AttackPreparation::createRevenge() const {
-  return routes().revenge(defender_, target_, heroes_, occupation_);
+  return routes().revenge(gathered_.defendingHero, target_, gathered_.myHeroes, gathered_.myOccupyState);
 }
 
 }  // namespace tolvar

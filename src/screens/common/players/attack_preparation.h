@@ -26,14 +26,21 @@ class AttackPreparation {
 
  private:
   void request(FriendState* target, HeroState* defender, bool detect);
+  // Each keeps one reply's data for the join, which has already checked its result.
+  void loadInfoPlayerHeroListCallback(engine::Dictionary* heroes) { gathered_.myHeroes = heroes; }
+  void getDetectHeroCallback(HeroState* hero) { gathered_.defendingHero = hero; }
+  void getOccupyInfoCallback(OccupyState* summary, int /*unused*/) { gathered_.myOccupyState = summary; }
 
   Screen& screen_;
   int readyCode_;
   ReplyJoin replies_;
   engine::Retained<FriendState> target_;
-  engine::Retained<HeroState> defender_;
-  engine::Retained<engine::Dictionary> heroes_;
-  engine::Retained<OccupyState> occupation_;
+  /// What the hero selection is made from: the target's defender, and the player's own heroes and occupation.
+  struct Gathered {
+    engine::Retained<HeroState> defendingHero;
+    engine::Retained<engine::Dictionary> myHeroes;
+    engine::Retained<OccupyState> myOccupyState;
+  } gathered_;
 };
 
 }  // namespace tolvar

@@ -593,4 +593,9 @@ void BagPage::update(float dt) {
   refreshPageIndex();
 }
 
+void BagPage::handleFailure(int result) {
+  errorCode_ = result;
+  Screen::handleFailure(getErrorCode());
+}
+
 }  // namespace tolvar

@@ -60,6 +60,9 @@ class BagPage : public Screen, public SelectedDelegate {
  protected:
   explicit BagPage(Kind kind);
   void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  /// The result code of the last failed request, which its tip reads.
+  int getErrorCode() const { return errorCode_; }
 
  private:
   struct Cell {
@@ -118,6 +121,7 @@ class BagPage : public Screen, public SelectedDelegate {
   std::array<float, 2> cellSize_{};
   engine::Point origin_;
   int pages_ = 1;
+  int errorCode_ = 0;
 };
 
 class AllProAndEquAndTreLayer : public BagPage {

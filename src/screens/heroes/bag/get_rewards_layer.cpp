@@ -82,17 +82,17 @@ bool GetRewardsLayer::init(Contents contents, engine::Object* target, engine::Me
   closeOnOk_ = closeOnOk;
   closeType_ = closeType;
   // Currencies above 0, then one cell per gained id; an id that the tables lack gets no cell.
-  for (int index = 0; index < kCurrencies; ++index) rewardFlags_[index] = contents_.amounts[index] > 0 ? 1 : 0;
+  for (int index = 0; index < kCurrencies; ++index) shape_.rewardFlags[index] = contents_.amounts[index] > 0 ? 1 : 0;
   for (int kind = 0; kind < 3; ++kind) {
     Array* ids = contents_.lists[kind];
     int known = 0;
     for (const engine::Integer* id : ids ? ids->all<engine::Integer>() : std::vector<engine::Integer*>{}) {
       known += recordOf(static_cast<RewardType>(kind + 7), id->getValue()) ? 1 : 0;
     }
-    rewardFlags_[kCurrencies + kind] = known;
+    shape_.rewardFlags[kCurrencies + kind] = known;
   }
   rewardCount_ = 0;
-  for (const int flag : rewardFlags_) rewardCount_ += flag;
+  for (const int flag : shape_.rewardFlags) rewardCount_ += flag;
 
   addShade();
   layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteInside"});
@@ -119,20 +119,22 @@ bool GetRewardsLayer::init(Contents contents, engine::Object* target, engine::Me
 }
 
 void GetRewardsLayer::CreateGetRewardsList() {
-  showRange_ = {static_cast<float>(layout_.constant("show_range_x")),
-                static_cast<float>(layout_.constant("show_range_y")),
-                static_cast<float>(layout_.constant("show_range_width")),
-                static_cast<float>(layout_.constant("show_range_height"))};
-  cellSize_ = {static_cast<float>(layout_.constant("pic_width")), static_cast<float>(layout_.constant("pic_height"))};
-  row_ = addTo(this, SelectedSoldierSlideLayer::create(showRange_, cellSize_, 1, kVisibleCells, rewardCount_, false),
-               {2, kTagRow});
+  shape_.showRange = {static_cast<float>(layout_.constant("show_range_x")),
+                      static_cast<float>(layout_.constant("show_range_y")),
+                      static_cast<float>(layout_.constant("show_range_width")),
+                      static_cast<float>(layout_.constant("show_range_height"))};
+  shape_.cellSize = {static_cast<float>(layout_.constant("pic_width")),
+                     static_cast<float>(layout_.constant("pic_height"))};
+  row_ = addTo(
+      this, SelectedSoldierSlideLayer::create(shape_.showRange, shape_.cellSize, 1, kVisibleCells, rewardCount_, false),
+      {2, kTagRow});
   row_->setDelegate(this);
   offset_ = centringOffset(rewardCount_);
 
   int slot = 0;
   const std::string none;
   for (int index = 0; index < kCurrencies; ++index) {
-    if (rewardFlags_[index] == 0) continue;
+    if (shape_.rewardFlags[index] == 0) continue;
     const auto type = static_cast<RewardType>(index + 1);
     CreateReward(type, slot++, GetRewardPicName(type), kCurrencyFrame, GetRewardName(type), engine::kWhite,
                  contents_.amounts[index]);
@@ -153,13 +155,14 @@ void GetRewardsLayer::CreateGetRewardsList() {
 
 void GetRewardsLayer::CreateReward(RewardType type, int slot, const std::string& picture, const std::string& frame,
                                    const std::string& name, engine::Color3 colour, int amount) {
-  const float x0 = showRange_.origin.x;
-  const float y0 = showRange_.origin.y;
-  const float gap = (showRange_.size.width - kVisibleCells * cellSize_.width) / (kVisibleCells + 1);
+  const float x0 = shape_.showRange.origin.x;
+  const float y0 = shape_.showRange.origin.y;
+  const float gap = (shape_.showRange.size.width - kVisibleCells * shape_.cellSize.width) / (kVisibleCells + 1);
   engine::Sprite* cell = layout_.icon(row_->getLayerForChild(), "sprItemPicture", picture, {1, slot});
   cell->setAnchorPoint({0, 0});
-  cell->setPosition(x0 + gap + (cellSize_.width + gap) * slot + offset_ + kCellOffsetX,
-                    y0 - (showRange_.size.height - cellSize_.height) / 2 - cellSize_.height + kCellOffsetY);
+  cell->setPosition(
+      x0 + gap + (shape_.cellSize.width + gap) * slot + offset_ + kCellOffsetX,
+      y0 - (shape_.showRange.size.height - shape_.cellSize.height) / 2 - shape_.cellSize.height + kCellOffsetY);
   cell->setName("reward" + std::to_string(static_cast<int>(type)));
   layout_.icon(cell, "sprItemFrame", frame)->setAnchorPoint({0, 0});
   layout_.add(cell, "sprItemBg");

@@ -50,14 +50,17 @@ class GetRewardsLayer : public Screen, public SlideArrows {
 
   Layout layout_;
   Contents contents_;
-  std::array<int, 9> rewardFlags_{};
+  /// What the row holds and where: for each reward type, its number of cells; the visible rectangle; a cell.
+  struct RowShape {
+    std::array<int, 9> rewardFlags{};
+    engine::Rect showRange;
+    engine::Size cellSize;
+  } shape_;
   int rewardCount_ = 0;
   engine::Retained<engine::Object> target_;
   engine::MenuCallback selector_;
   bool closeOnOk_ = true;
   CloseDialogType closeType_ = CloseDialogType::FromScene;
-  engine::Rect showRange_;
-  engine::Size cellSize_;
   SelectedSoldierSlideLayer* row_ = nullptr;
   float offset_ = 0;
 };

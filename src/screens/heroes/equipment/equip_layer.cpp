@@ -102,16 +102,16 @@ bool EquipLayer::init(Dictionary* heroes, Dictionary* bagEquipment, Dictionary* 
   useViewState(EquipLayerViewState::shareViewState());
 
   addShade();
-  layout_.addAll(this, {"sprBGHead", "pBG", "pBG2", "pBG3", "pBG4", "pBG5"});
+  uiConfig.addAll(this, {"sprBGHead", "pBG", "pBG2", "pBG3", "pBG4", "pBG5"});
   addButtons();
-  bagList_ = layout_.scrollMenu(this, "pBagEquipmentMenu", {3, kTagBagList});
-  ScrollArrows::attach(bagList_, layout_.add(this, "sprArrowLeft", {4}), layout_.add(this, "sprArrowRight", {4}));
+  bagList_ = uiConfig.scrollMenu(this, "pBagEquipmentMenu", {3, kTagBagList});
+  ScrollArrows::attach(bagList_, uiConfig.add(this, "sprArrowLeft", {4}), uiConfig.add(this, "sprArrowRight", {4}));
   addPanels();
   addSlots();
-  layout_.add(this, "sprNameBG");
-  layout_.label(this, "pTtfHeroLv", "", {3, kTagHeroName});
-  layout_.label(this, "pBMFontLv", "", {3, kTagHeroLevel});
-  layout_.caption(this, "pTtfTip", "tip5", {4, kTagTip});
+  uiConfig.add(this, "sprNameBG");
+  uiConfig.label(this, "pTtfHeroLv", "", {3, kTagHeroName});
+  uiConfig.label(this, "pBMFontLv", "", {3, kTagHeroLevel});
+  uiConfig.caption(this, "pTtfTip", "tip5", {4, kTagTip});
   addPreview();
   addBusyIndicator({100, kTagBusy});
   addToast({100, kTagToast});
@@ -127,11 +127,11 @@ bool EquipLayer::init(Dictionary* heroes, Dictionary* bagEquipment, Dictionary* 
 }
 
 void EquipLayer::addButtons() {
-  engine::Menu* menu = layout_.menu(this, "pMenu", {5, kTagMenu});
+  engine::Menu* menu = uiConfig.menu(this, "pMenu", {5, kTagMenu});
   const auto add = [&](const char* name, const char* caption, const char* key, int tag) {
     const engine::MenuCallback callback{this, &EquipLayer::menuCallback};
-    return caption ? layout_.button(menu, name, callback, caption, key, {.tag = tag})
-                   : layout_.button(menu, name, callback, {.tag = tag});
+    return caption ? uiConfig.button(menu, name, callback, caption, key, {.tag = tag})
+                   : uiConfig.button(menu, name, callback, {.tag = tag});
   };
   add("pCancelMenuItem", nullptr, nullptr, kClose);
   shiftButton_ = add("pShiftMenuItem", "pBMFontShift", "buttonTip2", kShift);
@@ -144,32 +144,32 @@ void EquipLayer::addButtons() {
 }
 
 void EquipLayer::addPanels() {
-  layout_.add(this, "sprEquipNameBG");
-  layout_.label(this, "pTtfHeroEquipName", "", {3, kTagHeroPieceName});
-  layout_.label(this, "pTtfHeroEquipInfo", "", {3, kTagHeroPieceInfo});
-  layout_.add(this, "sprHeroEquipLock", {3, kTagHeroPieceLock});
-  layout_.add(this, "sprIcon", {3, kTagHeroPieceMark});
-  layout_.add(this, "sprBagEquipNameBG");
-  layout_.label(this, "pTtfBagEquipName", "", {3, kTagBagPieceName});
-  layout_.label(this, "pTtfBagEquipInfo", "", {3, kTagBagPieceInfo});
-  layout_.add(this, "sprBagEquipLock", {3, kTagBagPieceLock});
-  layout_.label(this, "pTtfDescribe", "", {3, kTagDescribe});
+  uiConfig.add(this, "sprEquipNameBG");
+  uiConfig.label(this, "pTtfHeroEquipName", "", {3, kTagHeroPieceName});
+  uiConfig.label(this, "pTtfHeroEquipInfo", "", {3, kTagHeroPieceInfo});
+  uiConfig.add(this, "sprHeroEquipLock", {3, kTagHeroPieceLock});
+  uiConfig.add(this, "sprIcon", {3, kTagHeroPieceMark});
+  uiConfig.add(this, "sprBagEquipNameBG");
+  uiConfig.label(this, "pTtfBagEquipName", "", {3, kTagBagPieceName});
+  uiConfig.label(this, "pTtfBagEquipInfo", "", {3, kTagBagPieceInfo});
+  uiConfig.add(this, "sprBagEquipLock", {3, kTagBagPieceLock});
+  uiConfig.label(this, "pTtfDescribe", "", {3, kTagDescribe});
 }
 
 void EquipLayer::addSlots() {
-  slots_ = layout_.menu(this, "pHeroEquipmentMenu", {3, kTagSlots});
+  slots_ = uiConfig.menu(this, "pHeroEquipmentMenu", {3, kTagSlots});
   for (const Slot& slot : kSlots) {
     engine::SpriteItem* item =
-        layout_.button(slots_, slot.item, {this, &EquipLayer::heroEquipmentMenuItemCallback}, {.tag = slot.type});
-    layout_.add(item, slot.background, {-1});
-    layout_.caption(item, slot.caption, slot.key, {2});
+        uiConfig.button(slots_, slot.item, {this, &EquipLayer::heroEquipmentMenuItemCallback}, {.tag = slot.type});
+    uiConfig.add(item, slot.background, {-1});
+    uiConfig.caption(item, slot.caption, slot.key, {2});
   }
 }
 
 void EquipLayer::addPreview() {
-  preview_ = layout_.scrollMenu(this, "pHeroSkeletonMenu", {2, kTagPreview});
+  preview_ = uiConfig.scrollMenu(this, "pHeroSkeletonMenu", {2, kTagPreview});
   for (const int key : heroKeys_) {
-    engine::SpriteItem* item = layout_.item(nullptr, "pPointMenuItem", {});
+    engine::SpriteItem* item = uiConfig.item(nullptr, "pPointMenuItem", {});
     FightUnitNode* figure = FightUnitNode::create(FightHero::create(mapHeroList->get<HeroState>(key)));
     if (figure) {
       figure->setScale(kFigureScale);
@@ -231,7 +231,7 @@ void EquipLayer::refreshBagEquipmentMenu() {
   bool any = false;
   for (EquipmentState* piece : mapBagEquipmentList->all<EquipmentState>()) {
     if (piece->getEquipmentType() != selectedType_) continue;
-    addEquipmentItem(layout_, bagList_, *piece, withButtonSound({this, &EquipLayer::bagEquipmentMenuItemCallback}));
+    addEquipmentItem(uiConfig, bagList_, *piece, withButtonSound({this, &EquipLayer::bagEquipmentMenuItemCallback}));
     any = true;
   }
   setShown(this, kTagTip, !any);
@@ -327,6 +327,11 @@ void EquipLayer::onBackKey() {
   close();
 }
 
+bool EquipLayer::onTouchBegan(const engine::Touch& touch) {
+  touchBeganPoint = touch.getLocation();
+  return Screen::onTouchBegan(touch);
+}
+
 void EquipLayer::putEquipmentCallback(int code) {
   errorCode_ = code;
   postReply(code, EquipLayerViewState::kPutOn);
@@ -400,7 +405,7 @@ void EquipLayer::update(float dt) {
   }
   Screen::update(dt);
   // A swipe of the preview changes the hero.
-  const int distance = layout_.constant("skeletonDistance");
+  const int distance = uiConfig.constant("skeletonDistance");
   const int count = static_cast<int>(heroKeys_.size());
   if (distance <= 0 || count == 0) return;
   const int index = std::clamp(static_cast<int>(kPreviewStart - preview_->getPositionX()) / distance, 0, count - 1);
@@ -416,9 +421,12 @@ std::string EquipLayer::getAttribute(const EquipmentState& piece, int n) const {
       {"spr", piece.getSpr()},   {"hp", piece.getHp()},         {"spd", piece.getSpd()}};
   int found = 0;
   for (const auto& [key, value] : attributes) {
-    if (value > 0 && ++found == n) return layout_.text(key) + std::to_string(value);
+    if (value > 0 && ++found == n) return uiConfig.text(key) + std::to_string(value);
   }
   return "";
 }
+
+// The callback has kept the code.
+void EquipLayer::handleFailure(int /*result*/) { Screen::handleFailure(getErrorCode()); }
 
 }  // namespace tolvar

@@ -38,11 +38,13 @@ class EquipLayerViewState : public ViewState<EquipLayerViewState> {
 /// preview of every hero that a swipe moves through.
 class EquipLayer : public Screen {
  public:
-  EquipLayer() : layout_("EquipLayerUIConfig.xml", "equipLayer") {}
+  EquipLayer() : uiConfig("EquipLayerUIConfig.xml", "equipLayer") {}
   ~EquipLayer() override;
   static EquipLayer* create(engine::Dictionary* heroes, engine::Dictionary* bagEquipment,
                             engine::Dictionary* treasures);
   bool init(engine::Dictionary* heroes, engine::Dictionary* bagEquipment, engine::Dictionary* treasures);
+  /// Claims every touch that begins, and keeps where it began.
+  bool onTouchBegan(const engine::Touch& touch) override;
 
   // On the worker.
   void putEquipmentCallback(int code);
@@ -64,6 +66,9 @@ class EquipLayer : public Screen {
 
  protected:
   void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  /// The result code of the last request, which a failure's tip reads.
+  int getErrorCode() const { return errorCode_; }
 
  private:
   void addPanels();
@@ -81,7 +86,7 @@ class EquipLayer : public Screen {
   engine::MenuItem* slotItem(int type) const;
   EquipmentState* wornPiece(int type) const;
 
-  Layout layout_;
+  Layout uiConfig;
   engine::Retained<engine::Dictionary> mapHeroList;
   engine::Retained<engine::Dictionary> mapBagEquipmentList;
   std::vector<int> heroKeys_;
@@ -90,8 +95,9 @@ class EquipLayer : public Screen {
   engine::Retained<HeroState> currentHero_;
   engine::Retained<EquipmentState> selectedBagEquipment;
   engine::Retained<EquipmentState> selectedHeroEquipment;
-  SelectionBorder framedItem{layout_};
+  SelectionBorder framedItem{uiConfig};
   int errorCode_ = 2;
+  engine::Point touchBeganPoint;
   bool menuPriorityFixed = false;
 
   engine::Menu* slots_ = nullptr;

@@ -59,31 +59,31 @@ bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* 
   mapBagEquipmentList = bagEquipment ? bagEquipment : engine::Dictionary::create();
   heroId_ = heroId;
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprArrow"});
-  engine::Menu* menu = layout_.menu(this, "pMenu", {3, kTagMenu});
-  layout_.button(
+  uiConfig.addAll(this, {"pBG", "pBG2", "pBG3", "sprArrow"});
+  engine::Menu* menu = uiConfig.menu(this, "pMenu", {3, kTagMenu});
+  uiConfig.button(
       menu, "pCancelMenuItem", [this] { close(); }, "pBMFontCancel", "buttonTip1");
-  shiftButton_ = layout_.button(menu, "pShiftMenuItem", {this, &EquipmentShiftLayer::menuShiftCallback}, "pBMFontShift",
-                                "buttonTip2");
+  shiftButton_ = uiConfig.button(menu, "pShiftMenuItem", {this, &EquipmentShiftLayer::menuShiftCallback},
+                                 "pBMFontShift", "buttonTip2");
   setButtonEnabled(shiftButton_, false);
 
-  sourceFrame_ = layout_.add(this, "sprSourceEquipmentFrame", {2});
-  layout_.add(sourceFrame_, "sprSourceEquipmentBG", {-1});
-  layout_.caption(this, "pBMFontSourceEquipmentLv", "sourceLv", {2, kTagSourceLevel});
-  engine::Node* target = layout_.add(this, "sprTargetEquipmentFrame", {2});
-  layout_.icon(target, "sprTargetEquipmentIcon", destination->getIcon());
-  layout_.icon(target, "sprTargetEquipmentShade", destination->getShade());
-  layout_.caption(this, "pBMFontShiftLv", "shiftLv", {2, kTagShiftLevel});
+  sourceFrame_ = uiConfig.add(this, "sprSourceEquipmentFrame", {2});
+  uiConfig.add(sourceFrame_, "sprSourceEquipmentBG", {-1});
+  uiConfig.caption(this, "pBMFontSourceEquipmentLv", "sourceLv", {2, kTagSourceLevel});
+  engine::Node* target = uiConfig.add(this, "sprTargetEquipmentFrame", {2});
+  uiConfig.icon(target, "sprTargetEquipmentIcon", destination->getIcon());
+  uiConfig.icon(target, "sprTargetEquipmentShade", destination->getShade());
+  uiConfig.caption(this, "pBMFontShiftLv", "shiftLv", {2, kTagShiftLevel});
 
-  engine::Node* stoneFrame = layout_.add(this, "sprShiftStoneEquipmentFrame", {2});
+  engine::Node* stoneFrame = uiConfig.add(this, "sprShiftStoneEquipmentFrame", {2});
   hasShiftStone = shiftStoneId() != 0;
-  if (hasShiftStone) layout_.add(stoneFrame, "sprShiftStone");
-  layout_.add(stoneFrame, "sprShiftStoneBG", {-1});
+  if (hasShiftStone) uiConfig.add(stoneFrame, "sprShiftStone");
+  uiConfig.add(stoneFrame, "sprShiftStoneBG", {-1});
 
-  list_ = layout_.scrollMenu(this, "pBagEquipmentMenu", {3, kTagList});
-  ScrollArrows::attach(list_, layout_.add(this, "sprArrowLeft", {4}), layout_.add(this, "sprArrowRight", {4}));
-  layout_.label(this, "pTtfTip1", languageText("EquipmentStrengthenLayer", "tip2"));
-  layout_.label(this, "pTtfTip2", languageText("EquipmentStrengthenLayer", "tip3"));
+  list_ = uiConfig.scrollMenu(this, "pBagEquipmentMenu", {3, kTagList});
+  ScrollArrows::attach(list_, uiConfig.add(this, "sprArrowLeft", {4}), uiConfig.add(this, "sprArrowRight", {4}));
+  uiConfig.label(this, "pTtfTip1", languageText("EquipmentStrengthenLayer", "tip2"));
+  uiConfig.label(this, "pTtfTip2", languageText("EquipmentStrengthenLayer", "tip3"));
   addBusyIndicator({100, kTagBusy});
   addToast({100, kTagToast});
   refreshBagEquipmentMenu();
@@ -101,7 +101,7 @@ void EquipmentShiftLayer::refreshBagEquipmentMenu() {
     if (piece->getStrengthen() <= 0 || piece == equipment_.get()) continue;
     setButtonEnabled(shiftButton_, hasShiftStone);
     engine::MenuItem* item = addEquipmentItem(
-        layout_, list_, *piece, withButtonSound({this, &EquipmentShiftLayer::bagEquipmentMenuItemCallback}));
+        uiConfig, list_, *piece, withButtonSound({this, &EquipmentShiftLayer::bagEquipmentMenuItemCallback}));
     if (!sourceEquipment_) chooseSource(item);
   }
 }
@@ -112,13 +112,13 @@ void EquipmentShiftLayer::chooseSource(engine::Node* item) {
   framedItem.moveTo(item);
   sourceFrame_->removeChildByTag(kTagSourceIcon);
   sourceFrame_->removeChildByTag(kTagSourceShade);
-  layout_.icon(sourceFrame_, "sprSourceEquipmentIcon", sourceEquipment_->getIcon(), {1, kTagSourceIcon});
-  layout_.icon(sourceFrame_, "sprSourceEquipmentShade", sourceEquipment_->getShade(), {2, kTagSourceShade});
+  uiConfig.icon(sourceFrame_, "sprSourceEquipmentIcon", sourceEquipment_->getIcon(), {1, kTagSourceIcon});
+  uiConfig.icon(sourceFrame_, "sprSourceEquipmentShade", sourceEquipment_->getShade(), {2, kTagSourceShade});
   if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(kTagSourceLevel))) {
-    label->setString(layout_.text("sourceLv") + std::to_string(sourceEquipment_->getStrengthen()));
+    label->setString(uiConfig.text("sourceLv") + std::to_string(sourceEquipment_->getStrengthen()));
   }
   if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(kTagShiftLevel))) {
-    label->setString(layout_.text("shiftLv") + std::to_string(shiftLv()));
+    label->setString(uiConfig.text("shiftLv") + std::to_string(shiftLv()));
   }
 }
 
@@ -155,5 +155,8 @@ void EquipmentShiftLayer::handleUpdate(int code) {
   EquipLayerViewState::shareViewState()->setUpdateState(EquipLayerViewState::kShifted);
   close();
 }
+
+// The callback has kept the code.
+void EquipmentShiftLayer::handleFailure(int /*result*/) { Screen::handleFailure(getErrorCode()); }
 
 }  // namespace tolvar

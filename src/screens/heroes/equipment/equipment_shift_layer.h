@@ -12,7 +12,7 @@ class ScrollMenu;
 /// Moves the strengthening of a bag piece onto a piece at level 0, for one shift stone.
 class EquipmentShiftLayer : public Screen {
  public:
-  EquipmentShiftLayer() : layout_("EquipmentShiftLayerUIConfig.xml", "EquipmentShiftLayer") {}
+  EquipmentShiftLayer() : uiConfig("EquipmentShiftLayerUIConfig.xml", "EquipmentShiftLayer") {}
   static EquipmentShiftLayer* create(EquipmentState* destination, engine::Dictionary* bagEquipment, int heroId);
   bool init(EquipmentState* destination, engine::Dictionary* bagEquipment, int heroId);
 
@@ -29,16 +29,19 @@ class EquipmentShiftLayer : public Screen {
 
  protected:
   void handleUpdate(int code) override;
+  void handleFailure(int result) override;
+  /// The result code of the last request, which a failure's tip reads.
+  int getErrorCode() const { return errorCode_; }
 
  private:
   void refreshBagEquipmentMenu();
   void chooseSource(engine::Node* item);
 
-  Layout layout_;
+  Layout uiConfig;
   engine::Retained<EquipmentState> equipment_;
   engine::Retained<EquipmentState> sourceEquipment_;
   engine::Retained<engine::Dictionary> mapBagEquipmentList;
-  SelectionBorder framedItem{layout_};
+  SelectionBorder framedItem{uiConfig};
   int errorCode_ = 2;
   int heroId_ = 0;
   bool hasShiftStone = false;

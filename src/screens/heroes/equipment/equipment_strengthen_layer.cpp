@@ -41,23 +41,23 @@ bool EquipmentStrengthenLayer::init(EquipmentState* equipment, int heroId) {
   equipment_ = equipment;
   heroId_ = heroId;
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4", "sprArrow"});
-  engine::Menu* menu = layout_.menu(this, "pMenu", {3, kTagMenu});
-  layout_.button(menu, "pCancelMenuItem", {this, &EquipmentStrengthenLayer::menuCancelCallback}, "pBMFontCancel",
-                 "buttonTip1");
+  uiConfig.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4", "sprArrow"});
+  engine::Menu* menu = uiConfig.menu(this, "pMenu", {3, kTagMenu});
+  uiConfig.button(menu, "pCancelMenuItem", {this, &EquipmentStrengthenLayer::menuCancelCallback}, "pBMFontCancel",
+                  "buttonTip1");
   strengthenButton_ =
-      layout_.button(menu, "pStrengthenMenuItem", {this, &EquipmentStrengthenLayer::menuStrengthenCallback},
-                     "pBMFontStrengthen", "buttonTip2");
-  engine::Node* frame = layout_.add(this, "sprEquipmentIconFrame", {2});
-  layout_.icon(frame, "sprEquipmentIcon", equipment->getIcon());
-  layout_.icon(frame, "sprEquipmentShade", equipment->getShade());
-  layout_.label(this, "pTtfStrengthenInfo", "", {2, kTagInfo});
-  layout_.add(this, "sprNameBG");
-  layout_.label(this, "pTtfBaseNameAndLv", "", {2, kTagBaseName})->setColor(equipment->getColor());
-  layout_.label(this, "pTtfBaseInfo", "", {2, kTagBaseInfo});
-  layout_.add(this, "sprNameBG2");
-  layout_.label(this, "pTtfStrengthenNameAndLv", "", {2, kTagNextName})->setColor(equipment->getColor());
-  layout_.label(this, "pTtfStrengInfo", "", {2, kTagNextInfo});
+      uiConfig.button(menu, "pStrengthenMenuItem", {this, &EquipmentStrengthenLayer::menuStrengthenCallback},
+                      "pBMFontStrengthen", "buttonTip2");
+  engine::Node* frame = uiConfig.add(this, "sprEquipmentIconFrame", {2});
+  uiConfig.icon(frame, "sprEquipmentIcon", equipment->getIcon());
+  uiConfig.icon(frame, "sprEquipmentShade", equipment->getShade());
+  uiConfig.label(this, "pTtfStrengthenInfo", "", {2, kTagInfo});
+  uiConfig.add(this, "sprNameBG");
+  uiConfig.label(this, "pTtfBaseNameAndLv", "", {2, kTagBaseName})->setColor(equipment->getColor());
+  uiConfig.label(this, "pTtfBaseInfo", "", {2, kTagBaseInfo});
+  uiConfig.add(this, "sprNameBG2");
+  uiConfig.label(this, "pTtfStrengthenNameAndLv", "", {2, kTagNextName})->setColor(equipment->getColor());
+  uiConfig.label(this, "pTtfStrengInfo", "", {2, kTagNextInfo});
   addBusyIndicator({100, kTagBusy});
   addToast({100, kTagToast});
   refreshInfo();
@@ -71,7 +71,7 @@ bool EquipmentStrengthenLayer::init(EquipmentState* equipment, int heroId) {
 void EquipmentStrengthenLayer::refreshInfo() {
   const EquipmentState& piece = *equipment_;
   const int level = piece.getStrengthen();
-  const auto text = [&](const char* key) { return layout_.text(key); };
+  const auto text = [&](const char* key) { return uiConfig.text(key); };
   setText(this, kTagBaseName, nameWithLevel(piece));
   setText(this, kTagBaseInfo, piece.getEquipmentInformation());
   if (level >= piece.getStrengthenCount()) {
@@ -123,8 +123,9 @@ void EquipmentStrengthenLayer::handleUpdate(int code) {
   postToCity(city_code::kRefreshPanel);
 }
 
-void EquipmentStrengthenLayer::handleFailure(int result) {
-  Screen::handleFailure(result);
+// The callback has kept the code.
+void EquipmentStrengthenLayer::handleFailure(int /*result*/) {
+  Screen::handleFailure(getErrorCode());
   // A failed roll has cost coin too.
   postToCity(city_code::kRefreshPanel);
 }

@@ -8,7 +8,7 @@ namespace tolvar {
 /// Raises a piece's strengthen level by one a request: the two levels side by side, the chance and the coin.
 class EquipmentStrengthenLayer : public Screen {
  public:
-  EquipmentStrengthenLayer() : layout_("EquipmentStrengThenLayerUIConfig.xml", "EquipmentStrengthenLayer") {}
+  EquipmentStrengthenLayer() : uiConfig("EquipmentStrengThenLayerUIConfig.xml", "EquipmentStrengthenLayer") {}
   static EquipmentStrengthenLayer* create(EquipmentState* equipment, int heroId);
   bool init(EquipmentState* equipment, int heroId);
 
@@ -22,10 +22,12 @@ class EquipmentStrengthenLayer : public Screen {
 
  protected:
   void handleUpdate(int code) override;
+  /// The result code of the last request, which a failure's tip reads.
+  int getErrorCode() const { return errorCode_; }
   void handleFailure(int result) override;
 
  private:
-  Layout layout_;
+  Layout uiConfig;
   engine::Retained<EquipmentState> equipment_;
   int errorCode_ = 2;
   int heroId_ = 0;

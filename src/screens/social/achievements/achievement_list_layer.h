@@ -57,6 +57,9 @@ class AchievementListLayer : public Screen, public SlideArrows {
   /// The text, or with none the error text of the code.
   void _setSimpleTipDialog(const std::string& text, int code);
   void handleFailure(int result) override { _setSimpleTipDialog("", result); }
+  /// The claim's busy indicator, shown while it waits and hidden when its reply comes.
+  void _setLiteLoadingBarVisible(bool visible) { Screen::setBusy(visible); }
+  void setBusy(bool busy) override { _setLiteLoadingBarVisible(busy); }
   void GetAchievementCompleteAwardCallback(int result, int id);
   void handleUpdate(int code) override;
 

@@ -1,6 +1,7 @@
 #include "sandbox/rules/city.h"
 #include "data/ids.h"
 #include "engine/input/input.h"
+#include "engine/scene/director.h"
 #include "net/schedule.h"
 #include "platform/user_preferences.h"
 #include "sandbox/state/world.h"
@@ -257,6 +258,27 @@ TEST_F(City, TheFunctionPanelWaitsForEveryReplyAndOpensTheHeroesOnWhatItHas) {
   openFunction("mitBattle");
   EXPECT_TRUE(showsErrorTip(kRefusal));
   EXPECT_TRUE(find<FunctionLayer>());
+
+  // The conquest opens on the cached heroes as well, but not without its states.
+  int conquests = 0;
+  routes().conquestScene = [&](auto* states, auto* heroes) {
+    EXPECT_TRUE(states && heroes);
+    ++conquests;
+    return sceneWith(engine::Layer::create());
+  };
+  server->inject("get_all_state_info", Fault::refuse(kRefusal));
+  tap("mitAskTripodMap");
+  EXPECT_TRUE(showsErrorTip(kRefusal));
+  EXPECT_EQ(conquests, 0);
+  server->inject("get_player_general", Fault::refuse(kRefusal));
+  tap("mitAskTripodMap");
+  runFrames(2);
+  EXPECT_EQ(conquests, 1);
+  EXPECT_FALSE(find<FunctionLayer>());
+  engine::Director::shared().popScene();
+  runFrames(2);
+  tap("mitFunction");
+  runFor(1);
 
   // A lost session is no reply to open on.
   bool toTitle = false;

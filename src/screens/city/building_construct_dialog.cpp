@@ -23,6 +23,7 @@ using engine::Sprite;
 
 enum Tag {
   kTagCancel = 0,
+  kTagChoose,
   kTagList = 2,
   kTagPrice,
   kTagName,
@@ -102,7 +103,8 @@ bool BuildingConstructDialog::init(PlayerState* player, engine::Dictionary* buil
   layout_.caption(this, "pBMFontTitle", "title");
   layout_.caption(this, "pTtfHint", "hint");
   layout_.caption(this, "pBMFontBuildingCost", "buildingIntroduce");
-  layout_.button(layout_.menu(this, "pMenu", {1}), "pCancelMenuItem", [this] { close(); }, {2, kTagCancel});
+  layout_.button(layout_.menu(this, "pMenu", {1}), "pCancelMenuItem", {this, &BuildingConstructDialog::menuCallback},
+                 {2, kTagCancel});
   for (int stage = 0; stage < kStages; ++stage) {
     layout_.label(this, "pTtfStage" + std::to_string(stage + 1),
                   layout_.text("tip1") + std::to_string(kStageLevels[stage]));
@@ -153,9 +155,12 @@ void BuildingConstructDialog::addCard(ScrollMenu* list, const BuildingBaseInfo& 
 
 bool BuildingConstructDialog::isLocked(const BuildingBaseInfo& kind) const { return level_ < kind.getConstructLv(); }
 
+int BuildingConstructDialog::buildingCount(int id) const {
+  return static_cast<int>(std::ranges::count(buildings_->all<BuildingState>(), id, &BuildingState::getId));
+}
+
 bool BuildingConstructDialog::isFull(const BuildingBaseInfo& kind) const {
-  return std::ranges::count(buildings_->all<BuildingState>(), kind.getId(), &BuildingState::getId) >=
-         kind.getBuildingCount();
+  return buildingCount(kind.getId()) >= kind.getBuildingCount();
 }
 
 void BuildingConstructDialog::buildingCallback(Node* card, const BuildingBaseInfo& kind) {
@@ -163,7 +168,17 @@ void BuildingConstructDialog::buildingCallback(Node* card, const BuildingBaseInf
     border_.moveTo(card);
     return changeBuildingInfo(kind);
   }
-  if (isLocked(kind)) return;
+  if (!isLocked(kind)) choose(kind);
+}
+
+void BuildingConstructDialog::menuCallback(Object* item) {
+  if (tagOf(item) == kTagCancel) return close();
+  const BuildingBaseInfo* kind =
+      border_.cell() ? GameInfo::sharedInfo()->getBuildingBaseInfo(border_.cell()->getTag()) : nullptr;
+  if (tagOf(item) == kTagChoose && kind) choose(*kind);
+}
+
+void BuildingConstructDialog::choose(const BuildingBaseInfo& kind) {
   if (coin_ < kind.getConstructMoney()) return showTip("commonTips", "notEnoughCoin");
   if (isFull(kind)) return showTip(layout_.text("constructLimit"));
   if (auto* mailbox = MainGameLayerViewState::shareViewState()) mailbox->setSelectBuildingId(kind.getId());

@@ -21,7 +21,13 @@ class BuildingConstructDialog : public Screen {
   void addCard(ScrollMenu* list, const BuildingBaseInfo& kind);
   bool isLocked(const BuildingBaseInfo& kind) const;
   bool isFull(const BuildingBaseInfo& kind) const;
+  /// How many of the kind the player owns.
+  int buildingCount(int id) const;
   void buildingCallback(engine::Node* card, const BuildingBaseInfo& kind);
+  /// The cancel button; an item tagged 1 would hand the selected kind on without looking at the level.
+  void menuCallback(engine::Object* item);
+  /// Hands the kind to the city, unless the coin or the count forbids it.
+  void choose(const BuildingBaseInfo& kind);
   void changeBuildingInfo(const BuildingBaseInfo& kind);
   /// How a kind's pictures are fitted: index and type 0 are its card, 1 to 3 its three stages.
   static float getBuildingScale(const BuildingBaseInfo& info, int index);

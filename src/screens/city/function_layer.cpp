@@ -165,14 +165,11 @@ void FunctionLayer::loadHeroes() {
   replies_.begin(4, [this](int result) {
     postReply(result, result == result::kGameOk ? kHeroesLoaded : kHeroesSessionLost, true);
   });
-  const auto whateverResult = [this](auto callback) {
-    return replies_.partWhateverResult(
-        [this, callback](auto&&... data) { (this->*callback)(result::kGameOk, data...); });
-  };
-  awaitReply(server().doLoadInfoPlayerHeroList(this, whateverResult(&FunctionLayer::loadInfoPlayerHeroList)) &&
-             server().doLoadInfoPlayerSoldierList(this, whateverResult(&FunctionLayer::loadInfoPlayerSoldierList)) &&
-             server().doLoadInfoPlayer(this, whateverResult(&FunctionLayer::loadInfoPlayerCallback)) &&
-             server().doLoadInfoPlayerPhalanx(this, whateverResult(&FunctionLayer::loadInfoPlayerPhalanxCallback)));
+  awaitReply(
+      server().doLoadInfoPlayerHeroList(this, arrivingWhateverResult(&FunctionLayer::loadInfoPlayerHeroList)) &&
+      server().doLoadInfoPlayerSoldierList(this, arrivingWhateverResult(&FunctionLayer::loadInfoPlayerSoldierList)) &&
+      server().doLoadInfoPlayer(this, arrivingWhateverResult(&FunctionLayer::loadInfoPlayerCallback)) &&
+      server().doLoadInfoPlayerPhalanx(this, arrivingWhateverResult(&FunctionLayer::loadInfoPlayerPhalanxCallback)));
 }
 
 void FunctionLayer::loadInfoPlayerHeroList(int result, Dictionary* heroes) {
@@ -279,11 +276,13 @@ void FunctionLayer::GetAchievementCountListCallback(int result, Array* counters)
 
 void FunctionLayer::loadConquest() {
   if (!routes().conquestScene.available()) return;
+  // As for the hero screen, a failed hero list leaves the cached one; the states must arrive.
+  heroes_ = server().getMapPlayerHeroList();
   joinReplies(replies_, 2, kConquestLoaded);
   awaitReply(server().doGetAllStateInfo(server().getPlayerId(), this,
                                         joining(replies_, this, &FunctionLayer::GetAllStateInfoCallback)) &&
              server().doLoadInfoPlayerHeroList(
-                 this, joining(replies_, this, &FunctionLayer::loadInfoPlayerHeroListInAskTripod)));
+                 this, arrivingWhateverResult(&FunctionLayer::loadInfoPlayerHeroListInAskTripod)));
 }
 
 void FunctionLayer::GetAllStateInfoCallback(int result, Dictionary* states) {

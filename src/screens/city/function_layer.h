@@ -56,6 +56,13 @@ class FunctionLayer : public Screen {
   void logInForSettings();
   void loadBindings();
   void postServiceReply(int result, int code);
+  /// The callback of a request whose reply counts as arrived whatever its result: the request layer's cache stands in
+  /// for a failed one.
+  template <class... Args>
+  auto arrivingWhateverResult(void (FunctionLayer::*callback)(int, Args...)) {
+    return replies_.partWhateverResult(
+        [this, callback](auto&&... data) { (this->*callback)(result::kGameOk, data...); });
+  }
 
   // Each keeps what its reply brings, on the request's worker; the join of the button's requests posts its code.
   void loadInfoPlayerHeroList(int result, engine::Dictionary* heroes);

@@ -21,6 +21,8 @@ class GlobalStateLayer : public Screen {
   bool isOwnVipState(int id) const;
   /// A card was tapped: it becomes the selected one.
   void stateCallback(engine::Object* card);
+  /// The close button.
+  void menuCallback(engine::Object* item);
   /// Shows the selected state's icon, name and description.
   void refreshSelectStateInfo();
 

@@ -11,8 +11,8 @@ bool MainGameAnnouncementLayer::init(const std::string& address) {
   layout.caption(this, "pBMFontTitle", "title");
   // Shows wherever the host hands the page to a browser instead of covering this.
   layout.caption(this, "pTtfNote", "note");
-  layout.button(
-      layout.menu(this, "pMenu"), "pCancelMenuItem", [this] { close(); }, "pBMFontClose", "closeButton");
+  layout.button(layout.menu(this, "pMenu"), "pCancelMenuItem",
+                engine::MenuCallback(this, &MainGameAnnouncementLayer::menuCallback), "pBMFontClose", "closeButton");
 
   kvo::KVOUIHelper::initWebView(180, 125, 440, 215);
   kvo::KVOUIHelper::showWebView(address.c_str());
@@ -20,6 +20,11 @@ bool MainGameAnnouncementLayer::init(const std::string& address) {
   setBackKeyEnabled(true);
   makeModal();
   return true;
+}
+
+void MainGameAnnouncementLayer::menuCallback(engine::Object*) {
+  releaseWebView();
+  close();
 }
 
 void MainGameAnnouncementLayer::cleanup() {

@@ -13,11 +13,13 @@ class MainGameAnnouncementLayer : public Screen {
   }
   bool init(const std::string& address);
 
-  void onBackKey() override { close(); }
+  void onBackKey() override { menuCallback(this); }
   /// The web view is no node, so it would stay over the next scene.
   void cleanup() override;
 
  private:
+  /// The close button.
+  void menuCallback(engine::Object* sender);
   void releaseWebView();
 
   bool hasWebView_ = false;

@@ -21,6 +21,7 @@ constexpr int kConquestLevel = 40;
 constexpr int kHelmChest = 412006;
 constexpr int kAimedStackId = 990001;
 constexpr int kAimedStateId = 1;
+constexpr int kGateArmy = 800001;
 constexpr const char* kNewsKey = "announcementUrl";
 constexpr const char* kNewsAddress = "http://127.0.0.1/news";
 constexpr float kUnfoldSeconds = 0.5f;
@@ -100,6 +101,18 @@ void RandomPlayer::pursueAim() {
       kvo::UserPreferences::putString(kNewsKey, kNewsAddress);
       enterCityAfresh();
       kvo::UserPreferences::putString(kNewsKey, "");
+      break;
+    case 7:
+      // An army waits at the gate, and the bag is full when the player goes out to meet it.
+      journey_.editPlayer([](sandbox::Player& player) { player.army = kGateArmy; });
+      enterCityAfresh();
+      if (!journey_.find("pNpcMenuItemSprite")) break;
+      journey_.tap("pNpcMenuItemSprite");
+      if (!journey_.find("sprBattleMenuItemSprite")) break;
+      journey_.tap("sprBattleMenuItemSprite");
+      if (!shown<SelectHeroLayer>()) break;
+      GameState::shareState()->getPlayerState()->setPackageRemainCount(0);
+      journey_.tap("menuItemStartBattle");
       break;
     default:
       // The arena's hero is changed.

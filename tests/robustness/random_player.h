@@ -39,7 +39,7 @@ class RandomPlayer {
 
  private:
   enum class Hold { None, Hang, TimeOut };
-  static constexpr int kAimCount = 7;
+  static constexpr int kAimCount = 8;
 
   int below(int limit) { return static_cast<int>(random_() % limit); }
   bool oneIn(int count) { return below(count) == 0; }

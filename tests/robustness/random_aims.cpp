@@ -4,6 +4,8 @@
 #include "data/rules/hero_rules.h"
 #include "net/game_state.h"
 #include "platform/user_preferences.h"
+#include "sandbox/rules/states.h"
+#include "sandbox/state/world.h"
 #include "screens/campaign/arena/ranking_battle_layer.h"
 #include "screens/campaign/conquest/ask_tripod_container_layer.h"
 #include "screens/campaign/conquest/ask_tripod_map_layer.h"
@@ -22,6 +24,8 @@ constexpr int kHelmChest = 412006;
 constexpr int kAimedStackId = 990001;
 constexpr int kAimedStateId = 1;
 constexpr int kGateArmy = 800001;
+// Another than the one fought for, so that both aims stay open.
+constexpr int kHeldStateId = 2;
 constexpr const char* kNewsKey = "announcementUrl";
 constexpr const char* kNewsAddress = "http://127.0.0.1/news";
 constexpr float kUnfoldSeconds = 0.5f;
@@ -67,10 +71,13 @@ void RandomPlayer::pursueAim() {
       // A strong enough player with free heroes goes to fight for a state and picks the hero who leads.
       journey_.editPlayer([](sandbox::Player& player) {
         player.level = std::max(player.level, kConquestLevel);
-        for (sandbox::Hero& hero : player.heroes) hero.duty = rules::kHeroFree;
+        // The city keeps its defender.
+        for (sandbox::Hero& hero : player.heroes) {
+          if (hero.duty != rules::kHeroDefending) hero.duty = rules::kHeroFree;
+        }
       });
       enterCityAfresh();
-      journey_.openFunction("mitAskTripodMap");
+      if (!openFunction("mitAskTripodMap")) break;
       if (!shown<AskTripodMapLayer>()) break;
       journey_.runFor(kUnfoldSeconds);
       journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(kAimedStateId)).icon);
@@ -92,7 +99,7 @@ void RandomPlayer::pursueAim() {
         player.stacks.insert(player.stacks.begin(), sandbox::Stack{kAimedStackId, kHelmChest, 3});
       });
       enterCityAfresh();
-      journey_.openFunction("mitBag");
+      if (!openFunction("mitBag")) break;
       if (!shown<BagLayer>()) break;
       if (journey_.find("misuseMenuItem")) journey_.tap("misuseMenuItem");
       break;
@@ -114,10 +121,26 @@ void RandomPlayer::pursueAim() {
       GameState::shareState()->getPlayerState()->setPackageRemainCount(0);
       journey_.tap("menuItemStartBattle");
       break;
+    case 8:
+      // A state won earlier is stocked with soldiers.
+      journey_.server->editWorld([id = journey_.playerId](sandbox::World& world) {
+        sandbox::Player& player = world.player(id);
+        const auto free = std::ranges::find(player.heroes, rules::kHeroFree, &sandbox::Hero::duty);
+        if (free == player.heroes.end() || sandbox::holdingOf(player, kHeldStateId)) return;
+        player.level = std::max(player.level, kConquestLevel);
+        sandbox::handOver(world, player, free->id, kHeldStateId);
+      });
+      enterCityAfresh();
+      if (!openFunction("mitAskTripodMap")) break;
+      if (!shown<AskTripodMapLayer>()) break;
+      journey_.runFor(kUnfoldSeconds);
+      journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(kHeldStateId)).icon);
+      if (shown<AskTripodContainerLayer>() && journey_.find("mis_buy_marksman")) journey_.tap("mis_buy_marksman");
+      break;
     default:
       // The arena's hero is changed.
       enterCityAfresh();
-      journey_.openFunction("mitRankingBattle");
+      if (!openFunction("mitRankingBattle")) break;
       if (shown<RankingBattleLayer>() && journey_.find("misSelectedHeroMenuItem"))
         journey_.tap("misSelectedHeroMenuItem");
       break;
@@ -131,10 +154,16 @@ void RandomPlayer::enterCityAfresh() {
   journey_.enterCity();
 }
 
+// A session dropped a moment ago sends the player back to the title instead.
+bool RandomPlayer::openFunction(const std::string& button) {
+  if (!journey_.find("mitFunction")) return false;
+  journey_.openFunction(button);
+  return true;
+}
+
 bool RandomPlayer::openTower() {
   enterCityAfresh();
-  journey_.openFunction("mitBattle");
-  if (!journey_.find("misShuZhuanMenuItem")) return false;
+  if (!openFunction("mitBattle") || !journey_.find("misShuZhuanMenuItem")) return false;
   journey_.tap("misShuZhuanMenuItem");
   return shown<SkyLevelLayer>() && journey_.find("itmStartLevel");
 }

@@ -39,7 +39,7 @@ class RandomPlayer {
 
  private:
   enum class Hold { None, Hang, TimeOut };
-  static constexpr int kAimCount = 8;
+  static constexpr int kAimCount = 9;
 
   int below(int limit) { return static_cast<int>(random_() % limit); }
   bool oneIn(int count) { return below(count) == 0; }
@@ -57,6 +57,7 @@ class RandomPlayer {
   /// Sets the record up for a screen that blind taps seldom reach, and taps through to it.
   void pursueAim();
   void enterCityAfresh();
+  bool openFunction(const std::string& button);
   bool openTower();
   template <typename T>
   bool shown();

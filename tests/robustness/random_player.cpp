@@ -32,6 +32,8 @@ constexpr int kMostHeldActions = 2;
 constexpr std::int64_t kStartSeconds = 1'798'761'600;
 constexpr std::int64_t kDaySeconds = 86'400;
 constexpr int kMostActionsBeforeDeath = 10;
+// One calm moment in the city in so many is spent on an aim.
+constexpr int kAimOdds = 15;
 
 // Fields that differ between two runs of a seed: the checksum and whatever the session or a secret gives.
 // Fields that differ between two runs of a seed: the checksum, what the session, a secret or the installation gives,
@@ -112,6 +114,7 @@ void RandomPlayer::signInAgain() {
 
 void RandomPlayer::touch() {
   static constexpr const char* kTexts[] = {"1", "0", "99999999999", "-3", "abc", "é漢😀", "%s%n", "\n", " "};
+  if (mayPursueAim() && oneIn(kAimOdds)) return pursueAim();
   const int roll = below(100);
   if (roll < 50) return tapButton();
   // Selecting a building waits for what it asks, which a held request never gives.
@@ -156,6 +159,12 @@ void RandomPlayer::tapBuilding() {
   if (!city || journey_.find<Screen>() != city || !city->state().firstOfKind(id)) return tapButton();
   selectBuilding(journey_, id);
   if (Node* door = journey_.find("pBuildingFunctionMenuItem")) journey_.pressAt(Driver::middleOf(door));
+}
+
+bool RandomPlayer::mayPursueAim() const {
+  auto* city = journey_.find<MainGameLayer>();
+  return hold_ == Hold::None && downActions_ == 0 && journey_.tutorialStep() == 0 && city &&
+         journey_.find<Screen>() == city && !journey_.isBusy();
 }
 
 void RandomPlayer::misbehave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <random>
@@ -38,6 +39,7 @@ class RandomPlayer {
 
  private:
   enum class Hold { None, Hang, TimeOut };
+  static constexpr int kAimCount = 9;
 
   int below(int limit) { return static_cast<int>(random_() % limit); }
   bool oneIn(int count) { return below(count) == 0; }
@@ -50,6 +52,15 @@ class RandomPlayer {
   std::vector<engine::Node*> buttons(bool alsoCovered) const;
   void tapButton();
   void tapBuilding();
+  /// Whether the city is shown, calm, to a player past the tutorial: where an aim may begin.
+  bool mayPursueAim() const;
+  /// Sets the record up for a screen that blind taps seldom reach, and taps through to it.
+  void pursueAim();
+  void enterCityAfresh();
+  bool openFunction(const std::string& button);
+  bool openTower();
+  template <typename T>
+  bool shown();
   void misbehave();
   void hold(Hold kind);
   void endHold();
@@ -67,6 +78,7 @@ class RandomPlayer {
   const std::int64_t startSeconds_;
   std::mt19937 random_;
   std::map<std::string, int> presses_;
+  std::array<int, kAimCount> aimsPursued_{};
   std::set<std::string> screens_;
   std::set<std::string> actions_;
   std::string record_;

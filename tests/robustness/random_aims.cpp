@@ -1,0 +1,171 @@
+#include <cmath>
+
+#include "data/player_state.h"
+#include "data/rules/hero_rules.h"
+#include "net/game_state.h"
+#include "platform/user_preferences.h"
+#include "sandbox/rules/states.h"
+#include "sandbox/state/world.h"
+#include "screens/campaign/arena/ranking_battle_layer.h"
+#include "screens/campaign/conquest/ask_tripod_container_layer.h"
+#include "screens/campaign/conquest/ask_tripod_map_layer.h"
+#include "screens/campaign/conquest/ask_tripod_pre_fighting_layer.h"
+#include "screens/campaign/conquest/conquest_map_rules.h"
+#include "screens/campaign/face_off/select_hero_layer.h"
+#include "screens/campaign/tower/sky_level_layer.h"
+#include "screens/heroes/bag/bag_layer.h"
+#include "tests/robustness/random_player.h"
+
+namespace tolvar::test {
+namespace {
+
+constexpr int kConquestLevel = 40;
+constexpr int kHelmChest = 412006;
+constexpr int kAimedStackId = 990001;
+constexpr int kAimedStateId = 1;
+constexpr int kGateArmy = 800001;
+// Another than the one fought for, so that both aims stay open.
+constexpr int kHeldStateId = 2;
+constexpr const char* kNewsKey = "announcementUrl";
+constexpr const char* kNewsAddress = "http://127.0.0.1/news";
+constexpr float kUnfoldSeconds = 0.5f;
+// A tower run wants three places in the bag; one is too few.
+constexpr int kTooFewBagPlaces = 1;
+
+}  // namespace
+
+// A newcomer may not have the screen yet, and the aim then ends where it stands.
+template <typename T>
+bool RandomPlayer::shown() {
+  journey_.settle();
+  return journey_.find<T>();
+}
+
+// Openings that a blind player seldom finds: each sets the record up as a player in that spot would have it, enters
+// the city afresh and taps through to a screen, where random play goes on.
+void RandomPlayer::pursueAim() {
+  journey_.server->clearFaults();
+  // Aims seldom pursued are preferred, so that a run meets each of them.
+  std::vector<double> weights;
+  for (const int pursued : aimsPursued_) weights.push_back(std::pow(1.0 + pursued, -3));
+  const int aim = std::discrete_distribution<>(weights.begin(), weights.end())(random_);
+  ++aimsPursued_[aim];
+  record_ += "aim " + std::to_string(aim) + "\n";
+  switch (aim) {
+    case 0:
+      // The tower's chances are used up, so a start offers to buy one.
+      journey_.editPlayer([](sandbox::Player& player) { player.daily.towerAttempts = 0; });
+      if (openTower()) journey_.tap("itmStartLevel");
+      break;
+    case 1:
+      // The bag has too little room for a tower run's loot.
+      journey_.editPlayer([](sandbox::Player& player) { player.daily.towerAttempts = 1; });
+      if (!openTower()) break;
+      journey_.tap("itmStartLevel");
+      if (!shown<SelectHeroLayer>()) break;
+      GameState::shareState()->getPlayerState()->setPackageRemainCount(kTooFewBagPlaces);
+      journey_.tap("menuItemStartBattle");
+      break;
+    case 2:
+    case 5:
+      // A strong enough player with free heroes goes to fight for a state and picks the hero who leads.
+      journey_.editPlayer([](sandbox::Player& player) {
+        player.level = std::max(player.level, kConquestLevel);
+        // The city keeps its defender.
+        for (sandbox::Hero& hero : player.heroes) {
+          if (hero.duty != rules::kHeroDefending) hero.duty = rules::kHeroFree;
+        }
+      });
+      enterCityAfresh();
+      if (!openFunction("mitAskTripodMap")) break;
+      if (!shown<AskTripodMapLayer>()) break;
+      journey_.runFor(kUnfoldSeconds);
+      journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(kAimedStateId)).icon);
+      if (!shown<AskTripodContainerLayer>()) break;
+      // Or the state's furnace is looked at.
+      if (aim == 5) {
+        if (journey_.find("mis_forging_menu_item")) journey_.tap("mis_forging_menu_item");
+        break;
+      }
+      if (!journey_.find("mis_fight_button")) break;
+      journey_.tap("mis_fight_button");
+      if (!shown<AskTripodPreFightingLayer>()) break;
+      journey_.runFor(kUnfoldSeconds);
+      journey_.tap("mis_selected_hero");
+      break;
+    case 3:
+      // A stack of chests is opened from the bag.
+      journey_.editPlayer([](sandbox::Player& player) {
+        player.stacks.insert(player.stacks.begin(), sandbox::Stack{kAimedStackId, kHelmChest, 3});
+      });
+      enterCityAfresh();
+      if (!openFunction("mitBag")) break;
+      if (!shown<BagLayer>()) break;
+      if (journey_.find("misuseMenuItem")) journey_.tap("misuseMenuItem");
+      break;
+    case 6:
+      // An update offered news, which greet the player in the city.
+      kvo::UserPreferences::putString(kNewsKey, kNewsAddress);
+      enterCityAfresh();
+      kvo::UserPreferences::putString(kNewsKey, "");
+      break;
+    case 7:
+      // An army waits at the gate, and the bag is full when the player goes out to meet it.
+      journey_.editPlayer([](sandbox::Player& player) { player.army = kGateArmy; });
+      enterCityAfresh();
+      if (!journey_.find("pNpcMenuItemSprite")) break;
+      journey_.tap("pNpcMenuItemSprite");
+      if (!journey_.find("sprBattleMenuItemSprite")) break;
+      journey_.tap("sprBattleMenuItemSprite");
+      if (!shown<SelectHeroLayer>()) break;
+      GameState::shareState()->getPlayerState()->setPackageRemainCount(0);
+      journey_.tap("menuItemStartBattle");
+      break;
+    case 8:
+      // A state won earlier is stocked with soldiers.
+      journey_.server->editWorld([id = journey_.playerId](sandbox::World& world) {
+        sandbox::Player& player = world.player(id);
+        const auto free = std::ranges::find(player.heroes, rules::kHeroFree, &sandbox::Hero::duty);
+        if (free == player.heroes.end() || sandbox::holdingOf(player, kHeldStateId)) return;
+        player.level = std::max(player.level, kConquestLevel);
+        sandbox::handOver(world, player, free->id, kHeldStateId);
+      });
+      enterCityAfresh();
+      if (!openFunction("mitAskTripodMap")) break;
+      if (!shown<AskTripodMapLayer>()) break;
+      journey_.runFor(kUnfoldSeconds);
+      journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(kHeldStateId)).icon);
+      if (shown<AskTripodContainerLayer>() && journey_.find("mis_buy_marksman")) journey_.tap("mis_buy_marksman");
+      break;
+    default:
+      // The arena's hero is changed.
+      enterCityAfresh();
+      if (!openFunction("mitRankingBattle")) break;
+      if (shown<RankingBattleLayer>() && journey_.find("misSelectedHeroMenuItem"))
+        journey_.tap("misSelectedHeroMenuItem");
+      break;
+  }
+  journey_.settle();
+}
+
+void RandomPlayer::enterCityAfresh() {
+  GameState::shareState()->doLoadInfoPlayer(nullptr, [](int, PlayerState*) {});
+  journey_.settle();
+  journey_.enterCity();
+}
+
+// A session dropped a moment ago sends the player back to the title instead.
+bool RandomPlayer::openFunction(const std::string& button) {
+  if (!journey_.find("mitFunction")) return false;
+  journey_.openFunction(button);
+  return true;
+}
+
+bool RandomPlayer::openTower() {
+  enterCityAfresh();
+  if (!openFunction("mitBattle") || !journey_.find("misShuZhuanMenuItem")) return false;
+  journey_.tap("misShuZhuanMenuItem");
+  return shown<SkyLevelLayer>() && journey_.find("itmStartLevel");
+}
+
+}  // namespace tolvar::test

@@ -90,7 +90,8 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
   ok_ = layout.button(menu, entries.ok, {this, &FreeHeroPicker::OkMenuItemCallback}, "OKBMF", "OK", {.tag = kOkTag});
   ok_->setVisible(false);
-  layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag});
+  answerBackKeyWith(
+      layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag}));
 
   const int count = static_cast<int>(shown.size());
   auto* list = addTo(this, createSlideList(layout, 1, kCardsInView, count, false), {.tag = kListTag});

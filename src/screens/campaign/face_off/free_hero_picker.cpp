@@ -28,11 +28,14 @@ enum Tag {
 };
 enum CardTag { kFrameTag, kBorderTag, kCardNameTag, kLevelTag };
 
+// A blank alone would run names of several words together, as in "Arrow Rain Skyfall".
 std::string skillNames(const HeroState& hero) {
   std::string names;
   for (const int skillId : hero.getVecSkillId()) {
     const SkillInfo* skill = skillId ? GameInfo::sharedInfo()->getSkillInfo(skillId) : nullptr;
-    if (skill) names += skill->getName() + " ";
+    if (!skill) continue;
+    if (!names.empty()) names += ", ";
+    names += skill->getName();
   }
   return names;
 }

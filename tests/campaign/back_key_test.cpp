@@ -47,8 +47,11 @@ TEST_F(BackKey, ClosesTheNewestCampaignWindowAndOnlyTheCityAsksToLeave) {
   settle();
   tap("misSelectedHeroMenuItem");
   waitFor<ReSelectedMyHeroLayer>();
+  runFrames(2);
+  EXPECT_FALSE(find("misbackMenuItem")) << "one close button shows, the newest window's";
   closes<ReSelectedMyHeroLayer>("the arena's hero change");
   EXPECT_TRUE(find<RankingBattleContainerLayer>());
+  EXPECT_TRUE(find("misbackMenuItem"));
   closes<RankingBattleContainerLayer>("the arena");
 
   tap("mitPlayer");

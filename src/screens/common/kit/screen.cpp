@@ -60,6 +60,8 @@ void Screen::cleanup() {
 }
 
 void Screen::update(float) {
+  // A window opened over this one has a close button of its own, and two would stand side by side.
+  if (backButton_) backButton_->setVisible(!isUnderAnotherScreen());
   const auto posting = slot_->take();
   if (!posting) return;
   if (posting->endsWait) setBusy(false);

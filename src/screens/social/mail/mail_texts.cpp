@@ -48,6 +48,13 @@ std::string stateName(const EmailState& mail) {
   return languageText(kSection, "state" + std::to_string(mail.get(kStateId)));
 }
 
+// The names that read "the Riverlands" in a sentence begin a title.
+std::string capitalised(std::string text) {
+  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+    text.front() = static_cast<char>(text.front() - 'a' + 'A');
+  return text;
+}
+
 std::string heroName(int heroType) {
   const HeroInfo* hero = GameInfo::sharedInfo()->getHeroInfo(heroType);
   return hero ? hero->getName() : std::string();
@@ -77,8 +84,9 @@ std::string attackBody(const EmailState& mail) {
 std::string gainsBody(const EmailState& mail) {
   const auto common = [](const char* name) { return Piece::key(name, "commonTips"); };
   const Piece newLine = value("\n");
-  const Piece times = value("*");
-  const Piece next = value(";");
+  // Between a gain's name and its amount, and between two gains: the bare "*" and ";" read as noise in a letter.
+  const Piece times = key("gain_amount");
+  const Piece next = key("gain_next");
   std::vector<Piece> pieces{key("content_9_1"),
                             newLine,
                             common("coin"),
@@ -156,6 +164,11 @@ std::string mailRowTitle(const EmailState& mail) {
     case kCityAttacked:
       pieces.push_back(key("title_5_" + std::to_string(mail.get(kAttackType)) + "_" + winKey(mail) + "_1"));
       break;
+    // A row of the sender alone would not tell a victory from a defeat.
+    case kArmyReport:
+    case kFightReport:
+      pieces.push_back(key(typed(mail, winKey(mail) + "_1")));
+      break;
     case kAttackReport:
     case kGainsReport:
     case kHoldingAttacked:
@@ -165,7 +178,7 @@ std::string mailRowTitle(const EmailState& mail) {
       break;
     case kStateHeld:
     case kStateLost:
-      pieces.insert(pieces.end(), {value(stateName(mail)), key(typed(mail, "1"))});
+      pieces.insert(pieces.end(), {value(capitalised(stateName(mail))), key(typed(mail, "1"))});
       break;
   }
   return compose(pieces);

@@ -76,8 +76,11 @@ TEST_F(BackKey, ClosesTheNewestCampaignWindowAndOnlyTheCityAsksToLeave) {
   runFor(0.3f);
   tapAt(conquest::siteOf(conquest::cityIndexOfState(1)).icon);
   waitFor<AskTripodContainerLayer>();
+  EXPECT_FALSE(find("mis_back", 11)) << "the map's Back hides under the state's close button";
   closes<AskTripodContainerLayer>("a state's window");
   EXPECT_TRUE(find<AskTripodMapLayer>());
+  runFrames(2);
+  EXPECT_TRUE(find("mis_back", 11));
   pressBack();
   EXPECT_TRUE(find<AskTripodMapLayer>());
   EXPECT_FALSE(find<GameOverLayer>());

@@ -3,6 +3,7 @@
 #include "screens/campaign/conquest/ask_tripod_container_layer.h"
 #include "screens/campaign/conquest/ask_tripod_map_layer.h"
 #include "screens/campaign/conquest/conquest_map_rules.h"
+#include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/king/king_layer.h"
 #include "screens/campaign/rankings/famous_hero_layer.h"
 #include "screens/campaign/rankings/ranking_list_layer.h"
@@ -36,7 +37,6 @@ class BackKey : public Journey {
 
 TEST_F(BackKey, ClosesTheNewestCampaignWindowAndOnlyTheCityAsksToLeave) {
   signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) { player.level = 40; });
-  editPlayer([](sandbox::Player& player) { player.daily.towerAttempts = 0; });
   enterCity();
   opensAndCloses<RankingListLayer>("mitRanking");
   opensAndCloses<FamousHeroLayer>("mitFamousHers");
@@ -59,7 +59,17 @@ TEST_F(BackKey, ClosesTheNewestCampaignWindowAndOnlyTheCityAsksToLeave) {
   settle();
   closes<KingLayer>("the king's hall");
 
-  // The tower's dialog, then the campaign's window that holds the tower.
+  // The hero selection for a floor of the tower, the tower's dialog, then the campaign's window that holds the tower.
+  openFunction("mitBattle");
+  tap("misShuZhuanMenuItem");
+  waitFor<SkyLevelLayer>();
+  settle();
+  tap("itmStartLevel");
+  waitFor<SelectHeroLayer>();
+  closes<SelectHeroLayer>("the hero selection");
+  EXPECT_TRUE(find<SkyLevelLayer>());
+  closes<BattleLayer>("the campaign");
+  editPlayer([](sandbox::Player& player) { player.daily.towerAttempts = 0; });
   openFunction("mitBattle");
   tap("misShuZhuanMenuItem");
   waitFor<SkyLevelLayer>();

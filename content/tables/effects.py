@@ -36,10 +36,10 @@ EFFECTS = {
 # A passive skill starts the state of its own id.
 PASSIVES = {
     511801: State("Iron Will", "The hero takes 15% less damage.", "shield", "IRON", 101, 15, HERO),
-    511802: State("Drillmaster", "Spearmen attack 15% harder.", "spears", "RED", 102, 15, INFANTRY),
+    511802: State("Spearwall", "Spearmen attack 15% harder.", "spears", "RED", 102, 15, INFANTRY),
     511803: State("Eagle Eye", "Archers shoot 30% further.", "eye-target", "JADE", 103, 30, ARCHERS),
-    512804: State("Forced March", "The whole army moves 25% faster.", "boots", "TIMBER", 104, 25, EVERYONE),
-    512805: State("Giant's Heart", "The hero has 40% more hit points.", "heart-plus", "ROSE", 105, 40, HERO),
+    512804: State("Quickmarch", "The whole army moves 25% faster.", "boots", "TIMBER", 104, 25, EVERYONE),
+    512805: State("Giantheart", "The hero has 40% more hit points.", "heart-plus", "ROSE", 105, 40, HERO),
     513806: State("Warlord", "The whole army deals 20% more damage.", "crown", "ORANGE", 106, 20, EVERYONE),
 }
 

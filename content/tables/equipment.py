@@ -17,7 +17,8 @@ STRENGTHEN_LIMIT = (10, 15, 20, 30, 40, 50)
 POWER = (1, 2, 3.5, 6, 9, 13)
 CASH = (3, 15, 50, 160, 500, 1500)
 
-# Each piece is a name, an icon and the look that it gives the hero: a weapon's picture or a horse's coat.
+# Each piece is a name, an icon and the look that it gives the hero: a weapon's picture or a horse's coat. A name
+# has at most ten characters, which a cell shows whole.
 LINES = {
     421001: Line(
         WEAPON,
@@ -25,12 +26,12 @@ LINES = {
         {"str": 10, "vit": 3},
         "A blade for close quarters.",
         [
-            ("Short Sword", "gladius", "sword"),
+            ("Shortsword", "gladius", "sword"),
             ("Broadsword", "broadsword", "sword"),
             ("Greatsword", "two-handed-sword", "sword"),
             ("Runeblade", "rune-sword", "runeblade"),
             ("Dawnedge", "shining-sword", "runeblade"),
-            ("King's Oath", "winged-sword", "runeblade"),
+            ("Oathblade", "winged-sword", "runeblade"),
         ],
     ),
     421011: Line(
@@ -54,11 +55,11 @@ LINES = {
         "Lets the hero attack from afar and regain skill points sooner.",
         [
             ("Oak Staff", "bo", "staff"),
-            ("Sage's Staff", "wizard-staff", "staff"),
+            ("Sage Staff", "wizard-staff", "staff"),
             ("Orb Staff", "orb-wand", "staff"),
             ("Moon Staff", "crescent-staff", "sceptre"),
             ("Star Rod", "crystal-wand", "sceptre"),
-            ("Sun Sceptre", "winged-scepter", "sceptre"),
+            ("Sunsceptre", "winged-scepter", "sceptre"),
         ],
     ),
     422001: Line(
@@ -70,8 +71,8 @@ LINES = {
             ("Iron Cap", "light-helm", None),
             ("Barbute", "barbute", None),
             ("Visor Helm", "visored-helm", None),
-            ("Crested Helm", "crested-helmet", None),
-            ("Horned Helm", "horned-helm", None),
+            ("Crest Helm", "crested-helmet", None),
+            ("Horn Helm", "horned-helm", None),
             ("War Crown", "crown", None),
         ],
     ),
@@ -81,12 +82,12 @@ LINES = {
         {"vit": 6, "def": 120},
         "Turns a killing blow into a bruise.",
         [
-            ("Padded Vest", "leather-vest", None),
+            ("Gambeson", "leather-vest", None),
             ("Hide Coat", "leather-armor", None),
             ("Chain Mail", "chain-mail", None),
             ("Scale Mail", "scale-mail", None),
-            ("Breastplate", "breastplate", None),
-            ("King's Plate", "chest-armor", None),
+            ("Cuirass", "breastplate", None),
+            ("King Plate", "chest-armor", None),
         ],
     ),
     424001: Line(
@@ -109,10 +110,10 @@ RANGED_LOOKS = {"bow": BOW_SLOT, "greatbow": BOW_SLOT, "staff": STAFF_SLOT, "sce
 
 # The leaders of the roaming armies carry these.
 TROPHIES = {
-    421130: ("Stolen Pike", "barbed-spear", "spear"),
+    421130: ("Raid Pike", "barbed-spear", "spear"),
     421131: ("Bandit Axe", "battle-axe", "axe"),
     421132: ("Idol Mace", "spiked-mace", "mace"),
-    421133: ("Steppe Glaive", "glaive", "glaive"),
+    421133: ("Glaive", "glaive", "glaive"),
     421134: ("Wolf Spear", "spear-hook", "spear"),
 }
 TROPHY_LINE = Line(WEAPON, "IRON", {"str": 8, "lead": 4}, "Taken from the leader of a roaming army.", None)

@@ -224,7 +224,7 @@ TEST_F(TestFight, ShowsTheFiveNewestStatesAndTheDetailsOfOne) {
   EXPECT_LT(find("itmFightGlobalState", 513806)->getPositionX(), find("itmFightGlobalState", 512805)->getPositionX());
 
   tap("itmFightGlobalState", 512804);
-  EXPECT_EQ(textOf("lbFightGlobalStateName"), "Forced March");
+  EXPECT_EQ(textOf("lbFightGlobalStateName"), "Quickmarch");
   snapshot("fight_states");
   fight->removeFightGlobalState(kOwn, 512804);
   EXPECT_FALSE(find("lbFightGlobalStateName") || find("drbFightGlobalStateSelection"));

@@ -57,11 +57,11 @@ TEST_F(MailTexts, EveryTypeReadsAsASentence) {
       {R"("type":12,"addition":{"money":20,"soul":50})", "[Herald] Arena reward",
        "The masters of the arena send you 20 cash and 50 spirit for your standing."},
       {R"("type":13,"addition":{"general_type":315001,"state_id":1,"soldier_num":400})",
-       "[Aurel] The Riverlands is yours",
-       "Your banner flies over the Riverlands. The people of the Riverlands welcome your 400 soldiers."},
+       "[Aurel] Reedmark is yours",
+       "Your banner flies over Reedmark. The people of Reedmark welcome your 400 soldiers."},
       {R"("type":14,"addition":{"general_type":315001,"state_id":2,"other_nickname":"Berwin"})",
-       "[Aurel] The Ashen Hills was lost",
-       "The army of Berwin has driven you out of the Ashen Hills. Gather your strength and win the Ashen Hills back."},
+       "[Aurel] Dunmoor was lost",
+       "The army of Berwin has driven you out of Dunmoor. Gather your strength and win Dunmoor back."},
       {R"("type":15,"content":"unknown")", "[] ", ""},
   };
   for (const Composed& kind : kinds) {

@@ -48,13 +48,6 @@ std::string stateName(const EmailState& mail) {
   return languageText(kSection, "state" + std::to_string(mail.get(kStateId)));
 }
 
-// The names that read "the Riverlands" in a sentence begin a title.
-std::string capitalised(std::string text) {
-  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-    text.front() = static_cast<char>(text.front() - 'a' + 'A');
-  return text;
-}
-
 std::string heroName(int heroType) {
   const HeroInfo* hero = GameInfo::sharedInfo()->getHeroInfo(heroType);
   return hero ? hero->getName() : std::string();
@@ -178,7 +171,7 @@ std::string mailRowTitle(const EmailState& mail) {
       break;
     case kStateHeld:
     case kStateLost:
-      pieces.insert(pieces.end(), {value(capitalised(stateName(mail))), key(typed(mail, "1"))});
+      pieces.insert(pieces.end(), {value(stateName(mail)), key(typed(mail, "1"))});
       break;
   }
   return compose(pieces);

@@ -71,7 +71,7 @@ Json::Value climbTower(const Call& call) {
                  : level == player.towerLevel,
           Code::RoadClosed);
   require(player.daily.towerAttempts > 0, Code::NoAttemptsLeft);
-  if (newRun) spendCash(player, kTowerLevelPrice * (level - 1));
+  if (newRun) spendCash(player, std::int64_t{kTowerLevelPrice} * (level - 1));
   return openFight(call.world, call.player, kTowerFight, call.form.id("general_id"), level,
                    towerOpponent(call.tables, level));
 }

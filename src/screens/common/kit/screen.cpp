@@ -45,6 +45,16 @@ void findTopmostScreen(const engine::Node& node, const Screen& screen, const Scr
 
 }  // namespace
 
+// A window opened inside this one answers the back key itself, which a tab does not.
+bool Screen::holdsAnswerer(const engine::Node& node) const {
+  for (const engine::Node* child : node.getChildren()) {
+    if (!child->isVisible()) continue;
+    if (const auto* screen = dynamic_cast<const Screen*>(child); screen && screen->backButton_) return true;
+    if (holdsAnswerer(*child)) return true;
+  }
+  return false;
+}
+
 Screen::Screen() = default;
 
 // Scheduled on every entry, so that a screen that was taken off the scene works when it is put back.
@@ -61,7 +71,7 @@ void Screen::cleanup() {
 
 void Screen::update(float) {
   // A window opened over this one has a close button of its own, and two would stand side by side.
-  if (backButton_) backButton_->setVisible(!isUnderAnotherScreen());
+  if (backButton_) backButton_->setVisible(!isUnderAnotherScreen() && !holdsAnswerer(*this));
   const auto posting = slot_->take();
   if (!posting) return;
   if (posting->endsWait) setBusy(false);

@@ -88,6 +88,7 @@ class Screen : public engine::Layer {
 
  private:
   void enqueue(ReplySlot::Posting reply);
+  bool holdsAnswerer(const engine::Node& node) const;
 
   ReplySlot ownSlot_;
   ReplySlot* slot_ = &ownSlot_;

@@ -51,7 +51,6 @@ GameState& server() { return *GameState::shareState(); }
 }  // namespace
 
 bool RankingBattleContainerLayer::Init() {
-  stayOnLostSession();
   addShade();
   const Layout layout("RankingBattleContainerLayerUIConfig.xml", "RankingBattleContainerLayer");
   layout.addAll(this, {"scale9SpriteBg", "scale9SpriteBottom"});
@@ -141,7 +140,6 @@ void RankingBattleContainerLayer::handleFailure(int result) {
 }
 
 bool RankingBattleAwardLayer::Init() {
-  stayOnLostSession();
   const Layout layout(kAwardFile, kAwardSection);
   layout.caption(this, "title_label", "Title", {.tag = kTitleTag});
   layout.caption(this, "content_label", "Content", {.tag = kContentTag});

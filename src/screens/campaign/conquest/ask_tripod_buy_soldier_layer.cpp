@@ -50,7 +50,6 @@ GameState& server() { return *GameState::shareState(); }
 }  // namespace
 
 bool AskTripodBuySoldierLayer::init() {
-  stayOnLostSession();
   AskTripodModel3Object& model = conquestModel();
   code_ = model.getSelectedBuySoldierType();
   const soldier_kind::Keys keys = soldier_kind::keysOf(TranslateTypeToIndex(code_));

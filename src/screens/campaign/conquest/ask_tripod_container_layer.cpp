@@ -29,7 +29,6 @@ enum Shown { kStateShown, kForgingShown };
 }  // namespace
 
 bool AskTripodContainerLayer::init() {
-  stayOnLostSession();
   addShade();
   const Layout layout(kLayoutFile, kSection);
   layout.add(this, "scale9SpriteBg");

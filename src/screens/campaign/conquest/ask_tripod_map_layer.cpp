@@ -45,7 +45,6 @@ engine::Scene* AskTripodMapLayer::scene() {
 
 bool AskTripodMapLayer::init() {
   engine::SpriteFrameCache::shared().addSheet(kSheet);
-  stayOnLostSession();
   const Layout layout(kLayoutFile, kSection);
   layout.add(this, "spr_bg");
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});

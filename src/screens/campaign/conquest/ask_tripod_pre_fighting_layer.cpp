@@ -39,7 +39,6 @@ std::string ownerName(const std::string& section) {
 }  // namespace
 
 bool AskTripodPreFightingLayer::init() {
-  stayOnLostSession();
   addShade();
   model().CaculateAndReturnSelectedUuid();
   buildBase(Layout(kLayoutFile, kSection, kBaseSet));

@@ -82,7 +82,6 @@ void setText(Node* parent, int tag, const std::string& text) {
 }  // namespace
 
 bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHeroes, engine::Dictionary* owners) {
-  stayOnLostSession();
   heroes_ = heroes ? heroes : engine::Dictionary::create();
   ownHeroes_ = ownHeroes ? ownHeroes : engine::Dictionary::create();
   owners_ = owners ? owners : engine::Dictionary::create();

@@ -58,7 +58,6 @@ void setSelected(Node* item, bool selected) {
 }  // namespace
 
 bool RankingListLayer::init(std::shared_ptr<RankingPage> rows, const PlayerRanks& ownRanks) {
-  stayOnLostSession();
   if (rows) rows_ = std::move(*rows);
   ownRanks_ = ownRanks;
   layout_ = std::make_unique<Layout>(kLayoutFile, kSection);

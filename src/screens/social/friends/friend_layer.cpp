@@ -53,7 +53,6 @@ constexpr int kHeroViewZ = 12000;
 FriendLayer::FriendLayer(engine::Dictionary* friends)
     : selection_(layout_, "pBorder", {.tag = kTagBorder}), friends_(friends) {
   useViewState(FriendLayerViewState::shareViewState());
-  stayOnLostSession();
   addShade();
   layout_.addAll(this, {"sprBGHead", "pBG", "pBG2", "pBG3", "sprNameBG"});
   layout_.caption(this, "pBMFontTitle", "title", {1});

@@ -14,7 +14,6 @@ enum Tag { kTagRedeem, kTagCancel, kTagCode, kTagBusy, kTagToast };
 }  // namespace
 
 InvitationLayer::InvitationLayer() {
-  stayOnLostSession();
   addShade();
   engine::Node* background = layout_.add(this, "sprBG", {0});
   engine::Node* inner = layout_.add(background, "sprBG2", {0});

@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
+#include "data/game_info.h"
 #include "fight/fight_state.h"
+#include "fight/units/fight_hero.h"
 #include "net/game_state.h"
 #include "sandbox/rules/heroes.h"
 #include "screens/campaign/face_off/bag_dialogs.h"
@@ -201,7 +203,11 @@ TEST_F(HeroSelection, TheRealHeroScreenOpensFromItAndLeadsBack) {
 }
 
 TEST_F(HeroSelection, TheTutorialsPlunderIsFoughtWithoutTheServer) {
-  signIn(Stage::Graduate, [](Player& player) { player.tutorial = step::kHospitalConfirm; });
+  constexpr int kEarlierWound = 900;
+  signIn(Stage::Graduate, [](Player& player) {
+    player.tutorial = step::kHospitalConfirm;
+    for (sandbox::Hero& hero : player.heroes) hero.wounds = kEarlierWound;
+  });
   tutorial::show(step::kAttack, runningScene());
   faceRival();
   snapshot("tutorial_186");
@@ -209,6 +215,15 @@ TEST_F(HeroSelection, TheTutorialsPlunderIsFoughtWithoutTheServer) {
   const FightState* fight = runningFight(*this);
   EXPECT_EQ(fight->getOffenceCurrentSoldierCount(), 200);
   EXPECT_EQ(fight->getDeffenceCurrentSoldierCount(), 10);
+  const GameInfo& tables = *GameInfo::sharedInfo();
+  const HeroInfo& mine = *tables.getHeroInfo(fight->fightParams()->getMyHeroState()->getId());
+  const HeroInfo& theirs = *tables.getHeroInfo(fight->fightParams()->getEnemyHeroState()->getId());
+  EXPECT_NE(theirs.getName(), mine.getName());
+  EXPECT_NE(theirs.getPicture(), mine.getPicture());
+  const FightHero& hero = *fight->heroOf(FightUnitSideType::Offence);
+  EXPECT_EQ(hero.getHp(), hero.getHpMax()) << "the drill's hero takes the field whole";
+  const HeroState& record = *freeHeroes(heroes()).front();
+  EXPECT_LT(record.getHp(), record.getHpMax()) << "and his own record keeps the wound";
   EXPECT_TRUE(commandFight(*this));
   leaveFight(*this);
   EXPECT_EQ(sent("fight_start"), 0u);

@@ -2,6 +2,7 @@
 #include "screens/social/achievements/achievement_layer.h"
 #include "screens/social/daily_reward_layer.h"
 #include "tests/support/journey.h"
+#include "ui/game_over_layer.h"
 #include "ui/custom_dialog.h"
 
 namespace tolvar::test {
@@ -43,6 +44,18 @@ TEST_F(Rewards, AClaimedAchievementMovesToItsNextLevel) {
 
   tap("misCloseMenuItem");
   EXPECT_FALSE(find<AchievementLayer>());
+
+  openFunction("mitAchievement");
+  waitFor<AchievementLayer>();
+  settle();
+  pressBack();
+  runFrames(2);
+  EXPECT_FALSE(find("misOkMenuItem")) << "the back key closes the reminder first";
+  ASSERT_TRUE(find<AchievementLayer>());
+  pressBack();
+  runFrames(2);
+  EXPECT_FALSE(find<AchievementLayer>()) << "the back key closes the window, as its close button does";
+  EXPECT_FALSE(find<GameOverLayer>()) << "and the city beneath does not offer to leave";
 }
 
 TEST_F(Rewards, TheTabsKeepTheirPlaceAndRemindOnlyOnce) {

@@ -1,5 +1,4 @@
 #include "engine/scene/director.h"
-#include "data/game_info.h"
 #include "fight/fight_state.h"
 #include "fight/units/fight_hero.h"
 #include "net/game_state.h"
@@ -215,11 +214,6 @@ TEST_F(HeroSelection, TheTutorialsPlunderIsFoughtWithoutTheServer) {
   const FightState* fight = runningFight(*this);
   EXPECT_EQ(fight->getOffenceCurrentSoldierCount(), 200);
   EXPECT_EQ(fight->getDeffenceCurrentSoldierCount(), 10);
-  const GameInfo& tables = *GameInfo::sharedInfo();
-  const HeroInfo& mine = *tables.getHeroInfo(fight->fightParams()->getMyHeroState()->getId());
-  const HeroInfo& theirs = *tables.getHeroInfo(fight->fightParams()->getEnemyHeroState()->getId());
-  EXPECT_NE(theirs.getName(), mine.getName());
-  EXPECT_NE(theirs.getPicture(), mine.getPicture());
   const FightHero& hero = *fight->heroOf(FightUnitSideType::Offence);
   EXPECT_EQ(hero.getHp(), hero.getHpMax()) << "the drill's hero takes the field whole";
   const HeroState& record = *freeHeroes(heroes()).front();

@@ -115,7 +115,7 @@ TEST_F(City, HarvestPaysWholeCyclesOnceUpToTheStoreAndLeviesRunOut) {
 
 TEST_F(City, TavernAndAcademySellWhatTheyOffer) {
   signIn();
-  constexpr int kSteward = 312002;       // who tells the story
+  constexpr int kSteward = 312002;        // who tells the story
   constexpr int kDrillSergeant = 820001;  // the enemy of the tutorial's drill
   server->editWorld([](World& world) {
     for (const int hero : {kSteward, kDrillSergeant}) EXPECT_FALSE(contains(world.tables.recruits(), hero)) << hero;

@@ -2,8 +2,8 @@
 #include "screens/social/achievements/achievement_layer.h"
 #include "screens/social/daily_reward_layer.h"
 #include "tests/support/journey.h"
-#include "ui/game_over_layer.h"
 #include "ui/custom_dialog.h"
+#include "ui/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {

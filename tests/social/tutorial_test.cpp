@@ -1,6 +1,6 @@
+#include "screens/common/tutorial/tutorial.h"
 #include "fight/fight_state.h"
 #include "net/game_state.h"
-#include "screens/common/tutorial/tutorial.h"
 #include "sandbox/rules/shop.h"
 #include "sandbox/state/world.h"
 #include "tests/support/fight_steps.h"

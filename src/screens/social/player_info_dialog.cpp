@@ -38,7 +38,8 @@ constexpr int kDrillSergeant = 820001;
 /// The weak hero who defends the tutorial's city, which no server knows, with the drill's ten sentries.
 HeroState* tutorialDefender() {
   auto* hero = engine::make<HeroState>();
-  hero->initWithParams(/*uuid*/ 9999, /*id*/ kDrillSergeant, /*lv*/ 1, /*exp*/ 1, /*hp*/ 0, /*sp*/ 100, /*str*/ 71, /*int*/ 39,
+  hero->initWithParams(/*uuid*/ 9999, /*id*/ kDrillSergeant, /*lv*/ 1, /*exp*/ 1, /*hp*/ 0, /*sp*/ 100, /*str*/ 71,
+                       /*int*/ 39,
                        /*vit*/ 52, /*lead*/ 58, /*phalanxes*/ 5, /*state*/ 0, /*soldiers*/ 10, {},
                        engine::Dictionary::create(), false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   return hero;

@@ -311,8 +311,8 @@ void SelectHeroLayer::requestTutorialFight() {
     const std::vector<HeroState*> free = freeHeroes(heroes_);
     HeroState* hero = free.empty() ? nullptr : engine::make<HeroState>(*free.front());
     if (hero) hero->setHp(hero->getHpMax());
-    startArrived(result, player, Dictionary::create(), hero, enemyHero_,
-                 tutorialArmy(kTutorialSoldiers), tutorialArmy(kTutorialEnemySoldiers), 0, 0, 0, 0);
+    startArrived(result, player, Dictionary::create(), hero, enemyHero_, tutorialArmy(kTutorialSoldiers),
+                 tutorialArmy(kTutorialEnemySoldiers), 0, 0, 0, 0);
     if (fight_) fight_->setIsShowTutorial(true);
   }));
 }

@@ -209,7 +209,7 @@ TEST_F(HeroSelection, TheTutorialsPlunderIsFoughtWithoutTheServer) {
   });
   tutorial::show(step::kAttack, runningScene());
   faceRival();
-  snapshot("tutorial_186");
+  snapshot("tutorial_186_against_a_rival");
   followTutorial(step::kPlunder);
   const FightState* fight = runningFight(*this);
   EXPECT_EQ(fight->getOffenceCurrentSoldierCount(), 200);

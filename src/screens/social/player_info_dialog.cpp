@@ -32,12 +32,15 @@ constexpr Place kHeroSelectionPlace{8, 3};
 constexpr Place kComposerPlace{1008, 2};
 
 constexpr float kLongestTruce = 2e9f;
+// Baron Grubb's sergeant, a hero of the tables whom no tavern offers.
+constexpr int kDrillSergeant = 820001;
 
-/// The weak hero who defends the tutorial's city, which no server knows.
+/// The weak hero who defends the tutorial's city, which no server knows, with the drill's ten sentries.
 HeroState* tutorialDefender() {
   auto* hero = engine::make<HeroState>();
-  hero->initWithParams(/*uuid*/ 9999, /*id*/ 311001, /*lv*/ 1, /*exp*/ 1, /*hp*/ 0, /*sp*/ 100, /*str*/ 71, /*int*/ 39,
-                       /*vit*/ 52, /*lead*/ 58, /*phalanxes*/ 5, /*state*/ 0, /*soldiers*/ 100, {},
+  hero->initWithParams(/*uuid*/ 9999, /*id*/ kDrillSergeant, /*lv*/ 1, /*exp*/ 1, /*hp*/ 0, /*sp*/ 100, /*str*/ 71,
+                       /*int*/ 39,
+                       /*vit*/ 52, /*lead*/ 58, /*phalanxes*/ 5, /*state*/ 0, /*soldiers*/ 10, {},
                        engine::Dictionary::create(), false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   return hero;
 }

@@ -303,12 +303,16 @@ void SelectHeroLayer::startArrived(int result, PlayerState* player, Dictionary* 
   postReply(result, kStartAccepted);
 }
 
-// The server knows nothing of this fight, and the armies are such that it cannot be lost.
+// The server knows nothing of this fight, and the armies are such that it cannot be lost. As the armies are the drill's
+// own and not the player's, so is the hero's health: a wound from an earlier fight does not fell him at the first blow,
+// and as nothing of the drill is recorded, his own record keeps the wound.
 void SelectHeroLayer::requestTutorialFight() {
   awaitReply(GameState::shareState()->doLoadInfoPlayer(this, [this](int result, PlayerState* player) {
     const std::vector<HeroState*> free = freeHeroes(heroes_);
-    startArrived(result, player, Dictionary::create(), free.empty() ? nullptr : free.front(), enemyHero_,
-                 tutorialArmy(kTutorialSoldiers), tutorialArmy(kTutorialEnemySoldiers), 0, 0, 0, 0);
+    HeroState* hero = free.empty() ? nullptr : engine::make<HeroState>(*free.front());
+    if (hero) hero->setHp(hero->getHpMax());
+    startArrived(result, player, Dictionary::create(), hero, enemyHero_, tutorialArmy(kTutorialSoldiers),
+                 tutorialArmy(kTutorialEnemySoldiers), 0, 0, 0, 0);
     if (fight_) fight_->setIsShowTutorial(true);
   }));
 }

@@ -44,6 +44,23 @@ FIGHT_ROW_OF = {part: row for row, parts in enumerate(FIGHT_ROWS) for part in pa
 # Inside ui/, low to high: the layout reader, the widgets (with the reader's builders of the toolkit's own widgets),
 # the dialogs. Every file lies in one of the three.
 UI_ROWS = ["ui/layout", "ui/widgets", "ui/dialogs"]
+# The city screen's parts are handed what they need and report through a sink, so none includes another, nor the layer
+# that holds them all; the map is the one they share.
+CITY_PARTS = [
+    "screens/city/" + part
+    for part in (
+        "building_doors",
+        "building_menu",
+        "city_commands",
+        "city_panel",
+        "city_placement",
+        "city_timers",
+        "npc_army",
+        "city_view",
+        "main_game_layer",
+    )
+]
+CITY_SHARED = {"screens/city/city_view"}
 HIGHEST_FOR_SANDBOX = ROW_OF["data"]
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
@@ -72,6 +89,13 @@ def ui_fault(name, included):
     return f"{own} may not include {other}" if UI_ROWS.index(other) > UI_ROWS.index(own) else None
 
 
+def city_fault(name, included):
+    own, other = (path.rsplit(".", 1)[0] for path in (name, included))
+    if own not in CITY_PARTS or other not in CITY_PARTS or own == other or other in CITY_SHARED:
+        return None
+    return None if own == "screens/city/main_game_layer" else f"the city's part {own} may not include {other}"
+
+
 def fault(name, quote, included):
     if quote == "<":
         return (
@@ -86,6 +110,8 @@ def fault(name, quote, included):
         return fight_fault(name, included)
     if own == other == "ui":
         return ui_fault(name, included)
+    if own == other == "screens/city":
+        return city_fault(name, included)
     highest = HIGHEST_FOR_SANDBOX if own == "sandbox" else ROW_OF[own] - 1
     return f"{own} may not include {other}" if other != own and ROW_OF[other] > highest else None
 

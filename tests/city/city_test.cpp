@@ -341,6 +341,9 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   pressBack();
   EXPECT_FALSE(find("pBMFontClose") || find<GameOverLayer>());
   EXPECT_EQ(player().functionTips, "0000001100100");
+  // Three functions are announced, and their text goes out once: replies may come back in any order.
+  EXPECT_EQ(sent("set_func_swicth"), 1u);
+  EXPECT_EQ(lastField("set_func_swicth", "switch"), "0000001100100");
   runFor(1.6f);
   snapshot("city_new_function");
   waitUntil([&] { return shows("]:Welcome to Tolvar!"); }, "the marquee");

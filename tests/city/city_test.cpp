@@ -2,6 +2,7 @@
 #include "data/ids.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/particle_emitter.h"
 #include "net/schedule.h"
 #include "platform/user_preferences.h"
 #include "sandbox/state/world.h"
@@ -349,6 +350,15 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   waitUntil([&] { return shows("]:Welcome to Tolvar!"); }, "the marquee");
 
   runFor(5);
+  // The fireworks have flown into the panel and stay hidden there, each burning a second longer than the one before.
+  std::vector<float> fireworks;
+  for (engine::Node* child : find<MainGameLayer>()->getChildren()) {
+    if (const auto* firework = dynamic_cast<engine::ParticleEmitter*>(child)) {
+      EXPECT_FALSE(firework->isVisible());
+      fireworks.push_back(firework->getDuration());
+    }
+  }
+  EXPECT_THAT(fireworks, testing::ElementsAre(testing::FloatEq(4.9f), testing::FloatEq(5.9f), testing::FloatEq(6.9f)));
   EXPECT_TRUE(showsText("helpInfo", "1"));
   snapshot("city");
   for (const engine::PixelSize size : kOtherWindows)

@@ -85,6 +85,21 @@ TEST_F(ResourcesTest, ParticlesComeAtTheirRateAndNotWhileHidden) {
   EXPECT_EQ(emitter->getParticleCount(), 0);
 }
 
+TEST_F(ResourcesTest, AnEmitterBurnsForItsDurationShownOrHidden) {
+  write("sparks.plist", kParticles);
+  ParticleEmitter* emitter = add(ParticleEmitter::create("sparks.plist"));
+  emitter->setDuration(1);
+  emitter->setVisible(false);
+  frame(0.25F);
+  emitter->setVisible(true);
+  frame(0.5F);
+  EXPECT_EQ(emitter->getParticleCount(), 5);
+  frame(0.5F);
+  EXPECT_EQ(emitter->getParticleCount(), 5) << "none is born after the duration, and those born live on";
+  frame(0.6F);
+  EXPECT_EQ(emitter->getParticleCount(), 0);
+}
+
 TEST_F(ResourcesTest, AMalformedFileGivesAWarningThatNamesIt) {
   struct Case {
     std::string good, part, spoiled;

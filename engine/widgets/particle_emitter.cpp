@@ -45,7 +45,8 @@ std::optional<ParticleSettings> settingsOf(const PropertyList& list) {
                                                              {"tangentialAcceleration", &S::tangentialAcceleration},
                                                              {"startSize", &S::startSize},
                                                              {"sizeVariance", &S::sizeVariance},
-                                                             {"endSize", &S::endSize}};
+                                                             {"endSize", &S::endSize},
+                                                             {"duration", &S::duration}};
   ParticleSettings settings;
   for (const auto& [key, member] : kNumbers) {
     if (list.has(key)) settings.*member = parseFloat(list[key].text);

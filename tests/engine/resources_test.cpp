@@ -86,9 +86,8 @@ TEST_F(ResourcesTest, ParticlesComeAtTheirRateAndNotWhileHidden) {
 }
 
 TEST_F(ResourcesTest, AnEmitterBurnsForItsDurationShownOrHidden) {
-  write("sparks.plist", kParticles);
-  ParticleEmitter* emitter = add(ParticleEmitter::create("sparks.plist"));
-  emitter->setDuration(1);
+  write("burst.plist", std::string(kParticles).insert(kParticles.find("</dict>"), "<key>duration</key><real>1</real>"));
+  ParticleEmitter* emitter = add(ParticleEmitter::create("burst.plist"));
   emitter->setVisible(false);
   frame(0.25F);
   emitter->setVisible(true);

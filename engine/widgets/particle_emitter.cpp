@@ -45,7 +45,8 @@ std::optional<ParticleSettings> settingsOf(const PropertyList& list) {
                                                              {"tangentialAcceleration", &S::tangentialAcceleration},
                                                              {"startSize", &S::startSize},
                                                              {"sizeVariance", &S::sizeVariance},
-                                                             {"endSize", &S::endSize}};
+                                                             {"endSize", &S::endSize},
+                                                             {"duration", &S::duration}};
   ParticleSettings settings;
   for (const auto& [key, member] : kNumbers) {
     if (list.has(key)) settings.*member = parseFloat(list[key].text);
@@ -129,6 +130,8 @@ void ParticleEmitter::emit(Point birthplace) {
 }
 
 void ParticleEmitter::update(float seconds) {
+  // Its time runs while it is hidden too.
+  age_ += seconds;
   if (!isVisibleInTree()) return particles_.clear();
 
   for (Particle& particle : particles_) {
@@ -142,6 +145,7 @@ void ParticleEmitter::update(float seconds) {
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 
+  if (settings_.duration >= 0 && age_ > settings_.duration) return;
   const float room = static_cast<float>(settings_.maxParticles) - static_cast<float>(particles_.size());
   const Point birthplace = nodeToRestingSpace().apply(Point{});
   for (due_ = std::min(due_ + settings_.emissionRate * seconds, room); due_ >= 1; --due_) emit(birthplace);

@@ -22,9 +22,10 @@ struct ParticleSettings {
   Color4 startColor{255, 255, 255, 255};
   Color4 endColor{255, 255, 255, 0};
   bool additive = false;
+  float duration = -1;  ///< seconds of emitting once it has entered the scene; below 0 for ever
 };
 
-/// Emits particles while it is running and visible.
+/// Emits particles while it is running and visible, for its duration.
 class ParticleEmitter : public Node {
  public:
   /// What a particle stays put in when the emitter moves: the window, the emitter's parent or the emitter.
@@ -40,6 +41,8 @@ class ParticleEmitter : public Node {
   ParticleSettings& settings() { return settings_; }
   void setEmissionRate(float perSecond) { settings_.emissionRate = perSecond; }
   float getEmissionRate() const { return settings_.emissionRate; }
+  void setDuration(float seconds) { settings_.duration = seconds; }
+  float getDuration() const { return settings_.duration; }
   void setPositionType(PositionType type) { positionType_ = type; }
   std::size_t getParticleCount() const { return particles_.size(); }
 
@@ -60,6 +63,7 @@ class ParticleEmitter : public Node {
   std::vector<Particle> particles_;
   PositionType positionType_ = PositionType::Free;
   float due_ = 0;
+  float age_ = 0;
 };
 
 }  // namespace engine

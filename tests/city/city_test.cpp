@@ -2,6 +2,7 @@
 #include "data/ids.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/particle_emitter.h"
 #include "net/schedule.h"
 #include "platform/user_preferences.h"
 #include "sandbox/state/world.h"
@@ -341,11 +342,23 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   pressBack();
   EXPECT_FALSE(find("pBMFontClose") || find<GameOverLayer>());
   EXPECT_EQ(player().functionTips, "0000001100100");
+  // Three functions are announced, and their text goes out once: replies may come back in any order.
+  EXPECT_EQ(sent("set_func_swicth"), 1u);
+  EXPECT_EQ(lastField("set_func_swicth", "switch"), "0000001100100");
   runFor(1.6f);
   snapshot("city_new_function");
   waitUntil([&] { return shows("]:Welcome to Tolvar!"); }, "the marquee");
 
   runFor(5);
+  // The fireworks have flown into the panel and stay hidden there, each burning a second longer than the one before.
+  std::vector<float> fireworks;
+  for (engine::Node* child : find<MainGameLayer>()->getChildren()) {
+    if (const auto* firework = dynamic_cast<engine::ParticleEmitter*>(child)) {
+      EXPECT_FALSE(firework->isVisible());
+      fireworks.push_back(firework->getDuration());
+    }
+  }
+  EXPECT_THAT(fireworks, testing::ElementsAre(testing::FloatEq(4.9f), testing::FloatEq(5.9f), testing::FloatEq(6.9f)));
   EXPECT_TRUE(showsText("helpInfo", "1"));
   snapshot("city");
   for (const engine::PixelSize size : kOtherWindows)

@@ -85,6 +85,20 @@ TEST_F(ResourcesTest, ParticlesComeAtTheirRateAndNotWhileHidden) {
   EXPECT_EQ(emitter->getParticleCount(), 0);
 }
 
+TEST_F(ResourcesTest, AnEmitterBurnsForItsDurationShownOrHidden) {
+  write("burst.plist", std::string(kParticles).insert(kParticles.find("</dict>"), "<key>duration</key><real>1</real>"));
+  ParticleEmitter* emitter = add(ParticleEmitter::create("burst.plist"));
+  emitter->setVisible(false);
+  frame(0.25F);
+  emitter->setVisible(true);
+  frame(0.5F);
+  EXPECT_EQ(emitter->getParticleCount(), 5);
+  frame(0.5F);
+  EXPECT_EQ(emitter->getParticleCount(), 5) << "none is born after the duration, and those born live on";
+  frame(0.6F);
+  EXPECT_EQ(emitter->getParticleCount(), 0);
+}
+
 TEST_F(ResourcesTest, AMalformedFileGivesAWarningThatNamesIt) {
   struct Case {
     std::string good, part, spoiled;

@@ -12,8 +12,9 @@ const char* __lsan_default_suppressions() {
   return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:libnio.so\nleak:_dri.so\n"
          "leak:libEGL\n";
 }
-#ifdef __SANITIZE_ADDRESS__
-// Closing the window unloads the graphics driver, and a suppression cannot name a library that is gone.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Closing the window unloads the graphics driver, and a suppression cannot name a library that is gone: the thread
+// sanitizer stops the test when one goes.
 int dlclose(void*) noexcept { return 0; }
 #endif
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }

@@ -59,6 +59,7 @@ TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   enterCity();
   openFunction("mitFamousHers");
   auto* screen = waitFor<FamousHeroLayer>();
+  runFor(0.5f);  // the chosen hero steps onto the stage a moment after the list
   snapshot("famous_heroes");
   EXPECT_EQ(lastField("get_general_rank", "page"), "1");
   scrollDown(kHeroList);

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <memory>
 
 #include "data/game_info.h"
+#include "data/language_mgr.h"
 #include "engine/base/boxed.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
@@ -9,6 +11,8 @@
 #include "screens/common/models/achievement_model.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/entry/nickname_table.h"
+#include "screens/entry/setting_layer.h"
+#include "screens/entry/setting_model.h"
 #include "tests/support/screen_test.h"
 
 namespace tolvar {
@@ -149,6 +153,26 @@ TEST_F(EntryModels, NicknamesFitTheInputAndSurviveAPoorTable) {
   log.allow("none.ini");
   EXPECT_EQ(NicknameTable("none.ini")._radomNickName(Gender::Male), "");
   engine::setClockSource({});
+}
+
+// The list that opens the settings belongs to whoever asked for it: a re-read of the list, a logout or a new game
+// state may free it while the settings, or the bare binding panel after them, still show and change what is bound.
+TEST_F(EntryModels, TheSettingsKeepTheBoundPlatformsAfterTheListThatOpenedThemIsGone) {
+  auto list = std::make_unique<DomainMap>(DomainMap{{"renren", {"renren", "r1", "", "Ann"}}});
+  show(SettingLayer::create(list.get()));
+  list.reset();
+  runFor(0.6f);
+  EXPECT_EQ(textOf("RENRENLabel"), "Ann");
+  EXPECT_EQ(textOf("SINALabel"), languageText("SettingLayer", "Unbinding"));
+
+  settingModel().saveInBindingDomain({"weibo", "w1", "", "Bea"});
+  settingModel().turnInBindingDomainToBind();
+  runFrames();
+  EXPECT_EQ(textOf("SINALabel"), "Bea");
+  settingModel().saveInCancelBindingDomain("renren");
+  settingModel().turnInCancelBindingDomainToCancelBind();
+  EXPECT_FALSE(settingModel().isBound("renren"));
+  EXPECT_EQ(*settingModel().getMapDomainList(), (DomainMap{{"weibo", {"weibo", "w1", "", "Bea"}}}));
 }
 
 }  // namespace

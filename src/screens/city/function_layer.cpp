@@ -322,8 +322,10 @@ void FunctionLayer::loadBindings() {
   awaitReply(server().doGetBindingDomainList(token_, this, &FunctionLayer::GetBindingDomainList));
 }
 
+// The list handed over is the request layer's, or after a failure one that dies with the request, so the panel keeps
+// a copy of its own for the settings to take theirs from.
 void FunctionLayer::GetBindingDomainList(int result, DomainMap* bindings) {
-  bindings_ = bindings;
+  bindings_ = bindings ? *bindings : DomainMap{};
   postServiceReply(result, kBindingsLoaded);
 }
 
@@ -344,7 +346,7 @@ void FunctionLayer::handleUpdate(int code) {
     case kMapLoaded:
       return push(routes().worldMapScene(world_));
     case kBindingsLoaded:
-      return open(routes().settings(bindings_));
+      return open(routes().settings(&bindings_));
     case kAchievementsLoaded:
       return open(routes().achievements(achievements_, counters_));
     case kLoggedIn:

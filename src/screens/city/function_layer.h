@@ -101,7 +101,7 @@ class FunctionLayer : public Screen {
   engine::Retained<HeroState> arenaHero_;
   SoldierCounts* soldierCounts_ = nullptr;
   PhalanxMap* phalanxes_ = nullptr;
-  DomainMap* bindings_ = nullptr;
+  DomainMap bindings_;
   std::string token_;
 };
 

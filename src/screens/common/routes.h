@@ -62,7 +62,7 @@ struct Routes {
   // Entry.
   ToScene<> titleScene;
   ToLayer<> loading;
-  ToLayer<DomainMap*> settings;
+  ToLayer<const DomainMap*> settings;
   ToLayer<> platformBinding;
 
   // The city, from what the loading screen left in the pre-game model.

@@ -37,7 +37,7 @@ engine::Action* popUp() {
 
 }  // namespace
 
-SettingLayer::SettingLayer(DomainMap* bound) : BindingScreen(kSection), musicOn_(isMusicStoredOn()) {
+SettingLayer::SettingLayer(const DomainMap* bound) : BindingScreen(kSection), musicOn_(isMusicStoredOn()) {
   settingModel().setMapDomainList(bound);
   const Layout layout("SettingLayerUIConfig.xml", kSection);
   layout.addAll(this, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "scale9SpriteTip", "peopleSprite",

@@ -8,8 +8,8 @@ namespace tolvar {
 /// The settings: sound, password, change of account, exit, and the outside platforms bound to the account.
 class SettingLayer : public BindingScreen {
  public:
-  explicit SettingLayer(DomainMap* bound);
-  static SettingLayer* create(DomainMap* bound) { return engine::make<SettingLayer>(bound); }
+  explicit SettingLayer(const DomainMap* bound);
+  static SettingLayer* create(const DomainMap* bound) { return engine::make<SettingLayer>(bound); }
 
   void update(float dt) override;
   void menuSoundMenuItemCallback() {}

@@ -13,9 +13,10 @@ class SettingModel3Object : public engine::Object {
  public:
   static SettingModel3Object* sharedSettingModel3Object();
 
-  /// The map is the gateway's, and binds and unbinds change it in place. Null stands for none bound.
-  void setMapDomainList(DomainMap* bound);
-  DomainMap* getMapDomainList() const { return bound_; }
+  /// Keeps a copy: the list belongs to whoever asked for it, and it may be read again, or go with its game state, while
+  /// a binding screen still shows this one. Binds and unbinds change the copy. Null stands for none bound.
+  void setMapDomainList(const DomainMap* bound);
+  const DomainMap* getMapDomainList() const { return &bound_; }
   const std::map<std::string, bool>& getIsBindingPlatforms() const { return flags_; }
   bool isBound(const std::string& type) const { return flags_.contains(type) && flags_.at(type); }
 
@@ -25,8 +26,7 @@ class SettingModel3Object : public engine::Object {
   void turnInCancelBindingDomainToCancelBind();
 
  private:
-  DomainMap noneBound_;
-  DomainMap* bound_ = &noneBound_;
+  DomainMap bound_;
   std::map<std::string, bool> flags_;
   Domain pendingBind_;
   std::string pendingUnbind_;

@@ -407,7 +407,7 @@ TEST_F(Account, TheSettingsChangeThePasswordAndTheAccount) {
   waitForCity();
 }
 
-TEST_F(Account, APlatformLooksBoundExactlyWhileItIs) {
+TEST_F(Account, APlatformLooksBoundExactlyWhileItIsAndALostSessionLeavesForTheTitle) {
   openSettings();
   const std::size_t logins = sent("login");
   tapPlatform("misRENRENMenuItem");
@@ -423,6 +423,12 @@ TEST_F(Account, APlatformLooksBoundExactlyWhileItIs) {
   EXPECT_FALSE(isSelected("misRENRENMenuItem"));
   EXPECT_TRUE(settingModel().getMapDomainList()->empty());
   EXPECT_EQ(sent("login"), logins + 3);
+
+  // The bind and the unbind go to the game server, whose lost session ends the game there as everywhere else.
+  tapPlatform("misRENRENMenuItem");
+  server->inject("sns_unbind", Fault::refuse(result::kSessionLost));
+  tapPlatform("misRENRENMenuItem");
+  waitFor<TitleLayer>();
 }
 
 TEST_F(Account, TheBareBindingPanelCommitsABindWithoutItsChildren) {

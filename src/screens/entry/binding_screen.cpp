@@ -1,6 +1,7 @@
 #include "screens/entry/binding_screen.h"
 
 #include "data/language_mgr.h"
+#include "net/result_code.h"
 #include "screens/entry/setting_model.h"
 
 namespace tolvar {
@@ -42,9 +43,18 @@ void BindingScreen::handleUpdate(int code) {
       return setBusy(true);
     case kPlatformLoginFailed:
       return showTip(loginFailedText());
+    case kAccountRefused:
+      // Only the game server, which binds and unbinds, loses a session.
+      if (lastResult() == result::kSessionLost) return returnToTitle();
+      return EntryScreen::handleUpdate(code);
     default:
       return EntryScreen::handleUpdate(code);
   }
+}
+
+void BindingScreen::handleFailure(int result) {
+  if (result == result::kSessionLost) return returnToTitle();
+  EntryScreen::handleFailure(result);
 }
 
 }  // namespace tolvar

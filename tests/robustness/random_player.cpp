@@ -6,6 +6,7 @@
 #include "engine/widgets/menu.h"
 #include "fight_view/panels/result_panel.h"
 #include "fight_view/scenes/fight_scene.h"
+#include "net/exchange.h"
 #include "net/game_state.h"
 #include "sandbox/rules/login_throttle.h"
 #include "screens/city/main_game_layer.h"
@@ -26,8 +27,10 @@ using sandbox::Fault;
 constexpr int kOutsideActions = 25;
 constexpr int kFightActions = 40;
 constexpr int kBuildingKinds = 12;
-// A held request must be let go well before the game's own time-out, which follows the wall clock.
+// A hang is let go after a few actions; while it lasts, the game's time-out, which follows the wall clock, is pushed
+// out of reach, so that a busy machine does not give up on the request sooner than an idle one.
 constexpr int kMostHeldActions = 2;
+constexpr std::chrono::minutes kHungReplyTimeout{10};
 // The first of January 2027, for the game's clock and the server's.
 constexpr std::int64_t kStartSeconds = 1'798'761'600;
 constexpr std::int64_t kDaySeconds = 86'400;
@@ -69,10 +72,15 @@ RandomPlayer::RandomPlayer(Journey& journey, unsigned seed, int day)
   journey_.server->setClock(startSeconds_);
   journey_.server->setSeed(seed);
   journey_.heldOnPurpose = [this] { return hold_ == Hold::Hang && hungRequestArrived(); };
+  journey_.waitingOutTimeout = [this] { return hold_ == Hold::TimeOut && hungRequestArrived(); };
   takeRequests();
 }
 
-RandomPlayer::~RandomPlayer() { journey_.heldOnPurpose = nullptr; }
+RandomPlayer::~RandomPlayer() {
+  journey_.heldOnPurpose = nullptr;
+  journey_.waitingOutTimeout = nullptr;
+  ExchangeBase::setReplyTimeout({});
+}
 
 void RandomPlayer::act() {
   if (downActions_ > 0 && --downActions_ == 0) startServer();
@@ -189,6 +197,9 @@ void RandomPlayer::misbehave() {
 
 void RandomPlayer::hold(Hold kind) {
   hold_ = kind;
+  // Only a time-out hold is meant to end by the game giving up, which the frames then wait for with the clock standing.
+  ExchangeBase::setReplyTimeout(kind == Hold::Hang ? std::chrono::milliseconds{kHungReplyTimeout}
+                                                   : std::chrono::milliseconds{});
   holdActions_ = 0;
   holdArrived_ = false;
   journey_.server->inject(sandbox::Sandbox::kAnyAction, Fault::hang());
@@ -205,11 +216,16 @@ void RandomPlayer::endHold() {
     lingered_ = true;
     return;
   }
+  // Whether the game gave up before the hold ends must not depend on how fast the machine is: it always has. What came
+  // until then is written down before the mark, and what the release brings after it.
+  if (hold_ == Hold::TimeOut && holdArrived_) journey_.settle();
+  takeRequests();
   hold_ = Hold::None;
   lingered_ = false;
+  record_ += holdArrived_ ? "released\n" : "withdrawn\n";
   journey_.server->clearFaults();
   journey_.server->waitUntilAnswered();
-  record_ += holdArrived_ ? "released\n" : "withdrawn\n";
+  ExchangeBase::setReplyTimeout({});
 }
 
 void RandomPlayer::dieMidAction() {
@@ -218,6 +234,7 @@ void RandomPlayer::dieMidAction() {
   takeRequests();
   journey_.server->clearFaults();
   journey_.server->waitUntilAnswered();
+  ExchangeBase::setReplyTimeout({});
 }
 
 void RandomPlayer::stopServer() {
@@ -268,6 +285,7 @@ void RandomPlayer::stopMisbehaving() {
   downActions_ = 0;
   journey_.server->clearFaults();
   hold_ = Hold::None;
+  ExchangeBase::setReplyTimeout({});
   journey_.settle();
   journey_.server->waitUntilAnswered();
   journey_.show(engine::Layer::create());

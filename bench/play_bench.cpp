@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "data/ids.h"
 #include "engine/graphics/picture_loader.h"
@@ -239,9 +241,15 @@ class PlayBench : public Journey {
 
 }  // namespace
 
-int main() {
-  for (const auto measure :
-       {&PlayBench::measureScreens, &PlayBench::measureBag, &PlayBench::measureTutorial, &PlayBench::measureGrowth}) {
+// With names (screens, bag, tutorial, growth) only those figures are measured.
+int main(int argc, char** argv) {
+  const std::pair<const char*, void (PlayBench::*)()> measures[] = {{"screens", &PlayBench::measureScreens},
+                                                                    {"bag", &PlayBench::measureBag},
+                                                                    {"tutorial", &PlayBench::measureTutorial},
+                                                                    {"growth", &PlayBench::measureGrowth}};
+  const std::vector<std::string> asked(argv + 1, argv + argc);
+  for (const auto& [name, measure] : measures) {
+    if (!asked.empty() && std::ranges::find(asked, name) == asked.end()) continue;
     if (fork() == 0) {
       PlayBench bench;
       bench.SetUp();

@@ -26,8 +26,9 @@ ui.bitmap("ContentLabel", (150, 126), 26)
 ui.sprite("LockSprite", "battle_lock", (150, 72))
 ui.sprite("FlagSprite", "battle_won", (258, 72))
 ui.pair("FinishTextLabel", "FinishNumLabel", Box(24, 5, 252, 30), 19, bold=True)
-ui.text("LevelTextLabel", (196, 20), 19, MUTED, align="right", bold=True)
-ui.text("levelNumLabel", (201, 20), 19, MUTED, align="left", bold=True)
+# "Level 15 and the battle before": the caption, then the level with the rest.
+ui.text("LevelTextLabel", (82, 20), 17, MUTED, align="right", bold=True)
+ui.text("levelNumLabel", (87, 20), 17, MUTED, align="left", bold=True)
 
 ui = Layout("CrossLevelLayer")
 ui.item("mitBack", "back", (44, 438))

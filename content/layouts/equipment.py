@@ -81,7 +81,9 @@ def screen():
         ),
         (366, 484, 602, 720),
     ):
-        ui.button(name, (x, 50), caption, "jade" if caption != "pBMFontDismount" else "wood", "small")
+        # One size for the row, small enough for "Strengthen".
+        item = ui.button(name, (x, 50), None, "jade" if caption != "pBMFontDismount" else "wood", "small")
+        ui.caption(caption, item, 14)
     ui.button("pOnMenuItem", (104, 50), "pBMFontOn", "blue", "small")
     ui.button("pNextMenuItem", (226, 50), "pBMFontNext", "blue", "small")
 

@@ -48,13 +48,14 @@ def item(ui, at):
     ui.text("lbItemName", (x, y - 46), 15)
 
 
-def conquest(ui):
+def conquest(ui, mine_left):
+    """Each side's soldiers stand under its own hero, above the gains."""
     ui.bitmap("lbRewardTitle", HEADING, 20)
     item(ui, (400, 184))
     left, right = Box(134, 106, 190, 120), Box(476, 106, 190, 120)
-    for side, column, names in (
-        ("Enemy", left, ("lbMoney", "lbFoodGained")),
-        ("My", right, ("lbPlayerPrestige", "lbHeroExp")),
+    sides = ("My", "Enemy") if mine_left else ("Enemy", "My")
+    for side, column, names in zip(
+        sides, (left, right), (("lbMoney", "lbFoodGained"), ("lbPlayerPrestige", "lbHeroExp"))
     ):
         rows = column.rows(3)
         ui.pair(f"lb{side}SoldierCountTitle", f"lb{side}SoldierCount", rows[0], 17)
@@ -138,11 +139,12 @@ for name, row in zip(("lbMoney", "lbFoodGained"), Box(290, 122, 220, 90).rows(2)
     gain(ui, name, row, 22)
 button(ui, "itmSure", "lbSure", (400, BUTTON_Y))
 
+# The winner stands on the left, as on every victory panel with two heroes.
 ui = Layout("FightVictoryLayer", 4)
 frame(ui, "pBG")
-hero(ui, LEFT)
-hero(ui, RIGHT, "My")
-conquest(ui)
+hero(ui, LEFT, "My")
+hero(ui, RIGHT)
+conquest(ui, mine_left=True)
 button(ui, "itmSure", "lbSure", (400, BUTTON_Y))
 
 ui = Layout("FightVictoryLayer", 5)
@@ -188,7 +190,7 @@ hint(ui)
 
 ui = Layout("FightFailLayer", 4)
 hero(ui, RIGHT)
-conquest(ui)
+conquest(ui, mine_left=False)
 
 ui = Layout("FightFailLayer", 5)
 hint(ui)

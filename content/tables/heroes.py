@@ -397,6 +397,21 @@ HEROES += [
     for recruit, name, nickname, biography in CAPTAINS
 ]
 
+# Baron Grubb's sergeant leads the ten sentries of the tutorial's drill, and fights as the first recruit.
+DRILL_SERGEANT = 820001
+HEROES.append(
+    _RECRUITS[311001]._replace(
+        id=DRILL_SERGEANT,
+        name="Lumm",
+        nickname="the Sentry",
+        life="?",
+        biography="Baron Grubb's sergeant, who drills ten sentries and has never yet won a drill.",
+    )
+)
+
+# Who narrates the story is nobody's recruit: a price of nothing keeps him out of every tavern.
+NOT_FOR_HIRE = {312002}
+
 # They fight only the scripted first fight, and wear the portraits that they speak with there.
 LEGENDS = {
     Hero(
@@ -432,7 +447,7 @@ table(
             "nickName": shown(hero.nickname),
             "bornAndDie": shown(hero.life),
             "picture": LEGENDS.get(hero) or portrait_of(hero.id),
-            "price": PRICE_BY_QUALITY[hero.quality],
+            "price": 0 if hero.id in NOT_FOR_HIRE else PRICE_BY_QUALITY[hero.quality],
             "baseSkillId": hero.skill,
             "Biography": shown(hero.biography),
             "skeleton": skeleton_of(hero.id),

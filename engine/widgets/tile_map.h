@@ -41,6 +41,8 @@ class TileLayer : public Node {
   /// The lower-left of the tile's box; also for cells outside the map.
   Point positionAt(int column, int row) const;
   Point positionAt(Point cell) const { return positionAt(static_cast<int>(cell.x), static_cast<int>(cell.y)); }
+  /// The id of the first tile of the map's first tile set; 1 when the map has none.
+  std::uint32_t firstTileId() const { return grid_->tileSets.empty() ? 1 : grid_->tileSets.front().firstId; }
 
   void draw(Renderer& renderer) override;
 

@@ -125,7 +125,7 @@ Json::Value listStates(const Call& call) {
 Json::Value attackState(const Call& call) {
   const int state = call.form.integer("state_id", 1, kStateCount);
   require(!holdingOf(call.player, state), Code::CannotOccupy);
-  require(call.player.level >= stateLevelLimit(state), Code::LevelTooLow);
+  require(state < kFirstStateWithLevelLimit || call.player.level >= stateLevelLimit(state), Code::LevelTooLow);
   if (isClosed(call.world, state)) {
     throw Refusal(Code::StateNotOpen, jsonObject({{"open_time_remain", restLeft(call.world, state)}}));
   }

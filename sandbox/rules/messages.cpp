@@ -14,7 +14,7 @@ constexpr Seconds kQuietWhile = 300;
 // Short enough for one line of the chat window.
 constexpr std::array kSmallTalk{
     "Anyone seen the army at the gate?", "Looking for friends. Write to me!",    "The tower's fifth floor is no joke.",
-    "Who holds the Riverlands now?",     "A good wall beats a second barracks.", "Recruiting at the tavern tonight.",
+    "Who holds Reedmark now?",           "A good wall beats a second barracks.", "Recruiting at the tavern tonight.",
     "Truce is over. Guard your grain!",  "My academy has the book at last.",
 };
 

@@ -14,7 +14,9 @@ Holding* holdingOf(Player& player, int state);
 /// Refuses the request unless the player holds the state.
 Holding& ownHolding(Player& player, int state);
 
-/// The level that a player needs to attack the state.
+/// The level that a player needs to attack the state, from this state on. The map lets every level into the states
+/// below it, so the server does too.
+inline constexpr int kFirstStateWithLevelLimit = 5;
 int stateLevelLimit(int state);
 int detectPrice(int state);
 /// The price of one soldier of a garrison's kind, 0 to 2.

@@ -91,6 +91,9 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
 
   tap("misSelectedHeroMenuItem");
   waitFor<ReSelectedMyHeroLayer>();
+  const std::string skills = textOf("SkillNumLabel");
+  EXPECT_NE(skills.find(", "), std::string::npos) << "the names of two skills are told apart: " << skills;
+  EXPECT_NE(skills.back(), ' ') << skills;
   snapshot("arena_hero_change");
   tap("misOKMenuItem");
   EXPECT_FALSE(find<ReSelectedMyHeroLayer>());

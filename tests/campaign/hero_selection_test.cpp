@@ -1,5 +1,6 @@
 #include "engine/scene/director.h"
 #include "fight/fight_state.h"
+#include "fight/units/fight_hero.h"
 #include "net/game_state.h"
 #include "sandbox/rules/heroes.h"
 #include "screens/campaign/face_off/bag_dialogs.h"
@@ -201,14 +202,22 @@ TEST_F(HeroSelection, TheRealHeroScreenOpensFromItAndLeadsBack) {
 }
 
 TEST_F(HeroSelection, TheTutorialsPlunderIsFoughtWithoutTheServer) {
-  signIn(Stage::Graduate, [](Player& player) { player.tutorial = step::kHospitalConfirm; });
+  constexpr int kEarlierWound = 900;
+  signIn(Stage::Graduate, [](Player& player) {
+    player.tutorial = step::kHospitalConfirm;
+    for (sandbox::Hero& hero : player.heroes) hero.wounds = kEarlierWound;
+  });
   tutorial::show(step::kAttack, runningScene());
   faceRival();
-  snapshot("tutorial_186");
+  snapshot("tutorial_186_against_a_rival");
   followTutorial(step::kPlunder);
   const FightState* fight = runningFight(*this);
   EXPECT_EQ(fight->getOffenceCurrentSoldierCount(), 200);
   EXPECT_EQ(fight->getDeffenceCurrentSoldierCount(), 10);
+  const FightHero& hero = *fight->heroOf(FightUnitSideType::Offence);
+  EXPECT_EQ(hero.getHp(), hero.getHpMax()) << "the drill's hero takes the field whole";
+  const HeroState& record = *freeHeroes(heroes()).front();
+  EXPECT_LT(record.getHp(), record.getHpMax()) << "and his own record keeps the wound";
   EXPECT_TRUE(commandFight(*this));
   leaveFight(*this);
   EXPECT_EQ(sent("fight_start"), 0u);

@@ -142,6 +142,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   EXPECT_EQ(player().heroes.back().type, kKestrin);
   EXPECT_TRUE(shows("Welcome, Kestrin"));
   EXPECT_FALSE(find("pMenuItem", kKestrin));
+  snapshot("tavern_recruited");
   EXPECT_THAT(textOf("pBMFontHeroCount"), testing::StartsWith("3/"));
 
   tap("pRefreshMenuItem");

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/scene/director.h"
 #include "fight/fight_state.h"
 #include "net/game_state.h"
@@ -93,22 +96,43 @@ TEST_F(CityDoors, AFullTavernDismissesAHeroAndThenRecruits) {
   EXPECT_TRUE(showsText("confirmDialog", "tip_1_1"));
 }
 
-TEST_F(CityDoors, ALostSessionLeadsFromTheTavernToTheTitleButNotFromTheDrillYard) {
+TEST_F(CityDoors, ALostSessionLeadsFromEveryBuildingAndFunctionToTheTitle) {
   signIn();
-  routes().titleScene = [] { return sceneWith(engine::Layer::create()); };
-  enterCity();
-  openBuilding(*this, building_id::kTrainingGround);
-  server->inject("training_soldier", sandbox::Fault::refuse(kLostSession));
-  tap("pRightMenuItem");
-  tap("pTrainningMenuItem");
-  EXPECT_TRUE(showsErrorTip(kLostSession));
-  tap("pCancelMenuItem");
-
-  openBuilding(*this, building_id::kTavern);
-  server->dropSession(playerId);
-  tap("pTreasureMenuItem");
-  runFrames(2);
-  EXPECT_FALSE(find("mitFunction"));
+  const engine::Retained<engine::Scene> title = engine::Scene::create();
+  routes().titleScene = [&] { return title.get(); };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"drill yard",
+       [&] {
+         openBuilding(*this, building_id::kTrainingGround);
+         server->inject("training_soldier", sandbox::Fault::refuse(kLostSession));
+         tap("pRightMenuItem");
+         tap("pTrainningMenuItem");
+       }},
+      {"tavern",
+       [&] {
+         openBuilding(*this, building_id::kTavern);
+         server->dropSession(playerId);
+         tap("pTreasureMenuItem");
+       }},
+      {"bag",
+       [&] {
+         server->dropSession(playerId);
+         openFunction("mitBag");
+       }},
+      {"ranking",
+       [&] {
+         server->dropSession(playerId);
+         openFunction("mitRanking");
+       }},
+  };
+  for (const auto& [way, lose] : ways) {
+    signInAgain();
+    enterCity();
+    lose();
+    runFrames(3);
+    EXPECT_EQ(engine::Director::shared().getRunningScene(), title.get()) << way;
+    EXPECT_FALSE(find("mitFunction")) << way;
+  }
 }
 
 TEST_F(CityDoors, TheArmyAtTheGateLeavesOnceItIsBeaten) {

@@ -4,6 +4,7 @@
 #include "effects/special_effect_manager.h"
 #include "engine/base/files.h"
 #include "platform/quoted_text.h"
+#include "platform/ui_utilities.h"
 #include "tests/content/baked_content.h"
 #include "tests/paths.h"
 
@@ -74,6 +75,18 @@ TEST_F(References, EveryEffectThatASkillNamesCanBeBuilt) {
     }
   }
   EXPECT_GT(effects, 0);
+}
+
+// The bag's and the equipment screen's cells cut a name to a width of ten, as the row of a list does.
+TEST_F(References, EveryPieceAndItemNameFitsItsCellWhole) {
+  constexpr int kCellNameHalfWidth = 5;
+  const auto info = GameInfo::fromContentFolder(contentDir());
+  const auto expectWhole = [](const std::string& name) {
+    EXPECT_EQ(kvo::UIUtilities::getProperString(name, kCellNameHalfWidth), name);
+  };
+  for (const auto& [id, piece] : info->getEquipmentInfoList()) expectWhole(piece->getName());
+  for (const auto& [id, item] : info->getItemInfoList()) expectWhole(item->getName());
+  for (const auto& [id, treasure] : info->getTreasureInfoList()) expectWhole(treasure->getName());
 }
 
 TEST_F(References, EveryHeroAndSoldierHasItsSkeletons) {

@@ -227,7 +227,7 @@ TEST_F(SampleTables, EveryIdThatTheCodeNamesHasARow) {
   const auto expectIds = [](const auto& table, const std::vector<int>& ids) {
     for (const int id : ids) EXPECT_TRUE(table.contains(id)) << id;
   };
-  expectIds(tables_->getHeroInfoList(), {311001, 800001, 800002, 800003, 800004, 800005});
+  expectIds(tables_->getHeroInfoList(), {311001, 800001, 800002, 800003, 800004, 800005, 820001});
   expectIds(tables_->getEquipmentInfoList(), {421130, 421131, 421132, 421133, 421134});
   expectIds(tables_->getItemInfoList(),
             {400001, 400005, 400006, 400011, 410002, 410003, 412001, 412002, 412003, 412004, 412005});

@@ -66,6 +66,7 @@ TEST_F(ResourcesTest, AnIsometricMapPlacesItsTilesAndDrawsOnlyVisibleOnes) {
   EXPECT_EQ(ground->positionAt(2, 0), Point(32, 0));
   EXPECT_EQ(ground->positionAt(0, 1), Point(8, 4));
   EXPECT_EQ(ground->getTile(1, 0), 2);
+  EXPECT_EQ(ground->firstTileId(), 1);
 
   map->getLayer("top")->setTile(1, 1, 3);
   map->getLayer("top")->setTile(3, 0, 3);

@@ -66,6 +66,12 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   EXPECT_EQ(gains->rewardCount(), 2);
   EXPECT_TRUE(shows("1.23" + languageText("GetItemsLayer", "TenThousand")));
   EXPECT_TRUE(find("reward8"));
+  for (engine::Node* count : findAll("labelNum")) {
+    const engine::Rect text = count->getWorldBoundingBox();
+    const engine::Rect cell = count->getParent()->getWorldBoundingBox();
+    EXPECT_LE(text.size.width, cell.size.width)
+        << static_cast<engine::Label*>(count)->getString() << " stays on its cell";
+  }
   snapshot("bag_rewards");
   tap("misOkMenuItem");
   EXPECT_FALSE(find<GetRewardsLayer>());

@@ -86,6 +86,8 @@ TEST_F(Refinement, CountsDownFromTheServersClockAndGivesThePieceBackWhenDone) {
   forge = open();
   tap("itmForgingButton");
   EXPECT_EQ(forge->state(), ForgingLayer::kIdle);
+  EXPECT_EQ(sent("get_refinement_info"), 5u) << "the list is asked for again once the piece is collected";
+  EXPECT_EQ(forge->listSize(), 2) << "the refined helm is offered beside the piece that waited";
   const auto pieces = player().pieces;
   EXPECT_TRUE(std::ranges::any_of(pieces, [](const Piece& piece) { return piece.type == kCrestedHelm; }));
   EXPECT_FALSE(std::ranges::any_of(pieces, [](const Piece& piece) { return piece.type == kVisorHelm; }));

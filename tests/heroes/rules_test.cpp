@@ -23,6 +23,7 @@ TEST(SkillText, WorksOutMarkers) {
   for (const auto& each : cases) {
     EXPECT_EQ(GetTranslateString(each.description, 21, 10, NumberStyle::Whole), each.whole);
     EXPECT_EQ(GetTranslateString(each.description, 21, 10, NumberStyle::Decimal), each.decimal);
+    EXPECT_EQ(GetTranslateString2(each.description, 21, 10, NumberStyle::Whole), each.whole);
   }
 }
 

@@ -1,6 +1,7 @@
 // The city, its buildings, the shop and the day's gifts.
 #include <set>
 
+#include "sandbox/state/lists.h"
 #include "sandbox/state/world.h"
 #include "tests/sandbox/fixture.h"
 
@@ -114,6 +115,11 @@ TEST_F(City, HarvestPaysWholeCyclesOnceUpToTheStoreAndLeviesRunOut) {
 
 TEST_F(City, TavernAndAcademySellWhatTheyOffer) {
   signIn();
+  constexpr int kSteward = 312002;        // who tells the story
+  constexpr int kDrillSergeant = 820001;  // the enemy of the tutorial's drill
+  server->editWorld([](World& world) {
+    for (const int hero : {kSteward, kDrillSergeant}) EXPECT_FALSE(contains(world.tables.recruits(), hero)) << hero;
+  });
   const Json::Value offers = harvest(kTavern);
   EXPECT_EQ(harvest(kTavern), offers);
   const kvo::Fields first = at(kTavern, {{"type", text(offers["generals"][0])}});

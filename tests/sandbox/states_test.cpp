@@ -56,9 +56,10 @@ TEST_F(States, TheFirstThreeAreHeldAndTheRestOpenInOrder) {
 TEST_F(States, AnAttackNeedsItsLevelTwoFreeHeroesAndAnOpenState) {
   signIn();
   const Uuid hero = freeHeroIds().at(0);
-  expectRefused(Code::LevelTooLow, "fight_state_start", attack(1, hero));
-  edit([](Player& player) { player.level = 100; });
+  // The level bars only the states that the map bars by it: state 1 goes on to the choice of hero.
+  expectRefused(Code::LevelTooLow, "fight_state_start", attack(5, hero));
   expectRefused(Code::NotFound, "fight_state_start", attack(1, 0));
+  edit([](Player& player) { player.level = 100; });
   const Json::Value closed = send("fight_state_start", attack(5, hero));
   EXPECT_EQ(closed["errorcode"], static_cast<int>(Code::StateNotOpen));
   EXPECT_EQ(closed["open_time_remain"], 0) << "closed by the order, not by a rest";

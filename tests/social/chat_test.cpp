@@ -85,6 +85,12 @@ TEST_F(Chat, ABlankLineIsRefusedAndANameInTheListIsWrittenTo) {
   tap("itmSend");
   EXPECT_TRUE(showsText("chatLayer", "blank_message"));
   EXPECT_EQ(sent("send_group_msg"), 0u);
+  runFor(3);
+  say("   ");
+  EXPECT_TRUE(showsText("chatLayer", "blank_message")) << "a line of blanks is no message either";
+  EXPECT_EQ(sent("send_group_msg"), 0u);
+  EXPECT_EQ(entry(), "   ");
+  erase(3);
 
   // A computer player speaks once the chat has been quiet for a while.
   server->advanceClock(600);

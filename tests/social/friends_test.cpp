@@ -2,6 +2,7 @@
 #include "net/game_state.h"
 #include "sandbox/rules/mail.h"
 #include "screens/common/routes.h"
+#include "screens/social/achievements/achievement_layer.h"
 #include "screens/social/friends/friend_layer.h"
 #include "screens/social/friends/invitation_layer.h"
 #include "screens/social/friends/search_player_dialog.h"
@@ -10,6 +11,7 @@
 #include "screens/social/mail/send_email_dialog.h"
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/journey.h"
+#include "ui/dialogs/game_over_layer.h"
 #include "ui/widgets/scroll_menu.h"
 #include "ui/widgets/text_field_ttf_with_cursor.h"
 
@@ -201,6 +203,41 @@ TEST_F(Friends, AnEmptySearchSuggestsPlayersAndACardWritesToOne) {
   EXPECT_EQ(server->player(other).mails.back().content, "Shall we be allies?");
   EXPECT_EQ(server->player(other).mails.back().name, kName);
   closeTopmost("menuItemCancel");
+}
+
+TEST_F(Friends, TheBackKeyClosesTheNewestWindowAndNeverAsksToLeaveOverOne) {
+  enterCity();
+  const auto closes = [this](const char* what, const std::function<bool()>& shown) {
+    pressBack();
+    runFrames(2);
+    EXPECT_FALSE(shown()) << what;
+    EXPECT_FALSE(find<GameOverLayer>()) << what;
+  };
+  openFunction("mitFriend");
+  findPlayer(kOther);
+  closes("the card", [this] { return find<PlayerInfoDialog>() != nullptr; });
+  EXPECT_TRUE(find<SearchPlayerDialog>());
+  closes("the search", [this] { return find<SearchPlayerDialog>() != nullptr; });
+  EXPECT_TRUE(find<FriendLayer>());
+  closes("the friend list", [this] { return find<FriendLayer>() != nullptr; });
+
+  openFunction("mitInformation");
+  waitFor<EmailLayer>();
+  tap("pFriendMenuItem");
+  tap("pFindFriendMenuItem");
+  waitFor<FindFriendDialog>();
+  closes("the friend picker", [this] { return find<FindFriendDialog>() != nullptr; });
+  EXPECT_TRUE(find<EmailLayer>()) << "the mailbox shows again";
+  closes("the mailbox", [this] { return find<EmailLayer>() != nullptr; });
+
+  tap("mitInvitation");
+  waitFor<InvitationLayer>();
+  closes("the invitation", [this] { return find<InvitationLayer>() != nullptr; });
+  openFunction("mitAchievement");
+  waitFor<AchievementLayer>();
+  closes("the reminder of rewards", [this] { return find("misOkMenuItem") != nullptr; });
+  EXPECT_TRUE(find<AchievementLayer>());
+  closes("the deeds", [this] { return find<AchievementLayer>() != nullptr; });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "screens/social/daily_reward_layer.h"
 #include "tests/support/journey.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using sandbox::Fault;
 using Rewards = Journey;
 
+constexpr int kRefused = 44;
 constexpr int kFirstLevelDeed = 110101;
 constexpr int kFellowship = 110201;
 constexpr int kChampion = 220701;
@@ -30,9 +32,9 @@ TEST_F(Rewards, AClaimedAchievementMovesToItsNextLevel) {
   tap("LeftBGSprite", kFellowship);
   snapshot("achievements");
 
-  server->inject("get_achievement_complete_award", Fault::refuse(result::kSessionLost));
+  server->inject("get_achievement_complete_award", Fault::refuse(kRefused));
   tap("misGetRewardMenuItem");
-  EXPECT_TRUE(showsErrorTip(result::kSessionLost));
+  EXPECT_TRUE(showsErrorTip(kRefused));
   const int coin = player().coin;
   tap("misGetRewardMenuItem");
   EXPECT_EQ(player().coin, coin + 1500);
@@ -43,6 +45,18 @@ TEST_F(Rewards, AClaimedAchievementMovesToItsNextLevel) {
 
   tap("misCloseMenuItem");
   EXPECT_FALSE(find<AchievementLayer>());
+
+  openFunction("mitAchievement");
+  waitFor<AchievementLayer>();
+  settle();
+  pressBack();
+  runFrames(2);
+  EXPECT_FALSE(find("misOkMenuItem")) << "the back key closes the reminder first";
+  ASSERT_TRUE(find<AchievementLayer>());
+  pressBack();
+  runFrames(2);
+  EXPECT_FALSE(find<AchievementLayer>()) << "the back key closes the window, as its close button does";
+  EXPECT_FALSE(find<GameOverLayer>()) << "and the city beneath does not offer to leave";
 }
 
 TEST_F(Rewards, TheTabsKeepTheirPlaceAndRemindOnlyOnce) {

@@ -14,6 +14,8 @@ namespace {
 
 using sandbox::Fault;
 
+constexpr int kRefused = 44;
+
 class Shop : public Journey {
  protected:
   void openShop(int cash) {
@@ -126,9 +128,9 @@ TEST_F(Shop, KeepsTypedQuantitiesWithinTheStack) {
   tap("pAddMenuItemSprite");
   EXPECT_EQ(quantity(), "99");
 
-  server->inject("shop_purchase", Fault::refuse(result::kSessionLost));
+  server->inject("shop_purchase", Fault::refuse(kRefused));
   tap("pConfirmMenuItem");
-  EXPECT_TRUE(showsErrorTip(result::kSessionLost));
+  EXPECT_TRUE(showsErrorTip(kRefused));
   EXPECT_EQ(quantity(), "99");
   tap("pMinMenuItemSprite");
   EXPECT_EQ(quantity(), "1");

@@ -1,4 +1,6 @@
 #include "screens/common/tutorial/tutorial.h"
+#include "fight/fight_state.h"
+#include "net/game_state.h"
 #include "sandbox/rules/shop.h"
 #include "sandbox/state/world.h"
 #include "tests/support/fight_steps.h"
@@ -39,6 +41,14 @@ TEST_F(Tutorial, LeadsFromTheShopOverTheWorldMapToTheFarewell) {
   followPictured({183, 184});
   followTutorial(186);
   EXPECT_EQ(sent("get_detect_general"), 0u);
+  // The drill's enemy is a hero of his own, and the card before it counted the sentries that it fields.
+  const FightState& drill = *runningFight(*this);
+  const HeroState& sergeant = *drill.fightParams()->getEnemyHeroState();
+  EXPECT_EQ(sergeant.getSoldierCount(), drill.getDeffenceCurrentSoldierCount());
+  for (const HeroState* mine : GameState::shareState()->getMapPlayerHeroList()->all<HeroState>()) {
+    EXPECT_NE(sergeant.getInfo()->getName(), mine->getInfo()->getName());
+    EXPECT_NE(sergeant.getInfo()->getPicture(), mine->getInfo()->getPicture());
+  }
   EXPECT_TRUE(commandFight(*this));
   leaveFight(*this);
   followPictured({188});

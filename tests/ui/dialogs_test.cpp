@@ -104,7 +104,7 @@ TEST_F(DialogsTest, TheMessageDialogCallsItsTargetAndLetsGoOfItWithTheScreen) {
   snapshot("ui_message_dialog_notice");
   EXPECT_FALSE(find("misBackMenuItem"));
   EXPECT_NEAR(middleOf(find("misOkMenuItem")).x, 400, 0.5);
-  notice->usePictureButtons();
+  notice->_createDialogPlus();
   press("okMenuItem");
   EXPECT_EQ(confirmed, 1);
 }

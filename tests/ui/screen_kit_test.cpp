@@ -66,8 +66,12 @@ TEST_F(ScreenKit, AJoinReportsOncePerAttempt) {
   join.part(keep)(result::kGameOk, 100);
 
   screen->joinReplies(join, 2, 3);
-  join.part(keep)(result::kGameOk, 2);
-  join.part(keep)(result::kGameOk, 4);
+  const auto first = join.part(keep);
+  const auto second = join.part(keep);
+  second(result::kGameOk, 4);
+  EXPECT_EQ(join.getMultUpdateState(), 2);
+  first(result::kGameOk, 2);
+  EXPECT_EQ(join.getMultUpdateState(), 3);
   runFrames(4);
   EXPECT_THAT(screen->handled, ElementsAre(-kRefused, 3));
   EXPECT_EQ(kept, 7);

@@ -50,6 +50,8 @@ MEN = {
     "Skarn": ("tan grey bald headband stubble fur paint fierce", SLATE),
     "Varrus": ("dark white wild circlet goatee robe scar fierce", PURPLE),
     "Caddoc": ("fair black long crown full plate scar stern", SLATE),
+    # The tutorial's drill
+    "Lumm": ("brown brown short cap stubble leather freckles smile", TIMBER),
 }
 WOMEN = {
     "Tilda": ("fair red ponytail hood none leather freckles smile", LEAF),

@@ -154,7 +154,7 @@ void CPlatformsCallback::resolveFriends(int platform, const std::string& uids, c
   const std::lock_guard lock(mutex_);
   const ResolutionRequest request{
       platform, filterFriendUrl_, {{"other_ids", uids}, {"domain_type", domainType}, {"domain_user_id", me_.uid}}};
-  resolvers_.emplace_back([this, request] { onResponse(request); });
+  resolvers_.emplace_back(this, &CPlatformsCallback::onResponse, request);
 }
 
 std::string CPlatformsCallback::splicingParameters(const std::map<std::string, std::string>& fields) {

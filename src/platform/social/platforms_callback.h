@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "platform/http_post.h"
+#include "platform/social/one_shot_thread.h"
 #include "platform/social/platforms_listener.h"
 
 namespace tolvar {
@@ -90,7 +90,7 @@ class CPlatformsCallback : public IIRequestListener {
   std::string filterFriendUrl_;
   bool needResolve_ = true;
   /// Last, so that the threads are joined while the other members still exist.
-  std::list<std::jthread> resolvers_;
+  std::list<CThread1<CPlatformsCallback, ResolutionRequest>> resolvers_;
 };
 
 }  // namespace tolvar

@@ -62,6 +62,12 @@ bool CPlatfromsJNI::getPlatformsFriends(int platform, int friendType, const char
   });
 }
 
+bool CPlatfromsJNI::prepareJni(jclass& clazz, const char* className, kvo::JniHelper::MethodCell& method,
+                               const char* methodName, const char* signature) {
+  JNIEnv* env = kvo::JniHelper::attachedEnv();
+  return env && kvo::JniHelper::prepareClassAndMethod(env, clazz, className, method, methodName, signature);
+}
+
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_quellmarrow_sns_platforms_utils_KVONative_kvoLogin(JNIEnv*, jclass, jint platform) {

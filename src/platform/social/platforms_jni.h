@@ -1,5 +1,8 @@
 #pragma once
 
+#include <jni.h>
+
+#include "platform/java/jni_helper.h"
 #include "platform/social/platforms_listener.h"
 
 namespace tolvar {
@@ -20,6 +23,10 @@ class CPlatfromsJNI {
   static bool publish(int platform, const char* mentions, const char* title, const char* text, const char* link,
                       const char* picture, IIPlatformsCallback* listener);
   static bool savePicture(const char* url, const char* path, IIPlatformsCallback* listener);
+
+  /// Finds the class by name, on a thread that the VM knows already, and the static method unless the cell holds it.
+  static bool prepareJni(jclass& clazz, const char* className, kvo::JniHelper::MethodCell& method,
+                         const char* methodName, const char* signature);
 };
 
 }  // namespace tolvar

@@ -104,7 +104,6 @@ bool FunctionLayer::init() {
   runAction(Spawn::create(ScaleTo::create(0.3f, 1), MoveTo::create(0.3f, {0, 0})));
   addToast({kToastZ, kTagToast});
   addBusyIndicator({kBusyZ, kTagBusy});
-  stayOnLostSession();
   makeModal();
   for (const int opening : kOpeningSteps) tutorial::advance(opening, opening + 1, this);
   return true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/widgets/tile_map.h"
 #include "screens/city/city_codes.h"
 #include "screens/city/city_parts.h"
 #include "screens/city/city_state.h"
@@ -41,6 +42,10 @@ class MainGameLayer : public Screen, public CitySink {
   void setBusy(bool busy) override;
   void changeLoadingBarState(bool shown) { Screen::setBusy(shown); }
   void refreshPlayerInfo();
+  /// The tile id of the layer's tile set at `index`, counted from 1.
+  static int changeGidToTile(const engine::TileLayer& layer, int index) {
+    return static_cast<int>(layer.firstTileId()) + index - 1;
+  }
 
   // For the tests, which look at the city as the player would.
   CityState& state() { return state_; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace tolvar {
 
@@ -14,6 +15,10 @@ enum class NumberStyle { Whole, Decimal };
 /// Works out the markers "strAtk*", "intAtk*" and "int*" of a description. A marker's factor runs to the next
 /// multi-byte character, so whatever plain text follows the number before that is dropped with it.
 std::string GetTranslateString(std::string description, int strength, int intelligence, NumberStyle style);
+/// The hero screen's second copy of the same working-out, which it keeps beside the first.
+inline std::string GetTranslateString2(std::string description, int strength, int intelligence, NumberStyle style) {
+  return GetTranslateString(std::move(description), strength, intelligence, style);
+}
 
 /// The language key of the attribute that these formulas follow.
 std::string skillAttributeKey(const std::string& formulas);

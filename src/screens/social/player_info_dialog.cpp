@@ -32,12 +32,15 @@ constexpr Place kHeroSelectionPlace{8, 3};
 constexpr Place kComposerPlace{1008, 2};
 
 constexpr float kLongestTruce = 2e9f;
+// Baron Grubb's sergeant, a hero of the tables whom no tavern offers.
+constexpr int kDrillSergeant = 820001;
 
-/// The weak hero who defends the tutorial's city, which no server knows.
+/// The weak hero who defends the tutorial's city, which no server knows, with the drill's ten sentries.
 HeroState* tutorialDefender() {
   auto* hero = engine::make<HeroState>();
-  hero->initWithParams(/*uuid*/ 9999, /*id*/ 311001, /*lv*/ 1, /*exp*/ 1, /*hp*/ 0, /*sp*/ 100, /*str*/ 71, /*int*/ 39,
-                       /*vit*/ 52, /*lead*/ 58, /*phalanxes*/ 5, /*state*/ 0, /*soldiers*/ 100, {},
+  hero->initWithParams(/*uuid*/ 9999, /*id*/ kDrillSergeant, /*lv*/ 1, /*exp*/ 1, /*hp*/ 0, /*sp*/ 100, /*str*/ 71,
+                       /*int*/ 39,
+                       /*vit*/ 52, /*lead*/ 58, /*phalanxes*/ 5, /*state*/ 0, /*soldiers*/ 10, {},
                        engine::Dictionary::create(), false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   return hero;
 }
@@ -71,7 +74,7 @@ void PlayerInfoDialog::addPortrait() {
 
 void PlayerInfoDialog::addButtons() {
   menu_ = layout_.menu(this, "pMenu", {2, kTagMenu});
-  layout_.button(menu_, "menuItemCancel", [this] { close(); }, {kButtonZ, kTagClose});
+  answerBackKeyWith(layout_.button(menu_, "menuItemCancel", [this] { close(); }, {kButtonZ, kTagClose}));
   showFriendButton(player_->getIsFriend());
   auto* attackButton = layout_.button(menu_, "menuItemAttack", {this, &PlayerInfoDialog::attack}, "pBMFontAttack",
                                       "buttonTip3", {kButtonZ, kTagAttack});

@@ -49,7 +49,7 @@ CustomDialog* CustomDialog::create(Node* extraNode, const std::string& message, 
   return dialog;
 }
 
-void CustomDialog::usePictureButtons() {
+void CustomDialog::_createDialogPlus() {
   const UIConfig layout(layoutPath(kName), kPictureButtonSet);
   const auto button = [&](const std::string& name, const std::string& frame, MenuCallback callback) {
     auto* normal = layout.createSpriteByXml(name, engine::Sprite::createWithFrameName(frame));

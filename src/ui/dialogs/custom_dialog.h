@@ -18,14 +18,14 @@ class CustomDialog : public BlockingLayer {
   /// `extraNode` may be null; it keeps its own position.
   static CustomDialog* create(Node* extraNode, const std::string& message, engine::MenuCallback ok,
                               engine::MenuCallback cancel, CustomDialogVariant variant);
-  /// The same dialog: the captions come from the language table, and only `usePictureButtons` shows the frames.
+  /// The same dialog: the captions come from the language table, and only `_createDialogPlus` shows the frames.
   static CustomDialog* create(Node* extraNode, const std::string& message, const std::string& okFrame,
                               const std::string& cancelFrame, const std::string& okCaption,
                               const std::string& cancelCaption, engine::MenuCallback ok, engine::MenuCallback cancel,
                               CustomDialogVariant variant);
 
   /// Replaces the captioned buttons by ones that show the two frames given at creation.
-  void usePictureButtons();
+  void _createDialogPlus();
 
   void menuupdateMenuItemCallback() { ok_(ok_.target()); }
   void menubackMenuItemCallback() { cancel_(cancel_.target()); }

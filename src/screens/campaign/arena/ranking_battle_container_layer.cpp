@@ -51,7 +51,6 @@ GameState& server() { return *GameState::shareState(); }
 }  // namespace
 
 bool RankingBattleContainerLayer::Init() {
-  stayOnLostSession();
   addShade();
   const Layout layout("RankingBattleContainerLayerUIConfig.xml", "RankingBattleContainerLayer");
   layout.addAll(this, {"scale9SpriteBg", "scale9SpriteBottom"});
@@ -60,8 +59,8 @@ bool RankingBattleContainerLayer::Init() {
                 {this, &RankingBattleContainerLayer::MenuRankingBattleMenuItemCallback}, {.tag = kArenaTabTag});
   layout.button(menu_, "misRankingBattleAwardMenuItem",
                 {this, &RankingBattleContainerLayer::MenuRankingBattleAwardCallback}, {.tag = kAwardTabTag});
-  layout.button(menu_, "misbackMenuItem", {this, &RankingBattleContainerLayer::MenuBackMenuItemCallback},
-                {.tag = kBackTag});
+  answerBackKeyWith(layout.button(menu_, "misbackMenuItem",
+                                  {this, &RankingBattleContainerLayer::MenuBackMenuItemCallback}, {.tag = kBackTag}));
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
   CreateRankingBattleLayer();
@@ -141,7 +140,6 @@ void RankingBattleContainerLayer::handleFailure(int result) {
 }
 
 bool RankingBattleAwardLayer::Init() {
-  stayOnLostSession();
   const Layout layout(kAwardFile, kAwardSection);
   layout.caption(this, "title_label", "Title", {.tag = kTitleTag});
   layout.caption(this, "content_label", "Content", {.tag = kContentTag});

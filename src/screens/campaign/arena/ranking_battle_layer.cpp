@@ -105,7 +105,6 @@ std::string skillIcon(const HeroState& hero, std::size_t slot) {
 }  // namespace
 
 bool RankingBattleLayer::init() {
-  stayOnLostSession();
   const Layout layout(kLayoutFile, kSection);
   layout.addAll(this, {"scale9SpriteLeftTop", "scale9SpriteRightTop"});
   layout.sprite(this, "MyPicSprite", {.tag = kPictureTag});

@@ -52,7 +52,6 @@ std::vector<HeroState*> arenaHeroes() {
 
 ReSelectedMyHeroLayer::ReSelectedMyHeroLayer()
     : FreeHeroPicker("ReSelectedMyHeroLayer", arenaModel().getMapPlayerHeroList(), arenaHeroes(), kArenaPickerEntries) {
-  stayOnLostSession();
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
 }

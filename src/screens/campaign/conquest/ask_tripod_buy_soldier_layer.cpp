@@ -50,7 +50,6 @@ GameState& server() { return *GameState::shareState(); }
 }  // namespace
 
 bool AskTripodBuySoldierLayer::init() {
-  stayOnLostSession();
   AskTripodModel3Object& model = conquestModel();
   code_ = model.getSelectedBuySoldierType();
   const soldier_kind::Keys keys = soldier_kind::keysOf(TranslateTypeToIndex(code_));
@@ -71,8 +70,8 @@ bool AskTripodBuySoldierLayer::init() {
               {.tag = kUpTag});
   layout.addAll(this, {"sprite_left_background", "sprite_right_background"});
   buildSlider(layout);
-  layout.button(menu, "mis_cancel_buy_soldier", [this] { close(); }, "bmf_cancel_buy_soldier", "Cancel",
-                {.tag = kCancelTag});
+  answerBackKeyWith(layout.button(menu, "mis_cancel_buy_soldier", [this] { close(); }, "bmf_cancel_buy_soldier",
+                                  "Cancel", {.tag = kCancelTag}));
   const auto buy = [this] {
     awaitReply(server().doStateRecruitSoldier(server().getPlayerId(), conquestModel().getSelectStateId(), code_, count_,
                                               this, &AskTripodBuySoldierLayer::StateRecruitSoldierCallback));

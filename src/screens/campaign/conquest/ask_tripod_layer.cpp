@@ -98,7 +98,6 @@ int soldierCodeAt(const engine::Array* codes, int cell) {
 }  // namespace
 
 bool AskTripodLayer::init() {
-  stayOnLostSession();
   addToast({kTopZ, kToastTag});
   menu_ = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});
   buildHeroPanel(Layout(kLayoutFile, kSection, kHeroSet));

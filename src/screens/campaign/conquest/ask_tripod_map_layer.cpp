@@ -1,5 +1,7 @@
 #include "screens/campaign/conquest/ask_tripod_map_layer.h"
 
+#include <algorithm>
+
 #include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "engine/graphics/sprite_frame.h"
@@ -43,7 +45,6 @@ engine::Scene* AskTripodMapLayer::scene() {
 
 bool AskTripodMapLayer::init() {
   engine::SpriteFrameCache::shared().addSheet(kSheet);
-  stayOnLostSession();
   const Layout layout(kLayoutFile, kSection);
   layout.add(this, "spr_bg");
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});
@@ -115,6 +116,12 @@ void AskTripodMapLayer::GetStateMenuItemCallback(int result, Dictionary* record)
 
 void AskTripodMapLayer::update(float dt) {
   Screen::update(dt);
+  // A window opened over the map has a close button of its own, at the corner of the map's Back.
+  const bool windowOpen = std::ranges::any_of(
+      getChildren(), [](const Node* child) { return child->isVisible() && dynamic_cast<const Screen*>(child); });
+  if (Node* menu = getChildByTag(kMenuTag)) {
+    if (Node* back = menu->getChildByTag(kBackTag)) back->setVisible(!windowOpen);
+  }
   AskTripodModel3Object& model = conquestModel();
   if (!model.getIsNeedUpdateAskTripodmapLayer()) return;
   model.setIsNeedUpdateAskTripodmapLayer(false);

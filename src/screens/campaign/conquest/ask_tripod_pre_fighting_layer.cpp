@@ -39,7 +39,6 @@ std::string ownerName(const std::string& section) {
 }  // namespace
 
 bool AskTripodPreFightingLayer::init() {
-  stayOnLostSession();
   addShade();
   model().CaculateAndReturnSelectedUuid();
   buildBase(Layout(kLayoutFile, kSection, kBaseSet));
@@ -66,7 +65,7 @@ void AskTripodPreFightingLayer::buildBase(const Layout& layout) {
   layout.button(menu, "mis_edit", edit, "bmf_edit", "Edit");
   const auto choose = [this] { addTo(this, AskTripodPreFightingSelectedHeroLayer::create(), {kPickerZ}); };
   layout.button(menu, "mis_selected_hero", choose, "bmf_selected_hero", "SelectedHero");
-  layout.button(menu, "mis_close", [this] { close(); });
+  answerBackKeyWith(layout.button(menu, "mis_close", [this] { close(); }));
   Node* start = layout.item(menu, "mis_start_fighting", [this] { this->start(); });
   centered(layout.caption(start, "bmf_start_fighting", "StartBattle"));
   addToast({kTopZ});

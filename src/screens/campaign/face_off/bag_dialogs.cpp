@@ -21,8 +21,8 @@ PackageFullDialog::PackageFullDialog(engine::Callback<> confirmed) {
     close();
   };
   layout.button(menu, "menuItem1", confirm, "pBMFontConfirm", "packageFullDailogConfirm", {.tag = kConfirmTag});
-  layout.button(menu, "menuItem2", [this] { close(); }, "pBMFontCancel", "packageFullDailogCancel",
-                {.tag = kCancelTag});
+  answerBackKeyWith(layout.button(menu, "menuItem2", [this] { close(); }, "pBMFontCancel", "packageFullDailogCancel",
+                                  {.tag = kCancelTag}));
   makeModal();
 }
 
@@ -32,7 +32,9 @@ TowerDialog::TowerDialog(const Layout& layout, std::initializer_list<const char*
   layout.addAll(this, pictures);
   layout.caption(this, "lbContent", "content");
   engine::Menu* menu = layout.menu(this, "menu");
-  layout.add(layout.button(menu, "itmCancel", [this, cancel] { cancel(this); }), "lbCancel");
+  engine::MenuItem* cancelButton = layout.button(menu, "itmCancel", [this, cancel] { cancel(this); });
+  layout.add(cancelButton, "lbCancel");
+  answerBackKeyWith(cancelButton);
   layout.add(layout.button(menu, "itmConfirm", [this, confirm] { confirm(this); }), "lbConfirm");
   makeModal();
 }

@@ -28,11 +28,14 @@ enum Tag {
 };
 enum CardTag { kFrameTag, kBorderTag, kCardNameTag, kLevelTag };
 
+// A blank alone would run names of several words together, as in "Arrow Rain Skyfall".
 std::string skillNames(const HeroState& hero) {
   std::string names;
   for (const int skillId : hero.getVecSkillId()) {
     const SkillInfo* skill = skillId ? GameInfo::sharedInfo()->getSkillInfo(skillId) : nullptr;
-    if (skill) names += skill->getName() + " ";
+    if (!skill) continue;
+    if (!names.empty()) names += ", ";
+    names += skill->getName();
   }
   return names;
 }
@@ -90,7 +93,8 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
   ok_ = layout.button(menu, entries.ok, {this, &FreeHeroPicker::OkMenuItemCallback}, "OKBMF", "OK", {.tag = kOkTag});
   ok_->setVisible(false);
-  layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag});
+  answerBackKeyWith(
+      layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag}));
 
   const int count = static_cast<int>(shown.size());
   auto* list = addTo(this, createSlideList(layout, 1, kCardsInView, count, false), {.tag = kListTag});

@@ -135,7 +135,7 @@ void SelectHeroLayer::addMenu() {
     addTo(this, routes().heroPicker(heroes_, kPickForFight, nullptr, 0), {kDialogZ, kPickerTag});
   };
   menu_ = layout_.menu(this, "pMenu", {kMenuZ, kMenuTag});
-  layout_.button(menu_, "menuItemCancel", [this] { close(); }, {.tag = kCancelTag});
+  answerBackKeyWith(layout_.button(menu_, "menuItemCancel", [this] { close(); }, {.tag = kCancelTag}));
   layout_.button(menu_, "menuItemEdit", edit, "pBMFontEdit", "buttonTip1", {.tag = kEditTag});
   layout_.button(menu_, "pSelectHeroMenuItem", choose, "pBMFontSelectHero", "buttonTip3", {.tag = kChooseTag});
   layout_.button(menu_, "pRestorationMenuItem", {this, &SelectHeroLayer::recover}, "pBMFontRestoration", "buttonTip6",
@@ -303,12 +303,16 @@ void SelectHeroLayer::startArrived(int result, PlayerState* player, Dictionary* 
   postReply(result, kStartAccepted);
 }
 
-// The server knows nothing of this fight, and the armies are such that it cannot be lost.
+// The server knows nothing of this fight, and the armies are such that it cannot be lost. As the armies are the drill's
+// own and not the player's, so is the hero's health: a wound from an earlier fight does not fell him at the first blow,
+// and as nothing of the drill is recorded, his own record keeps the wound.
 void SelectHeroLayer::requestTutorialFight() {
   awaitReply(GameState::shareState()->doLoadInfoPlayer(this, [this](int result, PlayerState* player) {
     const std::vector<HeroState*> free = freeHeroes(heroes_);
-    startArrived(result, player, Dictionary::create(), free.empty() ? nullptr : free.front(), enemyHero_,
-                 tutorialArmy(kTutorialSoldiers), tutorialArmy(kTutorialEnemySoldiers), 0, 0, 0, 0);
+    HeroState* hero = free.empty() ? nullptr : engine::make<HeroState>(*free.front());
+    if (hero) hero->setHp(hero->getHpMax());
+    startArrived(result, player, Dictionary::create(), hero, enemyHero_, tutorialArmy(kTutorialSoldiers),
+                 tutorialArmy(kTutorialEnemySoldiers), 0, 0, 0, 0);
     if (fight_) fight_->setIsShowTutorial(true);
   }));
 }
@@ -326,7 +330,9 @@ void SelectHeroLayer::enterFight() {
   engine::Director& director = engine::Director::shared();
   isReplaceScene_ && !isTutorial ? director.replaceScene(scene) : director.pushScene(scene);
   // The city must hear of a victory over the army at its gate, so this screen waits for that fight's end.
-  type_ == FightType::Npc ? setVisible(false) : close();
+  if (type_ != FightType::Npc) return close();
+  setVisible(false);
+  answerBackKeyWith(nullptr);  // hidden, it must not keep the key from the city
 }
 
 }  // namespace tolvar

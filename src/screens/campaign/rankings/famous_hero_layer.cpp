@@ -7,6 +7,7 @@
 #include "fight_view/field/fight_unit_node.h"
 #include "net/game_state.h"
 #include "screens/common/kit/scroll_arrows.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/scroll_menu.h"
 #include "ui/widgets/shade_layer.h"
 
@@ -81,7 +82,6 @@ void setText(Node* parent, int tag, const std::string& text) {
 }  // namespace
 
 bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHeroes, engine::Dictionary* owners) {
-  stayOnLostSession();
   heroes_ = heroes ? heroes : engine::Dictionary::create();
   ownHeroes_ = ownHeroes ? ownHeroes : engine::Dictionary::create();
   owners_ = owners ? owners : engine::Dictionary::create();
@@ -93,7 +93,8 @@ bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHe
   layout.add(this, "sprBGHead");
   layout.addAll(this, {"pBG", "pBG2", "pBG3"});
   menu_ = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});
-  layout.button(menu_, "pCancelMenuItem", {this, &FamousHeroLayer::menuCallback}, {.tag = kCloseTag});
+  answerBackKeyWith(
+      layout.button(menu_, "pCancelMenuItem", {this, &FamousHeroLayer::menuCallback}, {.tag = kCloseTag}));
   layout.button(menu_, "pAddFriendMenuItem", {this, &FamousHeroLayer::menuCallback}, "pBMFontAddFriend", "addFriend",
                 {.tag = kAddFriendTag});
   layout.button(menu_, "pMyPositionMenuItem", {this, &FamousHeroLayer::menuCallback}, "pBMFontMyPosition", "myPosition",
@@ -272,6 +273,12 @@ void FamousHeroLayer::heroEquipmentMenuItemCallback(engine::Object* button) {
   popupTimeLeft_ = kPopupSeconds;
   getChildByTag(kPopupShadeTag)->setVisible(true);
   setMenuTouchEnabled(false);
+}
+
+void FamousHeroLayer::onBackKey() {
+  if (openPopup_ == 0) return Screen::onBackKey();
+  playButtonSound();
+  closePopup();
 }
 
 void FamousHeroLayer::closePopup() {

@@ -86,7 +86,6 @@ GameState& server() { return *GameState::shareState(); }
 }  // namespace
 
 bool SkyLevelLayer::init() {
-  stayOnLostSession();
   layout_ = std::make_unique<Layout>(kLayoutFile, kSection);
   const Layout& layout = *layout_;
 

@@ -24,7 +24,6 @@ int figureOf(int code, int (SoldierInfo::*figure)() const) { return orEmpty(sold
 
 TrainningGroundDialog::TrainningGroundDialog(SoldierCounts* counts, int coin, int buildingLevel)
     : BuildingDialog("TrainningGroundDialog", kSection), counts_(counts), coin_(coin), buildingLevel_(buildingLevel) {
-  stayOnLostSession();
   addFrame();
   list_ = layout_.scrollMenu(this, "pSoldierMenu", {dialog_z::kMenu, dialog_tag::kSoldierList});
   ScrollArrows::attach(list_, layout_.sprite(this, "sprArrowUp", {dialog_z::kArrow, dialog_tag::kArrowUp}),

@@ -29,10 +29,20 @@ std::vector<TreasureState*> UsingTreasureDialog::cardsAmong(const engine::Dictio
   return cards;
 }
 
+engine::Sprite* UsingTreasureDialog::createSprite(const TreasureState* treasure) const {
+  engine::Sprite* picture = layout_.sprite(nullptr, "sprCard");
+  const CardFace face = CardFace::of(treasure->getInfo());
+  layout_.icon(picture, "sprIcon", face.picture, {-2});
+  layout_.icon(picture, "sprShade", face.shade, {-1});
+  return picture;
+}
+
 void UsingTreasureDialog::addCard(ScrollMenu* row, const TreasureState& card) {
-  auto* item = layout_.button(row, "pMenuItem", {this, &UsingTreasureDialog::selectTreasureCallback},
-                              {dialog_z::kMenu, card.getUuid()});
-  CardFace::of(card.getInfo()).addTo(item, layout_, {"sprIcon", "sprShade", "sprNameBG", "pTtfName"});
+  auto* item = layout_.cell(row, "pMenuItem", createSprite(&card), createSprite(&card),
+                            {this, &UsingTreasureDialog::selectTreasureCallback}, {dialog_z::kMenu, card.getUuid()});
+  const CardFace face = CardFace::of(card.getInfo());
+  layout_.add(item, "sprNameBG");
+  layout_.label(item, "pTtfName", face.name, {1})->setColor(face.color);
   layout_.label(item, "pBMFontCount", std::to_string(card.getCount()));
   if (!border_.cell()) border_.moveTo(item);
 }

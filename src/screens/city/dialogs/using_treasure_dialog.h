@@ -22,6 +22,8 @@ class UsingTreasureDialog : public BuildingDialog {
  private:
   enum Update { kCardUsed = 27 };
 
+  /// The picture of one card: its frame holding the treasure's icon and rank.
+  engine::Sprite* createSprite(const TreasureState* treasure) const;
   void addCard(ScrollMenu* row, const TreasureState& card);
   void selectTreasureCallback(engine::Object* item);
   void onButton(int tag) override;

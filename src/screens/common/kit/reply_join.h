@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <functional>
 #include <memory>
 
@@ -13,21 +14,31 @@ class ReplyJoin {
  public:
   /// Starts a new attempt, ending any earlier one.
   void begin(int replyCount, std::function<void(int result)> report) {
-    attempt_ = std::make_shared<Attempt>(Attempt{replyCount, std::move(report)});
+    attempt_ = std::make_shared<Attempt>();
+    attempt_->expected = replyCount;
+    attempt_->report = std::move(report);
+    setMultUpdateState(0);
   }
   void cancel() { attempt_.reset(); }
+
+  /// The mask of the current attempt: the sum of the bits of the replies that have arrived. Each request's callback
+  /// owns one bit, in the order the callbacks were made; the attempt completes when every bit is set.
+  int getMultUpdateState() const { return attempt_ ? attempt_->mask : 0; }
+  void setMultUpdateState(int mask) {
+    if (attempt_) attempt_->mask = mask;
+  }
 
   /// The callback for one request of the current attempt. On success `keep` gets the reply's data, without the result.
   template <class Keep>
   auto part(Keep keep) const {
-    return [weak = std::weak_ptr(attempt_), keep](int result, auto&&... data) -> void {
+    return [weak = std::weak_ptr(attempt_), bit = nextBit(), keep](int result, auto&&... data) -> void {
       const auto attempt = weak.lock();
-      if (!attempt || attempt->missing == 0) return;
+      if (!attempt || attempt->done) return;
       if (result == result::kGameOk) {
         keep(data...);
-        if (--attempt->missing > 0) return;
+        if (!attempt->arrived(bit)) return;
       }
-      attempt->missing = 0;
+      attempt->done = true;
       attempt->report(result);
     };
   }
@@ -35,12 +46,12 @@ class ReplyJoin {
   /// has; only a lost session ends the attempt. `keep` gets the data of a success alone.
   template <class Keep>
   auto partWhateverResult(Keep keep) const {
-    return [weak = std::weak_ptr(attempt_), keep](int result, auto&&... data) -> void {
+    return [weak = std::weak_ptr(attempt_), bit = nextBit(), keep](int result, auto&&... data) -> void {
       const auto attempt = weak.lock();
-      if (!attempt || attempt->missing == 0) return;
+      if (!attempt || attempt->done) return;
       if (result == result::kGameOk) keep(data...);
-      if (result != result::kSessionLost && --attempt->missing > 0) return;
-      attempt->missing = 0;
+      if (result != result::kSessionLost && !attempt->arrived(bit)) return;
+      attempt->done = true;
       attempt->report(result == result::kSessionLost ? result : result::kGameOk);
     };
   }
@@ -51,9 +62,21 @@ class ReplyJoin {
 
  private:
   struct Attempt {
-    int missing;
+    int mask = 0;
+    int expected = 0;
+    int handedOut = 0;
+    bool done = false;
     std::function<void(int)> report;
+
+    /// Adds one reply's bit to the mask; true when that makes the mask hold every expected reply.
+    bool arrived(int bit) {
+      mask |= bit;
+      return std::popcount(static_cast<unsigned>(mask)) >= expected;
+    }
   };
+
+  /// The bit of the next callback made for the current attempt.
+  int nextBit() const { return attempt_ ? 1 << attempt_->handedOut++ : 0; }
 
   std::shared_ptr<Attempt> attempt_;
 };

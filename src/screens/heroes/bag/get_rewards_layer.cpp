@@ -23,6 +23,7 @@ constexpr const char* kCurrencyFrame = "u_01_201.png";
 enum Tag : int { kTagRow = 1, kTagMenu = 2, kTagOk = 3 };
 
 /// How far a short row moves right so that it stands in the middle.
+constexpr float kCountMargin = 4;
 constexpr float centringOffset(int count) { return count == 1 ? 129 : count == 2 ? 88 : count == 3 ? 48 : 0; }
 
 struct Currency {
@@ -168,7 +169,11 @@ void GetRewardsLayer::CreateReward(RewardType type, int slot, const std::string&
   layout_.add(cell, "sprItemBg");
   layout_.add(cell, "nameBackground");
   layout_.label(cell, "labelName", name)->setColor(colour);
-  layout_.label(cell, "labelNum", GetRewardShowCount(amount));
+  engine::Label* count = layout_.label(cell, "labelNum", GetRewardShowCount(amount));
+  // A short amount with its unit, such as "1.23×10K", is drawn smaller rather than past the picture's edges.
+  const float room = cell->getContentSize().width - kCountMargin;
+  const float width = count->getTextRect().size.width * count->getScale();
+  if (width > room) count->setScale(count->getScale() * room / width);
 }
 
 std::string GetRewardsLayer::GetRewardShowCount(int amount) { return shortNumberText(amount); }

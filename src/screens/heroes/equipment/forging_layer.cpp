@@ -306,7 +306,9 @@ void ForgingLayer::handleUpdate(int kind) {
         chosen_.reset();
         result_.reset();
         redrawPieces();
-        return redrawValues();
+        redrawValues();
+        // The refined piece is back in the bag, and what may be refined here has changed with it.
+        return send(kInformation);
     }
     return;
   }

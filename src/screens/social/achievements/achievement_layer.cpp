@@ -53,7 +53,8 @@ void AchievementLayer::addTabs() {
                                      "FightTab", {.tag = kTagFightTab}),
                       layout_.sprite(this, "sprFightBadge"),
                       layout_.label(this, "fightRewardNum", "", {.tag = kTagFightCount})};
-  layout_.button(menu, "misCloseMenuItem", {this, &AchievementLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
+  answerBackKeyWith(layout_.button(menu, "misCloseMenuItem", {this, &AchievementLayer::menuCloseMenuItemCallback},
+                                   {.tag = kTagClose}));
 }
 
 void AchievementLayer::menuAchievementRoadMenuItemCallback() { achievementModel().setClientLayerIndex(kRoadTab); }

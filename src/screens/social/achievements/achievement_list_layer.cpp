@@ -64,7 +64,6 @@ AchievementListLayer::AchievementListLayer(const Kind& kind)
       rowLayout_(layoutFile(kind.name), kSharedSection, kRowSet),
       borderLayout_(layoutFile(kind.name), {}, kBorderSet),
       selection_(borderLayout_, "dynRectBorderTest", {.tag = kTagBorder}) {
-  stayOnLostSession();
   upperHint_ = layout_.sprite(this, "sprLeft", {1, kind.upperHintTag});
   lowerHint_ = layout_.sprite(this, "sprRight", {1, kind.upperHintTag + 1});
   addDetails();

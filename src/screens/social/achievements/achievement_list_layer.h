@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/game_info.h"
+#include "net/result_code.h"
 #include "screens/common/kit/screen.h"
 #include "screens/common/kit/selection_border.h"
 #include "screens/common/kit/slide_list.h"
@@ -56,7 +57,10 @@ class AchievementListLayer : public Screen, public SlideArrows {
   void menuGetRewardMenuItemCallback();
   /// The text, or with none the error text of the code.
   void _setSimpleTipDialog(const std::string& text, int code);
-  void handleFailure(int result) override { _setSimpleTipDialog("", result); }
+  void handleFailure(int result) override {
+    if (result == result::kSessionLost) return Screen::handleFailure(result);
+    _setSimpleTipDialog("", result);
+  }
   /// The claim's busy indicator, shown while it waits and hidden when its reply comes.
   void _setLiteLoadingBarVisible(bool visible) { Screen::setBusy(visible); }
   void setBusy(bool busy) override { _setLiteLoadingBarVisible(busy); }

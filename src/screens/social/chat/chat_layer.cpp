@@ -1,6 +1,7 @@
 #include "screens/social/chat/chat_layer.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "data/message_state.h"
 #include "engine/base/boxed.h"
@@ -135,8 +136,13 @@ void ChatLayer::scrollViewDidScroll(engine::ScrollView* view) {
 void ChatLayer::menuCallback(engine::Object* sender) {
   const int tag = tagOf(sender);
   if (tag == kTagSend) {
+    // A line of blanks says nothing either, and the server would only refuse it.
+    const std::string& text = entry_->getString();
+    if (std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; })) {
+      return showTip("chatLayer", "blank_message");
+    }
     setBusy(true);
-    return manager().sendChatMessage(entry_->getString());
+    return manager().sendChatMessage(text);
   }
   if (tag == kTagClose) return close();
   const auto link = links_.find(tag);

@@ -14,7 +14,6 @@ enum Tag { kTagRedeem, kTagCancel, kTagCode, kTagBusy, kTagToast };
 }  // namespace
 
 InvitationLayer::InvitationLayer() {
-  stayOnLostSession();
   addShade();
   engine::Node* background = layout_.add(this, "sprBG", {0});
   engine::Node* inner = layout_.add(background, "sprBG2", {0});
@@ -30,6 +29,7 @@ InvitationLayer::InvitationLayer() {
   centered(layout_.caption(redeemButton, "pBMFontReceive", "receive", {1}));
   engine::SpriteItem* cancel = layout_.item(menu, "cancelMenuItem", [this] { close(); }, {3, kTagCancel});
   centered(layout_.label(cancel, "pBMFontCancel", languageText("commonTips", "cancel"), {1}));
+  answerBackKeyWith(cancel);
   layout_.sprite(this, "sprInput", {0});
   code_ = addTextEntry(layout_, this, "pTftInvitation", {1, kTagCode});
   addBusyIndicator({5, kTagBusy});

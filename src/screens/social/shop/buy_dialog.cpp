@@ -34,7 +34,6 @@ BuyDialog::BuyDialog(const ShopState& entry, const PlayerState& player, ShopType
       unitPrice_(currency_.priceOf(entry)),
       money_(currency_.heldBy(player)),
       stackLimit_(stackLimitOf(entry.getId())) {
-  stayOnLostSession();
   addShade();
   layout_.addAll(layout_.add(this, "sprBG"), {"sprBG2", "sprBG3"});
   addButtons();

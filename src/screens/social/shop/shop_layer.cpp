@@ -61,7 +61,6 @@ constexpr float kDescriptionFontSize = 14;
 ShopLayer::ShopLayer(const engine::Dictionary* entries)
     : selection_(layout_, "pBorder", {.tag = kTagBorder}), entries_(snapshotOf(entries)) {
   useViewState(ShopLayerViewState::shareViewState());
-  stayOnLostSession();
   addShade();
   addTabs();
   layout_.addAll(layout_.add(this, "pBG"), {"pBG2", "pBG3", "pBG4"});

@@ -176,26 +176,40 @@ bool RandomPlayer::mayPursueAim() const {
 }
 
 void RandomPlayer::misbehave() {
-  const Fault faults[] = {
-      Fault::refuse(10 + below(50)),
-      Fault::httpError(),
-      Fault::loseReply(),
-      Fault::garble(),
-      Fault::delay(std::chrono::milliseconds(below(30))),
-      Fault::answer(R"({"errorcode":2,"err":0})"),
-      Fault::answer(R"({"errorcode":2,"coin":-2147483648,"food":9e99,"money":[],"player":7,"general_set":[1,{}]})"),
+  const std::pair<const char*, Fault> faults[] = {
+      {"refusal", Fault::refuse(10 + below(50))},
+      {"HTTP error", Fault::httpError()},
+      {"lost reply", Fault::loseReply()},
+      {"garbled reply", Fault::garble()},
+      {"delay", Fault::delay(std::chrono::milliseconds(below(30)))},
+      {"bare success", Fault::answer(R"({"errorcode":2,"err":0})")},
+      {"nonsense figures",
+       Fault::answer(R"({"errorcode":2,"coin":-2147483648,"food":9e99,"money":[],"player":7,"general_set":[1,{}]})")},
   };
-  if (oneIn(20)) return journey_.server->dropSession(journey_.playerId);
-  if (oneIn(20)) return JavaVm::initRenderer();
-  if (oneIn(10)) return journey_.server->advanceClock(below(20000));
+  if (oneIn(20)) {
+    ++faults_["session dropped"];
+    return journey_.server->dropSession(journey_.playerId);
+  }
+  if (oneIn(20)) {
+    ++faults_["drawing context lost"];
+    return JavaVm::initRenderer();
+  }
+  if (oneIn(10)) {
+    ++faults_["server clock moved on"];
+    return journey_.server->advanceClock(below(20000));
+  }
   if (oneIn(25)) return stopServer();
   // A request held past the game's time-out, then carried out: the reply that came too late.
   if (oneIn(40)) return hold(Hold::TimeOut);
   if (oneIn(12)) return hold(Hold::Hang);
-  journey_.server->inject(sandbox::Sandbox::kAnyAction, faults[below(std::size(faults))], 1 + below(2));
+  const auto& [name, fault] = faults[below(std::size(faults))];
+  const int count = 1 + below(2);
+  faults_[name] += count;
+  journey_.server->inject(sandbox::Sandbox::kAnyAction, fault, count);
 }
 
 void RandomPlayer::hold(Hold kind) {
+  ++faults_[kind == Hold::Hang ? "hang" : "time-out"];
   hold_ = kind;
   // Only a time-out hold is meant to end by the game giving up, which the frames then wait for with the clock standing.
   ExchangeBase::setReplyTimeout(kind == Hold::Hang ? std::chrono::milliseconds{kHungReplyTimeout}
@@ -205,7 +219,11 @@ void RandomPlayer::hold(Hold kind) {
   journey_.server->inject(sandbox::Sandbox::kAnyAction, Fault::hang());
 }
 
-bool RandomPlayer::hungRequestArrived() const { return holdArrived_ || !journey_.server->requests().empty(); }
+// Faults injected before the hang still wait for their requests, and a request that one of them answers is no hung
+// request: counted as one, it let the frames go on without its reply, which then came in whenever the machine let it.
+bool RandomPlayer::hungRequestArrived() const {
+  return holdArrived_ || (journey_.server && journey_.server->hungRequests() > 0);
+}
 
 // A hang ends an action after its request came; a time-out once the game has given up on it, which the frames wait
 // for. A fault that no request met in a few actions is withdrawn.
@@ -245,6 +263,7 @@ void RandomPlayer::stopServer() {
   brokenServer_ =
       std::make_unique<RawListener>(ports_.game, [reply](const std::string&) { return std::string(reply); });
   downActions_ = 1 + below(6);
+  ++faults_["server killed, broken HTTP in its place, restarted"];
   record_ += "server down\n";
 }
 
@@ -305,7 +324,7 @@ void RandomPlayer::takeRequests() {
   if (!journey_.server) return;
   const std::vector<sandbox::Request> requests = journey_.server->requests();
   journey_.server->clearRequests();
-  if (hold_ != Hold::None && !requests.empty()) holdArrived_ = true;
+  if (hold_ != Hold::None && hungRequestArrived()) holdArrived_ = true;
   for (const sandbox::Request& request : requests) {
     if (!isTheHosts(request)) actions_.insert(request.action);
     // A newcomer logs in again with the account of its quick start; a later one, made by random taps, is not its.

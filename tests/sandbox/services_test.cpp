@@ -315,13 +315,18 @@ TEST_F(Services, FaultsApplyToTheNextRequestsOfOneAction) {
   server->inject(Sandbox::kAnyAction, Fault::garble());
   EXPECT_THROW(send("get_money"), std::runtime_error);
 
+  // A hang injected behind another fault holds the request after that fault's, and is counted only while it holds.
+  server->inject(Sandbox::kAnyAction, Fault::refuse(14));
   server->inject("set_tutorial_process", Fault::hang());
+  expectRefused(Code::NotEnoughCoin, "set_tutorial_process", {{"process", "4"}});
+  EXPECT_EQ(server->hungRequests(), 0);
   auto reply = std::async(std::launch::async, [&] { return code("set_tutorial_process", {{"process", "4"}}); });
-  while (server->requests("set_tutorial_process").empty()) std::this_thread::yield();
+  while (server->hungRequests() == 0) std::this_thread::yield();
   EXPECT_EQ(me().tutorial, kTutorialEnd);
   server->releaseHung();
   EXPECT_EQ(reply.get(), Code::Success);
   EXPECT_EQ(me().tutorial, 4);
+  EXPECT_EQ(server->hungRequests(), 0);
 }
 
 // Players stay decoded between requests; every change is written through, and a second sandbox on the same file is

@@ -220,18 +220,12 @@ TEST_F(Services, NoActionTripsOverMissingOrAbsurdFields) {
                       "soldier_keys",
                       "general_keys",
                       "search_name"};
-  GameActions actions;
-  for (auto family : {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions,
-                      shopActions, achievementActions, neighbourActions, rankingActions, chatActions, fightActions,
-                      campaignActions, challengeActions}) {
-    actions.merge(family());
-  }
   for (const std::string& value :
        {std::string(), text(-1), text(1), text(2147483647), std::string("9223372036854775807"), std::string("1,,\xff"),
         text(id), text(player.heroes[0].id)}) {
     kvo::Fields fields;
     for (const char* name : names) fields[name] = value;
-    for (const auto& [action, handler] : actions) {
+    for (const std::string& action : gameActionNames()) {
       const Code result = code(action, value.empty() ? kvo::Fields{} : fields);
       EXPECT_TRUE(result != Code::ServerFault && result != Code{}) << action << " with " << value;
     }

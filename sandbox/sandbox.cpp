@@ -108,6 +108,8 @@ void Sandbox::inject(const std::string& action, Fault fault, int count) {
 
 void Sandbox::releaseHung() { parts_->interceptor.releaseHung(); }
 
+int Sandbox::hungRequests() const { return parts_->interceptor.hungRequests(); }
+
 void Sandbox::waitUntilAnswered() { parts_->interceptor.waitUntilAnswered(); }
 
 void Sandbox::clearFaults() { parts_->interceptor.clearFaults(); }

@@ -111,6 +111,8 @@ class Sandbox {
   /// Applies a fault to the next `count` requests for an action.
   void inject(const std::string& action, Fault fault, int count = 1);
   void releaseHung();
+  /// How many requests a hang holds at this moment: a fault injected behind others waits for a later request.
+  int hungRequests() const;
   /// Forgets the faults still waiting and releases hung requests.
   void clearFaults();
   /// Returns when every request that has arrived has been carried out and answered, released ones included.

@@ -43,8 +43,10 @@ std::vector<Player*> ladder(const Call& call) {
   return players;
 }
 
-/// The hero chosen for the arena, else the strongest who does not wear the face of a newcomer's first heroes.
+/// The hero chosen for the arena, else the strongest who does not wear the face of a newcomer's first heroes. A player
+/// who dismissed every hero has none to show or send, and is refused.
 const Hero& arenaHero(const Tables& tables, const Player& player) {
+  require(!player.heroes.empty(), Code::NotFound);
   if (const auto chosen = std::ranges::find(player.heroes, player.arena.hero, &Hero::id); chosen != player.heroes.end())
     return *chosen;
   const auto starter = [&](const Hero& hero) {

@@ -49,6 +49,12 @@ Json::Value openSession(World& world, const Form& form) {
 
 }  // namespace
 
+std::vector<std::string> gameActionNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, action] : allActions()) names.push_back(name);
+  return names;
+}
+
 Json::Value runGameAction(World& world, const std::string& action, const Form& form, const std::string& signingKey) {
   if (action == "login_t") {
     require(form.isSigned(action, "", signingKey), Code::BadRequest);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sandbox/actions/form.h"
 #include "sandbox/state/json.h"
@@ -53,6 +54,9 @@ GameActions bagActions();
 GameActions equipmentActions();
 GameActions arenaActions();
 GameActions stateActions();
+
+/// The names of the game server's actions but the login, for a request that wants to try them all.
+std::vector<std::string> gameActionNames();
 
 /// Checks and carries out one request to the game server.
 Json::Value runGameAction(World& world, const std::string& action, const Form& form, const std::string& signingKey);

@@ -40,6 +40,8 @@ void endConquest(World& world, Player& owner, Building& flag) {
 void welcomeAlly(World& world, const Player& owner, Building& flag) {
   if (owner.isComputer() || !flag.members.empty()) return;
   const Player& ally = world.player(world.pick(world.computerIds()));
+  // A computer whose record has no hero left has nobody to send.
+  if (ally.heroes.empty()) return;
   flag.members.push_back({ally.id, ally.nickname, ally.heroes.back().id, ally.heroes.back().type});
 }
 

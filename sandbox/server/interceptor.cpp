@@ -57,7 +57,11 @@ std::optional<Fault> Interceptor::admit(const Request& request) {
   if (--waiting->count == 0) faults_.erase(waiting);
 
   const auto isReleased = [this, before = releases_] { return releases_ != before; };
-  if (fault.kind == Fault::Kind::Hang) released_.wait(lock, isReleased);
+  if (fault.kind == Fault::Kind::Hang) {
+    ++hung_;
+    released_.wait(lock, isReleased);
+    --hung_;
+  }
   if (fault.kind == Fault::Kind::Delay) released_.wait_for(lock, std::chrono::milliseconds(fault.number), isReleased);
   return fault;
 }
@@ -78,6 +82,11 @@ void Interceptor::clearRequests() {
 void Interceptor::inject(const std::string& action, Fault fault, int count) {
   const std::lock_guard lock(mutex_);
   if (count > 0) faults_.push_back({action, std::move(fault), count});
+}
+
+int Interceptor::hungRequests() const {
+  const std::lock_guard lock(mutex_);
+  return hung_;
 }
 
 void Interceptor::releaseHung() {

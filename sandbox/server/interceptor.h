@@ -18,6 +18,7 @@ class Interceptor {
 
   void inject(const std::string& action, Fault fault, int count);
   void releaseHung();
+  int hungRequests() const;
   void clearFaults();
   /// Returns when every request that has arrived has been answered.
   void waitUntilAnswered();
@@ -37,6 +38,7 @@ class Interceptor {
   mutable std::mutex mutex_;
   std::condition_variable released_;
   int releases_ = 0;
+  int hung_ = 0;
   std::condition_variable answered_;
   int unanswered_ = 0;
   std::deque<Request> requests_;

@@ -1,5 +1,7 @@
 #include "net/exchange.h"
 
+#include <atomic>
+
 #include "engine/base/log.h"
 #include "net/gate.h"
 #include "net/parsers/player_parsers.h"
@@ -11,6 +13,8 @@ namespace tolvar {
 namespace {
 
 constexpr const char* kPlayerRecordAction = "get_player_info";
+
+std::atomic<std::int64_t> replyTimeoutMilliseconds = 0;
 
 /// The game server may refuse an account-style request in its own way, where 2 is success and 0 is not.
 int accountCodeOfGameReply(Json reply) {
@@ -38,6 +42,8 @@ ExchangeBase::~ExchangeBase() {
   params_->autorelease();
   Gate::shared().leave();
 }
+
+void ExchangeBase::setReplyTimeout(std::chrono::milliseconds timeout) { replyTimeoutMilliseconds = timeout.count(); }
 
 bool ExchangeBase::post(const FormFields& fields) {
   std::string reread;
@@ -109,6 +115,8 @@ bool ExchangeBase::endTurn() {
 kvo::KVOCurl ExchangeBase::client(const ServerAction& action) const {
   kvo::KVOCurl curl;
   curl.setKey(kvo::Settings::current().signingKey);
+  if (const std::int64_t timeout = replyTimeoutMilliseconds; timeout > 0)
+    curl.setTimeout(std::chrono::milliseconds(timeout));
   if (action.inSession) curl.setToken(std::to_string(session().login.current().sessionNumber));
   return curl;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -45,6 +46,10 @@ class ExchangeBase {
  public:
   ExchangeBase(const ExchangeBase&) = delete;
   ExchangeBase& operator=(const ExchangeBase&) = delete;
+
+  /// How long each request waits for its reply, from the next one on; zero keeps the client's own limit. Tests that
+  /// hold a request on purpose lengthen it, so that a busy machine's clock cannot give up on the request first.
+  static void setReplyTimeout(std::chrono::milliseconds timeout);
 
   /// Sends the service's common fields and these; true when the server accepted the request.
   bool post(const FormFields& fields = {});

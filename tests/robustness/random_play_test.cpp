@@ -64,6 +64,9 @@ class RandomPlay : public Journey {
     EXPECT_EQ(shown->getGold(), held.gold);
     EXPECT_EQ(shown->getProvisions(), held.food);
     EXPECT_EQ(shown->getCash(), held.cash);
+    // Runs of one seed end with the same figures too.
+    player.note("coin " + std::to_string(held.coin) + ", gold " + std::to_string(held.gold) + ", food " +
+                std::to_string(held.food) + ", cash " + std::to_string(held.cash));
   }
 
   TutorialWalk walk{*this};
@@ -75,6 +78,9 @@ void report(unsigned seed, const RandomPlayer& player) {
   std::cout << "seed " << seed << ": " << player.requestsSeen().size() << " of " << kRequestKinds
             << " kinds of request, " << player.screensSeen().size() << " kinds of screen; record "
             << std::hash<std::string>()(player.record()) << "\n";
+  std::cout << "faults injected:";
+  for (const auto& [fault, count] : player.faultsInjected()) std::cout << " " << fault << " " << count << ";";
+  std::cout << "\n";
 }
 
 class RandomSeeds : public RandomPlay, public testing::WithParamInterface<unsigned> {};

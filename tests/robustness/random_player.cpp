@@ -6,6 +6,7 @@
 #include "engine/widgets/menu.h"
 #include "fight_view/panels/result_panel.h"
 #include "fight_view/scenes/fight_scene.h"
+#include "net/exchange.h"
 #include "net/game_state.h"
 #include "sandbox/rules/login_throttle.h"
 #include "screens/city/main_game_layer.h"
@@ -26,8 +27,10 @@ using sandbox::Fault;
 constexpr int kOutsideActions = 25;
 constexpr int kFightActions = 40;
 constexpr int kBuildingKinds = 12;
-// A held request must be let go well before the game's own time-out, which follows the wall clock.
+// A hang is let go after a few actions; while it lasts, the game's time-out, which follows the wall clock, is pushed
+// out of reach, so that a busy machine does not give up on the request sooner than an idle one.
 constexpr int kMostHeldActions = 2;
+constexpr std::chrono::minutes kHungReplyTimeout{10};
 // The first of January 2027, for the game's clock and the server's.
 constexpr std::int64_t kStartSeconds = 1'798'761'600;
 constexpr std::int64_t kDaySeconds = 86'400;
@@ -69,10 +72,15 @@ RandomPlayer::RandomPlayer(Journey& journey, unsigned seed, int day)
   journey_.server->setClock(startSeconds_);
   journey_.server->setSeed(seed);
   journey_.heldOnPurpose = [this] { return hold_ == Hold::Hang && hungRequestArrived(); };
+  journey_.waitingOutTimeout = [this] { return hold_ == Hold::TimeOut && hungRequestArrived(); };
   takeRequests();
 }
 
-RandomPlayer::~RandomPlayer() { journey_.heldOnPurpose = nullptr; }
+RandomPlayer::~RandomPlayer() {
+  journey_.heldOnPurpose = nullptr;
+  journey_.waitingOutTimeout = nullptr;
+  ExchangeBase::setReplyTimeout({});
+}
 
 void RandomPlayer::act() {
   if (downActions_ > 0 && --downActions_ == 0) startServer();
@@ -168,33 +176,54 @@ bool RandomPlayer::mayPursueAim() const {
 }
 
 void RandomPlayer::misbehave() {
-  const Fault faults[] = {
-      Fault::refuse(10 + below(50)),
-      Fault::httpError(),
-      Fault::loseReply(),
-      Fault::garble(),
-      Fault::delay(std::chrono::milliseconds(below(30))),
-      Fault::answer(R"({"errorcode":2,"err":0})"),
-      Fault::answer(R"({"errorcode":2,"coin":-2147483648,"food":9e99,"money":[],"player":7,"general_set":[1,{}]})"),
+  const std::pair<const char*, Fault> faults[] = {
+      {"refusal", Fault::refuse(10 + below(50))},
+      {"HTTP error", Fault::httpError()},
+      {"lost reply", Fault::loseReply()},
+      {"garbled reply", Fault::garble()},
+      {"delay", Fault::delay(std::chrono::milliseconds(below(30)))},
+      {"bare success", Fault::answer(R"({"errorcode":2,"err":0})")},
+      {"nonsense figures",
+       Fault::answer(R"({"errorcode":2,"coin":-2147483648,"food":9e99,"money":[],"player":7,"general_set":[1,{}]})")},
   };
-  if (oneIn(20)) return journey_.server->dropSession(journey_.playerId);
-  if (oneIn(20)) return JavaVm::initRenderer();
-  if (oneIn(10)) return journey_.server->advanceClock(below(20000));
+  if (oneIn(20)) {
+    ++faults_["session dropped"];
+    return journey_.server->dropSession(journey_.playerId);
+  }
+  if (oneIn(20)) {
+    ++faults_["drawing context lost"];
+    return JavaVm::initRenderer();
+  }
+  if (oneIn(10)) {
+    ++faults_["server clock moved on"];
+    return journey_.server->advanceClock(below(20000));
+  }
   if (oneIn(25)) return stopServer();
   // A request held past the game's time-out, then carried out: the reply that came too late.
   if (oneIn(40)) return hold(Hold::TimeOut);
   if (oneIn(12)) return hold(Hold::Hang);
-  journey_.server->inject(sandbox::Sandbox::kAnyAction, faults[below(std::size(faults))], 1 + below(2));
+  const auto& [name, fault] = faults[below(std::size(faults))];
+  const int count = 1 + below(2);
+  faults_[name] += count;
+  journey_.server->inject(sandbox::Sandbox::kAnyAction, fault, count);
 }
 
 void RandomPlayer::hold(Hold kind) {
+  ++faults_[kind == Hold::Hang ? "hang" : "time-out"];
   hold_ = kind;
+  // Only a time-out hold is meant to end by the game giving up, which the frames then wait for with the clock standing.
+  ExchangeBase::setReplyTimeout(kind == Hold::Hang ? std::chrono::milliseconds{kHungReplyTimeout}
+                                                   : std::chrono::milliseconds{});
   holdActions_ = 0;
   holdArrived_ = false;
   journey_.server->inject(sandbox::Sandbox::kAnyAction, Fault::hang());
 }
 
-bool RandomPlayer::hungRequestArrived() const { return holdArrived_ || !journey_.server->requests().empty(); }
+// Faults injected before the hang still wait for their requests, and a request that one of them answers is no hung
+// request: counted as one, it let the frames go on without its reply, which then came in whenever the machine let it.
+bool RandomPlayer::hungRequestArrived() const {
+  return holdArrived_ || (journey_.server && journey_.server->hungRequests() > 0);
+}
 
 // A hang ends an action after its request came; a time-out once the game has given up on it, which the frames wait
 // for. A fault that no request met in a few actions is withdrawn.
@@ -205,11 +234,16 @@ void RandomPlayer::endHold() {
     lingered_ = true;
     return;
   }
+  // Whether the game gave up before the hold ends must not depend on how fast the machine is: it always has. What came
+  // until then is written down before the mark, and what the release brings after it.
+  if (hold_ == Hold::TimeOut && holdArrived_) journey_.settle();
+  takeRequests();
   hold_ = Hold::None;
   lingered_ = false;
+  record_ += holdArrived_ ? "released\n" : "withdrawn\n";
   journey_.server->clearFaults();
   journey_.server->waitUntilAnswered();
-  record_ += holdArrived_ ? "released\n" : "withdrawn\n";
+  ExchangeBase::setReplyTimeout({});
 }
 
 void RandomPlayer::dieMidAction() {
@@ -218,6 +252,7 @@ void RandomPlayer::dieMidAction() {
   takeRequests();
   journey_.server->clearFaults();
   journey_.server->waitUntilAnswered();
+  ExchangeBase::setReplyTimeout({});
 }
 
 void RandomPlayer::stopServer() {
@@ -228,6 +263,7 @@ void RandomPlayer::stopServer() {
   brokenServer_ =
       std::make_unique<RawListener>(ports_.game, [reply](const std::string&) { return std::string(reply); });
   downActions_ = 1 + below(6);
+  ++faults_["server killed, broken HTTP in its place, restarted"];
   record_ += "server down\n";
 }
 
@@ -268,6 +304,7 @@ void RandomPlayer::stopMisbehaving() {
   downActions_ = 0;
   journey_.server->clearFaults();
   hold_ = Hold::None;
+  ExchangeBase::setReplyTimeout({});
   journey_.settle();
   journey_.server->waitUntilAnswered();
   journey_.show(engine::Layer::create());
@@ -287,7 +324,7 @@ void RandomPlayer::takeRequests() {
   if (!journey_.server) return;
   const std::vector<sandbox::Request> requests = journey_.server->requests();
   journey_.server->clearRequests();
-  if (hold_ != Hold::None && !requests.empty()) holdArrived_ = true;
+  if (hold_ != Hold::None && hungRequestArrived()) holdArrived_ = true;
   for (const sandbox::Request& request : requests) {
     if (!isTheHosts(request)) actions_.insert(request.action);
     // A newcomer logs in again with the account of its quick start; a later one, made by random taps, is not its.

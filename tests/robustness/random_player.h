@@ -33,6 +33,10 @@ class RandomPlayer {
   const std::set<std::string>& requestsSeen() const { return actions_; }
   /// Each request as the server had it and each kind of screen as it first came: the same for the same seed.
   std::string record() const { return record_ + "the host's:\n" + hostsRequests_; }
+  /// How often each kind of fault was set up, by name; one that no request met before the faults ended counts too.
+  const std::map<std::string, int>& faultsInjected() const { return faults_; }
+  /// Adds a line to the record.
+  void note(const std::string& line) { record_ += line + "\n"; }
   /// The account with which it logs in again.
   std::pair<std::string, std::string> account() const { return {account_, password_}; }
   void useAccount(const std::pair<std::string, std::string>& account) { std::tie(account_, password_) = account; }
@@ -81,6 +85,7 @@ class RandomPlayer {
   std::array<int, kAimCount> aimsPursued_{};
   std::set<std::string> screens_;
   std::set<std::string> actions_;
+  std::map<std::string, int> faults_;
   std::string record_;
   std::string hostsRequests_;
   /// The account that the player logs in with again: the one made for it, or a quick start's.

@@ -1,4 +1,5 @@
 // The arena's ladder, its rest and bought fights, and the weekly award.
+#include "sandbox/rules/heroes.h"
 #include "sandbox/state/world.h"
 #include "tests/sandbox/fixture.h"
 
@@ -52,6 +53,21 @@ TEST_F(ArenaLadder, AFightInTheRestIsChargedAndBoughtFightsCostFiveMoreEachTime)
   EXPECT_EQ(standing["battle_count_remain"], 10 - 2 + 2);
   edit([](Player& player) { player.daily.arenaFights = 12; });
   expectRefused(Code::NoAttemptsLeft, "rank_battle_start", challenge(rival));
+}
+
+// The defender freed and every hero dismissed: the arena has no hero of the player's to show, and says so.
+TEST_F(ArenaLadder, APlayerWithoutHeroesIsRefusedItsPages) {
+  signIn();
+  const Json::Value rival = ok("get_rank_battle")["left"][0];
+  edit([](Player& player) {
+    for (Hero& hero : player.heroes) hero.duty = rules::kHeroFree;
+    player.bagSize += 100;
+  });
+  for (const Hero& hero : me().heroes) ok("del_general", {{"general_id", text(hero.id)}});
+  ASSERT_TRUE(me().heroes.empty());
+  expectRefused(Code::NotFound, "get_rank_battle");
+  expectRefused(Code::NotFound, "get_week_rank_battle_info");
+  expectRefused(Code::NotFound, "rank_battle_start", challenge(rival));
 }
 
 TEST_F(ArenaLadder, LastWeeksPlacePaysItsTierOnce) {

@@ -1,6 +1,7 @@
 // Formations, training, promotion, skills and dismissal.
 #include "sandbox/rules/heroes.h"
 
+#include "sandbox/actions/game_actions.h"
 #include "tests/sandbox/fixture.h"
 
 namespace sandbox::test {
@@ -92,6 +93,64 @@ TEST_F(Heroes, BooksTeachOnlyTheirKindOfSlot) {
   EXPECT_NE(skills[2]["skill_id"], 0);
   EXPECT_EQ(me().stacks[0].count, books.count - 1);
 }
+
+enum class Whose { Own, Friends, Computers };
+
+// A record with no hero left once crashed the arena, which took the first of them. With the player's own heroes gone,
+// a friend's or every computer's, every action is tried at each of the player's buildings, and each is answered:
+// refused or carried out.
+class Heroless : public SandboxTest, public testing::WithParamInterface<Whose> {};
+
+TEST_P(Heroless, EveryActionAnswersAPlayerWithoutHeroes) {
+  signIn();
+  const Uuid friendId = server->createPlayer("bo", kPassword, Stage::Veteran);
+  const Uuid former = me().heroes.front().id;
+  Uuid other = friendId;
+  server->editWorld([&](World& world) {
+    world.player(id).friends.push_back(friendId);
+    world.player(friendId).friends.push_back(id);
+    if (GetParam() == Whose::Own) world.player(id).heroes.clear();
+    if (GetParam() == Whose::Friends) world.player(friendId).heroes.clear();
+    if (GetParam() != Whose::Computers) return;
+    for (const Uuid computer : world.computerIds()) world.player(computer).heroes.clear();
+    other = world.computerIds().front();
+  });
+  kvo::Fields fields;
+  // Whatever an action reads: numbers, the first hero that the player had, and another player: the friend, or a
+  // computer when the computers are the heroless.
+  for (const char* name : {"type",         "num",          "quantity",       "page",      "level",
+                           "state_id",     "city_id",      "code",           "classify",  "soldier_type",
+                           "soldier_num",  "index",        "count",          "win",       "result",
+                           "position",     "section",      "fight_type",     "battle_id", "achievement_id",
+                           "typeid",       "pay_type",     "photo",          "process",   "need_notice",
+                           "treasure_id",  "item_id",      "item_key",       "prop_id",   "equipment_id",
+                           "equip_id",     "src_equip_id", "dst_equip_id",   "stone_id",  "mail_id",
+                           "mail_ids",     "fight_id",     "fight_state_id", "product",   "buildings_id",
+                           "building_ids", "soldier_keys", "general_keys"})
+    fields[name] = "1";
+  for (const char* name : {"general_id", "id", "selected_general_id", "player_general_id"}) fields[name] = text(former);
+  for (const char* name : {"other_id", "friend_id", "uid"}) fields[name] = text(other);
+  fields["player_general_hp"] = "100";
+  fields["skill_book_data"] = "1," + text(former);
+  fields["name"] = fields["search_name"] = fields["nickname"] = "bo";
+  fields["title"] = fields["content"] = fields["context"] = "hello";
+  // Each action starts from the same two records, so that one that pulls a building down leaves the next its own.
+  const Player mine = me();
+  const Player theirs = server->player(friendId);
+  for (const std::string& action : gameActionNames()) {
+    server->editWorld([&](World& world) {
+      world.player(id) = mine;
+      world.player(friendId) = theirs;
+    });
+    for (const Building& building : mine.buildings) {
+      fields["building_id"] = text(building.id);
+      const Json::Value reply = send(action, fields);
+      ASSERT_TRUE(reply.isObject() && reply.isMember("errorcode")) << action << " at " << building.type;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Whose, Heroless, testing::Values(Whose::Own, Whose::Friends, Whose::Computers));
 
 }  // namespace
 }  // namespace sandbox::test

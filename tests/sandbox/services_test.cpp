@@ -220,18 +220,12 @@ TEST_F(Services, NoActionTripsOverMissingOrAbsurdFields) {
                       "soldier_keys",
                       "general_keys",
                       "search_name"};
-  GameActions actions;
-  for (auto family : {playerActions, buildingActions, recruitActions, soldierActions, defenceActions, heroActions,
-                      shopActions, achievementActions, neighbourActions, rankingActions, chatActions, fightActions,
-                      campaignActions, challengeActions}) {
-    actions.merge(family());
-  }
   for (const std::string& value :
        {std::string(), text(-1), text(1), text(2147483647), std::string("9223372036854775807"), std::string("1,,\xff"),
         text(id), text(player.heroes[0].id)}) {
     kvo::Fields fields;
     for (const char* name : names) fields[name] = value;
-    for (const auto& [action, handler] : actions) {
+    for (const std::string& action : gameActionNames()) {
       const Code result = code(action, value.empty() ? kvo::Fields{} : fields);
       EXPECT_TRUE(result != Code::ServerFault && result != Code{}) << action << " with " << value;
     }
@@ -315,13 +309,18 @@ TEST_F(Services, FaultsApplyToTheNextRequestsOfOneAction) {
   server->inject(Sandbox::kAnyAction, Fault::garble());
   EXPECT_THROW(send("get_money"), std::runtime_error);
 
+  // A hang injected behind another fault holds the request after that fault's, and is counted only while it holds.
+  server->inject(Sandbox::kAnyAction, Fault::refuse(14));
   server->inject("set_tutorial_process", Fault::hang());
+  expectRefused(Code::NotEnoughCoin, "set_tutorial_process", {{"process", "4"}});
+  EXPECT_EQ(server->hungRequests(), 0);
   auto reply = std::async(std::launch::async, [&] { return code("set_tutorial_process", {{"process", "4"}}); });
-  while (server->requests("set_tutorial_process").empty()) std::this_thread::yield();
+  while (server->hungRequests() == 0) std::this_thread::yield();
   EXPECT_EQ(me().tutorial, kTutorialEnd);
   server->releaseHung();
   EXPECT_EQ(reply.get(), Code::Success);
   EXPECT_EQ(me().tutorial, 4);
+  EXPECT_EQ(server->hungRequests(), 0);
 }
 
 // Players stay decoded between requests; every change is written through, and a second sandbox on the same file is

@@ -111,7 +111,8 @@ void Driver::deliverReplies() {
 float Driver::step() {
   framesInFlight_ = GameState::requestsInFlight() > 0 ? framesInFlight_ + 1 : 0;
   if (framesInFlight_ > 0) withoutGate([] { std::this_thread::sleep_for(kPauseInFlight); });
-  const float seconds = framesInFlight_ > 0 && framesInFlight_ < kPatientFrames ? 0 : kFrameSeconds;
+  const bool patient = framesInFlight_ < kPatientFrames || (waitingOutTimeout && waitingOutTimeout());
+  const float seconds = framesInFlight_ > 0 && patient ? 0 : kFrameSeconds;
   runFrames(1, seconds);
   return seconds;
 }

@@ -42,6 +42,10 @@ class Driver {
   /// frames in every run.
   void runInLockStep(std::int64_t startSeconds);
   std::function<bool()> heldOnPurpose;
+  /// While this says so, the frames that wait for a request in flight leave the game's clock where it is however long
+  /// they wait: a request that waits out the game's time-out, which follows the wall clock, would otherwise see more
+  /// game seconds pass on a busy machine than on an idle one.
+  std::function<bool()> waitingOutTimeout;
 
   /// The visible nodes of the running scene, in drawing order.
   std::vector<engine::Node*> visibleNodes() const;

@@ -11,6 +11,7 @@ namespace {
 using sandbox::Fault;
 using Rewards = Journey;
 
+constexpr int kRefused = 44;
 constexpr int kFirstLevelDeed = 110101;
 constexpr int kFellowship = 110201;
 constexpr int kChampion = 220701;
@@ -31,9 +32,9 @@ TEST_F(Rewards, AClaimedAchievementMovesToItsNextLevel) {
   tap("LeftBGSprite", kFellowship);
   snapshot("achievements");
 
-  server->inject("get_achievement_complete_award", Fault::refuse(result::kSessionLost));
+  server->inject("get_achievement_complete_award", Fault::refuse(kRefused));
   tap("misGetRewardMenuItem");
-  EXPECT_TRUE(showsErrorTip(result::kSessionLost));
+  EXPECT_TRUE(showsErrorTip(kRefused));
   const int coin = player().coin;
   tap("misGetRewardMenuItem");
   EXPECT_EQ(player().coin, coin + 1500);

@@ -409,6 +409,24 @@ HEROES.append(
     )
 )
 
+# The computer players' own heroes, from 830001, whom no tavern offers: each fights as the recruit beside it, so that a
+# rival never marches under a face that the tavern sells.
+RIVALS = [
+    (311002, "Tobin", "the Tallyman", "He counts his rivals' soldiers before his own, and usually loses count."),
+    (311005, "Rorik", "the Mule", "Stubborn as his mount, and harder to move from a hill."),
+    (311006, "Wenna", "Half-Penny", "She sells her sword by the day and haggles over every hour."),
+    (312004, "Gunnar", "the Boar", "He charges first and counts his losses never."),
+    (312006, "Ilsa", "the Banneret", "Her banner has flown over three lords' walls, each for a season."),
+    (313002, "Berold", "Stonewall", "His city has not fallen yet, and he tells every guest so."),
+    (313005, "Sabine", "the Quill", "She writes her rivals' letters of surrender before the fight."),
+    (314003, "Halgrim", "the Anvil", "Blows ring off him, and so do arguments."),
+]
+RIVAL_OF = {recruit: 830001 + number for number, (recruit, *_) in enumerate(RIVALS)}
+HEROES += [
+    _RECRUITS[recruit]._replace(id=RIVAL_OF[recruit], name=name, nickname=nickname, life="?", biography=biography)
+    for recruit, name, nickname, biography in RIVALS
+]
+
 # Who narrates the story is nobody's recruit: a price of nothing keeps him out of every tavern.
 NOT_FOR_HIRE = {312002}
 

@@ -101,7 +101,7 @@ build(
 step(
     180,
     "Other lords rule the lands around us. Some will be friends, and some have more than they can guard.",
-    "One of them has grown rich and careless, and has no truce to hide behind. We shall find his city on the world map, attack it, and come home.",
+    "One of them has grown rich and careless, with no truce to hide behind. Let us find his city on the world map and attack it.",
 )
 step(181, "Open the menu, and choose World.", at=MENU)
 step(182, at=function("mitMap"), silent=True)

@@ -134,20 +134,24 @@ Json::Value attackState(const Call& call) {
                    stateDefence(call.world, state));
 }
 
-// A won state changes hands with its garrison gone; the winning hero stays to protect it.
+// A won state changes hands with its garrison gone; the winning hero stays to protect it. A lost fight leaves the
+// holder's garrison without its fallen. Either way the panel counts the soldiers that the state has now.
 Json::Value settleState(const Call& call) {
   const Fight& fight = call.player.fight;
   return settleOnce(call, fight.kind == kStateFight && fight.id == call.form.id("fight_state_id"), [&] {
     const Outcome outcome = outcomeFromSurvivors(call);
     const Json::Value settled = settleAtOnce(call, outcome);
     const bool steel = outcome.won && stow(call.world, call.player, tolvar::treasure_id::kSteel) == 0;
+    const int state = static_cast<int>(fight.target);
+    const int standing = bookDefence(call.world, state, fight.enemy, outcome.enemyLosses);
     if (outcome.won) {
-      Player* ruler = rulerOf(call.world, static_cast<int>(fight.target));
-      handOver(call.world, call.player, fight.hero, static_cast<int>(fight.target));
-      reportStateTaken(call.world, call.player, ruler, static_cast<int>(fight.target), soldiersIn(fight.own));
+      Player* ruler = rulerOf(call.world, state);
+      handOver(call.world, call.player, fight.hero, state);
+      reportStateTaken(call.world, call.player, ruler, state, soldiersIn(fight.own));
     }
-    return with(merged(settled, totalsJson(call.player)),
-                {{"steel", int{steel}}, {"is_occupied", outcome.won}, {"state_soldier_num", soldiersIn(fight.enemy)}});
+    return with(
+        merged(settled, totalsJson(call.player)),
+        {{"steel", int{steel}}, {"is_occupied", outcome.won}, {"state_soldier_num", outcome.won ? 0 : standing}});
   });
 }
 

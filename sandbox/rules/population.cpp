@@ -54,6 +54,8 @@ constexpr int kVeteranLevel = 20;
 constexpr int kVeteranPalace = 8;
 constexpr int kVeteranCities = 12;
 constexpr int kPortraits = 16;
+constexpr int kFirstRival = 830001;
+constexpr int kRivalRange = 10000;
 
 constexpr std::array kComputerNames{"Aldric", "Brenna",  "Corvin", "Dagny",   "Edrun",  "Fenwick", "Gisla",
                                     "Halvar", "Isolde",  "Jorund", "Kestrel", "Lioba",  "Maddoc",  "Nerys",
@@ -96,8 +98,20 @@ void muster(const Tables& tables, Hero& hero, int cells, const std::vector<int>&
   hero.plan = hero.formation = spreadSoldiers(HeroStats(tables, hero).capacity, cells, codes);
 }
 
-// Heroes, buildings and stores to suit a level. Of the tavern's heroes, `taste` per cent are within reach.
-void grow(World& world, Player& player, int level, int palace, int heroes, int taste) {
+// The computer players' own heroes, cheapest first, whom no tavern offers; the tavern's heroes where the tables have
+// none.
+std::vector<int> rivalRoster(const Tables& tables) {
+  std::vector<int> roster;
+  for (const auto& [type, info] : tables->getHeroInfoList()) {
+    if (type >= kFirstRival && type < kFirstRival + kRivalRange) roster.push_back(type);
+  }
+  if (roster.empty()) return tables.recruits();
+  std::ranges::stable_sort(roster, {}, [&tables](int type) { return tables.hero(type).getPrice(); });
+  return roster;
+}
+
+// Heroes, buildings and stores to suit a level. Of the `roster`'s heroes, `taste` per cent are within reach.
+void grow(World& world, Player& player, int level, int palace, int heroes, int taste, const std::vector<int>& roster) {
   const Tables& tables = world.tables;
   player.tutorial = kTutorialEnd;
   player.truceEnd = 0;
@@ -111,10 +125,9 @@ void grow(World& world, Player& player, int level, int palace, int heroes, int t
   player.food = tables->getParameter("provisionsLimitByPalaceLv", palace) / 2;
 
   player.heroes.clear();
-  const auto& recruits = tables.recruits();
-  const std::size_t best = (recruits.size() - 1) * static_cast<std::size_t>(taste) / 100;
+  const std::size_t best = (roster.size() - 1) * static_cast<std::size_t>(taste) / 100;
   for (std::size_t index = 0; std::ssize(player.heroes) < heroes; ++index) {
-    const int type = recruits[(best + recruits.size() * 2 - index * 2) % recruits.size()];
+    const int type = roster[(best + roster.size() * 2 - index * 2) % roster.size()];
     Hero& hero = addHero(world, player, type, std::max(1, level - static_cast<int>(index)));
     if (level >= 5) equip(world, hero);
     if (level >= 10) teach(world, hero, 1, treasure_type::kActiveSkillBook);
@@ -177,6 +190,7 @@ void fillBag(World& world, Player& player) {
 }
 
 void addComputerPlayers(World& world) {
+  const std::vector<int> roster = rivalRoster(world.tables);
   Player* previous = nullptr;
   int index = 0;
   for (const char* name : kComputerNames) {
@@ -186,7 +200,7 @@ void addComputerPlayers(World& world) {
     player.photo = index % kPortraits;
     addBuilding(world, player, kPalace, kPalacePosition);
     addBuilding(world, player, kWall, 0);
-    grow(world, player, level, std::min(1 + level / 2, rules::palaceLimitByPlayerLevel(level)), 2, index * 4);
+    grow(world, player, level, std::min(1 + level / 2, rules::palaceLimitByPlayerLevel(level)), 2, index * 4, roster);
     conquerCities(world.tables, player, index);
     // A visitor finds their army flags ready to take his heroes.
     for (Building& building : player.buildings) {
@@ -239,7 +253,7 @@ void finishTutorial(World& world, Player& player) {
 
 void makeVeteran(World& world, Player& player) {
   player.stacks.clear();
-  grow(world, player, kVeteranLevel, kVeteranPalace, 5, 80);
+  grow(world, player, kVeteranLevel, kVeteranPalace, 5, 80, world.tables.recruits());
   player.photo = 8;
   player.functionTips = std::string(13, '1');
   player.gold = 800;

@@ -93,6 +93,26 @@ Opponent stateDefence(World& world, int state) {
   return defence;
 }
 
+int bookDefence(World& world, int state, const Formation& defenders,
+                const std::array<int, rules::kFormationCells>& fallen) {
+  Player* ruler = rulerOf(world, state);
+  Holding* holding = ruler ? holdingOf(*ruler, state) : nullptr;
+  int standing = 0;
+  for (std::size_t cell = 0; cell < defenders.size(); ++cell) {
+    const Cell& defender = defenders[cell];
+    // The game counts survivors; more of them than marched out would be no losses at all.
+    const int lost = std::clamp(fallen[cell], 0, defender.count);
+    standing += defender.count - lost;
+    const int kind = garrisonKind(defender.code);
+    if (holding && kind >= 0) {
+      int& kept = holding->soldiers[static_cast<std::size_t>(kind)];
+      kept = std::max(0, kept - lost);
+    }
+  }
+  if (!holding) return standing;
+  return holding->soldiers[0] + holding->soldiers[1] + holding->soldiers[2];
+}
+
 void handOver(World& world, Player& winner, Uuid hero, int state) {
   if (Player* ruler = rulerOf(world, state)) {
     const Holding lost = *holdingOf(*ruler, state);

@@ -36,6 +36,12 @@ Opponent stateDefence(World& world, int state);
 /// The garrison's soldiers spread over the formation's cells of each kind.
 Formation garrisonFormation(const Holding& holding);
 
+/// Takes the defenders who fell in a fight for the state out of its holder's garrison, kind by kind; a state that
+/// nobody holds musters its own troops afresh for each fight. Answers the soldiers that the state has then: the whole
+/// garrison, reserve included, or the troops still standing.
+int bookDefence(World& world, int state, const Formation& defenders,
+                const std::array<int, rules::kFormationCells>& fallen);
+
 /// Gives the state to the winner, with the winning hero as its protector; the loser's protector comes home.
 void handOver(World& world, Player& winner, Uuid hero, int state);
 

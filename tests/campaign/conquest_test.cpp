@@ -199,6 +199,7 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   tap("mis_start_fighting");
   EXPECT_EQ(runningFight(*this)->getFightType(), FightType::Conquest);
   winFight(*this);
+  EXPECT_EQ(textOf("lbEnemySoldierCount"), "0") << "the garrison fell, and the state is left with none";
   leaveFight(*this);
   settle();
   waitUntil([&] { return sent("get_all_state_info") == 2u; }, "the states again");

@@ -175,7 +175,8 @@ TEST_F(Settlement, LevelUpsComeOneByOneBeforeTheFailurePanelCanBeLeft) {
   params->getMyHeroState()->setLv(-1);
   loseFight(*this);
   EXPECT_TRUE(find<FightPlayerUpgradeLayer>() && !find<FightHeroUpgradeLayer>());
-  tap("item");
+  // The back key presses the shown panel's button, and reaches no panel still waiting.
+  pressBack();
   EXPECT_TRUE(!find<FightPlayerUpgradeLayer>() && find<FightHeroUpgradeLayer>());
   EXPECT_FALSE(find<FightFailLayer>()->isLayerEnabled());
   tap("item");

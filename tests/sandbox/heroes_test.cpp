@@ -1,6 +1,9 @@
 // Formations, training, promotion, skills and dismissal.
 #include "sandbox/rules/heroes.h"
 
+#include <algorithm>
+#include <set>
+
 #include "sandbox/actions/game_actions.h"
 #include "tests/sandbox/fixture.h"
 
@@ -22,6 +25,22 @@ class Heroes : public SandboxTest {
 
   std::string hero;
 };
+
+// A rival never leads a hero whom the tavern sells, so that no player meets his own recruit across the field.
+TEST_F(Heroes, ComputerPlayersLeadHeroesOfTheirOwn) {
+  server->editWorld([](World& world) {
+    const std::vector<int>& recruits = world.tables.recruits();
+    std::set<int> types;
+    for (const Uuid computer : world.computerIds()) {
+      for (const Hero& each : world.player(computer).heroes) {
+        EXPECT_EQ(std::ranges::count(recruits, each.type), 0) << each.type;
+        EXPECT_TRUE(world.tables->getHeroInfo(each.type)) << each.type;
+        types.insert(each.type);
+      }
+    }
+    EXPECT_GE(types.size(), 6u) << "rivals differ from each other";
+  });
+}
 
 TEST_F(Heroes, FormationsMoveSoldiersWithinStockCapacityAndPhalanxLimit) {
   const int soldiers = soldiersOf(me());

@@ -109,6 +109,32 @@ TEST_F(States, AConqueredStateRestsAndItsHolderManagesIt) {
   expectRefused(Code::CannotOccupy, "fight_state_start", attack(4, freeHeroIds().at(0)));
 }
 
+// The panel after a fight for a state counts the soldiers that the state has then, as its record does after.
+TEST_F(States, AFightLeavesTheStateTheDefendersThatStillStand) {
+  signIn();
+  const auto soldiersOfFirst = [this] { return ok("get_state_info", {{"state_id", "1"}})["soldier_num"].asInt(); };
+  const auto fight = [this](const char* result, const char* survivors) {
+    const Json::Value start = ok("fight_state_start", attack(1, freeHeroIds().at(0)));
+    return ok("fight_state_finished", {{"fight_state_id", text(start["fight_id"])},
+                                       {"result", result},
+                                       {"player_general_hp", "1"},
+                                       {"other_general_hp", "1"},
+                                       {"player_battlearray", kNobody},
+                                       {"other_battlearray", survivors}})["state_soldier_num"]
+        .asInt();
+  };
+  const int garrison = soldiersOfFirst();
+  // Ten of the first cell's heavy infantry fall; a cell that claims more survivors than it had loses nobody.
+  Cell first{};
+  server->editWorld([&first](World& world) { first = stateDefence(world, 1).hero.formation[0]; });
+  ASSERT_EQ(first.code, 14);
+  const std::string survivors = std::to_string(first.count - 10) + ",9999,9999,9999,0,9999,9999,9999,9999";
+  EXPECT_EQ(fight("0", survivors.c_str()), garrison - 10);
+  EXPECT_EQ(soldiersOfFirst(), garrison - 10);
+  EXPECT_EQ(fight("1", kNobody), 0) << "the old garrison is gone with its holder";
+  EXPECT_EQ(soldiersOfFirst(), 0);
+}
+
 TEST_F(States, ARestingStateRefusesWithItsTimeLeft) {
   signIn();
   conquerFourth();

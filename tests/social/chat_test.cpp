@@ -4,6 +4,7 @@
 #include "screens/social/chat/partial_touch_menu.h"
 #include "screens/social/mail/send_email_dialog.h"
 #include "tests/support/journey.h"
+#include "ui/dialogs/game_over_layer.h"
 #include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar::test {
@@ -77,6 +78,21 @@ TEST_F(Chat, AHornCarriesTheFirstMessageAndCashTheOnesAfterTheNotice) {
   server->clearRequests();
   runFor(40);
   EXPECT_EQ(sent("get_horn_remain"), 0u);
+}
+
+// The back key hides the chat as its own button does; only the city beneath offers to leave.
+TEST_F(Chat, TheBackKeyHidesTheChatBeforeTheCityOffersToLeave) {
+  openChat(1);
+  pressBack();
+  runFrames(3);
+  EXPECT_FALSE(find<ChatLayer>());
+  EXPECT_FALSE(find<GameOverLayer>());
+  EXPECT_TRUE(shows("[Herald]:Welcome to Tolvar! Build, recruit and march.")) << "the marquee comes back";
+  tap("mitChat");
+  EXPECT_TRUE(find<ChatLayer>()) << "the button still shows it";
+  tap("mitChat");
+  pressBack();
+  EXPECT_TRUE(find<GameOverLayer>());
 }
 
 TEST_F(Chat, ABlankLineIsRefusedAndANameInTheListIsWrittenTo) {

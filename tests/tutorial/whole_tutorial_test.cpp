@@ -226,10 +226,35 @@ StepView viewOf(const Driver& driver, const NewPlayerLayer& overlay, int step) {
   return view;
 }
 
+/// The lines of the step's words that run out of the guide's bubble, each tried in her label.
+std::vector<std::string> linesOutsideTheBubble(NewPlayerLayer& overlay, int step) {
+  constexpr float kBorder = 4;  // the bubble's painted edge
+  constexpr float kRounding = 0.5f;
+  engine::Node* bubble = nullptr;
+  engine::Label* words = nullptr;
+  for (engine::Node* child : overlay.getChildren()) {
+    if (child->getName() == NewPlayerLayer::kBubbleName) bubble = child;
+    if (auto* label = dynamic_cast<engine::Label*>(child)) words = label;
+  }
+  const NewPlayerInfo* info = NewPlayerModel3Object::sharedNewPlayerModel3Object()->getNewPlayerInfo(step);
+  if (!bubble || !words || !info) return {};
+  const std::string shown = words->getString();
+  const engine::Rect room = grown(onScreen(*bubble), -kBorder, -kBorder);
+  std::vector<std::string> out;
+  for (const std::string& line : info->getWords()) {
+    words->setString(line);
+    const engine::Size inside = common(onScreen(*words), room);
+    const engine::Size whole = grown(onScreen(*words), -kRounding, -kRounding).size;
+    if (inside.width < whole.width || inside.height < whole.height) out.push_back(line);
+  }
+  words->setString(shown);
+  return out;
+}
+
 // Every step: the guide, her bubble and the arrow leave in sight the focus and every button and text of its screen; on
-// a step that waits for a tap anywhere, every text. With TOLVAR_GUIDE_PLACES naming a file, also writes there the
-// nearest place for each step's guide that hides the least, as the entries of the table in
-// content/tutorial/guide_places.py.
+// a step that waits for a tap anywhere, every text. Each of her lines fits in her bubble. With TOLVAR_GUIDE_PLACES
+// naming a file, also writes there the nearest place for each step's guide that hides the least, as the entries of the
+// table in content/tutorial/guide_places.py.
 TEST_F(WholeTutorial, TheGuideHerWordsAndTheArrowHideNothingOnTheScreen) {
   constexpr float kGrid = 8;
   const char* placesFile = std::getenv("TOLVAR_GUIDE_PLACES");
@@ -243,6 +268,8 @@ TEST_F(WholeTutorial, TheGuideHerWordsAndTheArrowHideNothingOnTheScreen) {
           << step << ": the arrow is not where its way puts it";
     }
     for (const std::string& fault : view.hidden()) ADD_FAILURE() << step << ": " << fault;
+    for (const std::string& line : linesOutsideTheBubble(*find<NewPlayerLayer>(), step))
+      ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";
     if (!placesFile || (view.guide.empty() && view.arrow.empty())) return;
     std::pair<std::size_t, engine::Point> best{view.hidden().size(), {}};
     for (float x = -engine::kDesignSize.width; !view.guide.empty() && x <= engine::kDesignSize.width; x += kGrid) {

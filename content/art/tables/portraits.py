@@ -50,6 +50,12 @@ MEN = {
     "Skarn": ("tan grey bald headband stubble fur paint fierce", SLATE),
     "Varrus": ("dark white wild circlet goatee robe scar fierce", PURPLE),
     "Caddoc": ("fair black long crown full plate scar stern", SLATE),
+    # The computer players' own
+    "Tobin": ("fair brown short cap stubble leather freckles calm", SAND),
+    "Rorik": ("tan black wild helmet full fur scar stern", TIMBER),
+    "Gunnar": ("pale red bald horned full fur paint fierce", RED),
+    "Berold": ("brown grey short helmet moustache plate wrinkles stern", IRON),
+    "Halgrim": ("dark black short headband goatee scale scar stern", SLATE),
     # The tutorial's drill
     "Lumm": ("brown brown short cap stubble leather freckles smile", TIMBER),
 }
@@ -74,6 +80,10 @@ WOMEN = {
     "Amsel": ("fair grey buns hood none robe wrinkles calm", PARCHMENT),
     "Orla": ("dark red ponytail winged none plate scar fierce", RED),
     "Nerisse": ("pale black buns crown none robe paint calm", SLATE),
+    # The computer players' own
+    "Wenna": ("fair brown ponytail headband none leather freckles smile", ORANGE),
+    "Ilsa": ("pale blond braids winged none plate none stern", BLUE),
+    "Sabine": ("tan black long hood none robe none calm", PURPLE),
 }
 
 for hero in heroes.HEROES:

@@ -165,7 +165,7 @@ void CityPanel::addMenu() {
       "mitRecharge", {.tag = kTagRecharge}, [this] { loadMoneyPacks(); }, "recharge");
   addButton(
       "pPlayerStateMenuItemSprite", {.tag = kTagStates}, [this] { loadStates(); }, "states");
-  addButton(
+  chatButton_ = addButton(
       "mitChat", {.tag = kTagChatButton}, [this] { toggleChat(); }, "chat");
   addButton(
       "mitFunction", {.tag = kTagFunctionButton}, [this] { openFunctions(); }, "functions");
@@ -312,7 +312,7 @@ void CityPanel::toggleChat() {
     std::exchange(chat_, nullptr)->removeFromParent();
     return showMarquee();
   }
-  chat_ = addTo(&screen_, routes().chat(), {kChatZ, kTagChat});
+  chat_ = addTo(&screen_, routes().chat(chatButton_), {kChatZ, kTagChat});
   if (chat_) screen_.removeChildByTag(kTagMarquee);
 }
 

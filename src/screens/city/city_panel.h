@@ -85,6 +85,7 @@ class CityPanel {
   engine::MenuItem* salary_ = nullptr;
   engine::MenuItem* mail_ = nullptr;
   engine::MenuItem* buildingInfo_ = nullptr;
+  engine::MenuItem* chatButton_ = nullptr;
   engine::Node* helpBar_ = nullptr;
   engine::Label* helpText_ = nullptr;
   engine::Retained<engine::Node> chat_;

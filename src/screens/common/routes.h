@@ -13,6 +13,10 @@
 #include "engine/scene/scene.h"
 #include "net/request_types.h"
 
+namespace engine {
+class MenuItem;
+}  // namespace engine
+
 namespace tolvar {
 
 class BuildingState;
@@ -124,7 +128,8 @@ struct Routes {
   ToLayer<Dictionary* /*friends*/> friends;
   ToLayer<Dictionary* /*mails*/> mail;
   ToLayer<int /*receiverId*/, Text /*receiverName*/, bool /*hideAddFriend*/, Handler /*closed*/> mailComposer;
-  ToLayer<> chat;
+  /// The chat beside the city; the back key presses `toggle`, the button that shows and hides it.
+  ToLayer<engine::MenuItem* /*toggle*/> chat;
   ToLayer<> invitation;
 };
 

@@ -50,7 +50,8 @@ ChatManager& manager() { return *GameState::shareState()->getChatManager(); }
 
 }  // namespace
 
-ChatLayer::ChatLayer() {
+ChatLayer::ChatLayer(engine::MenuItem* toggle) {
+  answerBackKeyWith(toggle);
   layout_.add(this, "sprBg", {0});
   layout_.addAll(this, {"sprListWell", "sprEntryBox"});
   engine::Menu* menu = layout_.menu(this, "menu", {3, kTagMenu});

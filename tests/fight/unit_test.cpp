@@ -110,6 +110,26 @@ TEST_F(Fighters, ShootFromAfarAndTheVictimTurnsOnTheArcher) {
   EXPECT_EQ(foe(2)->getTarget(), own(2));
 }
 
+// The way to an attacker leads to the block of its middle. When the archers' own hero stands in that block, right
+// behind them, a holding phalanx finds no way there and bears their shots; a row lower the hero leaves the way open.
+TEST_F(Fighters, UnderFireHoldWhenTheArchersMiddleIsBlockedAndElseTurnOnThem) {
+  constexpr engine::Point kArchers{1236, 240};
+  constexpr engine::Point kVictim{907, 413};
+  const struct {
+    engine::Point heroAt;
+    bool turns;
+  } cases[] = {{{1396, 240}, false}, {{1396, 400}, true}};
+  for (const auto& [heroAt, turns] : cases) {
+    begin({{{2}}}, {{{2, 21}}});
+    own(2)->setPosition(kVictim);
+    foe(2)->setPosition(kArchers);
+    fight->getDeffenceHero()->setPosition(heroAt);
+    ASSERT_TRUE(runUntil([&] { return own(2)->getHp() < own(2)->getHpMax(); })) << heroAt.y;
+    EXPECT_EQ(own(2)->getState() == FUSPassiveMoveToTarget::sharedState(), turns) << heroAt.y;
+    EXPECT_EQ(own(2)->getTarget(), turns ? foe(2) : nullptr) << heroAt.y;
+  }
+}
+
 TEST_F(Fighters, ARangedHeroShootsFrom260AndDealsItsCharmAttack) {
   constexpr int kBow = 421001;
   addRow("EquipmentInfo", kBow, "isRanged=2");

@@ -5,6 +5,7 @@
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
 #include "fight/fight_messages.h"
+#include "fight/units/fight_hero.h"
 #include "fight_view/display/fight_message_layer.h"
 #include "fight_view/field/bullet_node.h"
 #include "fight_view/field/fight_layer.h"
@@ -239,6 +240,59 @@ TEST_F(TestFight, ShotsBeyondThePoolFlyUnseen) {
     EXPECT_EQ(visibleCount<BulletNode>(), 50);
     while (fight->getBulletCount() > 0) fight->removeBullet(fight->bulletByIndex(0));
     EXPECT_EQ(visibleCount<BulletNode>(), 0);
+  }
+}
+
+// A charge pressed while the button still rests from the last one is lost, so a player waits and presses again. The
+// army left holding would face archers whose hero stands right behind them: no way leads its melee to the archers'
+// middle, so it bears their shots without an answer and falls, or takes longer than any player's patience.
+TEST_F(TestFight, ChargesAgainRightAfterAnotherOrderAndWins) {
+  constexpr int kCrushingBlow = 1000000;
+  constexpr engine::Point kArchers{1236, 240};
+  constexpr float kBlockWidth = 160;
+  constexpr float kFrontX = 900;
+  constexpr float kRowHeight = 100;
+  constexpr engine::Point kHeroAtTheRear{400, 240};
+  startedFight(*this);
+  tap("itmForward");
+  tap("itmStandBy");
+  const auto strikeDown = [&](FightUnit* unit) {
+    unit->onMessage(FUMDamage::create(kCrushingBlow, nullptr, true), fight);
+  };
+  // The enemy keeps its hero and one phalanx of archers, with the hero just behind them in their row.
+  bool archersKept = false;
+  for (FightUnit* unit : fight->unitsOf(FightUnitSideType::Defence)) {
+    if (unit->asHero()) {
+      unit->setPosition({kArchers.x + kBlockWidth, kArchers.y});
+    } else if (unit->isAlive() && unit->isRanged() && !archersKept) {
+      unit->setPosition(kArchers);
+      archersKept = true;
+    } else if (unit->isAlive()) {
+      strikeDown(unit);
+    }
+  }
+  ASSERT_TRUE(archersKept);
+  // The player's melee stands in a column within the archers' range; its archers are gone, and its hero, out of skill
+  // points, waits far behind.
+  float y = 0;
+  for (FightUnit* unit : fight->unitsOf(FightUnitSideType::Offence)) {
+    if (!unit->isAlive()) continue;
+    if (unit->isRanged()) {
+      strikeDown(unit);
+    } else if (FightHero* hero = unit->asHero()) {
+      hero->setPosition(kHeroAtTheRear);
+      hero->setIsRecoverSp(false);
+      hero->addSp(-static_cast<float>(hero->getSp()));
+    } else {
+      unit->setPosition({kFrontX, y});
+      y += kRowHeight;
+    }
+  }
+  EXPECT_TRUE(commandFight(*this));
+  for (const FightUnit* unit : fight->unitsOf(FightUnitSideType::Offence)) {
+    if (unit->isAlive()) {
+      EXPECT_EQ(unit->getAIStateType(), FightUnitAIStateType::Advance);
+    }
   }
 }
 

@@ -13,6 +13,8 @@
 #include "screens/campaign/conquest/conquest_map_rules.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/tower/sky_level_layer.h"
+#include "screens/entry/password_forms.h"
+#include "screens/entry/setting_layer.h"
 #include "screens/heroes/bag/bag_layer.h"
 #include "tests/robustness/random_player.h"
 
@@ -136,6 +138,17 @@ void RandomPlayer::pursueAim() {
       journey_.runFor(kUnfoldSeconds);
       journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(kHeldStateId)).icon);
       if (shown<AskTripodContainerLayer>() && journey_.find("mis_buy_marksman")) journey_.tap("mis_buy_marksman");
+      break;
+    case 9:
+      // The settings are opened from the city to change the password, and the form is left again.
+      enterCityAfresh();
+      if (!openFunction("mitSetting")) break;
+      if (!shown<SettingLayer>() || !journey_.find("misResetPasswordMenuItem")) break;
+      journey_.tap("misResetPasswordMenuItem");
+      if (!shown<ResetPasswordLayer>()) break;
+      // Seen before it is left in the same action.
+      noteScreens();
+      if (journey_.find("mitBack")) journey_.tap("mitBack");
       break;
     default:
       // The arena's hero is changed.

@@ -82,6 +82,14 @@ RandomPlayer::~RandomPlayer() {
   ExchangeBase::setReplyTimeout({});
 }
 
+void RandomPlayer::noteScreens() {
+  engine::Director::shared().buildPicture({800, 480});
+  for (Node* node : journey_.visibleNodes()) {
+    auto* screen = dynamic_cast<Screen*>(node);
+    if (screen && screens_.insert(typeid(*screen).name()).second) record_ += typeid(*screen).name() + std::string("\n");
+  }
+}
+
 void RandomPlayer::act() {
   if (downActions_ > 0 && --downActions_ == 0) startServer();
   if (hold_ == Hold::None && downActions_ == 0 && oneIn(30)) misbehave();
@@ -94,11 +102,7 @@ void RandomPlayer::act() {
     if (!oneIn(4)) journey_.settle();
     if (oneIn(8)) journey_.runFrames(below(60), 0.05f);
   }
-  engine::Director::shared().buildPicture({800, 480});
-  for (Node* node : journey_.visibleNodes()) {
-    auto* screen = dynamic_cast<Screen*>(node);
-    if (screen && screens_.insert(typeid(*screen).name()).second) record_ += typeid(*screen).name() + std::string("\n");
-  }
+  noteScreens();
   takeRequests();
   if (hold_ != Hold::None) endHold();
   if (hold_ != Hold::Hang) {

@@ -43,7 +43,7 @@ class RandomPlayer {
 
  private:
   enum class Hold { None, Hang, TimeOut };
-  static constexpr int kAimCount = 9;
+  static constexpr int kAimCount = 10;
 
   int below(int limit) { return static_cast<int>(random_() % limit); }
   bool oneIn(int count) { return below(count) == 0; }
@@ -65,6 +65,8 @@ class RandomPlayer {
   bool openTower();
   template <typename T>
   bool shown();
+  /// Draws the screen and notes the kinds of screen on it that were not seen before.
+  void noteScreens();
   void misbehave();
   void hold(Hold kind);
   void endHold();

@@ -83,6 +83,10 @@ void loseFight(Driver& driver) { strikeDown(driver, FightUnitSideType::Offence);
 
 bool commandFight(Driver& driver) {
   const engine::Retained<FightState> fight = startedFight(driver);
+  // An order rests for two seconds after it was given, and a press in that time is lost: the army would stay as the
+  // last order left it, holding, perhaps under fire that it cannot answer.
+  const auto* forward = static_cast<engine::MenuItem*>(driver.waitFor("itmForward"));
+  driver.waitUntil([forward] { return forward->isEnabled(); }, "the Charge button's rest to end");
   driver.tap("itmForward");
   for (int seconds = 0; !fight->isDecided() && seconds < kLongestFight; ++seconds) {
     for (int slot = 0; slot < kSkillSlots; ++slot) castIfReady(driver, *fight, slot);

@@ -21,7 +21,8 @@ FightState* startedFight(Driver& driver);
 void winFight(Driver& driver);
 void loseFight(Driver& driver);
 
-/// Fights honestly, by taps: Forward, and every skill as soon as it is ready. Waits likewise; true when it was won.
+/// Fights honestly, by taps: Forward once its button has rested, and every skill as soon as it is ready. Waits
+/// likewise; true when it was won.
 bool commandFight(Driver& driver);
 
 /// Taps through the result panel, its lottery and any level-up panels, until the fight's scene is gone.

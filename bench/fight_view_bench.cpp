@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "bench/instructions.h"
 #include "data/language_mgr.h"
 #include "engine/base/random.h"
+#include "engine/graphics/picture_loader.h"
 #include "engine/scene/director.h"
 #include "engine/system/window.h"
 #include "fight/fight_messages.h"
@@ -27,6 +29,7 @@ constexpr int kFrames = 900;
 constexpr float kFrameSeconds = 1.0F / 60;
 constexpr int kSkillsPerHero = 4;
 constexpr engine::PixelSize kFrameSize{1200, 720};
+constexpr std::chrono::milliseconds kWorkerPoll{10};
 
 HeroState* sturdyHero() {
   auto* hero = engine::make<HeroState>();
@@ -57,6 +60,12 @@ FightState* showMelee() {
   fight->onMessage(FMForward::create());
   const int soldiers = fight->getDeffenceCurrentSoldierCount();
   while (fight->getDeffenceCurrentSoldierCount() == soldiers) Director::shared().advance(kFrameSeconds);
+  // The worker decodes the fight's pictures on a thread of its own. Counted instructions are of all threads, and under
+  // callgrind, which runs one thread at a time, how much of that decoding falls among the measured frames changes from
+  // run to run; so the measured frames begin once it is done, and its pictures are uploaded, and measure the frame's
+  // own work.
+  while (engine::pictures::isBusy()) std::this_thread::sleep_for(kWorkerPoll);
+  Director::shared().buildPicture(kFrameSize);
   return fight;
 }
 

@@ -46,9 +46,10 @@ class Instructions {
     }
     if (!newest) return std::nullopt;
     std::ifstream dump(*newest);
+    // "totals" sums the costs that the dump holds, those since the stats were zeroed. "summary", which comes first,
+    // also holds what other threads ran before that: a picture worker's whole decoding, in a program with one.
     for (std::string line; std::getline(dump, line);) {
-      if (line.starts_with("totals:") || line.starts_with("summary:"))
-        return std::stod(line.substr(line.find(':') + 1));
+      if (line.starts_with("totals:")) return std::stod(line.substr(line.find(':') + 1));
     }
     return std::nullopt;
   }

@@ -7,7 +7,8 @@ A feature describes the steps on its screens in a file beside this one:
 
 `at` is what to tap: a layout's entry as (screen, name) or (screen, name, set), a Box, a point, or a function that gives
 one of these. `size` is the side of the focus square, `guide` the lower-left corner of the guide and her bubble, and `arrow`
-"above", "left", "below" or "none". All follow from `at` when left out. `square=True` draws no ring. A step without words
+"above", "left", "below" or "none". All follow from `at` when left out. `shows` names the pictures of the step's screen that
+her words point at, which she must leave in sight as she does its buttons and words. `square=True` draws no ring. A step without words
 has no guide; `silent=True` leaves a step without them, for a screen so full that her bubble would hide a button, and where
 the ring says enough. A text step may have several lines, each of about 120 characters at most.
 
@@ -73,12 +74,12 @@ GO_ON = " »"  # ends each line that waits for a click anywhere
 _described = {}
 
 
-def step(number, *words, at=None, size=None, guide=None, arrow=None, square=False, silent=False):
+def step(number, *words, at=None, size=None, guide=None, arrow=None, square=False, silent=False, shows=()):
     if number not in STEPS or number in _described:
         raise BakeError(f"tutorial step {number} is unknown or already described")
     if silent and words:
         raise BakeError(f"tutorial step {number} is silent but has words")
-    _described[number] = words, at, size, guide, arrow, square, silent
+    _described[number] = words, at, size, guide, arrow, square, silent, shows
 
 
 def _focus(at, size):
@@ -104,7 +105,9 @@ def _clear_of(focus, arrow):
 
 
 def _section(number):
-    words, at, size, guide, arrow, square, silent = _described.get(number, ((), None, None, None, None, False, False))
+    words, at, size, guide, arrow, square, silent, shows = _described.get(
+        number, ((), None, None, None, None, False, False, ())
+    )
     words = [] if silent else words or WORDS[number]
     if number in TEXT_STEPS:
         kind, focus, arrow, guide = TEXT, Box(0, 0, 0, 0), "none", guide or GUIDE_PLACES[0]
@@ -130,6 +133,7 @@ def _section(number):
         "ArrowDir": ARROWS[arrow],
         "Size": len(words),
         "Next": TEXT_STEPS.get(number, -1),
+        **({"Shows": ",".join(shows)} if shows else {}),
         **{str(line): shown(text) for line, text in enumerate(words)},
     }
 

@@ -29,6 +29,7 @@ struct PromptView {
   Areas buttons;  ///< and the ring
   Areas words;
   engine::Rect ring;
+  engine::Rect arrowNow;
   engine::Point place;  ///< of the guide's or the speaker's node, as the script's table gives it
 
   /// What the parts hide when the guide and the speaker stand `shift` away from where they are. A fighter counts as
@@ -60,8 +61,14 @@ struct PromptView {
       if (covered) *covered += area;
       if (area > kMostOfAFighter * box.size.width * box.size.height) found.push_back("she hides " + what);
     }
-    // The arrow points at the ring; small and moving, it may cross a fighter, but no words.
+    // The arrow stands on the ring, so it may cross the fighters that the ring crosses, but no other and no words.
     check(arrow, words);
+    Areas others;
+    for (const auto& [what, box] : squads) {
+      const engine::Size ringed = common(grown(ring, -kTolerance, -kTolerance), box);
+      if (ringed.width <= 0 || ringed.height <= 0) others.emplace_back(what, box);
+    }
+    check(arrow, others);
     Areas moved;
     for (const auto& [what, box] : bubble) moved.emplace_back(what, engine::Rect{box.origin + shift, box.size});
     check(arrow, moved);
@@ -127,11 +134,10 @@ PromptView viewNow(const Driver& driver) {
       if (name == FightTipLayer::kWordBubbleName) view.speakers.emplace_back("the speaker's bubble", area);
       if (name == FightTipLayer::kPortraitName) view.speakers.emplace_back("the speaker", area);
       if (name == FightTutorialLayer::kArrowName && ring) {
-        // It bounces up from the ring's top.
-        const float bottom = view.ring.maxY();
-        const float top = bottom + area.size.height + driver.find<FightTutorialLayer>()->getArrowBounce();
-        view.arrow.emplace_back("the arrow", engine::Rect{view.ring.center().x - area.size.width / 2, bottom,
-                                                          area.size.width, top - bottom});
+        const auto* layer = driver.find<FightTutorialLayer>();
+        const engine::Rect reach = layer->getArrowReach();
+        view.arrow.emplace_back("the arrow", engine::Rect{layer->convertToWorldSpace(reach.origin), reach.size});
+        view.arrowNow = area;
       }
       continue;
     }
@@ -197,9 +203,9 @@ std::string bestPlace(const PromptView& view) {
 }
 
 // At every prompt of the scripted first fight: the guide, her bubble, a speaking hero and the arrow leave in sight
-// every fighter, every button and every text; the arrow may touch only the ring and the fighter in it. With
-// TOLVAR_FIGHT_TIP_PLACES naming a file, also writes there the nearest place for each prompt's guide or speaker that
-// hides the least, for the table of the script's places.
+// every fighter, every button and every text; the arrow stands on its ring and touches no fighter but those the ring
+// crosses. With TOLVAR_FIGHT_TIP_PLACES naming a file, also writes there the nearest place for each prompt's guide or
+// speaker that hides the least, for the table of the script's places.
 TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
   const char* placesFile = std::getenv("TOLVAR_FIGHT_TIP_PLACES");
   std::ofstream places;
@@ -215,6 +221,18 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
         EXPECT_NEAR(onScreen(*find(plate)).minY(), kFieldTop, 12) << plate;
     }
     for (const std::string& fault : view.hidden()) ADD_FAILURE() << "prompt " << prompt << ": " << fault;
+    // The arrow stands on its ring: in line with its middle, its tip between the middle and the top, and it is
+    // somewhere on the way of its bounce.
+    for (const auto& [part, reach] : view.arrow) {
+      constexpr float kSlack = 1;
+      EXPECT_NEAR(reach.center().x, view.ring.center().x, kSlack) << "prompt " << prompt;
+      EXPECT_TRUE(reach.minY() >= view.ring.center().y && reach.minY() <= view.ring.maxY() + kSlack)
+          << "prompt " << prompt << ": the arrow's tip is at " << reach.minY() << ", the ring from " << view.ring.minY()
+          << " to " << view.ring.maxY();
+      const engine::Size inside = common(grown(reach, kSlack, kSlack), view.arrowNow);
+      EXPECT_TRUE(inside.width >= view.arrowNow.size.width && inside.height >= view.arrowNow.size.height)
+          << "prompt " << prompt << ": the arrow is off its way";
+    }
     // A ring on a fighter has its middle well inside the box that takes the click, so that a click on it counts.
     if (view.ring.size.width > 0 && !find(FightTipLayer::kSwipeHintName)) {
       for (const auto& [who, body] : view.squads) {

@@ -119,8 +119,9 @@ using Areas = std::vector<std::pair<std::string, engine::Rect>>;
 struct StepView {
   Areas guide;  ///< she and her bubble, which move with the step's picture position
   Areas arrow;
-  Areas kept;   ///< the focus and the buttons
-  Areas words;  ///< outside the focus
+  Areas kept;      ///< the focus and the buttons
+  Areas words;     ///< outside the focus
+  Areas pictures;  ///< that her words point at
   engine::Size arrowSize;
   bool waitsForATap = false;
   engine::Rect arrowNow;
@@ -140,6 +141,7 @@ struct StepView {
     // A step that waits for a tap anywhere takes no button, so there she may stand over them.
     check(guide, shift, waitsForATap ? Areas{} : kept);
     check(guide, shift, words);
+    check(guide, shift, pictures);
     check(arrow, {}, words);
     // Nor across her own words, which the bubble holds.
     Areas bubble;
@@ -204,6 +206,11 @@ StepView viewOf(const Driver& driver, const NewPlayerLayer& overlay, int step) {
     if (info->getType() == TutorialStepType::CircleFocus)
       view.arrow.emplace_back(NewPlayerLayer::kArrowName, ways[index].second);
   }
+  for (engine::Node* node : driver.visibleNodes()) {
+    const std::vector<std::string> shown = info ? info->getShown() : std::vector<std::string>{};
+    if (isInside(node, overlay.getParent()) && !isInside(node, &overlay) && std::ranges::count(shown, node->getName()))
+      view.pictures.emplace_back("picture " + node->getName(), onScreen(*node));
+  }
   const engine::Rect focus{overlay.convertToWorldSpace(overlay.getFocusRect().origin), overlay.getFocusRect().size};
   const bool focused = focus.size.width > 0 && focus.size.width < screen.size.width;
   if (focused) view.kept.emplace_back("the focus", focus);
@@ -220,7 +227,8 @@ StepView viewOf(const Driver& driver, const NewPlayerLayer& overlay, int step) {
     if (!label) {
       view.kept.emplace_back("button " + node->getName(), box);
     } else if (!focused || !focus.contains(box.center())) {
-      view.words.emplace_back('"' + label->getString() + '"', box);
+      // Its lines, not the room of a box that is taller than they are.
+      view.words.emplace_back('"' + label->getString() + '"', onScreen(*label, label->getTextRect()));
     }
   }
   return view;
@@ -252,9 +260,9 @@ std::vector<std::string> linesOutsideTheBubble(NewPlayerLayer& overlay, int step
 }
 
 // Every step: the guide, her bubble and the arrow leave in sight the focus and every button and text of its screen; on
-// a step that waits for a tap anywhere, every text. Each of her lines fits in her bubble. With TOLVAR_GUIDE_PLACES
-// naming a file, also writes there the nearest place for each step's guide that hides the least, as the entries of the
-// table in content/tutorial/guide_places.py.
+// a step that waits for a tap anywhere, every text; and on any step the pictures that her words point at. Each of her
+// lines fits in her bubble. With TOLVAR_GUIDE_PLACES naming a file, also writes there the nearest place for each step's
+// guide that hides the least, as the entries of the table in content/tutorial/guide_places.py.
 TEST_F(WholeTutorial, TheGuideHerWordsAndTheArrowHideNothingOnTheScreen) {
   constexpr float kGrid = 8;
   const char* placesFile = std::getenv("TOLVAR_GUIDE_PLACES");
@@ -267,6 +275,9 @@ TEST_F(WholeTutorial, TheGuideHerWordsAndTheArrowHideNothingOnTheScreen) {
       EXPECT_TRUE(inside.width >= view.arrowNow.size.width - 2 && inside.height >= view.arrowNow.size.height - 2)
           << step << ": the arrow is not where its way puts it";
     }
+    const NewPlayerInfo* shown = NewPlayerModel3Object::sharedNewPlayerModel3Object()->getNewPlayerInfo(step);
+    EXPECT_EQ(view.pictures.empty(), !shown || shown->getShown().empty())
+        << step << ": the pictures it names are not there";
     for (const std::string& fault : view.hidden()) ADD_FAILURE() << step << ": " << fault;
     for (const std::string& line : linesOutsideTheBubble(*find<NewPlayerLayer>(), step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";

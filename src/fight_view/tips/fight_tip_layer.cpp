@@ -1,6 +1,10 @@
 #include "fight_view/tips/fight_tip_layer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/widgets/progress_timer.h"
+#include "fight_view/field/fight_unit_node.h"
 #include "fight_view/tips/fight_tutorial_layer.h"
 #include "fight_view/tips/tip_parts.h"
 #include "fight_view/view_helpers.h"
@@ -35,6 +39,22 @@ struct WordLayout {
 };
 constexpr WordLayout kBubbleLeft{{1, 0.5F}, {30, 0}, {-112, -60}, {-268, 28}};
 constexpr WordLayout kBubbleRight{{0, 0.5F}, {-30, 0}, {112, -60}, {20, 28}};
+
+/// The bodies of the living fighters under `node`, on the screen.
+void addFighterBodies(const engine::Node* node, std::vector<engine::Rect>& bodies) {
+  if (!node) return;
+  for (const engine::Node* child : node->getChildren()) {
+    const auto* fighter = dynamic_cast<const FightUnitNode*>(child);
+    if (fighter && fighter->isVisible() && fighter->getFightUnit()->isAlive()) {
+      const engine::Rect body = fighter->getBodyRect();
+      const Point corner = fighter->convertToWorldSpace(body.origin);
+      const Point far = fighter->convertToWorldSpace(body.origin + Point{body.size.width, body.size.height});
+      bodies.push_back({std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                        std::abs(far.y - corner.y)});
+    }
+    addFighterBodies(child, bodies);
+  }
+}
 
 constexpr float kPortraitScale = 0.67F;
 constexpr float kBubbleScale = 0.75F;
@@ -116,7 +136,10 @@ void FightTipLayer::setInputTipHandler(bool show, const std::string& text, Point
   guide_->setVisible(show);
   if (!show) return;
   guide_->setTipText(textPoint, text, flipped);
-  guide_->setTipClick(tapPoint);
+  std::vector<engine::Rect> bodies;
+  addFighterBodies(getParent(), bodies);
+  for (engine::Rect& body : bodies) body.origin = guide_->convertToNodeSpace(body.origin);
+  guide_->setTipClick(tapPoint, bodies);
 }
 
 void FightTipLayer::setMoveTipHandler(bool show) {

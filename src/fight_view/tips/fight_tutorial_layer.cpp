@@ -51,23 +51,36 @@ void FightTutorialLayer::setTipText(Point point, const std::string& text, bool f
   text_->setString(text);
 }
 
-void FightTutorialLayer::setTipClick(Point point) {
+void FightTutorialLayer::setTipClick(Point point, const std::vector<engine::Rect>& fighters) {
   ring_->setPosition(point);
   arrow_->stopAllActions();
-  arrow_->setPosition(point + Point{0, ring_->getContentSize().height / 2});
-  // The arrow bounces less where it would reach the armies' plates or her words above it.
-  const float restingTop = arrow_->getPositionY() + arrow_->getContentSize().height;
-  float ceiling = kFieldTop;
-  const engine::Rect words = text_->getBoundingBox();
+  // Where the room above the ring is short, the arrow's tip sinks into it, as far as its middle.
+  const float mostDip = ring_->getContentSize().height / 2;
+  const float ringTop = point.y + mostDip;
   const float halfWidth = arrow_->getContentSize().width / 2;
-  const Point inTip = point - tip_->getPosition();
-  if (tip_->isVisible() && std::abs(inTip.x - words.center().x) < halfWidth + words.size.width / 2 &&
-      words.minY() + tip_->getPositionY() >= restingTop)
-    ceiling = std::min(ceiling, words.minY() + tip_->getPositionY());
-  bounce_ = std::clamp(ceiling - restingTop, 0.0F, kBounce.y);
+  const float height = arrow_->getContentSize().height;
+  // The arrow stays below the armies' plates, her words and any fighter above the ring but its target.
+  float ceiling = kFieldTop;
+  const auto keepBelow = [&](const engine::Rect& area) {
+    if (std::abs(point.x - area.center().x) < halfWidth + area.size.width / 2 && area.minY() >= ringTop - mostDip)
+      ceiling = std::min(ceiling, area.minY());
+  };
+  const engine::Rect words = text_->getBoundingBox();
+  if (tip_->isVisible()) keepBelow({words.origin + tip_->getPosition(), words.size});
+  for (const engine::Rect& fighter : fighters) {
+    if (!fighter.contains(point)) keepBelow(fighter);
+  }
+  rest_ = {point.x, ringTop - std::clamp(ringTop + height - ceiling, 0.0F, mostDip)};
+  arrow_->setPosition(rest_);
+  bounce_ = std::clamp(ceiling - rest_.y - height, 0.0F, kBounce.y);
   const Point bounce{0, bounce_};
   arrow_->runAction(
       loopOf(engine::MoveBy::create(kBounceSeconds, bounce), engine::MoveBy::create(kBounceSeconds, -bounce)));
+}
+
+engine::Rect FightTutorialLayer::getArrowReach() const {
+  const engine::Size size = arrow_->getContentSize();
+  return {rest_.x - size.width / 2, rest_.y, size.width, size.height + bounce_};
 }
 
 }  // namespace tolvar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/layer.h"
 #include "engine/widgets/label.h"
@@ -25,9 +26,13 @@ class FightTutorialLayer : public engine::Layer {
 
   /// A flipped guide has her bubble on the left.
   void setTipText(engine::Point point, const std::string& text, bool flipped);
-  void setTipClick(engine::Point point);
-  /// How far the arrow bounces up from the ring: at most `kBounceHeight`.
+  /// Rings `point` and sets the arrow on the ring, bouncing below whichever of `fighters` (areas of this layer) stands
+  /// over it; the fighter under the ring is its target, which the arrow may cross.
+  void setTipClick(engine::Point point, const std::vector<engine::Rect>& fighters = {});
+  /// How far the arrow bounces up from where it rests: at most `kBounceHeight`.
   float getArrowBounce() const { return bounce_; }
+  /// What the arrow sweeps over its whole bounce, in this layer.
+  engine::Rect getArrowReach() const;
 
  private:
   Node* tip_;
@@ -36,6 +41,7 @@ class FightTutorialLayer : public engine::Layer {
   engine::Label* text_;
   engine::Sprite* ring_;
   engine::Sprite* arrow_;
+  engine::Point rest_;  ///< of the arrow's tip, before it bounces
   float bounce_ = kBounceHeight;
 };
 

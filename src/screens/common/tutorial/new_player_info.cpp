@@ -23,6 +23,12 @@ NewPlayerInfo::NewPlayerInfo(const kvo::KVOIniFile& file, const std::string& sec
   for (int line = 0; line < lineCount; ++line) {
     words_.push_back(kvo::UIUtilities::getSplitLanguage(file.getString(section, std::to_string(line))));
   }
+  const std::string shown = file.getString(section, "Shows");
+  for (std::size_t from = 0; from < shown.size();) {
+    const std::size_t comma = std::min(shown.find(',', from), shown.size());
+    if (comma > from) shown_.push_back(shown.substr(from, comma - from));
+    from = comma + 1;
+  }
 }
 
 }  // namespace tolvar

@@ -35,6 +35,8 @@ class NewPlayerInfo : public engine::Object {
   int getSize() const { return static_cast<int>(words_.size()); }
   const std::vector<std::string>& getWords() const { return words_; }
   int getNext() const { return next_; }
+  /// The names of the pictures of the step's screen that its words point at, which the guide leaves in sight.
+  const std::vector<std::string>& getShown() const { return shown_; }
 
  private:
   int id_;
@@ -48,6 +50,7 @@ class NewPlayerInfo : public engine::Object {
   ArrowDirection dir_;
   int next_;
   std::vector<std::string> words_;
+  std::vector<std::string> shown_;
 };
 
 }  // namespace tolvar

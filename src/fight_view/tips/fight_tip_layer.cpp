@@ -1,8 +1,8 @@
 #include "fight_view/tips/fight_tip_layer.h"
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
+#include "engine/graphics/transform.h"
 #include "engine/widgets/progress_timer.h"
 #include "fight_view/field/fight_unit_node.h"
 #include "fight_view/tips/fight_tutorial_layer.h"
@@ -45,13 +45,8 @@ void addFighterBodies(const engine::Node* node, std::vector<engine::Rect>& bodie
   if (!node) return;
   for (const engine::Node* child : node->getChildren()) {
     const auto* fighter = dynamic_cast<const FightUnitNode*>(child);
-    if (fighter && fighter->isVisible() && fighter->getFightUnit()->isAlive()) {
-      const engine::Rect body = fighter->getBodyRect();
-      const Point corner = fighter->convertToWorldSpace(body.origin);
-      const Point far = fighter->convertToWorldSpace(body.origin + Point{body.size.width, body.size.height});
-      bodies.push_back({std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
-                        std::abs(far.y - corner.y)});
-    }
+    if (fighter && fighter->isVisible() && fighter->getFightUnit()->isAlive())
+      bodies.push_back(fighter->nodeToWorld().apply(fighter->getBodyRect()));
     addFighterBodies(child, bodies);
   }
 }
@@ -138,7 +133,8 @@ void FightTipLayer::setInputTipHandler(bool show, const std::string& text, Point
   guide_->setTipText(textPoint, text, flipped);
   std::vector<engine::Rect> bodies;
   addFighterBodies(getParent(), bodies);
-  for (engine::Rect& body : bodies) body.origin = guide_->convertToNodeSpace(body.origin);
+  const engine::Transform toGuide = guide_->nodeToWorld().inverse();
+  for (engine::Rect& body : bodies) body = toGuide.apply(body);
   guide_->setTipClick(tapPoint, bodies);
 }
 

@@ -12,7 +12,12 @@ constexpr int kLabelTags[] = {24, 21, 23, 25, 22, 26};
 
 }  // namespace
 
-BindingScreen::BindingScreen(std::string section) : section_(std::move(section)) { makeModal(); }
+// Binds and unbinds go to the game server, where a lost session leads back to the title as on every game screen,
+// whether it comes as a failure or, through the account service's road, as a refusal.
+BindingScreen::BindingScreen(std::string section) : section_(std::move(section)) {
+  leaveOnLostSession();
+  makeModal();
+}
 
 int BindingScreen::get_label_tag(int platform) {
   return platform >= 0 && platform < std::ssize(kLabelTags) ? kLabelTags[platform] : -1;
@@ -50,11 +55,6 @@ void BindingScreen::handleUpdate(int code) {
     default:
       return EntryScreen::handleUpdate(code);
   }
-}
-
-void BindingScreen::handleFailure(int result) {
-  if (result == result::kSessionLost) return returnToTitle();
-  EntryScreen::handleFailure(result);
 }
 
 }  // namespace tolvar

@@ -22,9 +22,6 @@ class BindingScreen : public ListeningScreen<EntryScreen> {
   explicit BindingScreen(std::string section);
 
   void handleUpdate(int code) override;
-  /// Binds and unbinds go to the game server, where a lost session leads back to the title as on every game screen,
-  /// whether it comes as a refusal or as a failure.
-  void handleFailure(int result) override;
 
  private:
   std::string section_;

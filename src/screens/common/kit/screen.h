@@ -78,6 +78,8 @@ class Screen : public engine::Layer {
   ReplySlot& slot() { return *slot_; }
   /// By default a lost session returns to the title; after this it only shows its tip.
   void stayOnLostSession() { leavesOnLostSession_ = false; }
+  /// Undoes that, for a screen built on one that stays.
+  void leaveOnLostSession() { leavesOnLostSession_ = true; }
 
   /// One update code a frame. After a reply the busy indicator is already hidden.
   virtual void handleUpdate(int code) {}

@@ -13,6 +13,7 @@
 namespace tolvar::test {
 namespace {
 
+using sandbox::Fault;
 using sandbox::Player;
 
 constexpr int kOwnPlace = 8;
@@ -98,6 +99,28 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
   tap("misOKMenuItem");
   EXPECT_FALSE(find<ReSelectedMyHeroLayer>());
   EXPECT_EQ(player().arena.hero, player().heroes.front().id);
+}
+
+TEST_F(Arena, TheHeroChangeNamesInWhiteKeepsARefusalOpenAndClosesByItsBackButton) {
+  constexpr int kNotEnoughCoin = 14;
+  openArena();
+  tap("misSelectedHeroMenuItem");
+  waitFor<ReSelectedMyHeroLayer>();
+  const RankingBattleModele3Object& model = arenaModel();
+  const HeroState& first = *model.getMapPlayerHeroList()->get<HeroState>(model.getPlayerHeroList().front());
+  EXPECT_EQ(textOf("IntroduceNameLabel"), first.getName());
+  ASSERT_NE(first.getColor(), engine::kWhite) << "a hero of a rarity with a colour of its own";
+  EXPECT_EQ(find("IntroduceNameLabel")->getColor(), engine::kWhite);
+  EXPECT_EQ(textOf("LifeNumLabel"), ratioText(first.getHp(), first.getHpMax()));
+
+  server->inject("rank_battle_change_general", Fault::refuse(kNotEnoughCoin));
+  tap("misOKMenuItem");
+  waitUntil([&] { return showsErrorTip(kNotEnoughCoin); }, "the error tip");
+  EXPECT_FALSE(isBusy());
+  ASSERT_TRUE(find<ReSelectedMyHeroLayer>()) << "a refused change stays open";
+  tap("misCloseMenuItem");
+  EXPECT_FALSE(find<ReSelectedMyHeroLayer>());
+  EXPECT_EQ(sent("rank_battle_change_general"), 1u) << "closing sends nothing";
 }
 
 TEST_F(Arena, LastWeeksSeventhPlaceCollectsTheSixthTierOnce) {

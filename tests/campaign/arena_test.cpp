@@ -135,6 +135,10 @@ TEST_F(Arena, LastWeeksSeventhPlaceCollectsTheSixthTierOnce) {
   EXPECT_EQ(textOf("last_rank_num_label"), "7");
   EXPECT_EQ(textOf("award_spirit_num_label"), "x200");
   EXPECT_EQ(textOf("award_cash_num_label"), "x40");
+  const float layoutRankScale =
+      Layout("RankingBattleAwardLayerUIConfig.xml", {}, 3).label(nullptr, "GameRankLabel", "1")->getScale();
+  EXPECT_FLOAT_EQ(find<RankingBattleAwardLayer>()->findByName("GameRankLabel")->getScale(), layoutRankScale)
+      << "the leaders' ranks keep the layout's size";
   snapshot("arena_award");
 
   tap("mis_get_award_menu_item");

@@ -43,9 +43,10 @@ std::string damaged(const std::string& name, const std::string& whole, Damage da
       break;
   }
   if (!name.ends_with(".xml") && !name.ends_with(".plist") && !name.ends_with(".tmx")) return whole + whole;
-  std::string deep;
-  for (int level = 0; level < 60'000; ++level) deep += "<dict>";
-  return deep;
+  // The parser ends an unknown "<?" at its first '>' and reads on through every level.
+  std::string deep = "<?x>";
+  for (int level = 0; level < 150'000; ++level) deep += "<a>";
+  return deep + "?>";
 }
 
 class DamagedContent : public Journey, public testing::WithParamInterface<std::tuple<Place, Damage>> {};

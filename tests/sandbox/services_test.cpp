@@ -232,6 +232,22 @@ TEST_F(Services, NoActionTripsOverMissingOrAbsurdFields) {
   }
 }
 
+// Whatever the game can send to its server, the sandbox knows.
+TEST(GameActions, AnswerEveryActionThatTheGameSends) {
+  const auto known = gameActionNames();
+  const std::regex sent(R"re((?:gameAction|forgeAction)\("(\w+)"\))re");
+  int found = 0;
+  for (const auto& file : fs::directory_iterator(tolvar::test::sourceDir() / "src/net/requests")) {
+    const std::string code = contentsOf(file.path());
+    for (std::sregex_iterator match(code.begin(), code.end(), sent), end; match != end; ++match, ++found) {
+      const std::string action = (*match)[1];
+      if (action == "login_t") continue;
+      EXPECT_THAT(known, testing::Contains(action)) << file.path().filename();
+    }
+  }
+  EXPECT_GT(found, 130);
+}
+
 TEST_F(Services, EveryCodeHasATip) {
   const std::string header = contentsOf(tolvar::test::sourceDir() / "sandbox/state/refusal.h");
   const std::size_t accountCodes = header.find("enum class AccountCode");

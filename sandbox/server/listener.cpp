@@ -57,7 +57,7 @@ Listener::~Listener() {
 
 void Listener::serve(Handler handler) {
   server_->Post("/(.*)", [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-    const Response response = handler({in.path.substr(1), {in.params.begin(), in.params.end()}});
+    const Response response = handler({in.path.substr(1), {in.params.begin(), in.params.end()}, in.remote_addr});
     out.status = response.status;
     out.set_content(response.body, "application/octet-stream");
   });

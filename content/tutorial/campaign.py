@@ -12,6 +12,7 @@ step(
     size=100,
     guide=(410, 16),
 )
+# Her words name the hero who leads and the enemy's strength, his soldier count: the enemy's portrait has to give way.
 step(151, shows=["MyHeroIconSprite", "MyHeroIconFrameSprite"])
 step(152, at=("PreFightingLayer", "misStartMenuItem"), size=96)
 step(153, guide=(410, -92))

@@ -437,10 +437,14 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
           << step << ": the arrow is not where its way puts it";
       for (const std::string& fault : arrowFaults(way, focus)) ADD_FAILURE() << step << ": " << fault;
     }
-    EXPECT_EQ(std::ranges::count_if(view.targets,
-                                    [](auto& target) { return target.first != "what the step points at"; }) == 0,
-              info.getShown().empty())
-        << step << ": what its words name is not there";
+    for (const std::string& name : info.getShown()) {
+      EXPECT_TRUE(std::ranges::any_of(view.targets,
+                                      [&](const auto& target) {
+                                        return target.first == "picture " + name ||
+                                               target.first == "the building " + name;
+                                      }))
+          << step << ": " << name << ", which its words name, is not there";
+    }
     const engine::Rect screen{{}, engine::kDesignSize};
     for (const auto& [what, box] : view.targets) {
       const engine::Size seen = common(box, screen);

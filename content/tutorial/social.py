@@ -26,7 +26,7 @@ step(
 )
 step(
     207,
-    "A gift beside a deed means that its reward is waiting. Choose the deed and claim it.",
+    "A gift beside a deed means that its reward is waiting. Once I have finished, choose the deed and claim it.",
     "I have taught you all I know. Build, gather heroes, and take back the throne of Tolvar!",
     guide=(410, -92),
     shows=["CompleteSprite"],

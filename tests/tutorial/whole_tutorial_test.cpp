@@ -2,6 +2,7 @@
 #include <fstream>
 #include <set>
 
+#include "data/game_info.h"
 #include "engine/base/files.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
@@ -50,15 +51,30 @@ class WholeTutorial : public Journey {
   TutorialWalk walk{*this};
 };
 
+// Her words match what the taps do: the hero whom the inn card calls stands first and selected when Recruit is ringed,
+// and the reward that the last step speaks of can be claimed once she has finished.
 TEST_F(WholeTutorial, LeadsFromAnEmptyHomeThroughEveryStep) {
   std::set<int> seen;
+  int called = 0;
   walk.onStep = [&](int step) {
     EXPECT_TRUE(seen.empty() || step > *seen.rbegin()) << step;
     seen.insert(step);
     snapshot("tutorial_" + std::to_string(step));
+    if (step == step::kRecruit) {
+      // Each offer's card bears its hero's id; the first is the one that the card promised.
+      called = findAll("pTtfHeroName").front()->getParent()->getTag();
+      EXPECT_EQ(textOf("pTtfName"), GameInfo::sharedInfo()->getHeroInfo(called)->getName());
+    }
   };
   walk.begin();
   walk.playToEnd();
+  std::vector<int> heroes;
+  for (const sandbox::Hero& hero : player().heroes) heroes.push_back(hero.type);
+  EXPECT_THAT(heroes, testing::Contains(called));
+  const std::size_t claims = sent("get_achievement_complete_award");
+  tap("CompleteSprite");
+  tap("misGetRewardMenuItem");
+  EXPECT_EQ(sent("get_achievement_complete_award"), claims + 1);
   expectGraduate();
   EXPECT_EQ(seen.size(), 74u);
   EXPECT_EQ(savedSteps(), kCheckpoints);

@@ -75,7 +75,7 @@ build(
 step(70, "Guests already! Click the tavern.", at=(537, 150))
 step(
     71,
-    "Let us see who is looking for work. You hold an inn card, which draws better heroes: use it, and recruit the hero it calls, who stands first.",
+    "Who is looking for work? You hold an inn card, which draws better heroes: use it, and recruit the first hero it brings.",
     at=in_building_menu(15, 7, FUNCTION_ITEM),
     size=84,
 )

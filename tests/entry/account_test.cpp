@@ -102,10 +102,10 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   tap("mitRegister");
   snapshot("entry_registration");
   const std::tuple<const char*, const char*, const char*> kSteps[] = {
-      {"sprEmailBackground", "a.b@c.de", "UserNameIsEmpty"},
+      {"sprEmailBackground", "a.b@cde", "UserNameIsEmpty"},
       {"sprUserName", "abcd", "UserNameLengthLimite"},
       {"sprUserName", "abcde", "EmailFormatError"},
-      {"sprEmailBackground", "ab@c.de", "PasswordIsEmpty"},
+      {"sprEmailBackground", "first.last@example.org", "PasswordIsEmpty"},
       {"sprPasswordBackground", "12345", "PasswordLengthNoAllow"}};
   for (const auto& [input, text, tip] : kSteps) {
     enter(input, text);
@@ -115,7 +115,7 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   EXPECT_EQ(sent("register"), 0u);
   type("6");
   tap("mitRegister");
-  EXPECT_EQ(lastField("register", "email"), "ab@c.de");
+  EXPECT_EQ(lastField("register", "email"), "first.last@example.org");
   EXPECT_EQ(UserPreferences::getInt32("OneButtonRegist"), 0);
 
   tap("misOKMenuItem");

@@ -133,10 +133,16 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   EXPECT_TRUE(find<PlayerCreationLayer>());
   EXPECT_EQ(lastField("nickname_photo", "photo"), "2");
   EXPECT_EQ(lastField("nickname_photo", "nickname"), "Wilhelmi");
-  // Blanks around a name are dropped.
-  enter("sprNickNameInput", "  Ada ");
+  // A character that no font of the game can draw is named, not sent; blanks around a name are dropped.
+  const std::size_t tries = sent("nickname_photo");
+  enter("sprNickNameInput", "A\U0001F600b");
   tap("mitBeginGame");
-  EXPECT_EQ(lastField("nickname_photo", "nickname"), "Ada");
+  EXPECT_TRUE(shows("(U+1F600)"));
+  EXPECT_EQ(sent("nickname_photo"), tries);
+  snapshot("entry_creation_refused_character");
+  enter("sprNickNameInput", "  Ada 火");
+  tap("mitBeginGame");
+  EXPECT_EQ(lastField("nickname_photo", "nickname"), "Ada 火");
 }
 
 TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {

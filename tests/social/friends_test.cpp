@@ -115,7 +115,7 @@ TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
   };
   tap("pVisitMenuItem");
   settle();
-  FriendLayerViewState::shareViewState()->setState(FriendLayerViewState::kFriendDeleted);
+  FriendLayerViewState::shareViewState()->setState(FriendLayerViewState::kFriendsChanged);
   engine::Director::shared().popScene();
   runFrames(3);
   EXPECT_TRUE(showsText("playerInfoDialog", "deleteFriendSuccess"));

@@ -58,8 +58,8 @@ void Journey::TearDown() {
   EXPECT_EQ(JavaVm::jniWarnings(), "");
 }
 
-void Journey::launch() {
-  JavaVm::initRenderer();
+void Journey::launch(engine::PixelSize window) {
+  JavaVm::initRenderer(window.width, window.height);
   runFrames();
 }
 

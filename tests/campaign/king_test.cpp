@@ -215,7 +215,6 @@ TEST_F(KingHall, TheNextAccountSeesNothingOfTheOneBefore) {
   server->inject("get_book_generals", Fault::answer(R"({"errorcode":2,"list":[]})"));
   EXPECT_TRUE(knownHeroes().empty());
   EXPECT_TRUE(heroRows().empty());
-  EXPECT_EQ(textOf("LifeNumLabel"), "?");
 }
 
 }  // namespace

@@ -109,16 +109,18 @@ TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
   snapshot("friends");
   EXPECT_EQ(textOf("pTtfFriendName"), kOther);
   // The visited city ends the friendship and tells the list below it.
-  routes().visitScene = [&](auto*, FriendState* owner, auto&&...) {
-    GameState::shareState()->doDeleteFriend(owner->getUuid(), nullptr, [](int) {});
-    return engine::Scene::create();
-  };
   tap("pVisitMenuItem");
+  waitFor("menuItemDeleteFriend");
   settle();
-  FriendLayerViewState::shareViewState()->setState(FriendLayerViewState::kFriendsChanged);
-  engine::Director::shared().popScene();
-  runFrames(3);
-  EXPECT_TRUE(showsText("playerInfoDialog", "deleteFriendSuccess"));
+  tap("menuItemDeleteFriend");
+  tapText("Confirm");
+  settle();
+  EXPECT_EQ(FriendLayerViewState::shareViewState()->getState(), FriendLayerViewState::kFriendsChanged);
+  tap("menuItemback");
+  waitFor<FriendLayer>();
+  settle();
+  EXPECT_TRUE(FriendLayerViewState::shareViewState()->empty());
+  EXPECT_TRUE(showsText("playerInfoDialog", "deleteFriendSuccess")) << "the list tells of it too";
   EXPECT_TRUE(showsText("friendLayer", "tip1"));
   for (const char* button : {"pMessageMenuItem", "pDelFriendMenuItem", "pVisitMenuItem", "pFriendHeroMenuItem"}) {
     EXPECT_FALSE(isEnabled(button)) << button;

@@ -175,5 +175,24 @@ TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
   EXPECT_FALSE(find<GameOverLayer>());
 }
 
+// At its highest level a piece offers no next one: the captions stand without values and the button sends nothing.
+TEST_F(Equipment, APieceAtItsHighestLevelCannotBeStrengthened) {
+  signIn(Stage::Veteran, [](Player& player) { player.pieces = {Piece{kFirstPiece, kVisorHelm, 20}}; });
+  open();
+  tapPiece(0);
+  tap("pStrengthenMenuItem");
+  waitFor<EquipmentStrengthenLayer>();
+  const auto text = [](const char* key) { return languageText("EquipmentStrengthenLayer", key); };
+  EXPECT_EQ(textOf("pTtfStrengthenInfo"),
+            text("strengthenLv") + "\n" + text("strengthenSuccessRatio") + "\n" + text("strengthenCost"));
+  EXPECT_EQ(textOf("pTtfBaseNameAndLv"), "Visor Helm+20");
+  EXPECT_EQ(textOf("pTtfStrengthenNameAndLv"), "");
+  EXPECT_EQ(textOf("pTtfStrengInfo"), "");
+  EXPECT_FALSE(isEnabled("pStrengthenMenuItem"));
+  tap("pStrengthenMenuItem");
+  EXPECT_EQ(sent("strengthen_equipment"), 0u);
+  snapshot("equipment_strengthen_highest");
+}
+
 }  // namespace
 }  // namespace tolvar::test

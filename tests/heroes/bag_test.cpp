@@ -109,6 +109,24 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   EXPECT_FALSE(find<GameOverLayer>());
 }
 
+// A use whose reply grants nothing says it worked and opens no rewards dialog.
+TEST_F(Bag, AUseThatGrantsNothingOpensNoRewards) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.stacks = {Stack{900001, kHelmChest, 1}};
+    player.pieces.clear();
+  });
+  enterCity();
+  openFunction("mitBag");
+  waitFor<BagLayer>();
+  runFrames(2);
+  server->inject("use_item", sandbox::Fault::answer(R"({"errorcode":2})"));
+  tap("misuseMenuItem");
+  EXPECT_EQ(sent("use_item"), 1u);
+  EXPECT_TRUE(showsText("AllProAndEquAndTreLayer", "UsingSuccess"));
+  runFrames(3);
+  EXPECT_FALSE(find<GetRewardsLayer>());
+}
+
 // An empty bag still shows its whole grid of ten pages, locked from the bag's size on, and chooses nothing.
 TEST_F(Bag, AnEmptyBagShowsEveryCellAndLocksThoseBeyondItsSize) {
   constexpr int kSize = 45;

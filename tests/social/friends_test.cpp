@@ -149,6 +149,8 @@ TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
   enterCity();
   tap("mitInvitation");
   waitFor<InvitationLayer>();
+  tap("receiveMenuItem");
+  EXPECT_TRUE(shows("Type the invitation code first: your welcome letter holds it."));
   typeInto(find("pTftInvitation"), "NOPE");
   tap("receiveMenuItem");
   EXPECT_TRUE(shows("That invitation code is not valid."));
@@ -158,11 +160,13 @@ TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
   const int cash = player().cash;
   typeInto(find("pTftInvitation"), "");
   erase(4);
-  type("TOLVAR");
+  type("tolvar");
   tap("receiveMenuItem");
   EXPECT_FALSE(find<InvitationLayer>());
   EXPECT_TRUE(showsText("bigMap", "tip4"));
   EXPECT_EQ(player().cash, cash + 20);
+  runFrames(2);
+  EXPECT_EQ(textOf("pTtfMoney"), std::to_string(cash + 20)) << "the gift shows before the next login";
 
   tap("mitInvitation");
   typeInto(find("pTftInvitation"), "TOLVAR");

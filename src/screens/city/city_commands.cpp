@@ -62,7 +62,9 @@ void CityCommands::refresh(int code) {
       state_.dailyReward = false;
       return sink_.playerChanged();
     case kInvitationAccepted:
-      return screen_.showTip("bigMap", "tip4");
+      // The code's gift is in the server's record only, and the panel should show it now.
+      screen_.showTip("bigMap", "tip4");
+      return refresh(kReloadPlayer);
     case kContinueTutorial:
       screen_.setBusy(false);
       return city_tutorial::screenClosed(&screen_);

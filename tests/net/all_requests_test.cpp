@@ -11,6 +11,7 @@
 #include "net/json.h"
 #include "net/result_code.h"
 #include "platform/md5.h"
+#include "platform/user_preferences.h"
 #include "tests/net/gateway_fixture.h"
 #include "tests/net/request_table.h"
 #include "tests/support/raw_listener.h"
@@ -368,13 +369,23 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
   /// Fills every cached container from one reply that `serve` puts up, and keeps what the loaders hand over.
   void fillCache(const std::function<void(const std::string& body)>& serve) {
     std::string members = spoil(JsonDocument(withUuids(R"({"type":3)" + everyContainer() + "}")).root(), -1, "");
-    serve(R"({"errorcode":2,"err":0,)" + members.substr(1));
+    // A broken reply may have ended the session: the same reply opens it again.
+    serve(withUuids(R"({"errorcode":2,"err":0,"user_id":#9,"account_id":#8,"token":)") + kSessionNumber + "," +
+          members.substr(1));
     dictionaries_.clear();
     arrays_.clear();
     const auto keep = [this](engine::Object* container) {
       if (auto* dictionary = dynamic_cast<engine::Dictionary*>(container)) dictionaries_.emplace_back(dictionary);
       if (auto* array = dynamic_cast<engine::Array*>(container)) arrays_.emplace_back(array);
     };
+    const auto chooseServer = [this] {
+      kvo::UserPreferences::putString("url", "127.0.0.1");
+      kvo::UserPreferences::putInt32("port", listenerPorts().front());
+    };
+    chooseServer();
+    load(keep, &GameState::doLogin_t, "t");
+    kvo::UserPreferences::putInt64("uuid", std::stoll(kUserId));
+    chooseServer();
     load(keep, &GameState::doLoadInfoPlayer);
     load(keep, &GameState::doLoadInfoPlayerHeroList);
     load(keep, &GameState::doLoadInfoPlayerBuilding);
@@ -402,7 +413,10 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
   template <class Starter, class... Args>
   void load(const std::function<void(engine::Object*)>& keep, Starter starter, const Args&... args) {
     (state().*starter)(args..., nullptr, [&](int code, const auto&... data) {
-      EXPECT_TRUE(code == result::kGameOk || code == result::kServiceOk) << "a loader of the full cache failed";
+      if (code != result::kGameOk && code != result::kServiceOk) {
+        ADD_FAILURE() << "a loader of the full cache failed with " << code;
+        return;
+      }
       [[maybe_unused]] const auto each = [&](const auto& value) {
         using Value = std::decay_t<decltype(value)>;
         if constexpr (std::is_convertible_v<Value, engine::Object*>) {

@@ -68,6 +68,13 @@ struct PromptView {
       if (covered) *covered += area;
       if (area > kMostOfAFighter * box.size.width * box.size.height) found.push_back("she hides " + what);
     }
+    // The ring's stroke crosses no words: a caption or a cost stands inside it or clear of it.
+    constexpr float kMostCrossed = 8;  // square points: a serif's corner
+    if (ring.size.width > 0) {
+      for (const auto& [what, box] : words) {
+        if (ringCrossing(ring, box) > kMostCrossed) found.push_back("the ring crosses " + what);
+      }
+    }
     // The arrow stands on the ring, so it may cross the fighters that the ring crosses, but no other and no words.
     check(arrow, words);
     Areas others;

@@ -36,6 +36,7 @@ inline engine::Size common(const engine::Rect& a, const engine::Rect& b) {
 
 /// The ring's picture: a circle open at the bottom, around the focus square, in points of the picture at scale 1.
 struct RingPicture {
+  static constexpr float kWidth = 96;
   static constexpr engine::Point kMiddle{48, 48};  ///< from its lower-left corner
   static constexpr float kOuter = 46, kInner = 38;
   static constexpr float kGapHalfWidth = 29, kGapBelow = 28;  ///< the opening below the middle
@@ -44,11 +45,13 @@ struct RingPicture {
 /// The part of a rectangle that the ring's stroke crosses, sampled every two points; zero when it crosses none.
 inline float ringCrossing(const engine::Rect& ring, const engine::Rect& box) {
   constexpr float kStep = 2;
-  const float scale = ring.size.width / 96;
+  const float scale = ring.size.width / RingPicture::kWidth;
   const engine::Point middle = ring.origin + RingPicture::kMiddle * scale;
   int crossed = 0;
-  for (float x = box.minX(); x <= box.maxX(); x += kStep) {
-    for (float y = box.minY(); y <= box.maxY(); y += kStep) {
+  const int across = static_cast<int>(box.size.width / kStep), up = static_cast<int>(box.size.height / kStep);
+  for (int column = 0; column <= across; ++column) {
+    for (int row = 0; row <= up; ++row) {
+      const float x = box.minX() + static_cast<float>(column) * kStep, y = box.minY() + static_cast<float>(row) * kStep;
       const float dx = x - middle.x, dy = y - middle.y;
       const float reach = std::hypot(dx, dy) / scale;
       const bool inGap = dy < -RingPicture::kGapBelow * scale && std::abs(dx) < RingPicture::kGapHalfWidth * scale;

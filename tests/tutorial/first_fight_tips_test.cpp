@@ -135,8 +135,18 @@ std::string ringedOwnSquad(const PromptView& view) {
   return {};
 }
 
-/// `justSelected` names the squad that the player selected at the prompt before.
-PromptView viewNow(const Driver& driver, const std::string& justSelected = {}) {
+/// The band through which a fighter rides to another.
+engine::Rect wayBetween(const engine::Rect& from, const engine::Rect& to) {
+  const float left = std::min(from.minX(), to.minX()), bottom = std::min(from.minY(), to.minY());
+  return {left, bottom, std::max(from.maxX(), to.maxX()) - left, std::max(from.maxY(), to.maxY()) - bottom};
+}
+
+/// A squad that has been sent against an enemy, by their names.
+using Charge = std::pair<std::string, std::string>;
+
+/// `justSelected` names the squad that the player selected at the prompt before, and `riding` the charge that the
+/// player ordered there, which may still be on its way.
+PromptView viewNow(const Driver& driver, const std::string& justSelected = {}, const Charge& riding = {}) {
   const engine::Rect screen{{}, engine::kDesignSize};
   const auto* tips = driver.find<FightTipLayer>();
   PromptView view;
@@ -189,13 +199,14 @@ PromptView viewNow(const Driver& driver, const std::string& justSelected = {}) {
     // A ring on an enemy sends the selected squad riding to it, through the band between the two.
     for (const auto& [who, body] : view.squads) {
       if (who.find("enemy") == std::string::npos || !body.contains(view.ring.center())) continue;
-      const engine::Rect from = chosen->second;
-      const float left = std::min(from.minX(), body.minX()), bottom = std::min(from.minY(), body.minY());
-      view.path.emplace_back("the way of " + chosen->first + " to " + who,
-                             engine::Rect{left, bottom, std::max(from.maxX(), body.maxX()) - left,
-                                          std::max(from.maxY(), body.maxY()) - bottom});
+      view.path.emplace_back("the way of " + chosen->first + " to " + who, wayBetween(chosen->second, body));
     }
   }
+  const auto rider = std::ranges::find(view.squads, riding.first, &std::pair<std::string, engine::Rect>::first);
+  const auto enemy = std::ranges::find(view.squads, riding.second, &std::pair<std::string, engine::Rect>::first);
+  if (rider != view.squads.end() && enemy != view.squads.end())
+    view.path.emplace_back("the way of " + rider->first + " riding to " + enemy->first,
+                           wayBetween(rider->second, enemy->second));
   return view;
 }
 
@@ -268,11 +279,18 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
   if (placesFile) places.open(placesFile);
   int prompt = 0;
   std::string justSelected;
+  Charge riding;
   playFirstFight(*this, [&] {
     ++prompt;
     snapshot("first_fight_prompt_" + std::to_string(prompt));
-    const PromptView view = viewNow(*this, std::exchange(justSelected, {}));
+    const std::string selected = std::exchange(justSelected, {});
+    const PromptView view = viewNow(*this, selected, riding);
     justSelected = ringedOwnSquad(view);
+    // A click on the ringed enemy sends the selected squad on its way, which it may still be on at the next prompt.
+    for (const auto& [who, body] : view.squads) {
+      if (!selected.empty() && who.find("enemy") != std::string::npos && body.contains(view.ring.center()))
+        riding = {selected, who};
+    }
     EXPECT_FALSE(view.guide.empty() && view.speakers.empty()) << prompt;
     // The top of the field, which the arrow and the numbers keep below, is the lower edge of the armies' plates.
     if (prompt == 1) {

@@ -446,8 +446,22 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
     for (const std::string& fault : view.hidden()) ADD_FAILURE() << step << ": " << fault;
     for (const std::string& line : linesOutsideTheBubble(*overlay, step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";
-    // Near a corner of what the step points at, far from the ring's middle, a tap still goes through to it.
+    // Near a corner of what the step points at, far from the ring's middle, a tap still goes through to it, and
+    // lands on the button that the ring is on.
     if (const engine::Rect target = info.getTarget(); target.size.width > 0) {
+      const engine::Rect onTheScreen{overlay->convertToWorldSpace(target.origin), target.size};
+      const engine::Node* ringed = nullptr;
+      for (engine::Node* node : visibleNodes()) {
+        const auto* button = dynamic_cast<engine::MenuItem*>(node);
+        if (button && button->isEnabled() && !isInside(node, overlay) && onScreen(*node).contains(focus.center()) &&
+            !clippedAway(node, onScreen(*node)))
+          ringed = node;
+      }
+      // A list that takes taps on its rows has no button for each.
+      const engine::Rect hit = ringed ? grown(onScreen(*ringed), 2, 2) : onTheScreen;
+      EXPECT_TRUE(hit.contains(onTheScreen.origin) &&
+                  hit.contains(onTheScreen.origin + engine::Point{target.size.width, target.size.height}))
+          << step << ": what it points at reaches beyond the button that takes the tap";
       for (const engine::Point corner :
            {engine::Point{2, 2}, engine::Point{target.size.width - 2, 2}, engine::Point{2, target.size.height - 2},
             engine::Point{target.size.width - 2, target.size.height - 2}}) {

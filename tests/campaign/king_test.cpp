@@ -113,6 +113,25 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   EXPECT_FALSE(isBusy());
 }
 
+TEST_F(KingHall, AnObtainedFirstHeroShowsHisFiguresAndTheLayoutsOwnTextsUntilARowIsChosen) {
+  signIn();
+  enterCity();
+  openHall();
+  const int type = player().heroes.front().type;
+  const HeroInfo& hero = *GameInfo::sharedInfo()->getHeroInfo(type);
+  server->inject("get_book_generals", Fault::answer(R"({"errorcode":2,"list":[{"type":)" + std::to_string(type) +
+                                                    R"(,"open":1},{"type":1,"open":0}]})"));
+  tap("mitHeroRecord");
+  waitFor("NameTextLabel");
+  EXPECT_EQ(textOf("HeroNameLabel"), hero.getName());
+  EXPECT_THAT(textOf("VitNumLabel"), testing::Not(testing::IsEmpty()));
+  for (const char* value : {"NickNameNumLabel", "LifeNumLabel"}) EXPECT_EQ(textOf(value), "") << value;
+  tap(heroRows().front());
+  EXPECT_EQ(textOf("NickNameNumLabel"), hero.getNickName());
+  tap(heroRows().back());
+  EXPECT_EQ(textOf("NickNameNumLabel"), "?") << "a hero not obtained";
+}
+
 TEST_F(KingHall, ANewcomerIsAskedToBuyHisFirstVipLevel) {
   signIn(sandbox::Stage::Graduate);
   enterCity();
@@ -141,7 +160,7 @@ TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
   tap("mitHeroRecord");
   waitFor("HeroNameLabel");
   EXPECT_TRUE(heroRows().empty());
-  EXPECT_EQ(textOf("LifeNumLabel"), "?");
+  EXPECT_EQ(textOf("LifeNumLabel"), "") << "the layout's own text";
 
   // A change of scene takes the hall away without its back button.
   find<KingLayer>()->removeFromParent();

@@ -163,9 +163,10 @@ TEST(XmlLimitsTest, CountsOnlyTheDepthOfElements) {
     std::string text;
     bool refused;
   } cases[] = {
-      {nested(kDeepestXml, filler), false},
+      // The filler's element sits one level below the nesting.
+      {nested(kDeepestXml - 1, filler), false},
       {nested(kDeepestXml + 1), true},
-      {nested(kDeepestXml - 1, "<dict>" + filler), false},
+      {nested(kDeepestXml - 2, "<dict>" + filler), false},
       {[] {
          std::string open;
          for (int level = 0; level <= kDeepestXml; ++level) open += "<a>";

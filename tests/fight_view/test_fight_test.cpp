@@ -9,6 +9,7 @@
 #include "fight_view/display/fight_message_layer.h"
 #include "fight_view/field/bullet_node.h"
 #include "fight_view/field/fight_layer.h"
+#include "fight_view/field/rising_numbers.h"
 #include "fight_view/field/skill_node.h"
 #include "fight_view/field/skill_scope_layer.h"
 #include "fight_view/scenes/fight_scene.h"
@@ -301,6 +302,12 @@ TEST_F(TestFight, CanBeWonByTapsAndRestarted) {
   tap("itmForward");
   waitUntil([&] { return fight->getDeffenceCurrentSoldierCount() < 700; }, "the melee");
   snapshot("fight_melee");
+  // The numbers rise their whole way, and the armies' plates are drawn over those that rise that high.
+  const std::vector<engine::Node*> drawn = visibleNodes();
+  const auto isNumber = [](const engine::Node* node) { return dynamic_cast<RisingNumbers*>(node->getParent()); };
+  const auto lastNumber = std::ranges::find_if(drawn.rbegin(), drawn.rend(), isNumber);
+  ASSERT_NE(lastNumber, drawn.rend());
+  EXPECT_LT(drawn.rend() - lastNumber, std::ranges::find(drawn, find("barOffenceNameBg")) - drawn.begin() + 1);
   EXPECT_TRUE(commandFight(*this));
   runFor(1);
   EXPECT_FALSE(isBusy() || find("itmSure"));

@@ -45,13 +45,15 @@ void Journey::TearDown() {
   if (!server) return;
   server->clearFaults();
   withoutGate(JavaVm::awaitHostTasks);
+  // A launched game outlives the test in the library; the next test launches its own, as a new process would.
+  JavaVm::shutDown();
   ScreenTest::TearDown();
   settle();
   EXPECT_EQ(JavaVm::jniWarnings(), "");
 }
 
-void Journey::launch() {
-  JavaVm::initRenderer();
+void Journey::launch(engine::PixelSize window) {
+  JavaVm::initRenderer(window.width, window.height);
   runFrames();
 }
 

@@ -6,7 +6,9 @@
 #include "engine/base/random.h"
 #include "engine/graphics/sprite_frame.h"
 #include "engine/scene/director.h"
+#include "platform/ini_file_cache.h"
 #include "platform/settings.h"
+#include "ui/layout/xml_config_cache.h"
 
 namespace tolvar::test {
 
@@ -14,7 +16,16 @@ using engine::Director;
 
 void ScreenTest::SetUp() {
   kvo::Settings::load({{"home", home.path()}, {"content_root", contentDir()}}).install();
+  forgetContent();
   loadGame();
+}
+
+void ScreenTest::forgetContent() {
+  // An earlier test may have read damaged copies from its own home, or tables from a folder of its own.
+  engine::Director::shared().purgeCaches();
+  kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
+  XmlConfigCache::purge();
+  GameInfo::purgeSharedInfo();
 }
 
 void ScreenTest::loadGame() {

@@ -27,6 +27,8 @@ class ScreenTest : public testing::Test, public Driver {
   void TearDown() override;
   /// What the launch, the title and the loading screen leave behind: wiring, tables, texts and sheets.
   void loadGame();
+  /// A new process has read no content yet: tables, texts, layouts and sheets are read again at their next use.
+  static void forgetContent();
 
  private:
   void showAlone(engine::Node* node);

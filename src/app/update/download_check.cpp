@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/base/files.h"
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 constexpr char kSetAsideFolder[] = "set-aside";
 constexpr char kRecordFile[] = "res.txt";
 constexpr char kUnfinishedSuffix[] = ".part";
+/// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended. A
+/// process that dies during a check leaves the name of that file last.
+constexpr char kCheckingFile[] = ".checking";
 
 std::string extensionOf(const std::string& name) {
   std::string extension = fs::path(name).extension().string();
@@ -43,6 +47,37 @@ std::optional<std::string> pictureFault(std::string_view bytes) {
   }
   if (!engine::Image::decode(bytes)) return "is not a picture";
   return std::nullopt;
+}
+
+// The file whose check began and did not end, as the marks that a pass left tell it.
+std::optional<std::string> unfinishedCheck(const std::string& marksPath) {
+  const auto marks = engine::files::readPath(marksPath);
+  if (!marks || marks->empty()) return std::nullopt;
+  const std::string_view written = std::string_view(*marks).substr(0, marks->size() - (marks->back() == '\0'));
+  const std::string_view last = written.substr(written.rfind('\0') + 1);
+  if (last.empty() || last.find('/') != std::string_view::npos || last == "." || last == "..") return std::nullopt;
+  return std::string(last);
+}
+
+// Moves the file into the "set-aside" folder, or deletes it when it cannot be moved, and forgets it in the record so
+// that the next update fetches it again.
+void setAside(const std::string& folder, const std::string& name, const std::string& fault,
+              updater::UpdaterMeta& record) {
+  std::error_code error;
+  const fs::path path = fs::path(folder) / name;
+  if (!fs::is_regular_file(path, error)) return;
+  engine::contentWarning("the downloaded \"" + name + "\" " + fault + "; it is set aside for the shipped one");
+  const fs::path aside = fs::path(folder) / kSetAsideFolder;
+  fs::create_directories(aside, error);
+  fs::permissions(aside, fs::perms::owner_all, error);
+  fs::rename(path, aside / name, error);
+  if (error) fs::remove(path, error);
+  for (const auto& [listed, entry] : record.getEntries()) {
+    if (fs::path(listed).filename() == name) {
+      record.action({entry, updater::Action::Forget});
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -74,33 +109,34 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
 }
 
 void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
+  const fs::path checking = fs::path(folder) / kCheckingFile;
   std::error_code error;
+  if (const auto unfinished = unfinishedCheck(checking.string())) {
+    setAside(folder, *unfinished, "was being checked when the game last ended", record);
+  }
+  fs::remove(checking, error);
   std::vector<fs::path> files;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
-    if (file.is_regular_file(error) && name != kRecordFile && !name.ends_with(kUnfinishedSuffix)) {
+    if (file.is_regular_file(error) && name != kRecordFile && name != kCheckingFile &&
+        !name.ends_with(kUnfinishedSuffix)) {
       files.push_back(file.path());
     }
   }
+  if (files.empty()) return;
+  // Each mark goes out to the file at once: a process that is killed keeps what it has written.
+  std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
   for (const fs::path& path : files) {
     const std::string name = path.filename().string();
+    marks << name << '\0' << std::flush;
     const auto bytes = engine::files::readPath(path.string());
     std::optional<std::string> fault = bytes ? contentFault(name, *bytes) : "cannot be read";
     if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
-    if (!fault) continue;
-    engine::contentWarning("the downloaded \"" + name + "\" " + *fault + "; it is set aside for the shipped one");
-    const fs::path aside = fs::path(folder) / kSetAsideFolder;
-    fs::create_directories(aside, error);
-    fs::permissions(aside, fs::perms::owner_all, error);
-    fs::rename(path, aside / name, error);
-    if (error) fs::remove(path, error);
-    for (const auto& [listed, entry] : record.getEntries()) {
-      if (fs::path(listed).filename() == name) {
-        record.action({entry, updater::Action::Forget});
-        break;
-      }
-    }
+    marks << '\0' << std::flush;
+    if (fault) setAside(folder, name, *fault, record);
   }
+  marks.close();
+  fs::remove(checking, error);
 }
 
 }  // namespace tolvar

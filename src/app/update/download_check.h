@@ -17,7 +17,8 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
 std::optional<std::string> downloadFault(const std::string& path, const updater::Entry& entry);
 
 /// Moves every downloaded file in `folder` that cannot be read into its "set-aside" folder, so that the shipped one is
-/// used, and forgets it in the record so that the next update fetches it again. Warns for each.
+/// used, and forgets it in the record so that the next update fetches it again. Warns for each. A file whose check
+/// began in an earlier pass that never ended (the process died in it) is set aside first, unread.
 void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
 
 }  // namespace tolvar

@@ -41,6 +41,11 @@ constexpr float kFirstLineSeconds = 1.5F;
 /// How long the player watches the enemy walk up before a skill is taught.
 constexpr float kApproachSeconds = 5;
 
+// What the guide says while the fighters act alone: the fronts' clash, the last ordered charge, the general advance.
+constexpr int kClashWords = 7;
+constexpr int kChargeWords = 8;
+constexpr int kAdvanceWords = 9;
+
 constexpr bool kMirrored = true;
 constexpr bool kPlain = false;
 
@@ -69,6 +74,15 @@ void showTip(FightState& fight, const char* section, int number, bool mirrored) 
 
 void hideTip(FightState& fight, bool mirrored = kPlain) { fight.setInputTip(false, "", {}, mirrored, {}); }
 
+/// While the fighters settle a step among themselves the player has nothing to click; the guide says so, and what
+/// goes on, until the next speaker takes the word.
+auto narrate(const char* section, int number) {
+  return [=](FightState& fight) {
+    const std::string key = "tip_" + std::to_string(number);
+    fight.setInputTip(true, textOf(key), placeOf(section, "text_pos_" + key), kPlain, FightState::kNoClickPoint);
+  };
+}
+
 void hideLine(FightState& fight) { fight.setHeroWord(false, {}, "", "", true); }
 
 auto tip(const char* section, int number, bool mirrored) {
@@ -78,6 +92,7 @@ auto tip(const char* section, int number, bool mirrored) {
 auto line(const char* section, const Speaker& speaker, int number) {
   return [=](FightState& fight) {
     const std::string key = speaker.name + ("_" + std::to_string(number));
+    hideTip(fight);
     fight.setHeroWord(true, placeOf(section, "pos_" + key), speaker.portrait, textOf(key), speaker.bubbleLeft);
   };
 }
@@ -193,6 +208,7 @@ TutorialStep dragLesson() {
     }
     hideTip(fight);
     fight.setMoveTip(false);
+    narrate("1_5", kClashWords)(fight);
   };
   return {{{on(Event::Tick), teach}, {on(Event::Dragged), clash}}};
 }
@@ -244,6 +260,11 @@ TutorialStep lastOrder(const char* section, int ownCell, int enemyCell) {
     return dead && dead->getIndexPos() == enemyCell;
   };
   TutorialStep step = nextOrder(section, ownCell, enemyCell);
+  const auto charge = std::move(step.beats.back().then);
+  step.beats.back().then = [=](FightState& fight) {
+    charge(fight);
+    narrate(section, kChargeWords)(fight);
+  };
   step.beats.push_back({on(Event::UnitDeath, isTarget),
                         [=](FightState& fight) { enter<DFUSStandby>(fight.unitInCell(kOwn, ownCell)); }});
   return step;
@@ -261,6 +282,7 @@ TutorialStep generalAdvance() {
       if (!unit->asHero()) enter<DFUSForward>(unit);
     }
     walkTo(fight.unitInCell(kEnemy, kCellBehindHero), kBeforeEnemyHero);
+    narrate("8", kAdvanceWords)(fight);
   };
   const auto heroStandsAlone = [](const Cue& cue) { return cue.fight.getAliveOffenceUnitCount() == 1; };
   const auto gather = [](FightState& fight) {

@@ -248,12 +248,7 @@ void EmailLayer::menuCallback(engine::Object* sender) {
       return startRevenge(mail->getSenderUuid(), mail->getSenderName());
     case kTagChallenge: {
       if (!routes().arena.available()) return;
-      const auto arrived = [this](int result, engine::Dictionary* standing, engine::Array* left, engine::Array* right,
-                                  HeroState* hero) {
-        arena_ = {standing, left, right, hero};
-        postReply(result, kArenaArrived);
-      };
-      return awaitReply(state->doGetRankBattle(state->getPlayerId(), this, arrived));
+      return awaitReply(state->doGetRankBattle(state->getPlayerId(), this, &EmailLayer::getRankBattleCallback));
     }
     case kTagWriteToFriend:
       return awaitReply(state->doGetFriends(this, &EmailLayer::getFriendsCallback));

@@ -1,4 +1,5 @@
 #include "data/game_info.h"
+#include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "fight/fight_state.h"
 #include "sandbox/state/world.h"

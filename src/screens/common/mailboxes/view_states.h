@@ -22,9 +22,14 @@ class AcademyDialogViewState : public ViewState<AcademyDialogViewState> {
   static void deleteAcademyDialogViewState() { deleteViewState(); }
 };
 
+/// The friend list's mailbox, which the visited city also posts to when it has ended the friendship there.
 class FriendLayerViewState : public ViewState<FriendLayerViewState> {
  public:
-  static constexpr int kFriendsChanged = 998;
+  static constexpr int kFriendDeleted = 998;
+
+  int getState() const { return getUpdateState(); }
+  void setState(int code) { setUpdateState(code); }
+  static void deleteFriendLayerViewState() { deleteViewState(); }
 };
 
 /// The payment's outcome arrives here from a Java thread.

@@ -167,6 +167,12 @@ void device::present() {
   sdl::logFrame();
 }
 
+void device::finish() {
+  using Finish = void (*)();
+  static const auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  if (glFinish && SDL_GL_GetCurrentContext()) glFinish();
+}
+
 Image device::capture(const Renderer& picture) {
   SDL_Renderer* renderer = sdl::renderer();
   const PixelSize size = picture.frameSize();

@@ -44,7 +44,7 @@ SpriteFrameCache& SpriteFrameCache::shared() {
   return *instance;
 }
 
-bool SpriteFrameCache::addSheet(const std::string& plistFile) {
+bool SpriteFrameCache::addSheet(const std::string& plistFile, Decoding decoding) {
   if (completeSheets_.contains(plistFile)) return true;
   const auto sheet = PropertyList::read(plistFile);
   if (!sheet) return false;
@@ -53,7 +53,8 @@ bool SpriteFrameCache::addSheet(const std::string& plistFile) {
                          ? nullptr
                          : TextureCache::shared().addImage(
                                picture.empty() ? std::filesystem::path(plistFile).replace_extension(".png").string()
-                                               : besideFile(plistFile, picture));
+                                               : besideFile(plistFile, picture),
+                               decoding);
   if (!texture) {
     contentWarning("the sheet \"" + plistFile + "\" lacks its frames or its picture");
     return false;

@@ -131,6 +131,7 @@ std::shared_ptr<DeviceTexture> device::upload(const Image& image, TextureParamet
 void device::submit(const Renderer& picture, bool waitForPictures) {
   SDL_Renderer* renderer = sdl::renderer();
   destroyDroppedTextures();
+  Texture::beginFrame();
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);

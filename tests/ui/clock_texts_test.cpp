@@ -7,6 +7,7 @@
 #include "platform/ui_utilities.h"
 #include "screens/campaign/arena/ranking_battle_layer.h"
 #include "screens/campaign/arena/ranking_battle_model.h"
+#include "screens/campaign/conquest/ask_tripod_pre_fighting_layer.h"
 #include "screens/city/city_texts.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/social/mail/mail_texts.h"
@@ -44,6 +45,7 @@ TEST_F(ClockTexts, EachClockFollowsItsOwnFormat) {
   const Format dayClock = [](double seconds) {
     return kvo::UIUtilities::localTimeStringFromTimeStampWith24HourSystem(static_cast<std::int64_t>(seconds));
   };
+  const Format stateOpening = whole(AskTripodPreFightingLayer::notOpenText);
   constexpr double kSeventhOfApril2013 = 1365336000;  // at noon
   const struct {
     const char* clock;
@@ -82,6 +84,10 @@ TEST_F(ClockTexts, EachClockFollowsItsOwnFormat) {
       {"weekly award", weekly, 3600, "1h:0m:0s"},
       {"arena wait", arenaWait, 3725, "01:02:05"},
       {"arena wait", arenaWait, 0, "00:00:00"},
+      {"state opening", stateOpening, 120, "The state opens for battle in 2 min."},
+      {"state opening", stateOpening, 125, "The state opens for battle in 2 min 5 s."},
+      {"state opening", stateOpening, 45, "The state opens for battle in 45 s."},
+      {"state opening", stateOpening, 0, "The state is not open for battle yet."},
       {"mail date", mailDate, kSeventhOfApril2013, "2013-4-7"},
       {"mail date", mailDate, 0, "1970-1-1"},
       {"time of day", localTime, 300, "1970-1-1 AM 0:5:0"},

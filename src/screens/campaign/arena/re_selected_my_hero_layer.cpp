@@ -73,7 +73,6 @@ bool ReSelectedMyHeroLayer::choose(int heroId) {
 }
 
 void ReSelectedMyHeroLayer::menuOKMenuItemCallback() {
-  playButtonSound();
   GameState* state = GameState::shareState();
   awaitReply(state->doRankBattleChangeGeneral(state->getPlayerId(), chosenId_, this,
                                               &ReSelectedMyHeroLayer::RankBattleChangeGeneralCallback));

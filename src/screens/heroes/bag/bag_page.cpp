@@ -460,23 +460,23 @@ void BagPage::closeQuestion() {
   }
 }
 
-void BagPage::menuSureToSellCallBack() {
-  closeQuestion();
-  const int uuid = selectedUuid_;
-  clearSelection();
-  selectedUuid_ = uuid;
-  selectedKind_ = kEquipment;
-  awaitReply(GameState::shareState()->doSellEquipment(uuid, this, &BagPage::SellEquipmentCallback));
-}
-
-void BagPage::menuSureToDeleteCallBack() {
+int BagPage::closeQuestionKeepingTheChoice() {
   closeQuestion();
   const int uuid = selectedUuid_;
   const int kind = selectedKind_;
   clearSelection();
   selectedUuid_ = uuid;
   selectedKind_ = kind;
-  awaitReply(GameState::shareState()->doThrowItem(uuid, this, &BagPage::ThrowItemCallback));
+  return uuid;
+}
+
+void BagPage::menuSureToSellCallBack() {
+  awaitReply(
+      GameState::shareState()->doSellEquipment(closeQuestionKeepingTheChoice(), this, &BagPage::SellEquipmentCallback));
+}
+
+void BagPage::menuSureToDeleteCallBack() {
+  awaitReply(GameState::shareState()->doThrowItem(closeQuestionKeepingTheChoice(), this, &BagPage::ThrowItemCallback));
 }
 
 void BagPage::menuTakeApartMenuItemCallback() {

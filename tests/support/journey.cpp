@@ -39,6 +39,7 @@ void Journey::SetUp() {
                               {"update_port", std::to_string(ports.update)},
                               {"payment_port", std::to_string(ports.payment)},
                               {"statistics_port", std::to_string(ports.payment)}});
+  forgetContent();
 }
 
 void Journey::TearDown() {

@@ -1,5 +1,6 @@
 #include "tests/support/screen_test.h"
 
+#include "app/update/resource_manager.h"
 #include "app/wiring.h"
 #include "data/game_info.h"
 #include "data/language_mgr.h"
@@ -26,6 +27,8 @@ void ScreenTest::forgetContent() {
   kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
   XmlConfigCache::purge();
   GameInfo::purgeSharedInfo();
+  // The downloads of this test lie in its own home.
+  ResourceManager::sharedManager()->setRootPath(kvo::Settings::current().downloadRoot);
 }
 
 void ScreenTest::loadGame() {

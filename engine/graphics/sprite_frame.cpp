@@ -53,11 +53,12 @@ SpriteFrameCache& SpriteFrameCache::shared() {
   return *instance;
 }
 
-bool SpriteFrameCache::addSheet(const std::string& plistFile) {
+bool SpriteFrameCache::addSheet(const std::string& plistFile, Decoding decoding) {
   if (completeSheets_.contains(plistFile)) return true;
   const auto sheet = PropertyList::read(plistFile);
   if (!sheet) return false;
-  Texture* texture = sheet->has("frames") ? TextureCache::shared().addImage(sheetPicture(plistFile, *sheet)) : nullptr;
+  Texture* texture =
+      sheet->has("frames") ? TextureCache::shared().addImage(sheetPicture(plistFile, *sheet), decoding) : nullptr;
   if (!texture) {
     contentWarning("the sheet \"" + plistFile + "\" lacks its frames or its picture");
     return false;

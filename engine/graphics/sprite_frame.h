@@ -46,7 +46,7 @@ class SpriteFrameCache {
   static SpriteFrameCache& shared();
 
   /// Cheap when the sheet is already in. False, with a content warning, for a bad one.
-  bool addSheet(const std::string& plistFile);
+  bool addSheet(const std::string& plistFile, Decoding decoding = Decoding::Ahead);
   void removeSheet(const std::string& plistFile);
 
   void add(const std::string& name, SpriteFrame* frame);

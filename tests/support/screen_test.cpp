@@ -1,14 +1,17 @@
 #include "tests/support/screen_test.h"
 
-#include "app/update/resource_manager.h"
 #include "app/wiring.h"
 #include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "engine/base/random.h"
 #include "engine/graphics/sprite_frame.h"
 #include "engine/scene/director.h"
+#include "net/game_state.h"
+#include "net/gate.h"
+#include "net/player_scope.h"
 #include "platform/ini_file_cache.h"
 #include "platform/settings.h"
+#include "screens/common/models/before_game_model.h"
 #include "ui/layout/xml_config_cache.h"
 
 namespace tolvar::test {
@@ -18,7 +21,23 @@ using engine::Director;
 void ScreenTest::SetUp() {
   kvo::Settings::load({{"home", home.path()}, {"content_root", contentDir()}}).install();
   forgetContent();
+  forgetPlayer();
   loadGame();
+}
+
+void ScreenTest::forgetPlayer() {
+  // Each test is a new process, with a gateway of its own and nobody logged in yet; a log-in forgets the same.
+  const Gate::Hold hold;
+  GameState::purgeSharedState();
+  PlayerScope::startAfresh();
+  // Nor played a video or lost a drawing context, whose flags outlive a log-in.
+  BeforeGameModel3Object& model = beforeGameModel();
+  model.setIsPlayIndexVideo(0);
+  model.setPlayVideoFinish(false);
+  model.setPlayVieo_1_Finish(false);
+  model.setPlayVieo_2_Finish(false);
+  model.setFightOK(false);
+  model.setIsReloadTextureOK(false);
 }
 
 void ScreenTest::forgetContent() {
@@ -27,8 +46,6 @@ void ScreenTest::forgetContent() {
   kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
   XmlConfigCache::purge();
   GameInfo::purgeSharedInfo();
-  // The downloads of this test lie in its own home.
-  ResourceManager::sharedManager()->setRootPath(kvo::Settings::current().downloadRoot);
 }
 
 void ScreenTest::loadGame() {

@@ -477,6 +477,16 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
     return text;
   }
 
+  /// What a log-in does first: the containers kept of the player before it belong to nobody now.
+  void forgetPlayer() {
+    PlayerScope::startAfresh();
+    dictionaries_.clear();
+    arrays_.clear();
+    soldiers_ = nullptr;
+    formations_ = nullptr;
+    domains_ = nullptr;
+  }
+
   /// Each container that the loaders filled has something in it.
   void expectEveryContainerFull() const {
     for (const KeptDictionary& dictionary : dictionaries_) EXPECT_GT(dictionary->count(), 0) << dump(dictionary);
@@ -514,7 +524,7 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     const Wire wire(row.wire);
     const int success = wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0;
     // A log-in begins by forgetting the player before it; a failed one leaves that empty cache.
-    if (wire.action == "login_t") PlayerScope::startAfresh();
+    if (wire.action == "login_t") forgetPlayer();
     const std::string before = cachedState();
     std::vector<Outcome> calls;
     const bool started = row.start([&](int code, std::string data) { calls.emplace_back(code, data); }) == 1;

@@ -14,8 +14,8 @@ FACES = [
     {"skin": "tan", "hair_colour": "blond", "hair": "braids", "mood": "smile"},
 ]
 # Where the figures stand; the last are the first to fall. Each step of strength is one figure. A squad's ranks stand
-# closer together than half a row of the field, so that the gap to a squad in the next row is plainly wider than the
-# gap between its own ranks, and two squads one row apart read as two.
+# closer together than half a row of the field: squads of neighbouring cells show ground between them, and a squad in
+# the very next row stands further from this one's rear rank than its two ranks stand from each other.
 FOOT_PLACES = [(46, -2), (-10, 4), (20, -22), (-62, 0), (-36, -24)]
 HORSE_PLACES = [(28, 2), (-34, -18), (-52, 6), (38, -22)]
 FOOT_SCALE, HORSE_SCALE = 0.88, 0.66

@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "data/game_info.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "fight/army.h"
 #include "fight/tutorial/demo_fight_controller.h"
 #include "fight/tutorial/demo_unit_states.h"
 #include "fight/tutorial/fight_tutorial_state_manager.h"
+#include "platform/ini_file_cache.h"
 #include "tests/fight/fight_log.h"
 #include "tests/paths.h"
 
@@ -39,6 +41,8 @@ class FirstFight : public testing::Test, public FightStateListener {
  protected:
   FirstFight() {
     engine::files::setContentRoot(contentDir());
+    kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
+    GameInfo::purgeSharedInfo();
     script.setScenePresenter([this](engine::Object* scene) { presented.push_back(scene); });
   }
   ~FirstFight() override {

@@ -29,6 +29,8 @@ class ScreenTest : public testing::Test, public Driver {
   void loadGame();
   /// A new process has read no content yet: tables, texts, layouts and sheets are read again at their next use.
   static void forgetContent();
+  /// Nor has anybody logged in.
+  static void forgetPlayer();
 
  private:
   void showAlone(engine::Node* node);

@@ -23,7 +23,7 @@ constexpr float kLongestSilence = 8;
 /// A squad's picture stands up to a row above its box: two squads of a side that are neither a box apart across nor
 /// two rows apart look like one.
 void expectSquadsApart(FightState& fight) {
-  const FightUnits own = fight.unitsOf(FightUnitSideType::Offence);
+  const FightUnits& own = fight.unitsOf(FightUnitSideType::Offence);
   for (auto first = own.begin(); first != own.end(); ++first) {
     for (auto second = std::next(first); second != own.end(); ++second) {
       FightUnit& a = **first;

@@ -153,6 +153,7 @@ TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
   launchToTitle();
   tap("mitLogin");
   snapshot("entry_login");
+  EXPECT_TRUE(showsText("SettingLayer", "SINAName"));  // each linked service is named under its sign
   tap("mitLogin");
   EXPECT_TRUE(showsText("LoginLayer", "NoPreferences"));
   const engine::Point input = middleOf(find("sprAccountInput"));

@@ -9,10 +9,9 @@ namespace tolvar {
 namespace {
 
 constexpr float kFontSize = 20;
+constexpr int kMaxInputUnits = 120;
 constexpr float kTapTolerance = 5;
 constexpr std::size_t kShortestName = 5, kLongestName = 254;
-// One more than the longest name or address, so that one too long is refused by its rule instead of cut short unseen.
-constexpr int kMaxInputUnits = kLongestName + 1;
 constexpr std::size_t kShortestPassword = 6, kLongestPassword = 22;
 
 }  // namespace

@@ -403,6 +403,19 @@ TEST_F(Account, TheSettingsChangeThePasswordAndTheAccount) {
   runFor(0.3f);
   EXPECT_FALSE(find<ResetPasswordLayer>());
 
+  // The back key closes the password form and then the settings, as their buttons do, before anything offers to
+  // leave the game.
+  tap("misResetPasswordMenuItem");
+  pressBack();
+  EXPECT_FALSE(find<ResetPasswordLayer>());
+  EXPECT_TRUE(find<SettingLayer>());
+  pressBack();
+  EXPECT_FALSE(find<SettingLayer>());
+  EXPECT_FALSE(find<GameOverLayer>());
+  openFunction("mitSetting");
+  waitFor<SettingLayer>();
+  runFor(0.6f);
+
   tap("misAccountMenuItem");
   waitForTitleButtons();
   EXPECT_TRUE(isSelected("mitSkip"));

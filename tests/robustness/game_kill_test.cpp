@@ -12,6 +12,7 @@
 
 #include "data/ids.h"
 #include "data/rules/city_rules.h"
+#include "data/rules/hero_rules.h"
 #include "data/uuid_mapping_table.h"
 #include "net/game_state.h"
 #include "platform/user_preferences.h"
@@ -31,7 +32,12 @@ constexpr int kMostRounds = 5000;
 constexpr int kAnswersBeforeTheKill = 2;
 constexpr int kLatestKillMilliseconds = 40;
 
-enum class Work { Purchases, Upgrades, ShopPurchases, Letters };
+enum class Work { Purchases, Upgrades, ShopPurchases, Letters, Fights };
+// Each lost fight in the tower uses one of these up.
+constexpr int kTowerAttempts = 100'000;
+constexpr int kFightersCoin = 1'000'000;
+constexpr const char* kNobodyLeft = "0,0,0,0,0,0,0,0,0";
+constexpr const char* kEverybodyLeft = "9999,9999,9999,9999,9999,9999,9999,9999,9999";
 constexpr int kPayCash = 1;
 constexpr const char* kRecipient = "bob";
 
@@ -113,6 +119,7 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
       const std::vector<int> numbers = lettersHeld();
       result.owned = numbers.empty() ? 0 : *std::ranges::max_element(numbers) + 1;
     }
+    if (work == Work::Fights) result.owned = kTowerAttempts - held.daily.towerAttempts;
     for (const sandbox::Building& building : held.buildings) {
       if (work == Work::Upgrades && building.type != building_id::kPalace) result.owned += building.level;
     }
@@ -121,13 +128,17 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
 
   /// Buys or upgrades until killed, and counts each answer in a file.
   void work(Work kind) {
-    signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) {
-      player.coin = 2'000'000'000;
+    signIn(sandbox::Stage::Veteran, [kind](sandbox::Player& player) {
+      // A fight's settlement holds the coin to the most that a player may have.
+      player.coin = kind == Work::Fights ? kFightersCoin : 2'000'000'000;
       player.cash = 2'000'000'000;
       player.bagSize = 120;
+      for (sandbox::Hero& hero : player.heroes) hero.duty = rules::kHeroFree;
       for (sandbox::Building& building : player.buildings)
         building.level = building.type == building_id::kPalace ? rules::kMaxBuildingLevel : 1;
     });
+    // The day's record is made at the login, so the tower's tries are given after it.
+    editPlayer([](sandbox::Player& player) { player.daily.towerAttempts = kTowerAttempts; });
     kvo::UserPreferences::putString(kMarkerKey, "kept");
     const int good = UuidMappingTable::sharedMappingTable()->toUuid32(cheapestGood().id);
     const int friendId = UuidMappingTable::sharedMappingTable()->toUuid32(recipient());
@@ -140,6 +151,16 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
         state->doAddSoldier(kSoldierCode, 1, nullptr, answered);
       } else if (kind == Work::ShopPurchases) {
         state->doShopPurchase(kPayCash, good, 1, nullptr, answered);
+      } else if (kind == Work::Fights) {
+        // A fight on the tower's first floor, lost: it starts, and its settlement is the answer that counts.
+        const int hero = UuidMappingTable::sharedMappingTable()->toUuid32(player().heroes.front().id);
+        int started = 0;
+        state->doChallengeStart(state->getPlayerId(), 1, hero, nullptr,
+                                [&](int result, auto&&...) { started = result; });
+        settle();
+        if (started != result::kGameOk) return false;
+        state->doChallengeFinished(state->getPlayerId(), 1, 0, kNobodyLeft, kEverybodyLeft, 0, 1, nullptr,
+                                   [&](int result, auto*) { code = result; });
       } else if (kind == Work::Letters) {
         state->doSendMessageToFriend(state->getNickName(), friendId, "letter", std::to_string(letters++), nullptr,
                                      answered);
@@ -158,6 +179,7 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
                                   << std::endl;
     std::ofstream answers(file("answers"));
     for (int round = 0; round < kMostRounds && once(); ++round) answers << round << std::endl;
+
     std::_Exit(3);
   }
 
@@ -249,7 +271,8 @@ TEST_P(GameKill, KeepsTheFilesAndChargesOnlyForWhatItGave) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GameKill,
                          testing::Values(Case{"purchases", Work::Purchases}, Case{"upgrades", Work::Upgrades},
-                                         Case{"shop", Work::ShopPurchases}, Case{"letters", Work::Letters}),
+                                         Case{"shop", Work::ShopPurchases}, Case{"letters", Work::Letters},
+                                         Case{"fights", Work::Fights}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

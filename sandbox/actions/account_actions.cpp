@@ -9,7 +9,8 @@
 namespace sandbox {
 namespace {
 
-constexpr std::size_t kMaxText = 64;
+// As long as the longest account name and address that the game's forms let through.
+constexpr std::size_t kMaxText = 254;
 constexpr std::size_t kRecoveryLength = 12;
 constexpr std::size_t kShortestDeviceKey = 8;
 constexpr std::size_t kOutsideIdLength = 24;

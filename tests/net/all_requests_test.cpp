@@ -9,6 +9,7 @@
 #include "data/player_state.h"
 #include "data/uuid_mapping_table.h"
 #include "net/json.h"
+#include "net/player_scope.h"
 #include "net/result_code.h"
 #include "platform/md5.h"
 #include "platform/user_preferences.h"
@@ -110,7 +111,8 @@ class AllRequests : public GatewayTest {
 
   /// The code and data of the one callback, followed by the player's figures that changed.
   Outcome play(const RequestRow& row) {
-    PlayerState* player = state().getPlayerState();
+    // Kept, since a log-in lets go of the cached record.
+    const engine::Retained<PlayerState> player = state().getPlayerState();
     for (const Figure& figure : kFigures) {
       if (player) (player->*figure.set)(kUntouched);
     }
@@ -125,7 +127,11 @@ class AllRequests : public GatewayTest {
       data += (data.empty() ? "" : " ") + std::string(figure.name) + "=" + std::to_string((player->*figure.get)());
     }
     posts_ = takePosts();
-    if (Wire(row.wire).action == "login_t") logIn();
+    if (Wire(row.wire).action == "login_t") {
+      logIn();
+      // A log-in forgets the player, whom the rows after it need.
+      if (player) loadPlayer("");
+    }
     return calls[0];
   }
 
@@ -507,6 +513,8 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   const auto check = [&](const RequestRow& row, const std::string& what, bool mustFail) {
     const Wire wire(row.wire);
     const int success = wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0;
+    // A log-in begins by forgetting the player before it; a failed one leaves that empty cache.
+    if (wire.action == "login_t") PlayerScope::startAfresh();
     const std::string before = cachedState();
     std::vector<Outcome> calls;
     const bool started = row.start([&](int code, std::string data) { calls.emplace_back(code, data); }) == 1;

@@ -31,6 +31,9 @@ TEST_F(Services, AccountsKeepTheirPasswordsSecret) {
   EXPECT_EQ(account("register", ann), AccountCode::Success);
   EXPECT_EQ(account("register", {{"name", "ANN"}, {"pass", "x"}}), AccountCode::NameTaken);
   EXPECT_EQ(account("register", {{"name", "bob"}, {"pass", ""}}), AccountCode::BadPassword);
+  // Whatever the registration form lets through is a name the service takes.
+  EXPECT_EQ(account("register", {{"name", std::string(254, 'c')}, {"pass", kPassword}}), AccountCode::Success);
+  EXPECT_EQ(account("register", {{"name", std::string(255, 'd')}, {"pass", kPassword}}), AccountCode::BadName);
   EXPECT_EQ(server->findPlayer("bob"), 0);
   EXPECT_EQ(tokenFor("ann", "guess"), "");
   EXPECT_EQ(tokenFor("ann' OR '1'='1", kPassword), "");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/java/java_method.h"
 #include "platform/settings.h"
@@ -13,6 +14,9 @@ namespace tolvar::test {
 class JavaVm {
  public:
   JavaVm() = delete;
+
+  /// Before the first `start`: the VM runs with these options in place of the tests' small and checked ones.
+  static void useOptions(std::vector<std::string> options);
 
   /// Starts the host as `./play --headless --home HOME` would, with these settings on top and the stand-ins for payment
   /// and outside logins on, but opens no window and launches nothing. The calling thread becomes a Java thread. A
@@ -26,6 +30,9 @@ class JavaVm {
 
   /// The renderer's init: the first call launches the game, a later one reports a new drawing context.
   static void initRenderer(int width = 800, int height = 480);
+  /// Ends the game as the host does at its exit: the application, its gateway and tables go, and the next
+  /// `initRenderer` launches afresh.
+  static void shutDown();
   static void enterBackground();
   static void enterForeground();
 

@@ -1,7 +1,9 @@
 #include "tests/support/journey.h"
 
+#include "app/update/resource_manager.h"
 #include "engine/base/dictionary.h"
 #include "net/game_state.h"
+#include "platform/settings.h"
 #include "platform/user_preferences.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
@@ -31,27 +33,33 @@ std::unique_ptr<sandbox::Sandbox> Journey::openServer(const sandbox::Ports& port
 }
 
 void Journey::SetUp() {
-  server = openServer();
-  const sandbox::Ports ports = server->ports();
+  if (!outsideServer) server = openServer();
+  const sandbox::Ports ports = outsideServer ? *outsideServer : server->ports();
   JavaVm::start(home.path(), {{"signing_key", kSigningKey},
                               {"account_port", std::to_string(ports.account)},
                               {"server_list_port", std::to_string(ports.list)},
                               {"update_port", std::to_string(ports.update)},
                               {"payment_port", std::to_string(ports.payment)},
                               {"statistics_port", std::to_string(ports.payment)}});
+  forgetContent();
+  forgetPlayer();
+  // The downloads of a new process go to the home of its settings.
+  ResourceManager::sharedManager()->setRootPath(kvo::Settings::current().downloadRoot);
 }
 
 void Journey::TearDown() {
   if (!server) return;
   server->clearFaults();
   withoutGate(JavaVm::awaitHostTasks);
+  // A launched game outlives the test in the library; the next test launches its own, as a new process would.
+  JavaVm::shutDown();
   ScreenTest::TearDown();
   settle();
   EXPECT_EQ(JavaVm::jniWarnings(), "");
 }
 
-void Journey::launch() {
-  JavaVm::initRenderer();
+void Journey::launch(engine::PixelSize window) {
+  JavaVm::initRenderer(window.width, window.height);
   runFrames();
 }
 
@@ -76,7 +84,7 @@ void Journey::signInAgain(const std::string& account, const std::string& passwor
   beforeGameModel().setTokenStr(token);
 
   kvo::UserPreferences::putString("url", "127.0.0.1");
-  kvo::UserPreferences::putInt32("port", server->ports().game);
+  kvo::UserPreferences::putInt32("port", outsideServer ? outsideServer->game : server->ports().game);
   int savedStep = 0;
   state->doLogin_t(token, nullptr, [&](int result, int, int reward, int days, int salary, int step, const auto& tips) {
     kExpectSuccess(result);

@@ -75,6 +75,7 @@ class EquipLayer : public Screen {
   void addButtons();
   void addSlots();
   void addPreview();
+  void addFiguresAround(int index);
   void changeHeroInfo();
   void refreshHeroEquipmentMenu();
   void refreshBagEquipmentMenu();

@@ -38,6 +38,7 @@ struct Options {
 struct Request {
   std::string action;  // The path without its leading slash.
   std::map<std::string, std::string> fields;
+  std::string source;  // The caller's address.
 };
 
 /// What happens to a request in place of the ordinary answer.

@@ -191,4 +191,4 @@ for index, who, side, x in ((1, "my", "ours", OURS), (2, "protect", "enemy", THE
 words(ui, "sprite_protect_hero_word_background", "label_protect_hero_word")
 
 # The hero picker: the same look as the campaign's.
-hero_picker("AskTripodPreFightingSelectedHeroLayer", *PRE_FIGHT_PICKER)
+hero_picker("AskTripodPreFightingSelectedHeroLayer", *PRE_FIGHT_PICKER, scale=0.643)

@@ -125,7 +125,7 @@ for row, (caption, value) in zip(
     ),
 ):
     ui.bitmap(caption, row.at(0, 0.5), 16, align="left")
-    ui.text(value, row.at(1, 0.5), 16, VALUE, align="right", bold=True, label="?")
+    ui.text(value, row.at(1, 0.5), 16, VALUE, align="right", bold=True)
 ui.text("IntroduceLabel", Box(RIGHT.left + 18, RIGHT.bottom + 14, RIGHT.width - 36, 150), 17, PLAIN, "left", "top")
 
 # A row of the list, in the row picture's own space before the code scales it down to 215 x 38.

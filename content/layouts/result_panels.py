@@ -48,18 +48,15 @@ def item(ui, at):
     ui.text("lbItemName", (x, y - 46), 15)
 
 
-def conquest(ui, mine_left):
-    """Each side's soldiers stand under its own hero, above the gains."""
+def conquest(ui):
+    """Each side's soldiers beside its own hero's name, the player's on the left; the gains in the well below."""
     ui.bitmap("lbRewardTitle", HEADING, 20)
     item(ui, (400, 184))
-    left, right = Box(134, 106, 190, 120), Box(476, 106, 190, 120)
-    sides = ("My", "Enemy") if mine_left else ("Enemy", "My")
-    for side, column, names in zip(
-        sides, (left, right), (("lbMoney", "lbFoodGained"), ("lbPlayerPrestige", "lbHeroExp"))
-    ):
-        rows = column.rows(3)
-        ui.pair(f"lb{side}SoldierCountTitle", f"lb{side}SoldierCount", rows[0], 17)
-        for name, row in zip(names, rows[1:]):
+    for side, box in (("My", Box(238, 278, 150, 24)), ("Enemy", Box(412, 278, 150, 24))):
+        ui.pair(f"lb{side}SoldierCountTitle", f"lb{side}SoldierCount", box, 15)
+    left, right = Box(134, 120, 190, 100), Box(476, 120, 190, 100)
+    for column, names in zip((left, right), (("lbMoney", "lbFoodGained"), ("lbPlayerPrestige", "lbHeroExp"))):
+        for name, row in zip(names, column.rows(2)):
             gain(ui, name, row, 17)
 
 
@@ -144,7 +141,7 @@ ui = Layout("FightVictoryLayer", 4)
 frame(ui, "pBG")
 hero(ui, LEFT, "My")
 hero(ui, RIGHT)
-conquest(ui, mine_left=True)
+conquest(ui)
 button(ui, "itmSure", "lbSure", (400, BUTTON_Y))
 
 ui = Layout("FightVictoryLayer", 5)
@@ -169,32 +166,33 @@ ui.strings(**{f"skyLevelExRewardPos{n}": (x, 190) for n, x in enumerate((520, 41
 button(ui, "itmSure", "lbSure", (310, BUTTON_Y), "wood")
 button(ui, "itmContinue", "lbContinue", (490, BUTTON_Y))
 
+# As before the fight, the player's side is on the left and the enemy stands on the right.
 ui = Layout("FightFailLayer")
 frame(ui, "csBg", "blue")
-hero(ui, LEFT)
+hero(ui, RIGHT)
 button(ui, "itmSure", "lbSure", (400, BUTTON_Y), "wood")
 
 ui = Layout("FightFailLayer", 1)
-ui.sprite("sprEmblem", "emblem_defeat", (630, 346))
+ui.sprite("sprEmblem", "emblem_defeat", (170, 346))
 ui.bitmap("lbHintTitle", HEADING, 20)
 gain(ui, "lbHeroExp", Box(280, 146, 240, 40), 22)
 
 ui = Layout("FightFailLayer", 2)
-ui.bitmap("lbAppraiseTitle", (630, 296), 18)
-ui.sprite("sprAppraise", None, RIGHT)
+ui.bitmap("lbAppraiseTitle", (170, 296), 18)
+ui.sprite("sprAppraise", None, LEFT)
 hint(ui)
 
 ui = Layout("FightFailLayer", 3)
-ui.sprite("sprEmblem", "emblem_defeat", (630, 346))
+ui.sprite("sprEmblem", "emblem_defeat", (170, 346))
 hint(ui)
 
 ui = Layout("FightFailLayer", 4)
-hero(ui, RIGHT)
-conquest(ui, mine_left=False)
+hero(ui, LEFT)
+conquest(ui)
 
 ui = Layout("FightFailLayer", 5)
 hint(ui)
-hero(ui, RIGHT, "My")
+hero(ui, LEFT, "My")
 button(ui, "itmFightAgain", "lbFightAgain", (550, BUTTON_Y))
 ui.sprite("sprCashIcon", "icon_cash", (632, BUTTON_Y))
 ui.text("pTtfCash", (650, BUTTON_Y), 18, VALUE, "left")

@@ -12,6 +12,8 @@ step(
     size=100,
     guide=(410, 16),
 )
+# Her words name the hero who leads and the enemy's strength, his soldier count: the enemy's portrait has to give way.
+step(151, shows=["MyHeroIconSprite", "MyHeroIconFrameSprite"])
 step(152, at=("PreFightingLayer", "misStartMenuItem"), size=96)
 step(153, guide=(410, -92))
 step(154, at=("CrossLevelLayer", "misBackMainCity"), guide=(310, -92))
@@ -20,4 +22,6 @@ step(
     "Choose to plunder. This first raid is a drill: the steward lends you two hundred levies against his ten sentries.",
     at=("SelectHeroLayer", "pPlunderMenuItem"),
     size=96,
+    shows=["sprMyHeroIcon", "sprMyHeroIconFrame", "sprPrologueBG"],
+    aside=True,
 )

@@ -29,13 +29,16 @@ def function(name):
     return "FunctionLayer", name
 
 
-def build(steps, card, spot, reason, name):
-    """`spot` is the tap that the game makes for the player."""
+PALACE, MARKET, FARM, BARRACKS, TAVERN, HOSPITAL = 201000, 202000, 203000, 204000, 208000, 211000
+
+
+def build(steps, card, spot, reason, name, just_built):
+    """`spot` is the tap that the game makes for the player; `just_built` the building that her words look back on."""
     aside = (410, -92) if spot[0] < 400 and spot[1] < 200 else None
-    step(steps[0], reason + " Open the menu, and choose Build.", at=MENU)
+    step(steps[0], reason + " Open the menu, and choose Build.", at=MENU, shows=[just_built])
     step(steps[1], at=function("mitBuild"), silent=True)
     # The picker's own hint says how to take a card.
-    step(steps[2], at=CARDS.columns(5)[card], silent=True)
+    step(steps[2], at=CARDS.columns(5)[card], target=CARDS.columns(5)[card].inset(4), silent=True)
     step(steps[3], f"Here is good ground for the {name}. Click it.", at=spot, guide=aside)
     step(steps[4], "Green means that it fits. Click Place.", at=confirm_button, arrow="left", guide=aside)
 
@@ -44,24 +47,35 @@ step(
     1,
     "Welcome home, my liege! The Ash Regent holds the capital, and this small town is all we have left. Click to go on.",
     "But every realm began as a small town. Let me show you how to make it great.",
+    shows=[PALACE],
 )
 step(2, "No building can rise above your palace, so we begin there. Click it.", at=(451, 256), size=64)
 # The ring takes in the button's caption below it, and stays under the building's name above.
 step(3, "Click Upgrade. We can afford it.", at=below(in_building_menu(10, 4, UPGRADE_ITEM), 9), size=100)
 step(4, at=("ConfirmDialog", "pComfirmMenuItem"), size=104, silent=True)
-build((10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market")
+build(
+    (10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market", PALACE
+)
 build(
     (30, 31, 32, 34, 35),
     1,
     (552, 200),
     "The coin will flow by itself now. An army needs food as well, so we need a farm.",
     "farm",
+    MARKET,
 )
-build((50, 51, 52, 54, 55), 2, (461, 144), "No war is won without heroes, and heroes are found in taverns.", "tavern")
+build(
+    (50, 51, 52, 54, 55),
+    2,
+    (461, 144),
+    "No war is won without heroes, and heroes are found in taverns.",
+    "tavern",
+    FARM,
+)
 step(70, "Guests already! Click the tavern.", at=(537, 150))
 step(
     71,
-    "Let us see who is looking for work. You hold an inn card, which draws better heroes: use it, and recruit the one who answers.",
+    "Who is looking for work? You hold an inn card, which draws better heroes: use it, and recruit the first hero it brings.",
     at=in_building_menu(15, 7, FUNCTION_ITEM),
     size=84,
 )
@@ -71,21 +85,24 @@ build(
     (183, 225),
     "A fine choice! Heroes need soldiers to lead, and soldiers come from barracks.",
     "barracks",
+    TAVERN,
 )
 step(
     110,
     "Some levies have already volunteered. Let us give them to your heroes. Open the menu, and choose Heroes.",
     at=MENU,
+    shows=[BARRACKS],
 )
 step(111, at=function("mitHero"), silent=True)
 step(
     140,
     "Riders bring bad news: the Regent's men are at the river crossing.",
     "Your army is ready. It is time to strike back!",
+    shows=[PALACE],
 )
 step(141, "Open the menu, and choose Campaign: your road begins with its first battle.", at=MENU)
 step(142, at=function("mitBattle"), silent=True)
-step(160, "There is a little gold in the treasury, and the shop has wares that only gold can buy.")
+step(160, "There is a little gold in the treasury, and the shop has wares that only gold can buy.", shows=[PALACE])
 step(
     161,
     "Open the shop. Its gold shelf has a horn that makes your voice heard across the realm: buy it.",
@@ -97,14 +114,16 @@ build(
     (295, 106),
     "Battles leave wounded behind, and a hospital brings them back.",
     "hospital",
+    PALACE,
 )
 step(
     180,
     "Other lords rule the lands around us. Some will be friends, and some have more than they can guard.",
     "One of them has grown rich and careless, with no truce to hide behind. Let us find his city on the world map and attack it.",
+    shows=[HOSPITAL],
 )
 step(181, "Open the menu, and choose World.", at=MENU)
 step(182, at=function("mitMap"), silent=True)
-step(200, "Your deeds have not gone unnoticed. The chroniclers reward each one.")
+step(200, "Your deeds have not gone unnoticed. The chroniclers reward each one.", shows=[PALACE])
 step(201, "Open the menu one last time, and choose Deeds.", at=MENU)
 step(202, at=function("mitAchievement"), silent=True)

@@ -9,7 +9,8 @@
 namespace sandbox {
 namespace {
 
-constexpr std::size_t kMaxText = 64;
+// As long as the longest account name and address that the game's forms let through.
+constexpr std::size_t kMaxText = 254;
 constexpr std::size_t kRecoveryLength = 12;
 constexpr std::size_t kShortestDeviceKey = 8;
 constexpr std::size_t kOutsideIdLength = 24;
@@ -24,13 +25,14 @@ Json::Value tokenJson(World& world, Uuid account) { return jsonObject({{"token",
 Uuid accountWithPassword(const ServiceCall& call, const char* digestField) {
   const std::string& digest = call.form.text(digestField);
   const std::string& name = call.form.text("name");
-  require(call.throttle.mayTry(name, call.world.now), AccountCode::TooManyTries);
+  const LoginThrottle::Caller caller{call.source, name};
+  require(call.throttle.mayTry(caller, call.world.now), AccountCode::TooManyTries);
   const auto rows = call.world.database.run("SELECT id, password, recovery FROM accounts WHERE name = ?", {name});
   if (rows.empty() || !(passwordMatches(rows[0][1], digest) || passwordMatches(rows[0][2], digest))) {
-    call.throttle.failed(name, call.world.now);
+    call.throttle.failed(caller, call.world.now);
     throw Refusal(AccountCode::WrongLogin);
   }
-  call.throttle.succeeded(name);
+  call.throttle.succeeded(caller);
   return std::stoll(rows[0][0]);
 }
 

@@ -86,14 +86,21 @@ Json::Value opponentJson(const Tables& tables, const Player& rival) {
                      {"general_level", hero.level}});
 }
 
-/// Three above the player and two below, or more on one side where the other runs out.
-Json::Value showArena(const Call& call) {
+/// The rivals the arena shows: three above the player and two below, or more on one side where the other runs out.
+std::vector<Player*> shownRivals(const Call& call) {
   const auto players = ladder(call);
   const auto self = std::ranges::find(players, &call.player) - players.begin();
   const auto count = std::ssize(players);
   auto first = std::max<std::ptrdiff_t>(0, self - kOpponentsAbove);
-  auto last = std::min<std::ptrdiff_t>(count, first + kOpponentsShown + 1);
+  const auto last = std::min<std::ptrdiff_t>(count, first + kOpponentsShown + 1);
   first = std::max<std::ptrdiff_t>(0, last - kOpponentsShown - 1);
+  std::vector<Player*> shown(players.begin() + first, players.begin() + last);
+  std::erase(shown, &call.player);
+  return shown;
+}
+
+Json::Value showArena(const Call& call) {
+  const auto rivals = shownRivals(call);
   const ArenaRecord& arena = call.player.arena;
   Json::Value json = jsonObject({{"rank", call.player.arenaPlace},
                                  {"highest_rank", arena.bestPlace},
@@ -106,9 +113,8 @@ Json::Value showArena(const Call& call) {
                                  {"my_general", heroJson(call.tables, arenaHero(call.tables, call.player))},
                                  {"left", jsonArray()},
                                  {"right", jsonArray()}});
-  for (auto index = first; index < last; ++index) {
-    if (index == self) continue;
-    json[index < self ? "left" : "right"].append(opponentJson(call.tables, *players[index]));
+  for (const Player* rival : rivals) {
+    json[rival->arenaPlace < call.player.arenaPlace ? "left" : "right"].append(opponentJson(call.tables, *rival));
   }
   return json;
 }
@@ -118,7 +124,9 @@ Json::Value changeArenaHero(const Call& call) {
   return jsonObject();
 }
 
+// Without a rest running there is nothing to pay for.
 Json::Value clearRest(const Call& call) {
+  require(restLeft(call) > 0, Code::NotFound);
   spendCash(call.player, kRestClearingPrice);
   call.player.arena.restEnd = call.world.now;
   return totalsJson(call.player);
@@ -131,10 +139,10 @@ Json::Value buyArenaFight(const Call& call) {
   return totalsJson(call.player);
 }
 
-// A start while resting pays for the rest to end.
+// Only a rival that the arena shows may be challenged. A start while resting pays for the rest to end.
 Json::Value challengeRival(const Call& call) {
   Player& rival = call.other();
-  require(rival.id != call.player.id && contains(ladder(call), &rival), Code::NotFound);
+  require(contains(shownRivals(call), &rival), Code::NotFound);
   require(fightsLeft(call.player) > 0, Code::NoAttemptsLeft);
   if (restLeft(call) > 0) spendCash(call.player, kRestClearingPrice);
   const Hero& own = arenaHero(call.tables, call.player);

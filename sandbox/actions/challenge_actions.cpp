@@ -129,6 +129,8 @@ Json::Value attackState(const Call& call) {
   if (isClosed(call.world, state)) {
     throw Refusal(Code::StateNotOpen, jsonObject({{"open_time_remain", restLeft(call.world, state)}}));
   }
+  require(call.player.grade >= stateGradeLimit(state), Code::GradeTooLow);
+  require(std::ssize(call.player.garrisons) >= stateHoldingsNeeded(state), Code::CannotOccupy);
   require(std::ranges::count(call.player.heroes, rules::kHeroFree, &Hero::duty) >= 2, Code::HeroBusy);
   return openFight(call.world, call.player, kStateFight, call.form.id("selected_general_id"), state,
                    stateDefence(call.world, state));

@@ -99,7 +99,8 @@ int refinedType(const Tables& tables, int type) {
   return next->getRank() == info->getRank() + 1 && next->getEquipmentType() == info->getEquipmentType() ? type + 1 : 0;
 }
 
-int stateOf(const Call& call) { return call.form.integer("state_id", 1); }
+// A refinement runs in one of the states, so there are only as many at once as there are states.
+int stateOf(const Call& call) { return call.form.integer("state_id", 1, kStateCount); }
 bool ownsState(const Call& call) { return holdingOf(call.player, stateOf(call)) != nullptr; }
 
 Json::Value termsJson(const Tables& tables, const Piece& piece, int result) {

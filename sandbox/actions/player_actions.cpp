@@ -1,4 +1,7 @@
 // The player's record, the clock check and the day's gifts.
+#include <algorithm>
+#include <cctype>
+
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/mail.h"
@@ -44,15 +47,23 @@ Json::Value makeCharacter(const Call& call) {
   const Uuid bearer = call.world.playerNamed(nickname);
   require(bearer == 0 || bearer == call.player.id, Code::NicknameTaken);
   require(call.player.nickname.empty() || bearer == call.player.id, Code::AlreadyTaken);
-  if (call.player.nickname.empty()) seedMails(call.world, call.player);
+  if (call.player.nickname.empty()) sendWelcome(call.world, call.player);
   call.player.nickname = nickname;
   call.player.photo = call.form.integer("photo", 0, kLastPortrait);
   return {};
 }
 
+// A code is read off a letter and typed, so its case does not matter.
+bool isInvitationCode(std::string_view typed) {
+  return std::ranges::equal(typed, kInvitationCode, [](char typedSign, char codeSign) {
+    return std::toupper(static_cast<unsigned char>(typedSign)) == static_cast<unsigned char>(codeSign);
+  });
+}
+
 // Every player may redeem the one code once.
 Json::Value redeemInvitation(const Call& call) {
-  require(call.form.text("code") == kInvitationCode, Code::UnknownInvitation);
+  require(!call.form.text("code").empty(), Code::NoInvitationCode);
+  require(isInvitationCode(call.form.text("code")), Code::UnknownInvitation);
   require(call.player.invitationRedeemed == 0, Code::AlreadyTaken);
   call.player.invitationRedeemed = 1;
   earn(call.player.cash, kInvitationCash);
@@ -122,7 +133,7 @@ GameActions playerActions() {
        }},
       {"invit_code_allowed",
        [](const Call& call) {
-         return jsonObject({{"status", int{call.form.text("code") == kInvitationCode}}});
+         return jsonObject({{"status", int{isInvitationCode(call.form.text("code"))}}});
        }},
       {"invit_code_consume", redeemInvitation},
       {"", [](const Call&) { return jsonObject(); }},

@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kServerId = 1;
-constexpr int kNewServerMark = 2;
+// The realm has the demo ruler in it from the first start, so it is never new, only open.
+constexpr int kOpenServerMark = 0;
 constexpr std::size_t kMaxOrderId = 128;
 constexpr std::size_t kMaxFileName = 255;
 constexpr std::string_view kFilesPath = "files/";
@@ -74,7 +75,7 @@ Json::Value runListAction(const ServiceCall& call) {
                                          {"lang", "en"},
                                          {"url", "127.0.0.1"},
                                          {"port", call.options.ports.game},
-                                         {"mark", kNewServerMark},
+                                         {"mark", kOpenServerMark},
                                          {"sort_order", 1}});
   return jsonObject({{"server", jsonArray({jsonObject({{"zone", "Homeland"}, {"s", jsonArray({server})}})})},
                      {"msg", "This realm lives on your own computer."}});

@@ -18,6 +18,7 @@ struct ServiceCall {
   const std::string& action;
   const Form& form;
   LoginThrottle& throttle;
+  const std::string& source;
 };
 
 Json::Value runAccountAction(const ServiceCall& call);

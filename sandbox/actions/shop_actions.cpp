@@ -25,14 +25,9 @@ Json::Value listGoods(const Call& call) {
   return jsonObject({{"shop_info", jsonList(goodsOf(call.tables, tab), goodJson)}});
 }
 
-Json::Value purchase(const Call& call) {
+/// Pays for the goods and puts them in the bag.
+void buy(const Call& call, const Good& good, bool forGold, int quantity) {
   Player& player = call.player;
-  const Uuid key = call.form.id("item_key");
-  const auto goods = goodsOf(call.tables, tabOfGood(key));
-  const Good& good = owned(goods, key);
-  const bool forGold = tabOfGood(key) == kGoldTab;
-  require(call.form.integer("pay_type") == (forGold ? kPayGold : kPayCash), Code::BadRequest);
-  const int quantity = call.form.integer("quantity", 1, kMostPerPurchase);
   if (good.mark == Good::kLimitedStock) {
     require(quantity <= stockLeft(player, good), Code::SoldOut);
     player.daily.limitedBought[good.type] += quantity;
@@ -40,7 +35,30 @@ Json::Value purchase(const Call& call) {
   spend(forGold ? player.gold : player.cash, std::int64_t{quantity} * good.price,
         forGold ? Code::NotEnoughGold : Code::NotEnoughCash);
   stowAll(call.world, player, good.type, quantity);
-  return totalsJson(player);
+}
+
+Json::Value purchase(const Call& call) {
+  const Uuid key = call.form.id("item_key");
+  const auto goods = goodsOf(call.tables, tabOfGood(key));
+  const Good& good = owned(goods, key);
+  const bool forGold = tabOfGood(key) == kGoldTab;
+  require(call.form.integer("pay_type") == (forGold ? kPayGold : kPayCash), Code::BadRequest);
+  buy(call, good, forGold, call.form.integer("quantity", 1, kMostPerPurchase));
+  return totalsJson(call.player);
+}
+
+// Buying by the item's own id: whatever a cash tab sells, at its price there, answered with the whole bag.
+Json::Value buyByType(const Call& call) {
+  const int type = call.form.integer("item_id", 1);
+  const int quantity = call.form.integer("count", 1, kMostPerPurchase);
+  for (const int tab : {kItemTab, kEquipmentTab, kTreasureTab}) {
+    for (const Good& good : goodsOf(call.tables, tab)) {
+      if (good.type != type) continue;
+      buy(call, good, false, quantity);
+      return merged(bagJson(call.player), totalsJson(call.player));
+    }
+  }
+  throw Refusal(Code::NotOnOffer);
 }
 
 Json::Value listMoneyPacks(const Call& call) {
@@ -53,7 +71,10 @@ Json::Value listMoneyPacks(const Call& call) {
 }  // namespace
 
 GameActions shopActions() {
-  return {{"get_shop_list", listGoods}, {"shop_purchase", purchase}, {"get_player_money_pack_info", listMoneyPacks}};
+  return {{"get_shop_list", listGoods},
+          {"shop_purchase", purchase},
+          {"buy_item", buyByType},
+          {"get_player_money_pack_info", listMoneyPacks}};
 }
 
 }  // namespace sandbox

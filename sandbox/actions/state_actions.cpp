@@ -55,6 +55,10 @@ Json::Value describeState(const Call& call) {
 
 Json::Value scoutState(const Call& call) {
   const int state = stateOf(call);
+  // A state that takes no fight has nothing to scout, so nothing is paid for it.
+  if (isClosed(call.world, state)) {
+    throw Refusal(Code::StateNotOpen, jsonObject({{"open_time_remain", restLeft(call.world, state)}}));
+  }
   spendCoin(call.player, detectPrice(state));
   const Formation garrison = stateDefence(call.world, state).hero.formation;
   return jsonObject(

@@ -96,17 +96,21 @@ Mail takeMail(Player& player, Uuid mailId) {
 
 bool hasUnreadMail(const Player& player) { return player.unreadMails > 0; }
 
+void sendWelcome(World& world, Player& player) {
+  sendMail(world, player, kSystem, nullptr, {}, "Welcome, my lord",
+           "The realm is yours to shape. Build, recruit and write to your neighbours. A gift waits for you: press "
+           "Invite and type " +
+               std::string(kInvitationCode) + ".");
+}
+
 void seedMails(World& world, Player& player) {
+  sendWelcome(world, player);
   const auto computers = world.computerIds();
   if (computers.empty()) return;
   const Player& rival = world.player(computers.front());
   const int hero = heroTypeOf(world, player);
   const Json::Value rivalId = rival.id;
   const Json::Value rivalName = rival.nickname;
-  sendMail(world, player, kSystem, nullptr, {}, "Welcome, my lord",
-           "The realm is yours to shape. Build, recruit and write to your neighbours. A gift waits for you: press "
-           "Invite and type " +
-               std::string(kInvitationCode) + ".");
   sendMail(world, player, kFriendRequest, &rival);
   sendMail(world, player, kFriendAccepted, &rival);
   sendMail(world, player, kLetter, &rival, {}, "Greetings", "My banners are at your service, neighbour.");

@@ -26,7 +26,10 @@ bool hasUnreadMail(const Player& player);
 /// The one invitation code of the world, which the welcome letter hands out.
 constexpr std::string_view kInvitationCode = "TOLVAR";
 
-/// A new player's box holds one mail of each type, so that nobody opens an empty one.
+/// A new character's first mail: the welcome letter, with the invitation code. Everything after it tells of what
+/// really happens to the player.
+void sendWelcome(World& world, Player& player);
+/// The welcome and one mail of every other type, for the demo account, whose box shows each kind of report.
 void seedMails(World& world, Player& player);
 
 /// The reports of a fight between two players' cities: one for each side, and one for whoever holds the loser.

@@ -9,6 +9,9 @@ namespace sandbox {
 namespace {
 
 constexpr std::array<int, kStateCount> kLevelLimits{30, 40, 50, 60, 70, 80, 90, 100, 100};
+// Only the last state asks for a grade and for states held already, as the map shows.
+constexpr std::array<int, kStateCount> kGradeLimits{0, 0, 0, 0, 0, 0, 0, 0, 23};
+constexpr std::array<int, kStateCount> kHoldingsNeeded{0, 0, 0, 0, 0, 0, 0, 0, 3};
 constexpr std::array<int, 3> kGarrisonCodes{14, 24, 34};
 constexpr std::array<int, 3> kGarrisonPrices{20, 30, 40};
 constexpr int kDetectBase = 150;
@@ -41,6 +44,8 @@ Holding& ownHolding(Player& player, int state) {
 }
 
 int stateLevelLimit(int state) { return kLevelLimits[indexOf(state)]; }
+int stateGradeLimit(int state) { return kGradeLimits[indexOf(state)]; }
+int stateHoldingsNeeded(int state) { return kHoldingsNeeded[indexOf(state)]; }
 int detectPrice(int state) { return kDetectBase + kDetectPerState * state; }
 int garrisonPrice(int kind) { return kGarrisonPrices.at(static_cast<std::size_t>(kind)); }
 int garrisonCode(int kind) { return kGarrisonCodes.at(static_cast<std::size_t>(kind)); }

@@ -18,6 +18,9 @@ Holding& ownHolding(Player& player, int state);
 /// below it, so the server does too.
 inline constexpr int kFirstStateWithLevelLimit = 5;
 int stateLevelLimit(int state);
+/// The grade, and the number of other states held, that a player needs to attack the state; 0 for none.
+int stateGradeLimit(int state);
+int stateHoldingsNeeded(int state);
 int detectPrice(int state);
 /// The price of one soldier of a garrison's kind, 0 to 2.
 int garrisonPrice(int kind);

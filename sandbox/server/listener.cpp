@@ -4,13 +4,15 @@
 
 #include <csignal>
 
+#include "sandbox/server/connection_threads.h"
+
 namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 // A connection holds a thread until it is answered or its time runs out, and a hung request holds one until it is
-// released, so a few slow clients must not take them all.
-constexpr std::size_t kThreads = 16;
+// released; so each has a thread of its own, up to what a machine gives one process without strain.
+constexpr std::size_t kMostThreads = 2048;
 // The game sends each request at once; a client that takes longer for one piece of it is dropped.
 constexpr time_t kReadSeconds = 2;
 constexpr time_t kWriteSeconds = 2;
@@ -29,7 +31,7 @@ std::unique_ptr<httplib::Server> makeServer() {
 }  // namespace
 
 Listener::Listener(int port) : server_(makeServer()), port_(port) {
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  server_->new_task_queue = [] { return new ConnectionThreads(kMostThreads); };
   server_->set_keep_alive_max_count(1);
   server_->set_keep_alive_timeout(1);
   server_->set_read_timeout(kReadSeconds, 0);
@@ -37,15 +39,20 @@ Listener::Listener(int port) : server_(makeServer()), port_(port) {
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kMaxBody);
   // The default would let a second sandbox share the port and take every other request.
-  server_->set_socket_options([](socket_t socket) {
+  socket_t listening = -1;
+  server_->set_socket_options([&listening](socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    listening = socket;
   });
 
   if (port == 0) port_ = server_->bind_to_any_port(kLoopback);
   if (port_ < 0 || (port != 0 && !server_->bind_to_port(kLoopback, port))) {
     throw std::runtime_error("cannot listen on port " + std::to_string(port) + "; is another sandbox running?");
   }
+  // The library's queue of connections not yet taken holds a handful: a burst of idle ones would fill it, and the
+  // system would drop every later client's first try, which waits a second or more to try again.
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
 }
 
 Listener::~Listener() {
@@ -57,7 +64,7 @@ Listener::~Listener() {
 
 void Listener::serve(Handler handler) {
   server_->Post("/(.*)", [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-    const Response response = handler({in.path.substr(1), {in.params.begin(), in.params.end()}});
+    const Response response = handler({in.path.substr(1), {in.params.begin(), in.params.end()}, in.remote_addr});
     out.status = response.status;
     out.set_content(response.body, "application/octet-stream");
   });

@@ -54,7 +54,7 @@ Response Services::answer(Service service, const Request& request) {
     Json::Value reply;
     transact([&](World& world) {
       reply = gameCodes ? runGameAction(world, request.action, form, options_.signingKey)
-                        : run(service, {world, options_, request.action, form, throttle_});
+                        : run(service, {world, options_, request.action, form, throttle_, request.source});
     });
     // A profile goes to the game as it is.
     if (request.action == "outside_profile") return {Response::kOk, toText(reply)};

@@ -55,6 +55,7 @@ enum class Code : int {
   NotOccupied = 52,
   UnknownInvitation = 53,
   GradeTooLow = 54,
+  NoInvitationCode = 55,
   StateNotOpen = 93,
   NotStateHolder = 94,
   NoHorns = 67,

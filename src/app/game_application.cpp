@@ -1,6 +1,7 @@
 #include "app/game_application.h"
 
 #include "app/logo_layer.h"
+#include "app/update/auto_updater.h"
 #include "app/wiring.h"
 #include "data/game_info.h"
 #include "data/language_mgr.h"
@@ -56,6 +57,7 @@ bool GameApplication::onLaunch() {
   Director& director = Director::shared();
   wireLayers();
   engine::files::setResourceDirectory(resourceDirectoryFor(director.getFrameSize().height));
+  AutoUpdater::checkDownloads();
   director.setAnimationInterval(kFrameSeconds);
   GameInfo::sharedInfo();
   // Made here because a Java thread must not be the first to ask for it.

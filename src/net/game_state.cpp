@@ -41,6 +41,12 @@ GameState::~GameState() {
   engine::Scheduler::shared().unscheduleAll(chatManager_);
 }
 
+void GameState::forgetPlayer() {
+  // The two managers live as long as the process; the world chat and the announcements are no player's own, and the
+  // account switch empties them itself.
+  cache_ = std::make_unique<ServerCache>();
+}
+
 int GameState::getPlayerId() const { return session_->playerId; }
 
 void GameState::setPlayerId(int playerId) { session_->playerId = playerId; }

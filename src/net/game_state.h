@@ -61,6 +61,10 @@ class GameState {
   /// Requests that were started and whose callback has not returned yet.
   static int requestsInFlight();
 
+  /// Starts the caches of the player afresh, empty, as they are before a first log-in; the session stays. Called by
+  /// `PlayerScope::startAfresh`, with the rest of what belongs to one player.
+  void forgetPlayer();
+
   int getPlayerId() const;
   void setPlayerId(int playerId);
   int getSelectedServerId() const;
@@ -109,6 +113,7 @@ class GameState {
   int doDownload(Str baseUrl, Str fileName, Str localPath, Target, CodeCallback);
 
   // Everything below goes to the game server: success is result::kGameOk.
+  /// A new player: first forgets everything of the one before (`PlayerScope::startAfresh`).
   int doLogin_t(Str token, Target,
                 Callback<void(int code, int newLogin, int dailyReward, int loginDays, int salary, int tutorialProcess,
                               Str funcSwitch)>);

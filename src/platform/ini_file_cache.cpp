@@ -36,6 +36,12 @@ KVOIniFile* KVOIniFileCache::keep(Path path, KVOIniFile* file) {
   return files_.try_emplace(path, kept).first->second;
 }
 
+void KVOIniFileCache::forgetFiles() {
+  const std::lock_guard lock(filesMutex_);
+  for (auto& [path, file] : files_) forgotten_.push_back(std::move(file));
+  files_.clear();
+}
+
 void KVOIniFileCache::addFileAsync(const char* path, engine::Callback<KVOIniFile*> callback) {
   if (!path) return;
   if (KVOIniFile* cached = findCached(path)) return callback(cached);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/base/callback.h"
 #include "platform/ini_file.h"
@@ -23,6 +24,10 @@ class KVOIniFileCache : public engine::Object {
   KVOIniFile* addFile(const char* path) { return path ? getIniFileByPath(path) : nullptr; }
   /// Never null; the file lives as long as the cache.
   KVOIniFile* getIniFileByPath(Path path);
+
+  /// Reads every file again at its next use, from wherever the content folders point then. The files already handed
+  /// out stay alive, unchanged, as long as the cache.
+  void forgetFiles();
 
   /// For the main thread. A cached file is handed over at once; any other is loaded in the background and handed over
   /// in a later frame, or never when it cannot be read. The callback's target is retained meanwhile.
@@ -87,6 +92,7 @@ class KVOIniFileCache : public engine::Object {
   std::mutex filesMutex_;
   /// By resolved path, and by each name asked for so that a lookup does not search the folders again.
   std::map<std::string, engine::Retained<KVOIniFile>> files_;
+  std::vector<engine::Retained<KVOIniFile>> forgotten_;
 
   std::mutex loadsMutex_;
   std::condition_variable_any requested_;

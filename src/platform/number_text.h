@@ -18,9 +18,6 @@ std::string to_string(double value);
 
 inline std::string to_string(std::string text) { return text; }
 
-/// "07": at least two digits, as the minutes and seconds of a clock have.
-inline std::string two_digits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
-
 /// The number that the text begins with after white space: 0 when there is none, the nearest limit
 /// when it is out of range. Defined for int, unsigned, long, long long, float and double.
 template <typename T>

@@ -17,10 +17,10 @@ std::string markCut(std::string_view text, std::string_view kept) {
   return std::string(kept) + (kept.size() < text.size() ? kEllipsis : "");
 }
 
-// Minutes and seconds have two digits, as on a clock.
+// No part of the date or the time is padded.
 std::string timeText(const std::tm& time, const char* half, int hour) {
   return to_string(time.tm_year + 1900) + "-" + to_string(time.tm_mon + 1) + "-" + to_string(time.tm_mday) + " " +
-         half + to_string(hour) + ":" + two_digits(time.tm_min) + ":" + two_digits(time.tm_sec);
+         half + to_string(hour) + ":" + to_string(time.tm_min) + ":" + to_string(time.tm_sec);
 }
 
 }  // namespace

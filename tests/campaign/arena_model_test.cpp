@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/hero_state.h"
 #include "engine/base/boxed.h"
 #include "screens/campaign/arena/ranking_battle_layer.h"
 #include "screens/campaign/arena/ranking_battle_model.h"
@@ -48,7 +49,10 @@ TEST(ArenaModel, TheCoolDownStopsAtZeroAndAClearingShowsOnTheNextTick) {
   model.setCd_remain(0);
   model.decrease_cd_remain();
   EXPECT_EQ(model.getCd_remain(), 0);
+  // A clearing leaves one second, so that the screen's next tick redraws the wait as over.
+  model.setCd_remain(300);
   model.clear_cd_remain();
+  EXPECT_EQ(model.getCd_remain(), 1);
   model.decrease_cd_remain();
   EXPECT_EQ(model.getCd_remain(), 0);
   EXPECT_EQ(RankingBattleLayer::getTimeFormat(3725), "01:02:05");
@@ -68,8 +72,17 @@ TEST(ArenaModel, AStandingIsReadOnceGivenAndANullOneChangesNothing) {
   model.setBaseMsgDictionary(standing);
   EXPECT_EQ(model.getRank(), 3) << "the same dictionary is read again";
 
+  // A hero that the list lacks, or an empty list, replaces the one chosen before with none.
   auto heroes = engine::makeRetained<engine::Dictionary>();
+  auto* hero = engine::make<HeroState>();
+  heroes->set(41, hero);
   model.setMapPlayerHeroList(heroes);
+  model.setMyHeroState(41);
+  EXPECT_EQ(model.getMyHeroState(), hero);
+  model.setMyHeroState(42);
+  EXPECT_EQ(model.getMyHeroState(), nullptr);
+  model.setMyHeroState(41);
+  model.setMapPlayerHeroList(engine::makeRetained<engine::Dictionary>());
   model.setMyHeroState(41);
   EXPECT_EQ(model.getMyHeroState(), nullptr);
 }

@@ -13,6 +13,7 @@
 namespace tolvar::test {
 namespace {
 
+using sandbox::Fault;
 using sandbox::Player;
 
 constexpr int kOwnPlace = 8;
@@ -100,6 +101,28 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
   EXPECT_EQ(player().arena.hero, player().heroes.front().id);
 }
 
+TEST_F(Arena, TheHeroChangeNamesInWhiteKeepsARefusalOpenAndClosesByItsBackButton) {
+  constexpr int kNotEnoughCoin = 14;
+  openArena();
+  tap("misSelectedHeroMenuItem");
+  waitFor<ReSelectedMyHeroLayer>();
+  const RankingBattleModele3Object& model = arenaModel();
+  const HeroState& first = *model.getMapPlayerHeroList()->get<HeroState>(model.getPlayerHeroList().front());
+  EXPECT_EQ(textOf("IntroduceNameLabel"), first.getName());
+  ASSERT_NE(first.getColor(), engine::kWhite) << "a hero of a rarity with a colour of its own";
+  EXPECT_EQ(find("IntroduceNameLabel")->getColor(), engine::kWhite);
+  EXPECT_EQ(textOf("LifeNumLabel"), ratioText(first.getHp(), first.getHpMax()));
+
+  server->inject("rank_battle_change_general", Fault::refuse(kNotEnoughCoin));
+  tap("misOKMenuItem");
+  waitUntil([&] { return showsErrorTip(kNotEnoughCoin); }, "the error tip");
+  EXPECT_FALSE(isBusy());
+  ASSERT_TRUE(find<ReSelectedMyHeroLayer>()) << "a refused change stays open";
+  tap("misCloseMenuItem");
+  EXPECT_FALSE(find<ReSelectedMyHeroLayer>());
+  EXPECT_EQ(sent("rank_battle_change_general"), 1u) << "closing sends nothing";
+}
+
 TEST_F(Arena, LastWeeksSeventhPlaceCollectsTheSixthTierOnce) {
   openArena([this](Player& player) {
     player.arena.week = server->now() / kWeek;
@@ -112,6 +135,10 @@ TEST_F(Arena, LastWeeksSeventhPlaceCollectsTheSixthTierOnce) {
   EXPECT_EQ(textOf("last_rank_num_label"), "7");
   EXPECT_EQ(textOf("award_spirit_num_label"), "x200");
   EXPECT_EQ(textOf("award_cash_num_label"), "x40");
+  const float layoutRankScale =
+      Layout("RankingBattleAwardLayerUIConfig.xml", {}, 3).label(nullptr, "GameRankLabel", "1")->getScale();
+  EXPECT_FLOAT_EQ(find<RankingBattleAwardLayer>()->findByName("GameRankLabel")->getScale(), layoutRankScale)
+      << "the leaders' ranks keep the layout's size";
   snapshot("arena_award");
 
   tap("mis_get_award_menu_item");

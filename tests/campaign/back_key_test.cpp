@@ -10,6 +10,7 @@
 #include "screens/campaign/road/battle_layer.h"
 #include "screens/campaign/tower/add_challenge_chance_dialog.h"
 #include "screens/campaign/tower/sky_level_layer.h"
+#include "screens/city/function_layer.h"
 #include "tests/support/journey.h"
 #include "ui/dialogs/game_over_layer.h"
 
@@ -38,6 +39,12 @@ class BackKey : public Journey {
 TEST_F(BackKey, ClosesTheNewestCampaignWindowAndOnlyTheCityAsksToLeave) {
   signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) { player.level = 40; });
   enterCity();
+  // The realm's menu folds away before it goes, and the city does not offer to leave meanwhile.
+  tap("mitFunction");
+  runFor(1);
+  pressBack();
+  runFor(0.5f);
+  EXPECT_FALSE(find<FunctionLayer>() || find<GameOverLayer>());
   opensAndCloses<RankingListLayer>("mitRanking");
   opensAndCloses<FamousHeroLayer>("mitFamousHers");
 

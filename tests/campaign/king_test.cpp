@@ -1,10 +1,14 @@
+#include <set>
+
 #include "data/game_info.h"
 #include "engine/base/boxed.h"
+#include "net/game_state.h"
 #include "sandbox/state/world.h"
 #include "screens/campaign/king/king_hero_record_layer.h"
 #include "screens/campaign/king/king_layer.h"
 #include "screens/campaign/king/king_model.h"
 #include "screens/campaign/king/king_rules.h"
+#include "screens/social/shop/shop_view_state.h"
 #include "tests/support/journey.h"
 
 namespace tolvar::test {
@@ -67,6 +71,25 @@ class KingHall : public Journey {
     return {rows.begin(), rows.end()};
   }
 };
+
+TEST_F(KingHall, AnObtainedFirstHeroShowsHisFiguresAndTheLayoutsOwnTextsUntilARowIsChosen) {
+  signIn();
+  enterCity();
+  openHall();
+  const int type = player().heroes.front().type;
+  const HeroInfo& hero = *GameInfo::sharedInfo()->getHeroInfo(type);
+  server->inject("get_book_generals", Fault::answer(R"({"errorcode":2,"list":[{"type":)" + std::to_string(type) +
+                                                    R"(,"open":1},{"type":1,"open":0}]})"));
+  tap("mitHeroRecord");
+  waitFor("NameTextLabel");
+  EXPECT_EQ(textOf("HeroNameLabel"), hero.getName());
+  EXPECT_THAT(textOf("VitNumLabel"), testing::Not(testing::IsEmpty()));
+  for (const char* value : {"NickNameNumLabel", "LifeNumLabel"}) EXPECT_EQ(textOf(value), "") << value;
+  tap(heroRows().front());
+  EXPECT_EQ(textOf("NickNameNumLabel"), hero.getNickName());
+  tap(heroRows().back());
+  EXPECT_EQ(textOf("NickNameNumLabel"), "?") << "a hero not obtained";
+}
 
 TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   signIn();
@@ -141,7 +164,7 @@ TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
   tap("mitHeroRecord");
   waitFor("HeroNameLabel");
   EXPECT_TRUE(heroRows().empty());
-  EXPECT_EQ(textOf("LifeNumLabel"), "?");
+  EXPECT_EQ(textOf("LifeNumLabel"), "") << "the layout's own text";
 
   // A change of scene takes the hall away without its back button.
   find<KingLayer>()->removeFromParent();
@@ -155,6 +178,43 @@ TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
   settle();
   tap("mitPlayer");
   EXPECT_TRUE(waitFor<KingLayer>());
+}
+
+// What one account saw is gone when another logs in, in the same run: the gateway's caches, the famous heroes that the
+// hero record counts, and what was posted to a mailbox.
+TEST_F(KingHall, TheNextAccountSeesNothingOfTheOneBefore) {
+  const auto knownHeroes = [&] {
+    tap("mitHeroRecord");
+    waitFor("HeroNameLabel");
+    std::set<int> types;
+    for (engine::Node* row : heroRows()) {
+      if (row->getTag() > 0) types.insert(row->getTag());
+    }
+    return types;
+  };
+  const auto ownHeroes = [&] {
+    std::set<int> types;
+    for (const sandbox::Hero& hero : player().heroes) types.insert(hero.type);
+    return types;
+  };
+  signIn();
+  enterCity();
+  openHall();
+  EXPECT_EQ(knownHeroes(), ownHeroes());
+  EXPECT_FALSE(ownHeroes().empty());
+  ShopLayerViewState::shareViewState()->setUpdateState(ShopLayerViewState::kPurchased);
+
+  playerId = server->createPlayer("Bryn", kPassword, sandbox::Stage::Graduate);
+  signInAgain("Bryn", kPassword);
+  EXPECT_EQ(GameState::shareState()->getMapPlayerHeroList()->count(), std::ssize(player().heroes));
+  EXPECT_EQ(GameState::shareState()->getPlayerState()->getNickname(), player().nickname);
+  EXPECT_TRUE(ShopLayerViewState::shareViewState()->empty());
+  enterCity();
+  openHall();
+  // A record that names no hero lists none, however many the last account had.
+  server->inject("get_book_generals", Fault::answer(R"({"errorcode":2,"list":[]})"));
+  EXPECT_TRUE(knownHeroes().empty());
+  EXPECT_TRUE(heroRows().empty());
 }
 
 }  // namespace

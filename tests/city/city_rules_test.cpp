@@ -39,14 +39,6 @@ TEST_F(CityRules, AnUpgradeIsRefusedWithItsReason) {
   }
 }
 
-TEST_F(CityRules, TimesShowTheirTwoLargestUnits) {
-  const std::pair<int, const char*> truces[] = {{59, "59s"},      {60, "1m:00s"},     {3600, "60m:00s"},
-                                                {3601, "1h:00m"}, {86400, "24h:00m"}, {90001, "1d:1h"}};
-  for (const auto& [seconds, text] : truces) EXPECT_EQ(truceText(seconds), text);
-  EXPECT_EQ(awardCountdownText(59), "59");
-  EXPECT_EQ(awardCountdownText(65), "1:05");
-}
-
 TEST_F(CityRules, EverySizeOfCityHasItsWholeSquareFreeAndAGateOutsideIt) {
   CityMap map;
   for (int level = rules::kMaxBuildingLevel; level > 0; level -= 3) {

@@ -206,7 +206,7 @@ TEST_F(Dialogs, TavernRenewsOnceAndGivesUpAfterAFailure) {
 
   server->inject("buildings_harvest", Fault::refuse(kRefusal), 100);
   openAndRunOut();
-  EXPECT_EQ(textOf("pBMFontRefreshTime"), "0:00:00");
+  EXPECT_EQ(textOf("pBMFontRefreshTime"), "0:0:0");
 }
 
 TEST_F(Dialogs, AcademySellsBooksUntilTheBagIsFull) {

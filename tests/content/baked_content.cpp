@@ -3,12 +3,17 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite_frame.h"
+#include "engine/scene/director.h"
+#include "platform/ini_file_cache.h"
 #include "tests/paths.h"
 
 namespace tolvar::test {
 
 BakedContent::BakedContent() {
   engine::files::setContentRoot(contentDir());
+  // Whatever an earlier test loaded came from a folder of its own.
+  engine::Director::shared().purgeCaches();
+  kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
   engine::setLogSink([](engine::LogPriority priority, std::string_view, std::string_view message) {
     if (priority >= engine::LogPriority::Warning) ADD_FAILURE() << message;
   });

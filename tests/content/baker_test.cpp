@@ -4,9 +4,13 @@
 #include <fstream>
 
 #include "engine/base/files.h"
+#include "engine/graphics/sprite_frame.h"
+#include "engine/scene/director.h"
+#include "platform/ini_file_cache.h"
 #include "platform/md5.h"
 #include "tests/paths.h"
 #include "ui/layout/ui_config.h"
+#include "ui/layout/xml_config_cache.h"
 #include "ui/widgets/scroll_menu.h"
 
 namespace tolvar::test {
@@ -88,6 +92,10 @@ emit('focus.txt', lambda: '%g %g %g %g' % place('Shop', 'sign')))");
   EXPECT_EQ(baked("focus.txt"), "300 180 60 20");
 
   engine::files::setContentRoot(out());
+  // Frames, tables and layouts of the same names that an earlier test loaded came from the real content.
+  engine::Director::shared().purgeCaches();
+  kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
+  XmlConfigCache::purge();
   engine::SpriteFrameCache::shared().addSheet("plist/things.plist");
   const UIConfig layout(layoutPath("Shop"));
   engine::Node* frame = layout.createScale9SpriteByXml("frame");

@@ -9,6 +9,7 @@
 #include "data/language_mgr.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "platform/ini_file_cache.h"
 #include "tests/paths.h"
 
 namespace tolvar::test {
@@ -19,6 +20,8 @@ class TableFixture : public testing::Test {
   TableFixture() {
     engine::setLogThreshold(engine::LogPriority::Error);  // most tables are missing on purpose
     engine::files::setContentRoot(folder_.path());
+    // The files of an earlier test's folder are no longer there.
+    kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
     LanguageMgr::sharedLanguageMgr()->init(kLanguageFile);
     GameInfo::purgeSharedInfo();
   }

@@ -102,10 +102,10 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   tap("mitRegister");
   snapshot("entry_registration");
   const std::tuple<const char*, const char*, const char*> kSteps[] = {
-      {"sprEmailBackground", "a.b@c.de", "UserNameIsEmpty"},
+      {"sprEmailBackground", "a.b@cde", "UserNameIsEmpty"},
       {"sprUserName", "abcd", "UserNameLengthLimite"},
       {"sprUserName", "abcde", "EmailFormatError"},
-      {"sprEmailBackground", "ab@c.de", "PasswordIsEmpty"},
+      {"sprEmailBackground", "first.last@example.org", "PasswordIsEmpty"},
       {"sprPasswordBackground", "12345", "PasswordLengthNoAllow"}};
   for (const auto& [input, text, tip] : kSteps) {
     enter(input, text);
@@ -115,7 +115,7 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   EXPECT_EQ(sent("register"), 0u);
   type("6");
   tap("mitRegister");
-  EXPECT_EQ(lastField("register", "email"), "ab@c.de");
+  EXPECT_EQ(lastField("register", "email"), "first.last@example.org");
   EXPECT_EQ(UserPreferences::getInt32("OneButtonRegist"), 0);
 
   tap("misOKMenuItem");
@@ -133,10 +133,16 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   EXPECT_TRUE(find<PlayerCreationLayer>());
   EXPECT_EQ(lastField("nickname_photo", "photo"), "2");
   EXPECT_EQ(lastField("nickname_photo", "nickname"), "Wilhelmi");
-  // Blanks around a name are dropped.
-  enter("sprNickNameInput", "  Ada ");
+  // A character that no font of the game can draw is named, not sent; blanks around a name are dropped.
+  const std::size_t tries = sent("nickname_photo");
+  enter("sprNickNameInput", "A\U0001F600b");
   tap("mitBeginGame");
-  EXPECT_EQ(lastField("nickname_photo", "nickname"), "Ada");
+  EXPECT_TRUE(shows("(U+1F600)"));
+  EXPECT_EQ(sent("nickname_photo"), tries);
+  snapshot("entry_creation_refused_character");
+  enter("sprNickNameInput", "  Ada 火");
+  tap("mitBeginGame");
+  EXPECT_EQ(lastField("nickname_photo", "nickname"), "Ada 火");
 }
 
 TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
@@ -414,6 +420,7 @@ TEST_F(Account, APlatformLooksBoundExactlyWhileItIsAndALostSessionLeavesForTheTi
   EXPECT_TRUE(isSelected("misRENRENMenuItem"));
   EXPECT_EQ(textOf("RENRENLabel"), lastField("sns_bind", "name"));
   snapshot("entry_settings");
+  EXPECT_TRUE(showsText("SettingLayer", "KAIXINName")) << "each service is named, not only drawn";
 
   server->inject("sns_unbind", Fault::refuse(10));
   tapPlatform("misRENRENMenuItem");

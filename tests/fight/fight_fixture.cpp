@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/ini_file_cache.h"
+
 namespace tolvar::test {
 namespace {
 
@@ -28,6 +30,9 @@ FightFixture::FightFixture() {
   for (const char digit : std::string("01234567"))
     prompts += std::string("PromptMessage_") + digit + "=\"" + digit + "\"\r\n";
   engine::files::setContentRoot(content_.path());
+  // What an earlier test read came from a folder of its own.
+  kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
+  GameInfo::purgeSharedInfo();
   engine::files::writeAtomically(content_.path() / kLanguageFile, prompts);
   LanguageMgr::sharedLanguageMgr()->init(kLanguageFile);
 

@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "fight/army.h"
 #include "fight/fight_messages.h"
+#include "platform/ini_file_cache.h"
 #include "tests/fight/fight_log.h"
 #include "tests/paths.h"
 
@@ -130,7 +131,12 @@ class RandomFight {
 
 class RandomFights : public testing::TestWithParam<int> {
  protected:
-  RandomFights() { engine::files::setContentRoot(contentDir()); }
+  RandomFights() {
+    // The shipped tables, not those that a fixture wrote for an earlier test.
+    engine::files::setContentRoot(contentDir());
+    kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
+    GameInfo::purgeSharedInfo();
+  }
 };
 
 TEST_F(RandomFights, RepeatEventForEventFromTheSameSeed) {

@@ -1,11 +1,15 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "data/game_info.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "fight/army.h"
 #include "fight/tutorial/demo_fight_controller.h"
 #include "fight/tutorial/demo_unit_states.h"
 #include "fight/tutorial/fight_tutorial_state_manager.h"
+#include "platform/ini_file_cache.h"
 #include "tests/fight/fight_log.h"
 #include "tests/paths.h"
 
@@ -14,11 +18,15 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr float kLongestSilence = 8;
+
 /// Plays the shipped first fight as a newcomer would: by doing what the tips on the screen say.
 class FirstFight : public testing::Test, public FightStateListener {
  protected:
   FirstFight() {
     engine::files::setContentRoot(contentDir());
+    kvo::KVOIniFileCache::sharedKVOIniFileCache()->forgetFiles();
+    GameInfo::purgeSharedInfo();
     script.setScenePresenter([this](engine::Object* scene) { presented.push_back(scene); });
   }
   ~FirstFight() override {
@@ -31,6 +39,7 @@ class FirstFight : public testing::Test, public FightStateListener {
     engine::seedRandom(seed);
     log.lines.clear();
     presented.clear();
+    longestSilence = 0;
     script.setScene(city);
     script.reset();
     fight = deployFight(demoFightParams(), DemoFightController::sharedController());
@@ -41,7 +50,11 @@ class FirstFight : public testing::Test, public FightStateListener {
 
   void tick() {
     // At 60 frames a second, the fight's timer fires after three frames or four.
-    fight->tick(++tickCount_ % slowTickEvery == 0 ? 4.0F / 60 : FightState::kTickSeconds);
+    const float seconds = ++tickCount_ % slowTickEvery == 0 ? 4.0F / 60 : FightState::kTickSeconds;
+    fight->tick(seconds);
+    const bool told = tipShown || lineShown_ || fight->getStateValue() == FightStateValue::Opening;
+    silence_ = told ? 0 : silence_ + seconds;
+    longestSilence = std::max(longestSilence, silence_);
     engine::drainPool();
   }
 
@@ -51,7 +64,7 @@ class FirstFight : public testing::Test, public FightStateListener {
       tick();
       if (!(tipShown || lineShown_) || ++waited <= ticksToReact) continue;
       waited = 0;
-      fight->onMessage(whatIsAsked());
+      if (FightMessage* answer = whatIsAsked()) fight->onMessage(answer);
     }
   }
 
@@ -66,12 +79,16 @@ class FirstFight : public testing::Test, public FightStateListener {
   engine::Retained<FightState> fight;
   bool tipShown = false;
   int slowTickEvery = 1000000;
+  /// Game seconds without a tip or a hero's word, from the end of the opening, which has words of its own.
+  float longestSilence = 0;
 
  private:
   static constexpr float kToolBarHeight = 80;
 
+  /// Null when the tip only tells what goes on.
   FightMessage* whatIsAsked() const {
     if (lineShown_) return FMClick::create(engine::Point{});
+    if (mark_ == FightState::kNoClickPoint) return nullptr;
     if (dragAsked_) return DemoFightMessage::create(DemoFightMessageType::Dragged);
     if (mark_.y > kToolBarHeight) return FMClick::create((mark_ - engine::Point{0, kToolBarHeight}) * 2);
     if (script.getCurrentStep() == 9) return FMForward::create();
@@ -91,6 +108,7 @@ class FirstFight : public testing::Test, public FightStateListener {
   }
 
   int tickCount_ = 0;
+  float silence_ = 0;
   bool lineShown_ = false;
   bool dragAsked_ = false;
   engine::Point mark_;
@@ -114,6 +132,8 @@ TEST_F(FirstFight, PlaysToItsEndAtAnyPaceAndFrameRate) {
       EXPECT_THAT(log.heard({"skill", "outcome", "prompt"}), ElementsAre("skill 513112 own4", "skill 513203 own4"));
       EXPECT_EQ(fight->getAliveDeffenceUnitCount(), 0);
       EXPECT_EQ(fight->getOffenceHero()->getHp(), fight->getOffenceHero()->getHpMax());
+      // While the fighters settle a step among themselves, the guide says what goes on.
+      EXPECT_LE(longestSilence, kLongestSilence);
     }
   }
 }

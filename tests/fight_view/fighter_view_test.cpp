@@ -6,7 +6,6 @@
 #include "fight_view/field/effect_icons.h"
 #include "fight_view/field/fight_unit_node.h"
 #include "fight_view/field/rising_numbers.h"
-#include "fight_view/view_helpers.h"
 #include "screens/common/kit/bar_percent.h"
 #include "skeleton/skeleton.h"
 #include "skeleton/skin.h"
@@ -69,28 +68,23 @@ TEST_F(FighterView, AtMostNineNumbersRiseWithoutOverlapping) {
   EXPECT_TRUE(labels.empty());
 }
 
-TEST_F(FighterView, NumbersRiseNoHigherThanTheField) {
-  for (const float y : {0.0F, 200.0F, 300.0F}) {
+// However high its fighter stands, a number rises its whole way: 288 over 2.88 s.
+TEST_F(FighterView, ANumberRisesItsWholeWayFromAnywhereOnTheField) {
+  for (const float y : {0.0F, 300.0F, 400.0F}) {
     SCOPED_TRACE(y);
     FightUnitNode* view = showFighter(FightPhalanx::create(spearmen(), false, 0));
     view->setPositionY(y);
-    float highest = 0;
-    for (int hit = 1; hit <= 4; ++hit) {
-      view->addHpFightUnitHandler(nullptr, -hit, false, true);
-      for (int frame = 0; frame < 40; ++frame) {
-        runFrames();
-        for (const engine::Node* label : find<RisingNumbers>()->getChildren()) {
-          if (!label->isVisible()) continue;
-          const float top = label->convertToWorldSpace({0, label->getContentSize().height}).y;
-          EXPECT_LE(top, kFieldTop + 1);
-          highest = std::max(highest, top);
-        }
-      }
-    }
-    // Low on the field a number rises as far as ever; higher up, as far as the field lets it.
-    if (y == 0) {
-      EXPECT_GT(highest, 150 + 4 * 32);
-    }
+    view->addHpFightUnitHandler(nullptr, -7, false, true);
+    const auto& labels = find<RisingNumbers>()->getChildren();
+    ASSERT_EQ(labels.size(), 1U);
+    const engine::Node* label = labels.front();
+    runFor(1.44F);
+    EXPECT_NEAR(label->getPositionY(), 144, 2);
+    runFor(1.4F);
+    EXPECT_NEAR(label->getPositionY(), 284, 4);
+    EXPECT_TRUE(label->isVisible());
+    runFor(0.1F);
+    EXPECT_TRUE(labels.empty());
   }
 }
 

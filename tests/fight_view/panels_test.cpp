@@ -219,6 +219,13 @@ TEST_F(ResultPanels, EverySummaryLeavesByItsButton) {
   for (const auto& [name, build] : panels) {
     open(build);
     snapshot(name);
+    // As before the fight, the player's side is on the left: his soldiers stand beside his hero's name, over the gains.
+    if (find("lbMySoldierCount")) {
+      const engine::Point mine = middleOf(find("lbMySoldierCount")), theirs = middleOf(find("lbEnemySoldierCount"));
+      EXPECT_LT(mine.x, engine::kDesignSize.center().x) << name;
+      EXPECT_GT(theirs.x, engine::kDesignSize.center().x) << name;
+      EXPECT_GT(mine.y, middleOf(find("lbRewardTitle")).y) << name;
+    }
     tap("itmSure");
     EXPECT_EQ(pops(), 1) << name;
   }

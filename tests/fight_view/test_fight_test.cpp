@@ -9,6 +9,7 @@
 #include "fight_view/display/fight_message_layer.h"
 #include "fight_view/field/bullet_node.h"
 #include "fight_view/field/fight_layer.h"
+#include "fight_view/field/rising_numbers.h"
 #include "fight_view/field/skill_node.h"
 #include "fight_view/field/skill_scope_layer.h"
 #include "fight_view/scenes/fight_scene.h"
@@ -167,6 +168,10 @@ TEST_F(TestFight, MarksTheSelectedFighterAndItsOrders) {
 
 TEST_F(TestFight, AimsAndCastsASkillWhichThenCoolsDown) {
   startedFight(*this);
+  // The passive skill says so on its slot, where the others show their cost, and once more when it is pressed.
+  EXPECT_EQ(findAll("lbPassive").size(), 1U);
+  EXPECT_EQ(findAll("lbSpConsume").size(), 3U);
+  EXPECT_LT(distance(middleOf(find("lbPassive")), middleOf(find("itmSkillItem", kDrillmaster))), 30);
   tap("itmSkillItem", kDrillmaster);
   EXPECT_TRUE(showsText("FightLayer", "PromptMessage_1"));
 
@@ -301,6 +306,12 @@ TEST_F(TestFight, CanBeWonByTapsAndRestarted) {
   tap("itmForward");
   waitUntil([&] { return fight->getDeffenceCurrentSoldierCount() < 700; }, "the melee");
   snapshot("fight_melee");
+  // The numbers rise their whole way, and the armies' plates are drawn over those that rise that high.
+  const std::vector<engine::Node*> drawn = visibleNodes();
+  const auto isNumber = [](const engine::Node* node) { return dynamic_cast<RisingNumbers*>(node->getParent()); };
+  const auto lastNumber = std::ranges::find_if(drawn.rbegin(), drawn.rend(), isNumber);
+  ASSERT_NE(lastNumber, drawn.rend());
+  EXPECT_LT(drawn.rend() - lastNumber, std::ranges::find(drawn, find("barOffenceNameBg")) - drawn.begin() + 1);
   EXPECT_TRUE(commandFight(*this));
   runFor(1);
   EXPECT_FALSE(isBusy() || find("itmSure"));

@@ -109,6 +109,51 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   EXPECT_FALSE(find<GameOverLayer>());
 }
 
+// A use whose reply grants nothing says it worked and opens no rewards dialog.
+TEST_F(Bag, AUseThatGrantsNothingOpensNoRewards) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.stacks = {Stack{900001, kHelmChest, 1}};
+    player.pieces.clear();
+  });
+  enterCity();
+  openFunction("mitBag");
+  waitFor<BagLayer>();
+  runFrames(2);
+  server->inject("use_item", sandbox::Fault::answer(R"({"errorcode":2})"));
+  tap("misuseMenuItem");
+  EXPECT_EQ(sent("use_item"), 1u);
+  EXPECT_TRUE(showsText("AllProAndEquAndTreLayer", "UsingSuccess"));
+  runFrames(3);
+  EXPECT_FALSE(find<GetRewardsLayer>());
+}
+
+// An empty bag still shows its whole grid of ten pages, locked from the bag's size on, and chooses nothing.
+TEST_F(Bag, AnEmptyBagShowsEveryCellAndLocksThoseBeyondItsSize) {
+  constexpr int kSize = 45;
+  signIn(Stage::Veteran, [](Player& player) {
+    player.stacks.clear();
+    player.pieces.clear();
+    player.bagSize = kSize;
+  });
+  enterCity();
+  openFunction("mitBag");
+  waitFor<BagLayer>();
+  runFrames(2);
+  EXPECT_EQ(findAll("sprBg").size(), 120u);
+  EXPECT_EQ(findAll("sprSpace").size(), 120u);
+  std::vector<int> locked;
+  for (engine::Node* lock : findAll("sprLock")) locked.push_back(lock->getParent()->getTag() - kFirstCellTag);
+  std::ranges::sort(locked);
+  ASSERT_EQ(locked.size(), 120u - kSize);
+  EXPECT_EQ(locked.front(), kSize);
+  EXPECT_EQ(locked.back(), 119);
+  EXPECT_EQ(textOf("alreadyUseLabel"), "0");
+  for (const char* button : {"misuseMenuItem", "misdiscardMenuItem", "misSellMenuItem", "misTakeApartMenuItem"}) {
+    EXPECT_FALSE(find(button)) << button;
+  }
+  EXPECT_FALSE(find("soldierSelected")) << "no cell is chosen";
+}
+
 TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   signIn(Stage::Veteran, [](Player& player) {
     player.stacks.clear();
@@ -129,6 +174,14 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   EXPECT_EQ(textOf("pageIndexRightLabel"), "/2");  // sixteen items
   EXPECT_TRUE(find("sprRight"));
   snapshot("bag_items");
+  // The arrows turn the page as a drag does.
+  tap("sprRight");
+  runFor(1);
+  EXPECT_EQ(textOf("pageIndexLabel"), "2");
+  EXPECT_FALSE(find("sprRight"));
+  tap("sprLeft");
+  runFor(1);
+  EXPECT_EQ(textOf("pageIndexLabel"), "1");
 
   tap("misTreasureMenuItem");
   runFrames(2);

@@ -18,7 +18,6 @@ using sandbox::Stage;
 
 constexpr int kBarbute = 422002;
 constexpr int kVisorHelm = 422003;
-constexpr int kCrestedHelm = 422004;
 constexpr int kWarCrown = 422006;
 constexpr int kShiftStone = 431001;
 constexpr int kStrengthenFailed = 80;
@@ -51,7 +50,8 @@ class Equipment : public Journey {
 TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
   signIn(Stage::Veteran, [](Player& player) {
     for (sandbox::Hero& hero : player.heroes) hero.worn.clear();
-    player.pieces = {Piece{kFirstPiece, kBarbute, 0}, Piece{kFirstPiece + 1, kCrestedHelm, 3},
+    // Two visor helms, one strengthened three times, whose steps cost alike.
+    player.pieces = {Piece{kFirstPiece, kBarbute, 0}, Piece{kFirstPiece + 1, kVisorHelm, 3},
                      Piece{kFirstPiece + 2, kVisorHelm, 0}};
     player.stacks = {Stack{kFirstPiece + 3, kShiftStone, 1}};
     player.coin = 100000;
@@ -79,6 +79,7 @@ TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
   waitFor<EquipmentStrengthenLayer>();
   EXPECT_NE(textOf("pTtfStrengthenInfo").find("100%"), std::string::npos);
   snapshot("equipment_strengthen");
+  EXPECT_TRUE(showsText("EquipmentStrengthenLayer", "Title"));
   tap("pStrengthenMenuItem");
   EXPECT_EQ(lastField("strengthen_equipment", "item_id"), std::to_string(kFirstPiece));
   EXPECT_TRUE(showsText("EquipmentStrengthenLayer", "tip1"));
@@ -90,7 +91,7 @@ TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
   EXPECT_EQ(textOf("pTtfHeroEquipName"), "Barbute+1");
   EXPECT_FALSE(isEnabled("pShiftMenuItem"));
 
-  // Off with it, on with the level-0 visor helm, and the crested helm's three levels moved onto it.
+  // Off with it, on with the level-0 visor helm, and the other's three levels moved onto it.
   tap("pDismountMenuItem");
   EXPECT_TRUE(showsText("equipLayer", "tip1"));
   EXPECT_EQ(textOf("pTtfHeroEquipName"), "");
@@ -102,16 +103,20 @@ TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
   auto* shift = waitFor<EquipmentShiftLayer>();
   // The first strengthened piece of the bag is the source at first.
   ASSERT_TRUE(shift->sourceEquipment());
-  EXPECT_EQ(shift->sourceEquipment()->getId(), kCrestedHelm);
-  const int expected = shift->shiftLv();
+  EXPECT_EQ(shift->sourceEquipment()->getId(), kVisorHelm);
+  EXPECT_EQ(shift->sourceEquipment()->getStrengthen(), 3);
+  // Between pieces of one kind the running total reaches the source's three steps at the third step, whose index is 2.
+  constexpr int expected = 2;
+  EXPECT_EQ(shift->shiftLv(), expected);
   EXPECT_EQ(textOf("pBMFontShiftLv"), languageText("EquipmentShiftLayer", "shiftLv") + std::to_string(expected));
   snapshot("equipment_shift");
+  EXPECT_TRUE(showsText("EquipmentShiftLayer", "Title"));
   tap("pShiftMenuItem");
   EXPECT_EQ(lastField("inherit_equipment", "src_equip_id"), std::to_string(kFirstPiece + 1));
   EXPECT_TRUE(showsText("equipLayer", "tip4"));
   EXPECT_FALSE(find<EquipmentShiftLayer>());
   const Player after = player();
-  EXPECT_FALSE(std::ranges::any_of(after.pieces, [](const Piece& piece) { return piece.type == kCrestedHelm; }));
+  EXPECT_FALSE(std::ranges::any_of(after.pieces, [](const Piece& piece) { return piece.id == kFirstPiece + 1; }));
   EXPECT_FALSE(std::ranges::any_of(after.stacks, [](const Stack& stack) { return stack.type == kShiftStone; }));
   const int level = after.heroes.front().worn.at(0).level;
   EXPECT_EQ(level, expected);
@@ -170,6 +175,25 @@ TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
   pressBack();
   EXPECT_FALSE(find<EquipLayer>());
   EXPECT_FALSE(find<GameOverLayer>());
+}
+
+// At its highest level a piece offers no next one: the captions stand without values and the button sends nothing.
+TEST_F(Equipment, APieceAtItsHighestLevelCannotBeStrengthened) {
+  signIn(Stage::Veteran, [](Player& player) { player.pieces = {Piece{kFirstPiece, kVisorHelm, 20}}; });
+  open();
+  tapPiece(0);
+  tap("pStrengthenMenuItem");
+  waitFor<EquipmentStrengthenLayer>();
+  const auto text = [](const char* key) { return languageText("EquipmentStrengthenLayer", key); };
+  EXPECT_EQ(textOf("pTtfStrengthenInfo"),
+            text("strengthenLv") + "\n" + text("strengthenSuccessRatio") + "\n" + text("strengthenCost"));
+  EXPECT_EQ(textOf("pTtfBaseNameAndLv"), "Visor Helm+20");
+  EXPECT_EQ(textOf("pTtfStrengthenNameAndLv"), "");
+  EXPECT_EQ(textOf("pTtfStrengInfo"), "");
+  EXPECT_FALSE(isEnabled("pStrengthenMenuItem"));
+  tap("pStrengthenMenuItem");
+  EXPECT_EQ(sent("strengthen_equipment"), 0u);
+  snapshot("equipment_strengthen_highest");
 }
 
 }  // namespace

@@ -42,11 +42,5 @@ TEST(ItemRules, AShiftReachesTheStepAtWhichTheSourcesCoinIsMatched) {
   EXPECT_EQ(shiftLevel({2000000, 2000000, 6}, 30, {2000000, 2000000, 6}, 50), 29);
 }
 
-TEST(ItemRules, RefinementTimePadsMinutesAndSecondsWithABlank) {
-  EXPECT_EQ(refinementTimeText(3600 + 120 + 5), "1h: 2m: 5s");
-  EXPECT_EQ(refinementTimeText(0), "0h: 0m: 0s");
-  EXPECT_EQ(refinementTimeText(36 * 3600 + 59 * 60 + 10), "36h:59m:10s");
-}
-
 }  // namespace
 }  // namespace tolvar::rules

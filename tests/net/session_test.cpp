@@ -144,6 +144,39 @@ TEST_F(SessionRequests, AnUpdateListMayBeLongAndADownloadLandsInItsFile) {
   EXPECT_EQ(stored, "bytes");
 }
 
+// What one player's replies filled is gone once the next logs in, whether that log-in is accepted or not; the book of
+// famous heroes, which only grows while one player plays, starts empty again.
+TEST_F(SessionRequests, ALogInForgetsEverythingOfThePlayerBefore) {
+  const auto fill = [&] {
+    loadPlayer(R"("id":#2,"nick_name":"Ann")");
+    run(R"("player_general":{"general_set":[#1],"#1":{"general_type":2}})", &GameState::doLoadInfoPlayerHeroList);
+    run(R"("player_building":{"building_set":[#3],"#3":{"type":11,"soldier_set":[12],"12":{"num":4}}})",
+        &GameState::doLoadInfoPlayerBuilding);
+    run(R"("player_soldier":{"soldier_set":[11],"11":100})", &GameState::doLoadInfoPlayerSoldierList);
+    run(R"("list":[{"type":1,"open":1}])", &GameState::doGetBookGenerals);
+  };
+  const auto forgotten = [&] {
+    GameState& gateway = state();
+    EXPECT_EQ(gateway.getPlayerState(), nullptr);
+    EXPECT_EQ(gateway.getNickName(), "");
+    EXPECT_EQ(gateway.getMapPlayerHeroList()->count(), 0);
+    EXPECT_EQ(gateway.getMapPlayerBuildingList()->count(), 0);
+    EXPECT_EQ(gateway.getMapInjureSoldierList()->count(), 0);
+    EXPECT_TRUE(gateway.getMapSoldierCount()->empty());
+    const auto [book] = ask<KeptDictionary>(R"("list":[{"type":2,"open":1}])", &GameState::doGetBookGenerals);
+    EXPECT_EQ(dump(book), "{2:1}");
+  };
+  fill();
+  ASSERT_EQ(state().getMapInjureSoldierList()->count(), 1);
+  logIn();
+  forgotten();
+
+  fill();
+  run(R"("errorcode":3)", &GameState::doLogin_t, "t");
+  EXPECT_NE(lastCode_, result::kGameOk);
+  forgotten();
+}
+
 TEST_F(SessionRequests, ThePlayerIsAbsentAtFirstAndThenRefilledInPlace) {
   run(R"("coin":5)", &GameState::doSellEquipment, 1);
   EXPECT_EQ(lastCode_, result::kGameOk);

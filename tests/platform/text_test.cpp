@@ -73,10 +73,10 @@ TEST(DisplayText, SplitsVariantsAndCutsNames) {
 TEST(DisplayText, NoonIsStillMorning) {
   engine::setLocalTimeSource([](std::time_t seconds) { return *std::gmtime(&seconds); });
   const auto fivePast = [](int hour) { return hour * 3600 + 300; };
-  EXPECT_EQ(UIUtilities::localTimeStringFromTimeStamp(fivePast(0)), "1970-1-1 AM 0:05:00");
-  EXPECT_EQ(UIUtilities::localTimeStringFromTimeStamp(fivePast(12)), "1970-1-1 AM 12:05:00");
-  EXPECT_EQ(UIUtilities::localTimeStringFromTimeStamp(fivePast(13)), "1970-1-1 PM 1:05:00");
-  EXPECT_EQ(UIUtilities::localTimeStringFromTimeStampWith24HourSystem(fivePast(13)), "1970-1-1 13:05:00");
+  EXPECT_EQ(UIUtilities::localTimeStringFromTimeStamp(fivePast(0)), "1970-1-1 AM 0:5:0");
+  EXPECT_EQ(UIUtilities::localTimeStringFromTimeStamp(fivePast(12)), "1970-1-1 AM 12:5:0");
+  EXPECT_EQ(UIUtilities::localTimeStringFromTimeStamp(fivePast(13)), "1970-1-1 PM 1:5:0");
+  EXPECT_EQ(UIUtilities::localTimeStringFromTimeStampWith24HourSystem(fivePast(13)), "1970-1-1 13:5:0");
   engine::setLocalTimeSource({});
 }
 

@@ -1,12 +1,19 @@
 // Every kind of content file, damaged in each of four ways, under the title, the city and a fight.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "data/game_info.h"
 #include "engine/base/files.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/director.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "screens/entry/title_layer.h"
 #include "tests/support/journey.h"
+#include "tests/support/test_phase.h"
 
 namespace tolvar::test {
 namespace {
@@ -43,9 +50,10 @@ std::string damaged(const std::string& name, const std::string& whole, Damage da
       break;
   }
   if (!name.ends_with(".xml") && !name.ends_with(".plist") && !name.ends_with(".tmx")) return whole + whole;
-  std::string deep;
-  for (int level = 0; level < 60'000; ++level) deep += "<dict>";
-  return deep;
+  // The parser ends an unknown "<?" at its first '>' and reads on through every level.
+  std::string deep = "<?x>";
+  for (int level = 0; level < 150'000; ++level) deep += "<a>";
+  return deep + "?>";
 }
 
 class DamagedContent : public Journey, public testing::WithParamInterface<std::tuple<Place, Damage>> {};
@@ -93,6 +101,93 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedContent,
                          testing::Combine(testing::Values(Place::Title, Place::City, Place::Fight),
                                           testing::Values(Damage::CutShort, Damage::Emptied, Damage::Mutated,
                                                           Damage::NestedDeep)));
+
+class DamagedSheet : public Journey, public testing::WithParamInterface<const char*> {};
+
+// A downloaded sheet whose frames lie outside its picture is set aside in one warning at the start, rather than
+// warned of frame by frame at every start.
+TEST_P(DamagedSheet, WithFramesOutsideItsPictureIsSetAsideAtTheStart) {
+  const std::string name = "button_05.plist";
+  const auto shipped = engine::files::readPath(contentDir() / "plist" / name);
+  ASSERT_TRUE(shipped);
+  std::string sheet = *shipped;
+  for (std::size_t at = sheet.find("<string>{{"); at != std::string::npos; at = sheet.find("<string>{{", at + 1)) {
+    sheet.replace(at + 8, sheet.find('<', at + 8) - at - 8, GetParam());
+  }
+  engine::files::writeAtomically(home.path() / "downloads" / name, sheet);
+  engine::files::writeAtomically(home.path() / "downloads" / "res.txt", "1,1\nplist/" + name + ",1\n");
+  log.allow("the downloaded \"" + name + "\" has the frame");
+  launch();
+  waitFor<TitleLayer>();
+  EXPECT_TRUE(log.saw("the downloaded \"" + name + "\" has the frame"));
+  EXPECT_FALSE(log.saw("is malformed"));
+  EXPECT_EQ(engine::files::readPath(home.path() / "downloads" / "set-aside" / name), sheet);
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "downloads" / name));
+}
+
+// Frames out of any picture, and frames below the foot of the shipped picture, which is 556 pixels high.
+INSTANTIATE_TEST_SUITE_P(Frames, DamagedSheet, testing::Values("{{-5,3},{100000,2}}", "{{0,600},{64,64}}"));
+
+class KilledCheck : public Journey {
+ protected:
+  std::filesystem::path downloads(const std::filesystem::path& folder) const { return folder / "downloads"; }
+
+  /// The file whose check the marks of the download folder say began last and has not ended, or "".
+  std::string fileInCheck(const std::filesystem::path& folder) const {
+    const std::string marks = fileText(downloads(folder) / ".checking");
+    if (marks.empty() || marks.back() != '\0' || marks.ends_with(std::string(2, '\0'))) return "";
+    const std::string written = marks.substr(0, marks.size() - 1);
+    return written.substr(written.rfind('\0') + 1);
+  }
+};
+
+// Pictures that take a while to check, so that the process can be stopped in the check of one, and then killed.
+TEST_F(KilledCheck, TheFileInCheckIsSetAsideUnreadAtTheNextStartAndTheTitleFollows) {
+  constexpr int kPictures = 8;
+  constexpr int kPictureSide = 4096;
+  if (const auto phase = testPhase()) {
+    log.allow("was being checked when the game last ended");
+    launch();
+    waitFor<TitleLayer>();
+    if (*phase == "restart") {
+      EXPECT_TRUE(log.saw("was being checked when the game last ended"));
+    }
+    return;
+  }
+  const TempDir folder;
+  std::filesystem::create_directories(downloads(folder.path()));
+  ASSERT_TRUE(engine::Image::filled({kPictureSide, kPictureSide}, {}).savePng(downloads(folder.path()) / "p0.png"));
+  const std::string picture = fileText(downloads(folder.path()) / "p0.png");
+  for (int index = 1; index < kPictures; ++index) {
+    engine::files::writeAtomically(downloads(folder.path()) / ("p" + std::to_string(index) + ".png"), picture);
+  }
+
+  const pid_t checking = startTestPhase(folder.path(), "check");
+  std::string stopped;
+  int status = 0;
+  for (int waits = 0; stopped.empty() && waits < 60'000 && waitpid(checking, &status, WNOHANG) == 0; ++waits) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (fileInCheck(folder.path()).empty()) continue;
+    // Stopped, the process cannot end the check between the look at its marks and its death.
+    kill(checking, SIGSTOP);
+    stopped = fileInCheck(folder.path());
+    if (stopped.empty()) kill(checking, SIGCONT);
+  }
+  kill(checking, SIGKILL);
+  waitpid(checking, &status, 0);
+  ASSERT_FALSE(stopped.empty()) << fileText(folder.path() / "check.log");
+
+  int restarted = 0;
+  waitpid(startTestPhase(folder.path(), "restart"), &restarted, 0);
+  EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << fileText(folder.path() / "restart.log");
+  // It alone, whole as it was, and unread: the others were read again and kept.
+  EXPECT_EQ(fileText(downloads(folder.path()) / "set-aside" / stopped), picture);
+  for (int index = 0; index < kPictures; ++index) {
+    const std::string name = "p" + std::to_string(index) + ".png";
+    EXPECT_EQ(std::filesystem::exists(downloads(folder.path()) / name), name != stopped) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(downloads(folder.path()) / ".checking"));
+}
 
 }  // namespace
 }  // namespace tolvar::test

@@ -1,8 +1,6 @@
 // The game's own process killed at a random moment of a run of purchases or upgrades, with its sandbox; a new process,
 // with a new Java VM and a new sandbox, opens the same files.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -18,11 +16,11 @@
 #include "sandbox/state/world.h"
 #include "screens/entry/title_layer.h"
 #include "tests/support/journey.h"
+#include "tests/support/test_phase.h"
 
 namespace tolvar::test {
 namespace {
 
-constexpr const char* kPhaseVariable = "TOLVAR_KILL_PHASE";
 constexpr const char* kMarkerKey = "kill_test_marker";
 constexpr int kSoldierCode = 11;
 constexpr int kMostRounds = 5000;
@@ -46,10 +44,6 @@ struct Holdings {
 int lineCount(const std::filesystem::path& file) {
   std::ifstream lines(file);
   return static_cast<int>(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'));
-}
-
-std::string readAll(const std::filesystem::path& file) {
-  return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
 }
 
 class GameKill : public Journey, public testing::WithParamInterface<Case> {
@@ -147,37 +141,12 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
   }
 };
 
-/// This test in a phase of its own, as a child process on the shared folder.
-pid_t startPhase(const std::filesystem::path& folder, const std::string& phase) {
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-  const std::string filter =
-      "--gtest_filter=" + std::string(testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
-      testing::UnitTest::GetInstance()->current_test_info()->name();
-  const std::string kept = std::string(kKeptFolderVariable) + "=" + folder.string();
-  const std::string phaseSetting = std::string(kPhaseVariable) + "=" + phase;
-  const std::string log = (folder / (phase + ".log")).string();
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-  std::vector<std::string> environment = {kept, phaseSetting};
-  for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-  std::vector<char*> pointers;
-  for (std::string& entry : environment) pointers.push_back(entry.data());
-  pointers.push_back(nullptr);
-  const char* arguments[] = {program.c_str(), filter.c_str(), nullptr};
-  pid_t child = 0;
-  posix_spawn(&child, program.c_str(), &files, nullptr, const_cast<char**>(arguments), pointers.data());
-  posix_spawn_file_actions_destroy(&files);
-  return child;
-}
-
 TEST_P(GameKill, KeepsTheFilesAndChargesOnlyForWhatItGave) {
   const Work kind = GetParam().work;
-  if (const char* phase = std::getenv(kPhaseVariable)) return std::string(phase) == "work" ? work(kind) : check(kind);
+  if (const auto phase = testPhase()) return *phase == "work" ? work(kind) : check(kind);
 
   const TempDir folder;
-  const pid_t working = startPhase(folder.path(), "work");
+  const pid_t working = startTestPhase(folder.path(), "work");
   for (int waits = 0; lineCount(folder.path() / "answers") < kAnswersBeforeTheKill && waits < 60'000; ++waits)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::mt19937 dice(std::random_device{}());
@@ -185,11 +154,11 @@ TEST_P(GameKill, KeepsTheFilesAndChargesOnlyForWhatItGave) {
   kill(working, SIGKILL);
   int status = 0;
   waitpid(working, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status)) << readAll(folder.path() / "work.log");
+  EXPECT_TRUE(WIFSIGNALED(status)) << fileText(folder.path() / "work.log");
 
   int checked = 0;
-  waitpid(startPhase(folder.path(), "check"), &checked, 0);
-  EXPECT_TRUE(WIFEXITED(checked) && WEXITSTATUS(checked) == 0) << readAll(folder.path() / "check.log");
+  waitpid(startTestPhase(folder.path(), "check"), &checked, 0);
+  EXPECT_TRUE(WIFEXITED(checked) && WEXITSTATUS(checked) == 0) << fileText(folder.path() / "check.log");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GameKill,

@@ -55,6 +55,32 @@ TEST_F(ArenaLadder, AFightInTheRestIsChargedAndBoughtFightsCostFiveMoreEachTime)
   expectRefused(Code::NoAttemptsLeft, "rank_battle_start", challenge(rival));
 }
 
+// A rival off the five shown, the leader above all, is refused, and so is ending a rest that does not run.
+TEST_F(ArenaLadder, OnlyTheRivalsShownMayBeChallengedAndOnlyARunningRestIsBoughtOff) {
+  signIn();
+  const Json::Value shown = ok("get_rank_battle");
+  Uuid leader = 0;
+  server->editWorld([&leader](World& world) {
+    for (Player* player : world.everyone()) {
+      if (player->arenaPlace == 1) leader = player->id;
+    }
+  });
+  ASSERT_NE(leader, 0);
+  for (const Json::Value& rival : shown["left"]) ASSERT_NE(rival["player_id"].asInt64(), leader);
+  const Player top = server->player(leader);
+  expectRefused(Code::NotFound, "rank_battle_start",
+                {{"other_id", text(leader)}, {"other_general_id", text(top.heroes.at(0).id)}, {"left", "1"}});
+  expectRefused(Code::NotFound, "rank_battle_clear_cd_time");
+  expectRefused(Code::NotFound, "rank_battle_clear_cd_time");
+
+  const Json::Value duel = ok("rank_battle_start", challenge(shown["left"][0]));
+  ok("rank_battle_finished", {{"fight_token", text(duel["fight_token"])}, {"win", "0"}});
+  const int cash = me().cash;
+  ok("rank_battle_clear_cd_time");
+  EXPECT_EQ(me().cash, cash - 6);
+  expectRefused(Code::NotFound, "rank_battle_clear_cd_time");
+}
+
 // The defender freed and every hero dismissed: the arena has no hero of the player's to show, and says so.
 TEST_F(ArenaLadder, APlayerWithoutHeroesIsRefusedItsPages) {
   signIn();

@@ -48,6 +48,30 @@ TEST_F(Bag, UsesWholeStacksAndRefusesWhatCannotGo) {
   EXPECT_EQ(apart["treasures"].size(), 1u);
 }
 
+// Buying by an item's own id costs what the shop's cash tab asks and answers with the whole bag.
+TEST_F(Bag, BuysByItemIdAtTheShopsPrice) {
+  const Json::Value good = ok("get_shop_list", {{"classify", "2"}})["shop_info"][0];
+  const int type = good["id"].asInt();
+  const int price = good["money_price"].asInt();
+  ASSERT_GT(price, 0);
+  edit([](Player& player) { player.cash = 100'000; });
+  const auto held = [this, type] {
+    int count = 0;
+    for (const Stack& stack : me().stacks) count += stack.type == type ? stack.count : 0;
+    return count;
+  };
+  const int before = held();
+  const Json::Value bought = ok("buy_item", {{"item_id", text(type)}, {"count", "2"}});
+  EXPECT_EQ(held(), before + 2);
+  EXPECT_EQ(me().cash, 100'000 - 2 * price);
+  EXPECT_EQ(bought["items"].size() + bought["treasures"].size(), me().stacks.size());
+  EXPECT_EQ(bought["equips"].size(), me().pieces.size());
+  expectRefused(Code::NotOnOffer, "buy_item", {{"item_id", "999999"}, {"count", "1"}});
+  expectRefused(Code::BadRequest, "buy_item", {{"item_id", text(type)}, {"count", "0"}});
+  edit([](Player& player) { player.cash = 0; });
+  expectRefused(Code::NotEnoughCash, "buy_item", {{"item_id", text(type)}, {"count", "1"}});
+}
+
 TEST_F(Bag, AFailedRollIsPaidForAndTheLevelStays) {
   int failures = 0;
   for (int attempt = 0; attempt < 10 && failures == 0; ++attempt) {
@@ -70,6 +94,10 @@ TEST_F(Bag, ARefinementRunsOnTheServersClock) {
   const kvo::Fields atState{{"state_id", "3"}};
   const kvo::Fields visor{{"state_id", "3"}, {"prop_id", text(kFirst + 2)}};
   expectRefused(Code::NotRefinable, "refine_equipment", {{"state_id", "3"}, {"prop_id", text(kFirst + 1)}});
+  // Only the nine states have a forge: any other number would be one more refinement at once.
+  for (const char* state : {"0", "10", "1000", "2147483647"}) {
+    expectRefused(Code::BadRequest, "refine_equipment", {{"state_id", state}, {"prop_id", text(kFirst + 2)}});
+  }
   ok("refine_equipment", visor);
   expectRefused(Code::RefinementBusy, "refine_equipment", {{"state_id", "3"}, {"prop_id", text(kFirst)}});
   EXPECT_FALSE(std::ranges::any_of(me().pieces, [](const Piece& piece) { return piece.type == kVisorHelm; }));

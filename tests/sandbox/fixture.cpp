@@ -1,5 +1,10 @@
 #include "tests/sandbox/fixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "platform/md5.h"
 #include "sandbox/state/player_codec.h"
 
@@ -8,6 +13,42 @@ namespace sandbox::test {
 std::string text(std::int64_t number) { return std::to_string(number); }
 
 std::string text(const Json::Value& json) { return json.asString(); }
+
+int connectFrom(const char* from, int port) {
+  const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  inet_pton(AF_INET, from, &local.sin_addr);
+  sockaddr_in remote{};
+  remote.sin_family = AF_INET;
+  remote.sin_port = htons(static_cast<std::uint16_t>(port));
+  remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (bind(connection, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+      connect(connection, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
+    close(connection);
+    return -1;
+  }
+  return connection;
+}
+
+Json::Value postFrom(const char* from, int port, const std::string& action, const kvo::Fields& fields,
+                     const std::string& key) {
+  const int connection = connectFrom(from, port);
+  if (connection < 0) return {};
+  const std::string body = kvo::build_post_fields(fields, action, key, "", "");
+  const std::string request =
+      "POST /" + action + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+      body;
+  std::string reply;
+  if (::send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+    char buffer[4096];
+    for (ssize_t got; (got = recv(connection, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+  }
+  close(connection);
+  const std::size_t start = reply.find("\r\n\r\n");
+  return start == std::string::npos ? Json::Value() : parseJson(reply.substr(start + 4));
+}
 
 Json::Value Client::post(int port, const std::string& action, const kvo::Fields& fields,
                          const std::string& token) const {

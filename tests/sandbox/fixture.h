@@ -21,6 +21,12 @@ inline constexpr const char* kEverybody = "9999,9999,9999,9999,9999,9999,9999,99
 std::string text(std::int64_t number);
 std::string text(const Json::Value& json);
 
+/// A socket from `from`, a loopback address, connected to the port of 127.0.0.1; -1 when that fails.
+int connectFrom(const char* from, int port);
+/// The reply to a signed post of the fields, sent in one piece from `from`; null when there is none.
+Json::Value postFrom(const char* from, int port, const std::string& action, const kvo::Fields& fields,
+                     const std::string& key = kKey);
+
 /// Speaks to a sandbox as the game does, through the game's own HTTP client.
 struct Client {
   /// The reply, or null after a transport failure.

@@ -9,28 +9,30 @@ constexpr int kLetters = 1;
 constexpr int kReports = 2;
 constexpr int kFriendship = 3;
 
-// A new character's box holds one mail of each type, in its section.
-TEST_F(Mail, ANewCharacterFindsOneMailOfEachType) {
+// A new character finds the welcome letter alone, with the invitation code; the demo account has a mail of each type.
+TEST_F(Mail, ANewCharacterIsWelcomedAndTheDemoShowsEveryType) {
   account("register", {{"name", "ann"}, {"pass", kPassword}});
   enter(tokenFor("ann", kPassword));
   ok("nickname_photo", {{"nickname", "Ann"}, {"photo", "1"}});
-  std::vector<int> types;
-  for (const int section : {kLetters, kReports, kFriendship}) {
-    const Json::Value reply = ok("get_mail", {{"section", text(section)}});
-    for (const Json::Value& mail : reply["mail"]) {
-      types.push_back(mail["type"].asInt());
-      // The welcome tells a new player the invitation code.
-      if (mail["type"] == 1) {
-        EXPECT_NE(mail["content"].asString().find("type TOLVAR."), std::string::npos);
-      }
+  const auto typesOfBox = [](Client& client) {
+    std::vector<int> types;
+    for (const int section : {kLetters, kReports, kFriendship}) {
+      const Json::Value reply = client.ok("get_mail", {{"section", text(section)}});
+      for (const Json::Value& mail : reply["mail"]) types.push_back(mail["type"].asInt());
     }
-  }
-  std::ranges::sort(types);
-  EXPECT_EQ(types, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
-  EXPECT_EQ(ok("clock_check")["new_mails"], 14);
-  const Json::Value first = ok("get_mail", {{"section", text(kLetters)}})["mail"][0];
-  EXPECT_EQ(ok("set_mail_read", {{"mail_id", text(first["id"])}})["new_mails"], 1);
+    std::ranges::sort(types);
+    return types;
+  };
+  EXPECT_EQ(typesOfBox(*this), std::vector<int>{1});
+  const Json::Value welcome = ok("get_mail", {{"section", text(kLetters)}})["mail"][0];
+  EXPECT_NE(welcome["content"].asString().find("type TOLVAR."), std::string::npos);
+  EXPECT_EQ(ok("clock_check")["new_mails"], 1);
+  EXPECT_EQ(ok("set_mail_read", {{"mail_id", text(welcome["id"])}})["new_mails"], 0);
   expectRefused(Code::NotFound, "set_mail_read", {{"mail_id", "1"}});
+
+  Client demo = *this;
+  demo.enter(demo.tokenFor("demo1", server->resetDemoPassword()));
+  EXPECT_EQ(typesOfBox(demo), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 // The writer is whoever holds the session, whatever name the letter claims; a full box forgets its oldest.
@@ -84,8 +86,9 @@ TEST_F(Mail, AnOfferOfFriendshipIsAcceptedByMail) {
 TEST_F(Mail, AnInvitationCodeIsRedeemedOnce) {
   signIn();
   const int cash = me().cash;
-  expectRefused(Code::UnknownInvitation, "invit_code_consume", {{"code", "tolvar"}});
-  ok("invit_code_consume", {{"code", "TOLVAR"}});
+  expectRefused(Code::NoInvitationCode, "invit_code_consume", {{"code", ""}});
+  expectRefused(Code::UnknownInvitation, "invit_code_consume", {{"code", "tolvarr"}});
+  ok("invit_code_consume", {{"code", "tolvar"}});
   EXPECT_EQ(me().cash, cash + 20);
   expectRefused(Code::AlreadyTaken, "invit_code_consume", {{"code", "TOLVAR"}});
 }

@@ -145,24 +145,45 @@ TEST(Program, KeepsEverythingItAnsweredWhenKilledDuringWrites) {
   }
 }
 
-// Slow clients, one header line and then nothing, once held every thread of a service.
-TEST(Program, AnswersWhileSlowClientsHoldTheirConnections) {
+// Slow clients that send a header line now and then, and idle ones that send nothing, once held every thread of a
+// service: a real request still gets its answer within a second.
+TEST(Program, AnswersWhileSlowAndIdleClientsHoldTheirConnections) {
   const tolvar::test::TempDir home;
   Program program(home.path());
+  constexpr int kDripping = 48;
+  constexpr int kIdle = 16;
   std::vector<int> slow;
-  for (int client = 0; client < 8; ++client) {
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(program.ports.game));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const std::string start = "POST /get_player_info HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    ASSERT_EQ(send(connection, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+  for (int client = 0; client < kDripping + kIdle; ++client) {
+    const int connection = connectFrom("127.0.0.1", program.ports.game);
+    ASSERT_GE(connection, 0);
     slow.push_back(connection);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(program.code("get_player_info"), Code::Success);
+  std::jthread drip([&](const std::stop_token& stop) {
+    const std::string start = "POST /get_player_info HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int connection = 0; connection < kDripping; ++connection)
+      send(slow[connection], start.data(), start.size(), MSG_NOSIGNAL);
+    while (!stop.stop_requested()) {
+      for (int connection = 0; connection < kDripping; ++connection)
+        send(slow[connection], "X: 1\r\n", 6, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kvo::KVOCurl curl;
+  curl.setKey(program.key);
+  curl.setToken(program.session);
+  curl.setTimeout(std::chrono::seconds(1));
+  for (int request = 0; request < 3; ++request) {
+    std::string reply;
+    EXPECT_EQ(
+        curl.sendAndReceive("127.0.0.1", program.ports.game,
+                            {{"user_id", text(program.id)}, {"player_id", text(program.id)}}, "get_player_info", reply),
+        kvo::KVOCurl::kSuccess);
+    EXPECT_EQ(reply.empty() ? -1 : parseJson(reply)["errorcode"].asInt(), static_cast<int>(Code::Success));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  }
+  drip.request_stop();
+  drip.join();
   for (const int connection : slow) close(connection);
   EXPECT_EQ(program.finish(), 0);
 }

@@ -31,6 +31,9 @@ TEST_F(Services, AccountsKeepTheirPasswordsSecret) {
   EXPECT_EQ(account("register", ann), AccountCode::Success);
   EXPECT_EQ(account("register", {{"name", "ANN"}, {"pass", "x"}}), AccountCode::NameTaken);
   EXPECT_EQ(account("register", {{"name", "bob"}, {"pass", ""}}), AccountCode::BadPassword);
+  // Whatever the registration form lets through is a name the service takes.
+  EXPECT_EQ(account("register", {{"name", std::string(254, 'c')}, {"pass", kPassword}}), AccountCode::Success);
+  EXPECT_EQ(account("register", {{"name", std::string(255, 'd')}, {"pass", kPassword}}), AccountCode::BadName);
   EXPECT_EQ(server->findPlayer("bob"), 0);
   EXPECT_EQ(tokenFor("ann", "guess"), "");
   EXPECT_EQ(tokenFor("ann' OR '1'='1", kPassword), "");
@@ -96,6 +99,22 @@ TEST_F(Services, WrongPasswordsMakeTheNextTryWaitLongerEachTime) {
   EXPECT_EQ(logIn(kPassword), AccountCode::Success);
   // Another name is not held up.
   EXPECT_EQ(account("login", {{"name", "bob"}, {"pass", kvo::md5Hex("x")}}), AccountCode::WrongLogin);
+}
+
+// Whoever guesses from another address holds up only himself: the owner's right password still gets in.
+TEST_F(Services, AGuesserElsewhereDoesNotLockTheOwnerOut) {
+  server->createPlayer("ann", kPassword, Stage::Named);
+  const auto logInFrom = [&](const char* from, const char* password) {
+    const Json::Value reply =
+        postFrom(from, ports.account, "login", {{"name", "ann"}, {"pass", kvo::md5Hex(password)}});
+    return static_cast<AccountCode>(reply.get("err", -1).asInt());
+  };
+  for (int wrong = 0; wrong < 2 * LoginThrottle::kFreeTries; ++wrong) logInFrom("127.0.0.2", "guess");
+  EXPECT_EQ(logInFrom("127.0.0.2", kPassword), AccountCode::TooManyTries);
+  EXPECT_EQ(logInFrom("127.0.0.1", kPassword), AccountCode::Success);
+  EXPECT_EQ(logInFrom("127.0.0.3", "typo"), AccountCode::WrongLogin);
+  EXPECT_EQ(logInFrom("127.0.0.3", kPassword), AccountCode::Success);
+  EXPECT_EQ(logInFrom("127.0.0.2", kPassword), AccountCode::TooManyTries) << "the guesser still waits";
 }
 
 TEST_F(Services, SessionsAreUnguessableAndEndWithTheNextLogin) {
@@ -230,6 +249,22 @@ TEST_F(Services, NoActionTripsOverMissingOrAbsurdFields) {
       EXPECT_TRUE(result != Code::ServerFault && result != Code{}) << action << " with " << value;
     }
   }
+}
+
+// Whatever the game can send to its server, the sandbox knows.
+TEST(GameActions, AnswerEveryActionThatTheGameSends) {
+  const auto known = gameActionNames();
+  const std::regex sent(R"re((?:gameAction|forgeAction)\("(\w+)"\))re");
+  int found = 0;
+  for (const auto& file : fs::directory_iterator(tolvar::test::sourceDir() / "src/net/requests")) {
+    const std::string code = contentsOf(file.path());
+    for (std::sregex_iterator match(code.begin(), code.end(), sent), end; match != end; ++match, ++found) {
+      const std::string action = (*match)[1];
+      if (action == "login_t") continue;
+      EXPECT_THAT(known, testing::Contains(action)) << file.path().filename();
+    }
+  }
+  EXPECT_GT(found, 130);
 }
 
 TEST_F(Services, EveryCodeHasATip) {

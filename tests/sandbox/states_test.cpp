@@ -135,6 +135,45 @@ TEST_F(States, AFightLeavesTheStateTheDefendersThatStillStand) {
   EXPECT_EQ(soldiersOfFirst(), 0);
 }
 
+// Every bar that the map shows holds at the server too, and each refusal leaves the player as they were.
+TEST_F(States, TheLastStateNeedsItsGradeAndThreeHeldStatesAndNoneOpensBeforeTheOnesBelow) {
+  signIn();
+  const Uuid hero = freeHeroIds().at(0);
+  const auto holdAllBut = [this](int kept, int grade) {
+    server->editWorld([&](World& world) {
+      Player& ann = world.player(id);
+      ann.level = 100;
+      ann.grade = grade;
+      for (int state = 1; state < kStateCount; ++state) {
+        if (Player* ruler = rulerOf(world, state)) ruler->garrisons.erase(ruler->garrisons.begin());
+        Holding holding;
+        holding.state = state;
+        (state <= kept ? ann : world.player(world.computerIds().at(0))).garrisons.push_back(holding);
+      }
+    });
+  };
+  const struct {
+    int held, grade;
+    Code expected;
+  } cases[] = {{3, 22, Code::GradeTooLow}, {2, 23, Code::CannotOccupy}, {3, 23, Code::Success}};
+  for (const auto& [held, grade, expected] : cases) {
+    holdAllBut(held, grade);
+    if (expected != Code::Success) {
+      expectRefused(expected, "fight_state_start", attack(9, hero));
+    } else {
+      EXPECT_EQ(code("fight_state_start", attack(9, hero)), Code::Success);
+    }
+  }
+  // With state 7 unheld, states 8 and 9 stay closed, and scouting them costs nothing.
+  server->editWorld([](World& world) {
+    for (Player* player : world.everyone()) std::erase_if(player->garrisons, [](auto& h) { return h.state == 7; });
+  });
+  for (const int state : {8, 9}) {
+    expectRefused(Code::StateNotOpen, "fight_state_start", attack(state, hero));
+    expectRefused(Code::StateNotOpen, "state_detect", {{"state_id", text(state)}});
+  }
+}
+
 TEST_F(States, ARestingStateRefusesWithItsTimeLeft) {
   signIn();
   conquerFourth();

@@ -109,21 +109,56 @@ TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
   snapshot("friends");
   EXPECT_EQ(textOf("pTtfFriendName"), kOther);
   // The visited city ends the friendship and tells the list below it.
-  routes().visitScene = [&](auto*, FriendState* owner, auto&&...) {
-    GameState::shareState()->doDeleteFriend(owner->getUuid(), nullptr, [](int) {});
-    return engine::Scene::create();
-  };
   tap("pVisitMenuItem");
+  waitFor("menuItemDeleteFriend");
   settle();
-  FriendLayerViewState::shareViewState()->setState(FriendLayerViewState::kFriendDeleted);
-  engine::Director::shared().popScene();
-  runFrames(3);
-  EXPECT_TRUE(showsText("playerInfoDialog", "deleteFriendSuccess"));
+  tap("menuItemDeleteFriend");
+  tapText("Confirm");
+  settle();
+  EXPECT_EQ(FriendLayerViewState::shareViewState()->getState(), FriendLayerViewState::kFriendDeleted);
+  tap("menuItemback");
+  waitFor<FriendLayer>();
+  settle();
+  EXPECT_TRUE(FriendLayerViewState::shareViewState()->empty());
+  EXPECT_TRUE(showsText("playerInfoDialog", "deleteFriendSuccess")) << "the list tells of it too";
   EXPECT_TRUE(showsText("friendLayer", "tip1"));
   for (const char* button : {"pMessageMenuItem", "pDelFriendMenuItem", "pVisitMenuItem", "pFriendHeroMenuItem"}) {
     EXPECT_FALSE(isEnabled(button)) << button;
   }
   snapshot("friends_empty");
+}
+
+// The picker's entries take six, fifty and ten characters; a filter that matches nobody leaves no one to write to.
+TEST_F(Friends, ThePickersEntriesHaveTheirLimitsAndAFilterOfNobodyLeavesNoReceiver) {
+  editPlayer([&](sandbox::Player& player) { player.friends = {other}; });
+  server->editPlayer(other, [&](sandbox::Player& player) { player.friends = {playerId}; });
+  enterCity();
+  openFunction("mitInformation");
+  waitFor<EmailLayer>();
+  tap("pFriendMenuItem");
+  tap("pFindFriendMenuItem");
+  auto* picker = waitFor<FindFriendDialog>();
+  const auto entry = [&](int tag) { return picker->getChildByTag<TextFieldTTFWithCursor>(tag)->getString(); };
+  constexpr int kTitleTag = 7, kNameFilterTag = 8, kContentTag = 9;
+  tapAt({590, 325});
+  type("abcdefghij");
+  tapAt({540, 200});
+  type(std::string(60, 'w'));
+  tapAt({240, 120});
+  type("nobody-at-all");
+  EXPECT_EQ(entry(kTitleTag), "abcdef");
+  EXPECT_EQ(entry(kContentTag), std::string(50, 'w'));
+  EXPECT_EQ(entry(kNameFilterTag), "nobody-at-");
+
+  engine::Node* list = picker->getChildByTag(2);
+  EXPECT_EQ(textOf("pTtfName"), kOther);
+  EXPECT_FALSE(list->getChildren().empty());
+  tap("pSearchMenuItem");
+  EXPECT_TRUE(list->getChildren().empty());
+  EXPECT_EQ(textOf("pTtfName"), "");
+  tap("pSendMenuItem");
+  EXPECT_TRUE(showsText("findFriendDialog", "noPlayer"));
+  EXPECT_EQ(sent("send_message_to_friend"), 0u);
 }
 
 // The card lies over the list; the list follows what it does, and says nothing of its own.
@@ -149,6 +184,8 @@ TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
   enterCity();
   tap("mitInvitation");
   waitFor<InvitationLayer>();
+  tap("receiveMenuItem");
+  EXPECT_TRUE(shows("Type the invitation code first: your welcome letter holds it."));
   typeInto(find("pTftInvitation"), "NOPE");
   tap("receiveMenuItem");
   EXPECT_TRUE(shows("That invitation code is not valid."));
@@ -158,11 +195,13 @@ TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
   const int cash = player().cash;
   typeInto(find("pTftInvitation"), "");
   erase(4);
-  type("TOLVAR");
+  type("tolvar");
   tap("receiveMenuItem");
   EXPECT_FALSE(find<InvitationLayer>());
   EXPECT_TRUE(showsText("bigMap", "tip4"));
   EXPECT_EQ(player().cash, cash + 20);
+  runFrames(2);
+  EXPECT_EQ(textOf("pTtfMoney"), std::to_string(cash + 20)) << "the gift shows before the next login";
 
   tap("mitInvitation");
   typeInto(find("pTftInvitation"), "TOLVAR");

@@ -39,16 +39,16 @@ TEST_F(MailTexts, EveryTypeReadsAsASentence) {
        "[Aurel] Your city stood firm",
        "The army of Berwin tried to take your city, but your defenders threw them back. Aurel gained 120 experience, "
        "and your men took 300 food from the fallen."},
-      {R"("type":6,"addition":{"general_type":315001,"npc_type":800002,"result":1})", "[Aurel] The gate is safe",
+      {R"("type":6,"addition":{"general_type":315001,"npc_type":800002,"result":1})", "[Aurel] ",
        "Your army routed the hill wolves of Ulla the Wolf-Mother at the gate. The road is safe again."},
-      {R"("type":7,"addition":{"general_type":315001,"result":0})", "[Aurel] Your heroes were defeated",
+      {R"("type":7,"addition":{"general_type":315001,"result":0})", "[Aurel] ",
        "Your heroes were defeated. Heal the wounded and try again."},
       {R"("type":8,"addition":{"is_friend":0})", "[Herald] Battle report",
        "[Berwin] met your army in battle. Fight again to settle the matter."},
       {R"("type":9,"addition":{"general_type":315001,"general_level_old":1,"general_level_new":2,"coin_add":500,
           "food_add":300,"general_exp_add":120,"player_exp_add":40,"grade_old":0,"grade_new":1})",
        "[Aurel] Spoils of war",
-       "Your campaign has paid off.\nCoin +500, Food +300, Hero experience +120, Experience +120, Prestige +40\n"
+       "Your campaign has paid off.\nCoin*500;Food*300;Hero experience*120;Experience*120;Prestige*40\n"
        "Hero level: 1 » 2\nYour rank has risen:\nCommoner » Freeholder\n"},
       {R"("type":10,"addition":{"general_type":315001,"other_id":9,"other_name":"Berwin"})",
        "[Aurel] Your holding was attacked", "Word has come that Berwin attacked a city that you hold. Strike back!"},

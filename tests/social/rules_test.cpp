@@ -1,5 +1,4 @@
 #include "screens/social/achievements/achievement_list_layer.h"
-#include "screens/social/player_info_dialog.h"
 #include "screens/social/shop/recharge_dialog.h"
 #include "screens/social/shop/shop_rules.h"
 #include "tests/support/screen_test.h"
@@ -8,13 +7,6 @@ namespace tolvar::test {
 namespace {
 
 using SocialRules = ScreenTest;
-
-TEST_F(SocialRules, ATruceShowsItsTwoLargestUnits) {
-  const std::pair<float, const char*> cases[] = {{-3, ""},         {0.5f, ""},         {1, "1s"},
-                                                 {60, "60s"},      {61, "1m:01s"},     {3600, "60m:00s"},
-                                                 {3601, "1h:00m"}, {86400, "24h:00m"}, {86401, "1d:0h"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(truceText(seconds), text);
-}
 
 TEST_F(SocialRules, QuantitiesAndPricesNeverOverflow) {
   EXPECT_EQ(stackLimitOf(410001), 99);

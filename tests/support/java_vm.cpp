@@ -96,6 +96,8 @@ kvo::JavaResult JavaVm::call(const char* className, const char* name, const char
 
 void JavaVm::initRenderer(int width, int height) { call(kRenderer, "nativeInit", "(II)V", {width, height}); }
 
+void JavaVm::shutDown() { call(kRenderer, "shutDown", "()V"); }
+
 void JavaVm::enterBackground() { call(kRenderer, "nativePause", "()V"); }
 
 void JavaVm::enterForeground() { call(kRenderer, "nativeResume", "()V"); }

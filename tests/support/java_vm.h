@@ -30,6 +30,9 @@ class JavaVm {
 
   /// The renderer's init: the first call launches the game, a later one reports a new drawing context.
   static void initRenderer(int width = 800, int height = 480);
+  /// Ends the game as the host does at its exit: the application, its gateway and tables go, and the next
+  /// `initRenderer` launches afresh.
+  static void shutDown();
   static void enterBackground();
   static void enterForeground();
 

@@ -1,7 +1,9 @@
 #include "tests/support/journey.h"
 
+#include "app/update/resource_manager.h"
 #include "engine/base/dictionary.h"
 #include "net/game_state.h"
+#include "platform/settings.h"
 #include "platform/user_preferences.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
@@ -39,19 +41,25 @@ void Journey::SetUp() {
                               {"update_port", std::to_string(ports.update)},
                               {"payment_port", std::to_string(ports.payment)},
                               {"statistics_port", std::to_string(ports.payment)}});
+  forgetContent();
+  forgetPlayer();
+  // The downloads of a new process go to the home of its settings.
+  ResourceManager::sharedManager()->setRootPath(kvo::Settings::current().downloadRoot);
 }
 
 void Journey::TearDown() {
   if (!server) return;
   server->clearFaults();
   withoutGate(JavaVm::awaitHostTasks);
+  // A launched game outlives the test in the library; the next test launches its own, as a new process would.
+  JavaVm::shutDown();
   ScreenTest::TearDown();
   settle();
   EXPECT_EQ(JavaVm::jniWarnings(), "");
 }
 
-void Journey::launch() {
-  JavaVm::initRenderer();
+void Journey::launch(engine::PixelSize window) {
+  JavaVm::initRenderer(window.width, window.height);
   runFrames();
 }
 

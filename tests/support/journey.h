@@ -15,8 +15,8 @@ class Journey : public ScreenTest {
   static constexpr const char* kName = "Aldren";
   static constexpr const char* kPassword = "secret.1";
 
-  /// Starts the application as the host does.
-  void launch();
+  /// Starts the application as the host does, in a window of this many pixels.
+  void launch(engine::PixelSize window = {800, 480});
   /// Until the title's opening is over and its buttons stand still.
   void waitForTitleButtons();
 

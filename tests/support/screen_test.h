@@ -27,6 +27,10 @@ class ScreenTest : public testing::Test, public Driver {
   void TearDown() override;
   /// What the launch, the title and the loading screen leave behind: wiring, tables, texts and sheets.
   void loadGame();
+  /// A new process has read no content yet: tables, texts, layouts and sheets are read again at their next use.
+  static void forgetContent();
+  /// Nor has anybody logged in.
+  static void forgetPlayer();
 
  private:
   void showAlone(engine::Node* node);

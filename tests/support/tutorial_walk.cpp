@@ -18,7 +18,7 @@ constexpr float kReadingSeconds = 0.4f;
 }  // namespace
 
 void TutorialWalk::begin() {
-  journey_.launch();
+  journey_.launch(window);
   journey_.waitForTitleButtons();
   journey_.tap("mitOneButtonRegisterSelected");
   journey_.tap("mitLogin");

@@ -23,6 +23,8 @@ class TutorialWalk {
   std::function<void(int step)> onStep;
   /// Plays each real fight up to its result panel; honestly, when left empty.
   std::function<void()> fight;
+  /// The window that the game starts in.
+  engine::PixelSize window{800, 480};
 
  private:
   bool isPrompted() const;

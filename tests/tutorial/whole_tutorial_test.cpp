@@ -2,9 +2,15 @@
 #include <fstream>
 #include <set>
 
+#include "data/game_info.h"
+#include "engine/base/files.h"
 #include "engine/input/input.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/menu_item.h"
+#include "engine/widgets/nine_slice.h"
+#include "engine/widgets/sprite.h"
+#include "screens/city/announcement_layer.h"
 #include "screens/common/tutorial/new_player_info.h"
 #include "screens/common/tutorial/new_player_layer.h"
 #include "screens/common/tutorial/new_player_model.h"
@@ -12,6 +18,8 @@
 #include "tests/support/fight_steps.h"
 #include "tests/support/tutorial_walk.h"
 #include "tests/tutorial/screen_areas.h"
+#include "ui/widgets/common_bar_node.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar::test {
 namespace {
@@ -43,15 +51,30 @@ class WholeTutorial : public Journey {
   TutorialWalk walk{*this};
 };
 
+// Her words match what the taps do: the hero whom the inn card calls stands first and selected when Recruit is ringed,
+// and the reward that the last step speaks of can be claimed once she has finished.
 TEST_F(WholeTutorial, LeadsFromAnEmptyHomeThroughEveryStep) {
   std::set<int> seen;
+  int called = 0;
   walk.onStep = [&](int step) {
     EXPECT_TRUE(seen.empty() || step > *seen.rbegin()) << step;
     seen.insert(step);
     snapshot("tutorial_" + std::to_string(step));
+    if (step == step::kRecruit) {
+      // Each offer's card bears its hero's id; the first is the one that the card promised.
+      called = findAll("pTtfHeroName").front()->getParent()->getTag();
+      EXPECT_EQ(textOf("pTtfName"), GameInfo::sharedInfo()->getHeroInfo(called)->getName());
+    }
   };
   walk.begin();
   walk.playToEnd();
+  std::vector<int> heroes;
+  for (const sandbox::Hero& hero : player().heroes) heroes.push_back(hero.type);
+  EXPECT_THAT(heroes, testing::Contains(called));
+  const std::size_t claims = sent("get_achievement_complete_award");
+  tap("CompleteSprite");
+  tap("misGetRewardMenuItem");
+  EXPECT_EQ(sent("get_achievement_complete_award"), claims + 1);
   expectGraduate();
   EXPECT_EQ(seen.size(), 74u);
   EXPECT_EQ(savedSteps(), kCheckpoints);
@@ -114,14 +137,18 @@ TEST_F(WholeTutorial, NoStrayKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
 
 using Areas = std::vector<std::pair<std::string, engine::Rect>>;
 
-/// The guide's parts over a step's screen, and what they must leave in sight there. The arrow points at the focus, so
-/// it may touch that and lie over a neighbouring button's picture, but across no words, hers included.
+/// The guide's parts over a step's screen, and what they must leave in sight there. The arrow and the ring point at the
+/// focus: they may touch its edge and lie over the pictures of the screen, but over no words, no bar, no button beneath
+/// the step's screen and nothing that the step names.
 struct StepView {
   Areas guide;  ///< she and her bubble, which move with the step's picture position
   Areas arrow;
-  Areas kept;      ///< the focus and the buttons
-  Areas words;     ///< outside the focus
-  Areas pictures;  ///< that her words point at
+  Areas kept;     ///< the focus and the buttons
+  Areas words;    ///< every text of the step's screen
+  Areas targets;  ///< the whole of what the step points at, and the pictures and buildings that its words name
+  Areas bars;     ///< the bars that show a value
+  Areas beneath;  ///< the words, buttons and icons of the screens beneath the step's one
+  engine::Rect ring;
   engine::Size arrowSize;
   bool waitsForATap = false;
   engine::Rect arrowNow;
@@ -140,9 +167,11 @@ struct StepView {
     };
     // A step that waits for a tap anywhere takes no button, so there she may stand over them.
     check(guide, shift, waitsForATap ? Areas{} : kept);
-    check(guide, shift, words);
-    check(guide, shift, pictures);
-    check(arrow, {}, words);
+    for (const Areas* shown : {&words, &targets, &bars}) {
+      check(guide, shift, *shown);
+      check(arrow, {}, *shown);
+    }
+    check(arrow, {}, beneath);
     // Nor across her own words, which the bubble holds.
     Areas bubble;
     for (const auto& [part, area] : guide) {
@@ -150,6 +179,14 @@ struct StepView {
         bubble.emplace_back("her words", engine::Rect{area.origin + shift, area.size});
     }
     check(arrow, {}, bubble);
+    constexpr float kMostCrossed = 8;  // square points: a serif's corner
+    if (ring.size.width > 0) {
+      for (const Areas* shown : {&words, &bars}) {
+        for (const auto& [what, box] : *shown) {
+          if (ringCrossing(ring, box) > kMostCrossed) found.push_back("the ring crosses " + what);
+        }
+      }
+    }
     return found;
   }
 
@@ -166,24 +203,112 @@ struct StepView {
   }
 };
 
-/// Where the arrow of a ring step lies, bouncing, for each way that it may point at the ring: above, left and below.
-std::vector<std::pair<std::string, engine::Rect>> arrowPlaces(const NewPlayerLayer& overlay, const NewPlayerInfo& info,
-                                                              engine::Size arrow) {
+/// Where the arrow of a ring step lies over its bounce, and the nearest that its tip comes to the ring, for each way
+/// that it may point at the ring: above, left and below.
+struct ArrowPlace {
+  std::string way;
+  engine::Rect reach;
+  engine::Point nearestTip;
+};
+
+std::vector<ArrowPlace> arrowPlaces(const NewPlayerLayer& overlay, const NewPlayerInfo& info, engine::Size arrow) {
   constexpr float kBounce = 20;
   const engine::Point corner = overlay.convertToWorldSpace(info.getFocus());
   const float scale = info.getFocusPicScale();
   const float middle = corner.x + (info.getRadius() / 2 - 5) * scale;
   const float above = corner.y + (info.getRadius() + 20) * scale;
   return {
-      {"above", {middle - arrow.width / 2, above - kBounce, arrow.width, arrow.height + 2 * kBounce}},
+      {"above",
+       {middle - arrow.width / 2, above - kBounce, arrow.width, arrow.height + 2 * kBounce},
+       {middle, above - kBounce}},
       {"left",
-       {corner.x - 20 - arrow.height - kBounce, corner.y - arrow.width / 2, arrow.height + 2 * kBounce, arrow.width}},
+       {corner.x - 20 - arrow.height - kBounce, corner.y - arrow.width / 2, arrow.height + 2 * kBounce, arrow.width},
+       {corner.x, corner.y}},
       {"below",
-       {middle - arrow.width / 2, corner.y - 20 - arrow.height - kBounce, arrow.width, arrow.height + 2 * kBounce}},
+       {middle - arrow.width / 2, corner.y - 20 - arrow.height - kBounce, arrow.width, arrow.height + 2 * kBounce},
+       {middle, corner.y}},
   };
 }
 
+/// What is wrong with where the arrow points: its tip must come to the focus in the middle of one of its sides, and
+/// the whole of its bounce must lie on the screen.
+std::vector<std::string> arrowFaults(const ArrowPlace& place, const engine::Rect& focus) {
+  constexpr float kNear = 12;
+  constexpr float kMiddlePart = 0.3f;  // of the side, on either side of its middle
+  std::vector<std::string> faults;
+  const engine::Rect screen{{}, engine::kDesignSize};
+  const engine::Size inside = common(place.reach, screen);
+  if (inside.width < place.reach.size.width - 1 || inside.height < place.reach.size.height - 1)
+    faults.push_back("the arrow runs off the screen");
+  const engine::Point tip = place.nearestTip;
+  const bool across = place.way == "left";
+  const float along = across ? tip.y - focus.center().y : tip.x - focus.center().x;
+  const float side = across ? focus.size.height : focus.size.width;
+  const float gap =
+      across ? focus.minX() - tip.x : (place.way == "above" ? tip.y - focus.maxY() : focus.minY() - tip.y);
+  if (std::abs(along) > kMiddlePart * side || gap > kNear || gap < -kNear)
+    faults.push_back("the arrow points " + std::to_string(static_cast<int>(gap)) + " points away from the ring, " +
+                     std::to_string(static_cast<int>(along)) + " from its middle");
+  return faults;
+}
+
+const ArrowPlace* wayOf(const std::vector<ArrowPlace>& places, ArrowDirection way) {
+  const std::size_t index = way == ArrowDirection::Above ? 0 : way == ArrowDirection::Left ? 1 : 2;
+  return &places[index];
+}
+
+/// The buildings of the city, by their kind, each as the part of its picture where it stands.
+Areas buildingsOf(const Driver& driver, const std::vector<std::string>& kinds) {
+  // A building's tag is ten times its kind, a multiple of a thousand, and its place on the map, which is below 10000.
+  constexpr int kPlaces = 10000, kKinds = 1000;
+  constexpr float kSpareRoom = 0.2f;  // of its picture, on each side, around what is drawn
+  Areas found;
+  for (engine::Node* node : driver.visibleNodes()) {
+    if (!dynamic_cast<engine::Sprite*>(node) || node->getTag() <= 0) continue;
+    const std::string kind = std::to_string(node->getTag() / kPlaces * kKinds);
+    if (!std::ranges::count(kinds, kind) || node->getParent() == nullptr) continue;
+    const engine::Rect box = onScreen(*node);
+    found.emplace_back("the building " + kind, grown(box, -kSpareRoom * box.size.width, -kSpareRoom * box.size.height));
+  }
+  return found;
+}
+
+/// The part of this box of a node that no panel drawn later, a dialog's over its screen, covers: a panel across its
+/// whole width cuts it above or below, one over all of it leaves nothing.
+engine::Rect uncovered(const std::vector<engine::Node*>& drawn, std::size_t index, engine::Rect box) {
+  constexpr float kPanel = 150;
+  constexpr std::uint8_t kOpaque = 255;
+  for (std::size_t later = index + 1; later < drawn.size() && box.size.height > 0; ++later) {
+    engine::Node* panel = drawn[later];
+    const engine::Size size = panel->getContentSize();
+    const bool picture = dynamic_cast<engine::Sprite*>(panel) || dynamic_cast<engine::NineSlice*>(panel);
+    if (!picture || size.width < kPanel || size.height < kPanel) continue;
+    if (isInside(drawn[index], panel) || panel->getOpacity() < kOpaque) continue;
+    const engine::Rect area = onScreen(*panel);
+    if (area.minX() > box.minX() || area.maxX() < box.maxX()) continue;
+    const float bottom = area.minY() <= box.minY() ? std::max(box.minY(), area.maxY()) : box.minY();
+    const float top = area.maxY() >= box.maxY() ? std::min(box.maxY(), area.minY()) : box.maxY();
+    if (top < bottom) return {};
+    box = {box.minX(), bottom, box.size.width, top - bottom};
+  }
+  return box;
+}
+
+/// Whether a scrolling menu clips the whole of this box of one of its nodes away.
+bool clippedAway(const engine::Node* node, const engine::Rect& box) {
+  for (const engine::Node* above = node->getParent(); above; above = above->getParent()) {
+    const auto* menu = dynamic_cast<const ScrollMenu*>(above);
+    if (!menu || !menu->getParent()) continue;
+    const engine::Rect window = menu->getVisitRect();
+    const engine::Rect shown{menu->getParent()->convertToWorldSpace(window.origin), window.size};
+    const engine::Size seen = common(shown, box);
+    if (seen.width <= 0 || seen.height <= 0) return true;
+  }
+  return false;
+}
+
 StepView viewOf(const Driver& driver, const NewPlayerLayer& overlay, int step) {
+  constexpr float kIconSide = 48;
   const engine::Rect screen{{}, engine::kDesignSize};
   StepView view;
   for (engine::Node* node : driver.visibleNodes()) {
@@ -194,41 +319,57 @@ StepView viewOf(const Driver& driver, const NewPlayerLayer& overlay, int step) {
     } else if (name == NewPlayerLayer::kArrowName) {
       view.arrowSize = node->getContentSize();
       view.arrowNow = onScreen(*node);
+    } else if (name == NewPlayerLayer::kRingName) {
+      view.ring = onScreen(*node);
     }
   }
   const NewPlayerInfo* info = NewPlayerModel3Object::sharedNewPlayerModel3Object()->getNewPlayerInfo(step);
   view.waitsForATap = info && info->getType() == TutorialStepType::TextOnly;
   // Where the arrow lies over its whole bounce, rather than where it happens to be.
-  if (info && view.arrowSize.width > 0) {
-    const auto ways = arrowPlaces(overlay, *info, view.arrowSize);
-    const ArrowDirection way = info->getDir();
-    const std::size_t index = way == ArrowDirection::Above ? 0 : way == ArrowDirection::Left ? 1 : 2;
-    if (info->getType() == TutorialStepType::CircleFocus)
-      view.arrow.emplace_back(NewPlayerLayer::kArrowName, ways[index].second);
-  }
+  if (info && view.arrowSize.width > 0 && info->getType() == TutorialStepType::CircleFocus)
+    view.arrow.emplace_back(NewPlayerLayer::kArrowName,
+                            wayOf(arrowPlaces(overlay, *info, view.arrowSize), info->getDir())->reach);
+  const std::vector<std::string> shown = info ? info->getShown() : std::vector<std::string>{};
   for (engine::Node* node : driver.visibleNodes()) {
-    const std::vector<std::string> shown = info ? info->getShown() : std::vector<std::string>{};
     if (isInside(node, overlay.getParent()) && !isInside(node, &overlay) && std::ranges::count(shown, node->getName()))
-      view.pictures.emplace_back("picture " + node->getName(), onScreen(*node));
+      view.targets.emplace_back("picture " + node->getName(), onScreen(*node));
+  }
+  for (auto& building : buildingsOf(driver, shown)) view.targets.push_back(building);
+  if (info && info->getTarget().size.width > 0) {
+    const engine::Rect target = info->getTarget();
+    view.targets.emplace_back("what the step points at",
+                              engine::Rect{overlay.convertToWorldSpace(target.origin), target.size});
   }
   const engine::Rect focus{overlay.convertToWorldSpace(overlay.getFocusRect().origin), overlay.getFocusRect().size};
   const bool focused = focus.size.width > 0 && focus.size.width < screen.size.width;
   if (focused) view.kept.emplace_back("the focus", focus);
-  // The screen that the step is on is the overlay's parent; what lies beneath that screen takes no taps.
-  for (engine::Node* node : driver.visibleNodes()) {
-    if (isInside(node, &overlay) || !isInside(node, overlay.getParent())) continue;
+  const std::vector<engine::Node*> drawn = driver.visibleNodes();
+  for (std::size_t index = 0; index < drawn.size(); ++index) {
+    engine::Node* node = drawn[index];
+    // The marquee's words run past: none stands still to be read or hidden.
+    if (isInside(node, &overlay) || isInside(node, driver.find<AnnouncementLayer>())) continue;
     const auto* label = dynamic_cast<engine::Label*>(node);
     const auto* button = dynamic_cast<engine::MenuItem*>(node);
-    if (!(button && button->isEnabled()) && !(label && !label->getString().empty())) continue;
-    const engine::Rect box = onScreen(*node);
+    const bool onTheStepsScreen = isInside(node, overlay.getParent());
+    if (dynamic_cast<CommonBarNode*>(node) && onTheStepsScreen) view.bars.emplace_back("a bar", onScreen(*node));
+    const bool icon = dynamic_cast<engine::Sprite*>(node) && node->getContentSize().width <= kIconSide &&
+                      node->getContentSize().height <= kIconSide && node->getOpacity() > 0;
+    if (!(button && button->isEnabled()) && !(label && !label->getString().empty()) && !icon) continue;
+    engine::Rect box = label ? onScreen(*label, label->getTextRect()) : onScreen(*node);
     const engine::Size seen = common(box, screen);
     // A backdrop that takes every tap is no button.
     if (seen.width <= 0 || seen.height <= 0 || seen.width * seen.height > screen.size.width * 200) continue;
-    if (!label) {
+    box = uncovered(drawn, index, box);
+    if (box.size.height <= 0 || clippedAway(node, box)) continue;
+    // What lies beneath the step's screen takes no taps, and the arrow alone must keep off it.
+    if (!onTheStepsScreen) {
+      if (!isInside(node, overlay.getParent()->getParent())) continue;
+      view.beneath.emplace_back((label ? '"' + label->getString() + '"' : "the picture beneath " + node->getName()),
+                                box);
+    } else if (label) {
+      view.words.emplace_back('"' + label->getString() + '"', box);
+    } else if (button) {
       view.kept.emplace_back("button " + node->getName(), box);
-    } else if (!focused || !focus.contains(box.center())) {
-      // Its lines, not the room of a box that is taller than they are.
-      view.words.emplace_back('"' + label->getString() + '"', onScreen(*label, label->getTextRect()));
     }
   }
   return view;
@@ -259,28 +400,75 @@ std::vector<std::string> linesOutsideTheBubble(NewPlayerLayer& overlay, int step
   return out;
 }
 
-// Every step: the guide, her bubble and the arrow leave in sight the focus and every button and text of its screen; on
-// a step that waits for a tap anywhere, every text; and on any step the pictures that her words point at. Each of her
-// lines fits in her bubble. With TOLVAR_GUIDE_PLACES naming a file, also writes there the nearest place for each step's
-// guide that hides the least, as the entries of the table in content/tutorial/guide_places.py.
-TEST_F(WholeTutorial, TheGuideHerWordsAndTheArrowHideNothingOnTheScreen) {
+/// The window shapes at which the guide must hide nothing: the usual one and the smallest and largest.
+class GuideAtEveryWindow : public WholeTutorial, public testing::WithParamInterface<engine::PixelSize> {};
+
+// Every step: the guide, her bubble, the arrow and the ring leave in sight the focus, the whole of what the step points
+// at, what its words name, and every button, text and bar of its screen; on a step that waits for a tap anywhere, all
+// but the buttons. The arrow's tip comes to the ring in the middle of one of its sides, on the screen, and the arrow
+// keeps off the screens beneath. Each of her lines fits in her bubble, and a tap anywhere on what the step points at
+// reaches it. With TOLVAR_GUIDE_PLACES naming a file, also writes there the nearest place for each step's guide that
+// hides the least, as the entries of the table in content/tutorial/guide_places.py.
+TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
   constexpr float kGrid = 8;
   const char* placesFile = std::getenv("TOLVAR_GUIDE_PLACES");
   std::ofstream places;
   if (placesFile) places.open(placesFile);
   walk.onStep = [&](int step) {
-    const StepView view = viewOf(*this, *find<NewPlayerLayer>(), step);
+    auto* overlay = find<NewPlayerLayer>();
+    const StepView view = viewOf(*this, *overlay, step);
+    const NewPlayerInfo& info = *NewPlayerModel3Object::sharedNewPlayerModel3Object()->getNewPlayerInfo(step);
+    const engine::Rect focus{overlay->convertToWorldSpace(overlay->getFocusRect().origin),
+                             overlay->getFocusRect().size};
+    std::vector<ArrowPlace> ways;
     if (!view.arrow.empty()) {
-      const engine::Size inside = common(grown(view.arrowNow, -1, -1), view.arrow.front().second);
+      ways = arrowPlaces(*overlay, info, view.arrowSize);
+      const ArrowPlace& way = *wayOf(ways, info.getDir());
+      const engine::Size inside = common(grown(view.arrowNow, -1, -1), way.reach);
       EXPECT_TRUE(inside.width >= view.arrowNow.size.width - 2 && inside.height >= view.arrowNow.size.height - 2)
           << step << ": the arrow is not where its way puts it";
+      for (const std::string& fault : arrowFaults(way, focus)) ADD_FAILURE() << step << ": " << fault;
     }
-    const NewPlayerInfo* shown = NewPlayerModel3Object::sharedNewPlayerModel3Object()->getNewPlayerInfo(step);
-    EXPECT_EQ(view.pictures.empty(), !shown || shown->getShown().empty())
-        << step << ": the pictures it names are not there";
+    for (const std::string& name : info.getShown()) {
+      EXPECT_TRUE(std::ranges::any_of(view.targets,
+                                      [&](const auto& target) {
+                                        return target.first == "picture " + name ||
+                                               target.first == "the building " + name;
+                                      }))
+          << step << ": " << name << ", which its words name, is not there";
+    }
+    const engine::Rect screen{{}, engine::kDesignSize};
+    for (const auto& [what, box] : view.targets) {
+      const engine::Size seen = common(box, screen);
+      EXPECT_TRUE(seen.width >= box.size.width - 1 && seen.height >= box.size.height - 1)
+          << step << ": " << what << " is partly off the screen";
+    }
     for (const std::string& fault : view.hidden()) ADD_FAILURE() << step << ": " << fault;
-    for (const std::string& line : linesOutsideTheBubble(*find<NewPlayerLayer>(), step))
+    for (const std::string& line : linesOutsideTheBubble(*overlay, step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";
+    // Near a corner of what the step points at, far from the ring's middle, a tap still goes through to it, and
+    // lands on the button that the ring is on.
+    if (const engine::Rect target = info.getTarget(); target.size.width > 0) {
+      const engine::Rect onTheScreen{overlay->convertToWorldSpace(target.origin), target.size};
+      const engine::Node* ringed = nullptr;
+      for (engine::Node* node : visibleNodes()) {
+        const auto* button = dynamic_cast<engine::MenuItem*>(node);
+        if (button && button->isEnabled() && !isInside(node, overlay) && onScreen(*node).contains(focus.center()) &&
+            !clippedAway(node, onScreen(*node)))
+          ringed = node;
+      }
+      // A list that takes taps on its rows has no button for each.
+      const engine::Rect hit = ringed ? grown(onScreen(*ringed), 2, 2) : onTheScreen;
+      EXPECT_TRUE(hit.contains(onTheScreen.origin) &&
+                  hit.contains(onTheScreen.origin + engine::Point{target.size.width, target.size.height}))
+          << step << ": what it points at reaches beyond the button that takes the tap";
+      for (const engine::Point corner :
+           {engine::Point{2, 2}, engine::Point{target.size.width - 2, 2}, engine::Point{2, target.size.height - 2},
+            engine::Point{target.size.width - 2, target.size.height - 2}}) {
+        const engine::Touch touch{0, overlay->convertToWorldSpace(target.origin + corner)};
+        EXPECT_FALSE(overlay->onTouchBegan(touch)) << step << ": a tap at the edge of what it points at is taken";
+      }
+    }
     if (!placesFile || (view.guide.empty() && view.arrow.empty())) return;
     std::pair<std::size_t, engine::Point> best{view.hidden().size(), {}};
     for (float x = -engine::kDesignSize.width; !view.guide.empty() && x <= engine::kDesignSize.width; x += kGrid) {
@@ -294,20 +482,20 @@ TEST_F(WholeTutorial, TheGuideHerWordsAndTheArrowHideNothingOnTheScreen) {
           best = {faults, shift};
       }
     }
-    const NewPlayerInfo& info = *NewPlayerModel3Object::sharedNewPlayerModel3Object()->getNewPlayerInfo(step);
     const engine::Point at = info.getPicPos() + best.second;
     places << "    " << step << ": (" << at.x << ", " << at.y;
-    // The arrow keeps its way when that crosses no words, else takes the first way that does, else none: the ring says
-    // enough.
+    // The arrow keeps its way when that crosses no words and points at the ring, else takes the first way that does,
+    // else none: the ring says enough.
     StepView pointed = view;
     pointed.arrow.clear();
     const std::size_t withoutArrow = pointed.hidden(best.second).size();
-    if (view.hidden(best.second).size() > withoutArrow) {
+    const bool keeps = !view.arrow.empty() && arrowFaults(*wayOf(ways, info.getDir()), focus).empty();
+    if (!view.arrow.empty() && (view.hidden(best.second).size() > withoutArrow || !keeps)) {
       std::string way = "none";
-      for (const auto& [other, area] : arrowPlaces(*find<NewPlayerLayer>(), info, view.arrowSize)) {
-        pointed.arrow = {{NewPlayerLayer::kArrowName, area}};
-        if (pointed.hidden(best.second).size() == withoutArrow) {
-          way = other;
+      for (const ArrowPlace& other : ways) {
+        pointed.arrow = {{NewPlayerLayer::kArrowName, other.reach}};
+        if (pointed.hidden(best.second).size() == withoutArrow && arrowFaults(other, focus).empty()) {
+          way = other.way;
           break;
         }
       }
@@ -319,9 +507,17 @@ TEST_F(WholeTutorial, TheGuideHerWordsAndTheArrowHideNothingOnTheScreen) {
     places << '\n';
   };
   walk.fight = [&] { winFight(*this); };
+  walk.window = GetParam();
   walk.begin();
   walk.playToEnd();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuideAtEveryWindow,
+                         testing::Values(engine::PixelSize{1200, 720}, engine::PixelSize{400, 240},
+                                         engine::PixelSize{1920, 1080}),
+                         [](const auto& window) {
+                           return std::to_string(window.param.width) + "x" + std::to_string(window.param.height);
+                         });
 
 }  // namespace
 }  // namespace tolvar::test

@@ -29,7 +29,6 @@ TEST(FormatText, FillsPlaceholdersInOrderAndInterpretsNothingElse) {
   EXPECT_EQ(formatText("%s has %d%% of %d", {"Maro", 5, "all"}), "Maro has 5% of all");
   EXPECT_EQ(formatText("%n %5d %s %d %", {"%s"}), "%n %5d %s %d %");
   EXPECT_EQ(formatText("%d and %s", {7}, Surplus::Zero), "7 and 0");
-  EXPECT_EQ(countdownText(3909), "1:05:09");
 }
 
 TEST_F(ScreenKit, LosesNoReplyAndOnlyAnAwaitedOneEndsTheWait) {

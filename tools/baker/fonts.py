@@ -18,21 +18,21 @@ TRACKING = 2
 # Player names are typed, so more is covered than the texts use.
 ALWAYS_COVERED = "".join(map(chr, [*range(0x20, 0x7F), *range(0xA1, 0xAD), *range(0xAE, 0x100)])) + "–—‘’“”…•"
 
-FontStyle = namedtuple("FontStyle", "top bottom outline characters")
+FontStyle = namedtuple("FontStyle", "top bottom outline characters size")
 
 
-def bitmap_font(name, tone, outline, characters=None):
+def bitmap_font(name, tone, outline, characters=None, size=NOMINAL_SIZE):
     """font/<name>.fnt, shaded from tone.light down to tone.dark. By default it covers all texts and tables."""
-    registry.declare(registry.fonts, "font", name, FontStyle(*tone, outline, characters))
+    registry.declare(registry.fonts, "font", name, FontStyle(*tone, outline, characters, size))
 
 
-def _open_face(family, weight):
+def _open_face(family, weight, size):
     found, _, path = (
         render.run_tool(["fc-match", "-f", "%{family}\n%{file}", f"{family}:{weight}"]).decode().partition("\n")
     )
     if family not in found:
         raise BakeError(f"the font {family} is not installed; tools/packages.txt lists what the build needs")
-    return ImageFont.truetype(path, NOMINAL_SIZE * render.PIXELS_PER_POINT)
+    return ImageFont.truetype(path, size * render.PIXELS_PER_POINT)
 
 
 def _face_for(character, faces):
@@ -73,7 +73,7 @@ def _kernings(face, characters):
 
 
 def _make(name, style, characters):
-    faces = [_open_face(*face) for face in FACES]
+    faces = [_open_face(*face, style.size) for face in FACES]
     line_height, base = round(faces[0].size * 1.18), round(faces[0].size * 0.9)
     placed, lines = [], []
     x = y = row_height = 2

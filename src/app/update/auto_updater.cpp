@@ -26,14 +26,22 @@ constexpr int kTagConfirmDialog = 2;
 
 const std::string& downloadRoot() { return ResourceManager::sharedManager()->getRootPath(); }
 
+// The local record of the downloaded files.
+updater::UpdaterMeta loadedRecord() {
+  updater::UpdaterMeta record;
+  record.setFileName(ResourceManager::sharedManager()->getResourcePath(kRecordFile));
+  record.setSaveFileName(AutoUpdater::getFildName(kRecordFile));
+  record.load();
+  return record;
+}
+
 }  // namespace
 
-AutoUpdater::AutoUpdater() {
-  record_.setFileName(ResourceManager::sharedManager()->getResourcePath(kRecordFile));
-  record_.setSaveFileName(getFildName(kRecordFile));
-  record_.load();
-  setAsideUnreadableDownloads(downloadRoot(), record_);
-  scheduleUpdate();
+AutoUpdater::AutoUpdater() : record_(loadedRecord()) { scheduleUpdate(); }
+
+void AutoUpdater::checkDownloads() {
+  updater::UpdaterMeta record = loadedRecord();
+  setAsideUnreadableDownloads(downloadRoot(), record);
 }
 
 std::string AutoUpdater::getFildName(const std::string& name) {

@@ -20,6 +20,8 @@ class AutoUpdater : public engine::Node {
 
   AutoUpdater();
   static AutoUpdater* create() { return engine::make<AutoUpdater>(); }
+  /// Sets aside the downloaded files that cannot be read. Runs once at the start, before any of them is read.
+  static void checkDownloads();
 
   const std::string& getResourcesVersion() const { return record_.getVersion(); }
   /// Works out what has to be done for the service's Base64 list, and calls back.

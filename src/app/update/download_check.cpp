@@ -3,12 +3,16 @@
 #include <tinyxml.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/xml_limits.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/property_list.h"
+#include "engine/graphics/sprite_frame.h"
 #include "platform/kvo_curl.h"
 #include "platform/utf8.h"
 
@@ -20,6 +24,9 @@ namespace fs = std::filesystem;
 constexpr char kSetAsideFolder[] = "set-aside";
 constexpr char kRecordFile[] = "res.txt";
 constexpr char kUnfinishedSuffix[] = ".part";
+/// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended. A
+/// process that dies during a check leaves the name of that file last.
+constexpr char kCheckingFile[] = ".checking";
 
 std::string extensionOf(const std::string& name) {
   std::string extension = fs::path(name).extension().string();
@@ -35,6 +42,28 @@ std::optional<std::string> xmlFault(std::string_view bytes) {
   return std::nullopt;
 }
 
+// Every frame of a sheet lies within its picture: the one that the game will take for it, when its header tells its
+// size, and within the largest picture otherwise.
+std::optional<std::string> sheetFault(const std::string& name, const std::string& bytes, Pictures pictures) {
+  const auto sheet = engine::PropertyList::parse(bytes);
+  if (!sheet || !sheet->has("frames")) return std::nullopt;
+  engine::PixelSize picture{engine::kLargestPictureSide, engine::kLargestPictureSide};
+  const auto path =
+      pictures == Pictures::AsFound ? engine::files::find(engine::sheetPicture(name, *sheet)) : std::nullopt;
+  if (path) {
+    if (const auto pictureBytes = engine::files::readPath(*path)) {
+      picture = engine::statedPictureSize(*pictureBytes).value_or(picture);
+    }
+  }
+  for (const auto& [frame, entry] : (*sheet)["frames"].entries) {
+    if (!engine::frameFits(entry, picture)) {
+      return "has the frame \"" + frame + "\" outside its picture of " + std::to_string(picture.width) + " x " +
+             std::to_string(picture.height) + " pixels";
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> pictureFault(std::string_view bytes) {
   const auto size = engine::statedPictureSize(bytes);
   if (!size) return "is not a picture";
@@ -45,11 +74,46 @@ std::optional<std::string> pictureFault(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The file whose check began and did not end, as the marks that a pass left tell it.
+std::optional<std::string> unfinishedCheck(const std::string& marksPath) {
+  const auto marks = engine::files::readPath(marksPath);
+  if (!marks || marks->empty()) return std::nullopt;
+  const std::string_view written = std::string_view(*marks).substr(0, marks->size() - (marks->back() == '\0'));
+  const std::string_view last = written.substr(written.rfind('\0') + 1);
+  if (last.empty() || last.find('/') != std::string_view::npos || last == "." || last == "..") return std::nullopt;
+  return std::string(last);
+}
+
+// Moves the file into the "set-aside" folder, or deletes it when it cannot be moved, and forgets it in the record so
+// that the next update fetches it again.
+void setAside(const std::string& folder, const std::string& name, const std::string& fault,
+              updater::UpdaterMeta& record) {
+  std::error_code error;
+  const fs::path path = fs::path(folder) / name;
+  if (!fs::is_regular_file(path, error)) return;
+  engine::contentWarning("the downloaded \"" + name + "\" " + fault + "; it is set aside for the shipped one");
+  const fs::path aside = fs::path(folder) / kSetAsideFolder;
+  fs::create_directories(aside, error);
+  fs::permissions(aside, fs::perms::owner_all, error);
+  fs::rename(path, aside / name, error);
+  if (error) fs::remove(path, error);
+  for (const auto& [listed, entry] : record.getEntries()) {
+    if (fs::path(listed).filename() == name) {
+      record.action({entry, updater::Action::Forget});
+      break;
+    }
+  }
+}
+
 }  // namespace
 
-std::optional<std::string> contentFault(const std::string& name, std::string_view bytes) {
+std::optional<std::string> contentFault(const std::string& name, std::string_view bytes, Pictures pictures) {
   const std::string extension = extensionOf(name);
-  if (extension == ".xml" || extension == ".plist" || extension == ".tmx") return xmlFault(bytes);
+  if (extension == ".xml" || extension == ".tmx") return xmlFault(bytes);
+  if (extension == ".plist") {
+    if (auto fault = xmlFault(bytes)) return fault;
+    return sheetFault(name, std::string(bytes), pictures);
+  }
   if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return pictureFault(bytes);
   if ((extension == ".ini" || extension == ".txt" || extension == ".fnt") &&
       (bytes.find('\0') != std::string_view::npos || !kvo::is_utf8(bytes))) {
@@ -70,37 +134,45 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   }
   const auto bytes = engine::files::readPath(path);
   if (!bytes) return "cannot be read";
-  return contentFault(entry.name, *bytes);
+  // Its sheet's picture may come later in the same update.
+  return contentFault(entry.name, *bytes, Pictures::Largest);
 }
 
 void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
+  const fs::path checking = fs::path(folder) / kCheckingFile;
   std::error_code error;
+  if (const auto unfinished = unfinishedCheck(checking.string())) {
+    setAside(folder, *unfinished, "was being checked when the game last ended", record);
+  }
+  fs::remove(checking, error);
   std::vector<fs::path> files;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
-    if (file.is_regular_file(error) && name != kRecordFile && !name.ends_with(kUnfinishedSuffix)) {
+    if (file.is_regular_file(error) && name != kRecordFile && name != kCheckingFile &&
+        !name.ends_with(kUnfinishedSuffix)) {
       files.push_back(file.path());
     }
   }
+  if (files.empty()) return;
+  // Each mark goes out to the file at once: a process that is killed keeps what it has written.
+  std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
+  // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
+  std::map<std::string, std::string> listedNames;
+  for (const auto& [listed, entry] : record.getEntries()) listedNames.emplace(fs::path(listed).filename(), listed);
   for (const fs::path& path : files) {
     const std::string name = path.filename().string();
+    marks << name << '\0' << std::flush;
     const auto bytes = engine::files::readPath(path.string());
-    std::optional<std::string> fault = bytes ? contentFault(name, *bytes) : "cannot be read";
+    const auto listed = listedNames.find(name);
+    std::optional<std::string> fault =
+        bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
+              : "cannot be read";
     if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
-    if (!fault) continue;
-    engine::contentWarning("the downloaded \"" + name + "\" " + *fault + "; it is set aside for the shipped one");
-    const fs::path aside = fs::path(folder) / kSetAsideFolder;
-    fs::create_directories(aside, error);
-    fs::permissions(aside, fs::perms::owner_all, error);
-    fs::rename(path, aside / name, error);
-    if (error) fs::remove(path, error);
-    for (const auto& [listed, entry] : record.getEntries()) {
-      if (fs::path(listed).filename() == name) {
-        record.action({entry, updater::Action::Forget});
-        break;
-      }
-    }
+    marks << '\0' << std::flush;
+    if (fault) setAside(folder, name, *fault, record);
   }
+  marks.close();
+  fs::remove(checking, error);
 }
 
 }  // namespace tolvar

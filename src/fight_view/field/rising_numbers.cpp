@@ -51,16 +51,9 @@ void RisingNumbers::updateLabelHp() {
 }
 
 void RisingNumbers::rise(Node* label, int rows) {
-  // A number that rose over the armies' plates would stand on their names and counts.
-  const float halfHeight = label->getContentSize().height * label->getScale() / 2;
-  const auto topAfter = [&](int row) {
-    return convertToWorldSpace(label->getPosition() + Point{0, static_cast<float>(row) * kRowHeight + halfHeight}).y;
-  };
-  while (rows > 0 && topAfter(rows) > kFieldTop) --rows;
-  if (topAfter(0) > kFieldTop) label->setVisible(false);
   const auto count = static_cast<float>(rows);
   replaceAction(label, kRise,
-                Sequence::create(MoveBy::create(count * kSecondsPerRow, {0, count * kRowHeight}),
+                Sequence::create(MoveBy::create(count * kSecondsPerRow, {0, count * kRowHeight}), Hide::create(),
                                  Call::create(this, &RisingNumbers::removeSelfCallback)));
 }
 

@@ -15,7 +15,7 @@ class RisingNumbers : public engine::Node {
  private:
   /// Pushes older numbers up, so that none overlap.
   void updateLabelHp();
-  /// Up by that many rows, or by fewer if the label would pass the top of the field, then gone.
+  /// Up by that many rows, then gone. The armies' plates are drawn over whatever rises that high.
   void rise(Node* label, int rows);
   void removeSelfCallback(Node* label);
 

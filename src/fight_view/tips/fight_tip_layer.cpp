@@ -131,6 +131,10 @@ void FightTipLayer::setInputTipHandler(bool show, const std::string& text, Point
   guide_->setVisible(show);
   if (!show) return;
   guide_->setTipText(textPoint, text, flipped);
+  if (tapPoint == FightState::kNoClickPoint) {
+    guide_->hideTipClick();
+    return;
+  }
   std::vector<engine::Rect> bodies;
   addFighterBodies(getParent(), bodies);
   const engine::Transform toGuide = guide_->nodeToWorld().inverse();

@@ -51,7 +51,15 @@ void FightTutorialLayer::setTipText(Point point, const std::string& text, bool f
   text_->setString(text);
 }
 
+void FightTutorialLayer::hideTipClick() {
+  ring_->setVisible(false);
+  arrow_->setVisible(false);
+  arrow_->stopAllActions();
+}
+
 void FightTutorialLayer::setTipClick(Point point, const std::vector<engine::Rect>& fighters) {
+  ring_->setVisible(true);
+  arrow_->setVisible(true);
   ring_->setPosition(point);
   arrow_->stopAllActions();
   // Where the room above the ring is short, the arrow's tip sinks into it, as far as its middle.

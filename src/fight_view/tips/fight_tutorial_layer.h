@@ -29,6 +29,8 @@ class FightTutorialLayer : public engine::Layer {
   /// Rings `point` and sets the arrow on the ring, bouncing below whichever of `fighters` (areas of this layer) stands
   /// over it; the fighter under the ring is its target, which the arrow may cross.
   void setTipClick(engine::Point point, const std::vector<engine::Rect>& fighters = {});
+  /// For words that ask for no click.
+  void hideTipClick();
   /// How far the arrow bounces up from where it rests: at most `kBounceHeight`.
   float getArrowBounce() const { return bounce_; }
   /// What the arrow sweeps over its whole bounce, in this layer.

@@ -1,6 +1,7 @@
 // The server list and the login at the chosen game server.
 
 #include "net/exchange.h"
+#include "net/player_scope.h"
 #include "platform/user_preferences.h"
 
 namespace tolvar {
@@ -57,6 +58,7 @@ struct Login_t_Params
     : RequestParams<Login_t_Params, In<std::string>, Out<int, int, int, int, int, const std::string&>> {};
 
 int GameState::doLogin_t(Str token, Target target, Login_t_Params::Callback callback) {
+  PlayerScope::startAfresh();
   return start(doLogin_tImpl, token, target, callback);
 }
 

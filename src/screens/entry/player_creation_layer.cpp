@@ -1,13 +1,16 @@
 #include "screens/entry/player_creation_layer.h"
 
+#include "data/language_mgr.h"
 #include "data/player_state.h"
 #include "engine/actions/timed_actions.h"
 #include "net/game_state.h"
+#include "screens/common/kit/format_text.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "screens/entry/title_layer.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/cursor_text_field.h"
+#include "ui/widgets/drawable_text.h"
 
 namespace tolvar {
 namespace {
@@ -197,6 +200,9 @@ void PlayerCreationLayer::startGame() {
     nickname_->setString(nickname);
   }
   if (nickname.empty()) return showTip(kSection, "NickNameIsNoEmpty");
+  // The name shows on every screen and to every other player, where a character without a glyph is a box.
+  if (const std::u32string missing = undrawableCharacters(nickname, nickname_->getFontName()); !missing.empty())
+    return showTip(formatText(languageText(kSection, "NickNameCannotBeShown"), {describeCharacters(missing)}));
   awaitReply(GameState::shareState()->doSetNicknamePhoto(nickname,
                                                          getNickNameIndexByTagAndGender(portraitTag_, gender_), this,
                                                          &PlayerCreationLayer::SetNicknamePhotoCallback));

@@ -1,11 +1,9 @@
 #include "screens/entry/setting_model.h"
+#include "net/player_scope.h"
 
 namespace tolvar {
 
-SettingModel3Object* SettingModel3Object::sharedSettingModel3Object() {
-  static auto* const instance = new SettingModel3Object;
-  return instance;
-}
+SettingModel3Object* SettingModel3Object::sharedSettingModel3Object() { return PerPlayer<SettingModel3Object>::get(); }
 
 void SettingModel3Object::setMapDomainList(const DomainMap* bound) {
   bound_ = bound ? *bound : DomainMap{};

@@ -1,4 +1,5 @@
 #include "screens/heroes/hero_model.h"
+#include "net/player_scope.h"
 
 #include <algorithm>
 
@@ -65,10 +66,7 @@ std::string soldierFigure(int type, int rank, int (SoldierInfo::*figure)() const
 
 }  // namespace
 
-HeroModel3Object* HeroModel3Object::sharedHeroModel3Object() {
-  static auto* const instance = new HeroModel3Object;
-  return instance;
-}
+HeroModel3Object* HeroModel3Object::sharedHeroModel3Object() { return PerPlayer<HeroModel3Object>::get(); }
 
 void HeroModel3Object::setHeroList(engine::Dictionary* heroes) {
   heroList_ = heroes;
@@ -113,11 +111,6 @@ void HeroModel3Object::redrawCurrentHero() {
                                &M::setIsNeedUpdateMaxPhalanxNum, &M::setIsNeedUpdatePhalanxText}) {
     (this->*set)(true);
   }
-}
-
-int HeroModel3Object::getAddNum(SpiritIncreaseType type) const {
-  const Training* training = trainingOf(type);
-  return training ? (this->*training->addNum)() : 0;
 }
 
 int HeroModel3Object::spiritStepCost(int counter) {

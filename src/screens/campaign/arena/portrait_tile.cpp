@@ -7,7 +7,6 @@ namespace {
 
 constexpr char kNoHeroPicture[] = "u_06_00.png";
 constexpr float kFrameScale = 0.97f;
-constexpr float kNumberScale = 0.65f;
 
 enum OnPortraitTag { kFrameTag = 22, kNamePlateTag = 23, kRankTag = 48, kNameTag = 49, kLevelTag = 50 };
 
@@ -38,10 +37,11 @@ engine::Sprite* addPortraitTile(const Layout& layout, engine::Node* parent, cons
     scaleBy(layout.sprite(portrait, "PicFrameSprite", {.tag = kFrameTag}), kFrameScale * undo);
   }
   scaleBy(layout.sprite(portrait, "NameBgSprite", {.tag = kNamePlateTag}), undo);
-  scaleBy(layout.label(portrait, "GameRankLabel", std::to_string(tile.rank), {.tag = kRankTag}), kNumberScale * undo);
+  engine::Label* rank = layout.label(portrait, "GameRankLabel", std::to_string(tile.rank), {.tag = kRankTag});
+  if (tile.rankScale) scaleBy(rank, *tile.rankScale * undo);
   scaleBy(layout.label(portrait, "GameNameLabel", tile.nickname, {.tag = kNameTag}), undo);
   scaleBy(layout.label(portrait, "GameLevelLabel", "Lv" + std::to_string(tile.level), {.tag = kLevelTag}),
-          kNumberScale * undo);
+          kTileNumberScale * undo);
   return portrait;
 }
 

@@ -242,7 +242,8 @@ void RankingBattleAwardLayer::SetOnePlayerMsg(int index, float x, float y, float
                    .scale = scale,
                    .factor = factor,
                    .tag = tag,
-                   .pictureEntry = "PicSprite"});
+                   .pictureEntry = "PicSprite",
+                   .rankScale = std::nullopt});
 }
 
 void RankingBattleAwardLayer::SetLabel(int tag, const std::string& text, engine::Color3 colour) {

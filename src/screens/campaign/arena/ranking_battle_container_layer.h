@@ -21,7 +21,9 @@ class RankingBattleContainerLayer : public Screen {
   void CreateRankingBattleLayer();
   void CreateRankingBattleAwardLayer();
   void SelectedMenuItem(int tag, bool selected);
-  void SetLiteLoadingBarVisible(bool visible) { setBusy(visible); }
+  /// Every show and hide of the busy indicator passes here.
+  void SetLiteLoadingBarVisible(bool visible) { Screen::setBusy(visible); }
+  void setBusy(bool busy) override { SetLiteLoadingBarVisible(busy); }
   void GetWeekRankBattleInfoCallback(int result, engine::Dictionary* week, engine::Array* entries);
 
  private:
@@ -48,6 +50,7 @@ class RankingBattleAwardLayer : public Screen {
   void AwardMenuItemCallback();
   void GetWeekRankBattleAwardCallback(int result);
   void GetWeekRankBattleInfoCallback(int result, engine::Dictionary* week, engine::Array* entries);
+  void setBusy(bool busy) override { SetLiteLoadingBarVisible(busy); }
 
  private:
   void handleUpdate(int code) override;
@@ -60,8 +63,11 @@ class RankingBattleAwardLayer : public Screen {
   void SetAwardButtonEnableAndVisible(bool enabled);
   void SetLabel(int tag, const std::string& text, engine::Color3 colour = engine::kWhite);
   void SetLabel(int tag, int number, engine::Color3 colour = engine::kWhite);
+  /// The tab's own labels are font labels, so nothing here calls this; the portraits' bitmap-font ranks are written
+  /// as each portrait is built.
   void SetBMF(int tag, int number);
-  void SetLiteLoadingBarVisible(bool visible) { setBusy(visible); }
+  /// Every show and hide of the busy indicator passes here.
+  void SetLiteLoadingBarVisible(bool visible) { Screen::setBusy(visible); }
 
   bool dataDirty = true;
   engine::MenuItem* collect_ = nullptr;

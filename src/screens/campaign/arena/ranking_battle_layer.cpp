@@ -258,6 +258,11 @@ void RankingBattleLayer::showSimpleTipDialog(const std::string& text, int result
   text.empty() ? showErrorTip(result) : showTip(text);
 }
 
+void RankingBattleLayer::handleFailure(int result) {
+  if (result == result::kSessionLost) return Screen::handleFailure(result);
+  showSimpleTipDialog("", result);
+}
+
 void RankingBattleLayer::updateCdTime(float) {
   RankingBattleModele3Object& model = arenaModel();
   if (model.getCd_remain() < 1) return;

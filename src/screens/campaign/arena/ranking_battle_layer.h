@@ -44,10 +44,11 @@ class RankingBattleLayer : public Screen {
   void callServer_doGetRankBattle();
   /// "01:02:05".
   static std::string getTimeFormat(int seconds);
-  FightParams* keptFight() const { return fight_.get(); }
+  void setBusy(bool busy) override { setLiteLoadingBarVisible(busy); }
 
  private:
   void handleUpdate(int code) override;
+  void handleFailure(int result) override;
 
   void _setAllPlayerHeroMsg();
   void _setOnePlayerHeroMsg(const engine::Dictionary* entry, float x, float y, float scale, int tag, bool touchable,
@@ -61,7 +62,9 @@ class RankingBattleLayer : public Screen {
   void _setLabel(int tag, int number, engine::Color3 colour = engine::kWhite);
   void _setBMF(int tag, int number);
   void _setSprite(int tag, const std::string& frame, bool visible = true);
-  void setLiteLoadingBarVisible(bool visible) { setBusy(visible); }
+  /// Every show and hide of the busy indicator passes here.
+  void setLiteLoadingBarVisible(bool visible) { Screen::setBusy(visible); }
+  /// The text, or the error tip of `result` when it is empty.
   void showSimpleTipDialog(const std::string& text, int result);
   void enterFight();
 

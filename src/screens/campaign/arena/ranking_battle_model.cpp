@@ -1,4 +1,5 @@
 #include "screens/campaign/arena/ranking_battle_model.h"
+#include "net/player_scope.h"
 
 #include "data/rules/arena_rules.h"
 #include "engine/base/boxed.h"
@@ -35,13 +36,11 @@ std::string textOf(const engine::Dictionary* entry, const std::string& key) {
 }
 
 RankingBattleModele3Object* RankingBattleModele3Object::sharedRankingBattleModele3Object() {
-  // It lives until the process ends.
-  static RankingBattleModele3Object* const instance = [] {
+  return PerPlayer<RankingBattleModele3Object>::get([] {
     auto* model = new RankingBattleModele3Object;
     model->init();
     return model;
-  }();
-  return instance;
+  });
 }
 
 bool RankingBattleModele3Object::init() {

@@ -3,6 +3,7 @@
 #include "engine/widgets/label.h"
 #include "net/game_state.h"
 #include "screens/campaign/arena/ranking_battle_model.h"
+#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {
@@ -54,6 +55,14 @@ ReSelectedMyHeroLayer::ReSelectedMyHeroLayer()
     : FreeHeroPicker("ReSelectedMyHeroLayer", arenaModel().getMapPlayerHeroList(), arenaHeroes(), kArenaPickerEntries) {
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
+  closeButton()->setCallback({this, &ReSelectedMyHeroLayer::menubackMenuItemCallback});
+  // The first hero was shown while this layer was not yet built; show him in this layer's way.
+  ReSelectedMyHeroLayer::showFigures(highlightedHero());
+}
+
+void ReSelectedMyHeroLayer::menubackMenuItemCallback() {
+  playButtonSound();
+  close();
 }
 
 bool ReSelectedMyHeroLayer::choose(int heroId) {
@@ -79,6 +88,29 @@ void ReSelectedMyHeroLayer::EditLabel(const std::string& text, int tag, engine::
 
 void ReSelectedMyHeroLayer::EditLabel(const std::string& first, const std::string& second, int tag) {
   EditLabel(first + "/" + second, tag);
+}
+
+// The name is white here, where the other pickers give it the hero's colour.
+void ReSelectedMyHeroLayer::showFigures(const HeroState* hero) {
+  enum Figure { kLife, kSoldiers, kStrength, kIntelligence, kVitality, kLeadership, kSkills, kFigures };
+  if (!hero) {
+    EditLabel("", kNameTag);
+    for (std::size_t figure = 0; figure < kFigures; ++figure) EditLabel("", figureTag(figure));
+    return;
+  }
+  EditLabel(hero->getName(), kNameTag);
+  EditLabel(hero->getHp(), hero->getHpMax(), figureTag(kLife));
+  EditLabel(hero->getSoldierCount(), hero->getSoldierCountMax(), figureTag(kSoldiers));
+  EditLabel(hero->getStr(), figureTag(kStrength));
+  EditLabel(hero->getInt(), figureTag(kIntelligence));
+  EditLabel(hero->getVit(), figureTag(kVitality));
+  EditLabel(hero->getLead(), figureTag(kLeadership));
+  EditLabel(skillNames(*hero), figureTag(kSkills));
+}
+
+void ReSelectedMyHeroLayer::handleFailure(int result) {
+  if (result == result::kSessionLost) return FreeHeroPicker::handleFailure(result);
+  showSimpleTipDialog("", result);
 }
 
 void ReSelectedMyHeroLayer::handleUpdate(int code) {

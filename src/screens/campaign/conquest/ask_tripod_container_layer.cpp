@@ -61,7 +61,8 @@ void AskTripodContainerLayer::showStateTab() {
   markTabs(true);
 }
 
-// Until the refinement screen exists, its route shows its tip and the state tab stays in front.
+// The refinement screen belongs to the equipment screens and comes through its route; when none comes, the state tab
+// stays in front.
 void AskTripodContainerLayer::showForgingTab() {
   currentTab_ = 1;
   if (shownScreen_ != kForgingShown) {

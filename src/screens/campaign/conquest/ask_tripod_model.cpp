@@ -1,4 +1,5 @@
 #include "screens/campaign/conquest/ask_tripod_model.h"
+#include "net/player_scope.h"
 
 #include <array>
 
@@ -70,10 +71,7 @@ int TranslateTypeToIndex(int code) {
 
 int TranslateIndexToType(int kind) { return kind >= 1 && kind <= soldier_kind::kCount ? kKindCodes[kind] : 0; }
 
-AskTripodModel3Object* SharedAskTripodModel3Object() {
-  static AskTripodModel3Object* const model = new AskTripodModel3Object;
-  return model;
-}
+AskTripodModel3Object* SharedAskTripodModel3Object() { return PerPlayer<AskTripodModel3Object>::get(); }
 
 void AskTripodModel3Object::SetStateInfo(Dictionary* record) {
   stateInfo_ = record;

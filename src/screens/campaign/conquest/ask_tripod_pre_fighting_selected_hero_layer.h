@@ -7,12 +7,19 @@
 
 namespace tolvar {
 
+/// The campaign picker's entries, with the portrait's scale read from the card set's "scale".
+inline constexpr PickerEntries kConquestPickerEntries = [] {
+  PickerEntries entries = kCampaignPickerEntries;
+  entries.portraitScale = 0;
+  return entries;
+}();
+
 /// Picks a free hero for a state: its new protector, or the one who attacks it. The screen beneath acts on the choice.
 class AskTripodPreFightingSelectedHeroLayer : public FreeHeroPicker {
  public:
   AskTripodPreFightingSelectedHeroLayer()
       : FreeHeroPicker("AskTripodPreFightingSelectedHeroLayer", conquestModel().GetDictHeroList(),
-                       freeHeroes(conquestModel().GetDictHeroList()), kCampaignPickerEntries) {}
+                       freeHeroes(conquestModel().GetDictHeroList()), kConquestPickerEntries) {}
   static AskTripodPreFightingSelectedHeroLayer* create() {
     return engine::make<AskTripodPreFightingSelectedHeroLayer>();
   }

@@ -15,30 +15,8 @@ constexpr engine::Point kCardOffset{0, 28};
 // The portrait is the card, so what lies on it is scaled back up; the rarity shade is larger than the portrait.
 constexpr float kShadeScale = 1.65f;
 
-enum Tag {
-  kNamePlateTag = 1,
-  kLeftArrowTag,
-  kRightArrowTag,
-  kNameTag,
-  kFirstFigureTag,
-  kOkTag = 19,
-  kCloseTag,
-  kMenuTag,
-  kListTag
-};
+enum Tag { kNamePlateTag = 1, kLeftArrowTag, kRightArrowTag, kOkTag = 19, kCloseTag, kMenuTag, kListTag };
 enum CardTag { kFrameTag, kBorderTag, kCardNameTag, kLevelTag };
-
-// A blank alone would run names of several words together, as in "Arrow Rain Skyfall".
-std::string skillNames(const HeroState& hero) {
-  std::string names;
-  for (const int skillId : hero.getVecSkillId()) {
-    const SkillInfo* skill = skillId ? GameInfo::sharedInfo()->getSkillInfo(skillId) : nullptr;
-    if (!skill) continue;
-    if (!names.empty()) names += ", ";
-    names += skill->getName();
-  }
-  return names;
-}
 
 using FigureText = std::string (*)(const HeroState&);
 
@@ -61,6 +39,18 @@ constexpr const char* kFigureKeys[] = {"Life", "SoldierNum", "Str", "Int", "Vit"
 constexpr char kCaptionSection[] = "PreFightingSelectedHeroLayer";
 
 }  // namespace
+
+// A blank alone would run names of several words together, as in "Arrow Rain Skyfall".
+std::string skillNames(const HeroState& hero) {
+  std::string names;
+  for (const int skillId : hero.getVecSkillId()) {
+    const SkillInfo* skill = skillId ? GameInfo::sharedInfo()->getSkillInfo(skillId) : nullptr;
+    if (!skill) continue;
+    if (!names.empty()) names += ", ";
+    names += skill->getName();
+  }
+  return names;
+}
 
 Node* FreeHeroPicker::createCard(const Layout& layout, const HeroState& hero) const {
   const float scale = entries_.portraitScale > 0 ? entries_.portraitScale : layout.number("scale");
@@ -93,8 +83,8 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
   ok_ = layout.button(menu, entries.ok, {this, &FreeHeroPicker::OkMenuItemCallback}, "OKBMF", "OK", {.tag = kOkTag});
   ok_->setVisible(false);
-  answerBackKeyWith(
-      layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag}));
+  close_ = layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag});
+  answerBackKeyWith(close_);
 
   const int count = static_cast<int>(shown.size());
   auto* list = addTo(this, createSlideList(layout, 1, kCardsInView, count, false), {.tag = kListTag});
@@ -108,10 +98,9 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
 void FreeHeroPicker::addFigures(const Layout& layout) {
   layout.add(this, entries_.namePlate, {.tag = kNamePlateTag});
   name_ = layout.label(this, entries_.name, {}, {.tag = kNameTag});
-  int tag = kFirstFigureTag;
   for (std::size_t index = 0; index < entries_.figures.size(); ++index) {
-    layout.caption(this, entries_.figures[index].first, kFigureKeys[index], {.tag = tag++});
-    figures_.push_back(layout.label(this, entries_.figures[index].second, {}, {.tag = tag++}));
+    layout.caption(this, entries_.figures[index].first, kFigureKeys[index], {.tag = figureTag(index) - 1});
+    figures_.push_back(layout.label(this, entries_.figures[index].second, {}, {.tag = figureTag(index)}));
   }
 }
 
@@ -123,7 +112,8 @@ void FreeHeroPicker::CreateSlideList(const Layout& cardLayout, SelectedSoldierSl
     card->setPosition(list->cellPosition(index) + kCardOffset);
     if (index++ > 0) continue;
     list->setTappedCell(card);
-    SetSelectedSpriteMsg(card, true);
+    // A picker that writes its figures its own way is not built yet: it writes them again once it is.
+    FreeHeroPicker::showFigures(highlight(card, true));
   }
 }
 
@@ -133,17 +123,26 @@ void FreeHeroPicker::OkMenuItemCallback() {
 
 void FreeHeroPicker::CloseMenuItemCallback() { close(); }
 
-void FreeHeroPicker::SetSelectedSpriteMsg(Node* card, bool on) {
+void FreeHeroPicker::SetSelectedSpriteMsg(Node* card, bool on) { showFigures(highlight(card, on)); }
+
+const HeroState* FreeHeroPicker::highlight(Node* card, bool on) {
   const HeroState* hero = on ? heroes_->get<HeroState>(card->getTag()) : nullptr;
   card->getChildByTag(kBorderTag)->setVisible(hero != nullptr);
   ok_->setVisible(hero != nullptr);
+  if (hero) highlightedId_ = card->getTag();
+  return hero;
+}
+
+const HeroState* FreeHeroPicker::highlightedHero() const {
+  return ok_->isVisible() ? heroes_->get<HeroState>(highlightedId_) : nullptr;
+}
+
+void FreeHeroPicker::showFigures(const HeroState* hero) {
   name_->setString(orEmpty(hero, &HeroState::getName));
   for (std::size_t index = 0; index < figures_.size(); ++index) {
     figures_[index]->setString(hero ? kFigureTexts[index](*hero) : "");
   }
-  if (!hero) return;
-  highlightedId_ = card->getTag();
-  name_->setColor(hero->getColor());
+  if (hero) name_->setColor(hero->getColor());
 }
 
 }  // namespace tolvar

@@ -46,6 +46,15 @@ class FreeHeroPicker : public Screen, public SlideArrows {
 
   /// OK was pressed; true has the picker remove itself.
   virtual bool choose(int heroId) = 0;
+  /// Writes the highlighted hero's name and figures, or empties them for none.
+  virtual void showFigures(const HeroState* hero);
+  /// The hero whose card is highlighted, or null.
+  const HeroState* highlightedHero() const;
+  engine::MenuItem* closeButton() const { return close_; }
+
+  // The tags of the name and of each figure's value, in the order of the entries' figures.
+  static constexpr int kNameTag = 4;
+  static constexpr int figureTag(std::size_t index) { return kNameTag + 2 + 2 * static_cast<int>(index); }
 
  private:
   void addFigures(const Layout& layout);
@@ -53,6 +62,8 @@ class FreeHeroPicker : public Screen, public SlideArrows {
   void CloseMenuItemCallback();
   void CreateSlideList(const Layout& cardLayout, SelectedSoldierSlideLayer* list, const std::vector<HeroState*>& shown);
   void SetSelectedSpriteMsg(Node* card, bool on);
+  /// Marks the card and the OK button; returns the card's hero when it is highlighted.
+  const HeroState* highlight(Node* card, bool on);
   Node* createCard(const Layout& layout, const HeroState& hero) const;
 
   const PickerEntries& entries_;
@@ -61,6 +72,10 @@ class FreeHeroPicker : public Screen, public SlideArrows {
   engine::Label* name_ = nullptr;
   std::vector<engine::Label*> figures_;
   Node* ok_;
+  engine::MenuItem* close_;
 };
+
+/// The names of a hero's skills, in the order of its slots.
+std::string skillNames(const HeroState& hero);
 
 }  // namespace tolvar

@@ -56,6 +56,12 @@ Values valuesOf(const HeroInfo& hero) {
           king_rules::heroRecordValue(total, hero.getLeadRate())};
 }
 
+/// A label with the layout's own text, or an empty one where the layout lacks it.
+engine::Label* ownLabel(const Layout& layout, engine::Node* parent, const std::string& name, Place place) {
+  auto* label = dynamic_cast<engine::Label*>(layout.add(nullptr, name));
+  return addTo(parent, label ? label : engine::make<engine::FontLabel>(), place);
+}
+
 }  // namespace
 
 KingHeroRecordLayer::KingHeroRecordLayer() {
@@ -74,7 +80,8 @@ KingHeroRecordLayer::KingHeroRecordLayer() {
   engine::Sprite* down = layout_.sprite(this, "ArrowDownSprite", {.tag = kTagArrowDown});
   down->setFlipY(true);
 
-  layout_.label(this, "HeroNameLabel", "", {.tag = kTagName});
+  // Until a row is chosen the labels keep the layout's own texts, but for what the first hero, when obtained, shows.
+  ownLabel(layout_, this, "HeroNameLabel", {.tag = kTagName});
   const struct {
     const char* caption;
     const char* key;
@@ -89,11 +96,10 @@ KingHeroRecordLayer::KingHeroRecordLayer() {
               {"LeadTextLabel", "LEAD", kTagLeadCaption, "LeadNumLabel", kTagLead}};
   for (const auto& row : rows) {
     layout_.caption(this, row.caption, row.key, {.tag = row.captionTag});
-    layout_.label(this, row.value, kUnknown, {.tag = row.valueTag});
+    ownLabel(layout_, this, row.value, {.tag = row.valueTag});
   }
-  layout_.label(this, "IntroduceLabel", "", {.tag = kTagBiography});
+  ownLabel(layout_, this, "IntroduceLabel", {.tag = kTagBiography});
   if (first) {
-    // The nickname and the life keep the layout's text until a row is chosen.
     const Values values = valuesOf(*first);
     getChildByTag<engine::Label>(kTagName)->setString(first->getName());
     getChildByTag<engine::Label>(kTagVit)->setString(std::to_string(values.vit));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/boxed.h"
+#include "net/player_scope.h"
 
 namespace tolvar {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kObtained = 1;
 KingModel3Object* KingModel3Object::sharedKingModel3Object() {
   if (!instance) {
     instance = new KingModel3Object;
+    PlayerScope::addOnce(deleteSharedModel3Object);
     instance->init();
   }
   return instance;

@@ -1,4 +1,5 @@
 #include "screens/campaign/road/battle_model.h"
+#include "net/player_scope.h"
 
 #include <algorithm>
 #include <span>
@@ -30,7 +31,10 @@ const char* nameOfGrade(std::span<const char* const> names, int grade) {
 }  // namespace
 
 BattleModel3Object* BattleModel3Object::sharedHeroModel3Object() {
-  if (!instance) instance = new BattleModel3Object;
+  if (!instance) {
+    instance = new BattleModel3Object;
+    PlayerScope::addOnce(purgeHeroModel3Object);
+  }
   return instance;
 }
 

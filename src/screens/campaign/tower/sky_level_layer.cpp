@@ -122,11 +122,11 @@ bool SkyLevelLayer::init() {
   layout.label(this, "lbExRewardTitle", {}, {.tag = kExtraTitleTag});
   for (int slot = 0; slot < kExtraSlots; ++slot) {
     const std::string number = std::to_string(slot + 1);
-    layout.sprite(this, "sprRewardItemBg" + number);
+    engine::Node* frame = layout.sprite(this, "sprRewardItemBg" + number);
     layout.sprite(this, "sprRewardItemIcon" + number, {.tag = kFirstExtraIconTag + slot});
     layout.sprite(this, "sprRewardItemColor" + number, {.tag = kFirstExtraColourTag + slot});
-    layout.sprite(this, "sprRewardItemBorder" + number);
-    layout.sprite(this, "sprRewardItemNameBg" + number);
+    extraFrames_.push_back({frame, layout.sprite(this, "sprRewardItemBorder" + number),
+                            layout.sprite(this, "sprRewardItemNameBg" + number)});
     layout.label(this, "lbRewardItemName" + number, {}, {.tag = kFirstExtraNameTag + slot});
   }
 
@@ -157,44 +157,51 @@ bool SkyLevelLayer::init() {
   return true;
 }
 
-int SkyLevelLayer::bestReachable() const { return std::min(playerMaxLevel_ + 1, kTopLevel); }
+// One above the player's best, within the tower.
+int SkyLevelLayer::bestReachable() const { return std::clamp(playerMaxLevel_ + 1, 1, kTopLevel); }
 
 void SkyLevelLayer::send(Request request) {
   pendingRequest = request;
   GameState& state = server();
   const int playerId = state.getPlayerId();
+  int started = 0;
   switch (request) {
     case kChallengeInfo:
-      return awaitReply(state.doGetPlayerChallengeInfo(playerId, this, &SkyLevelLayer::getSkyLevelInfoCallback));
+      started = state.doGetPlayerChallengeInfo(playerId, this, &SkyLevelLayer::getSkyLevelInfoCallback);
+      break;
     case kHeroList:
-      return awaitReply(state.doLoadInfoPlayerHeroList(this, &SkyLevelLayer::loadInfoPlayerHeroList));
+      started = state.doLoadInfoPlayerHeroList(this, &SkyLevelLayer::loadInfoPlayerHeroList);
+      break;
     case kBuyChallenge:
-      return awaitReply(state.doAddChallengeChance(playerId, this, &SkyLevelLayer::addChallengeChanceCallback));
+      started = state.doAddChallengeChance(playerId, this, &SkyLevelLayer::addChallengeChanceCallback);
+      break;
     case kNone:
       return;
   }
+  awaitReply(started);
+  // A request that could not start has queued its failure, which the next frame takes as it would a reply.
+  if (!started) resultReady = true;
 }
 
 void SkyLevelLayer::getSkyLevelInfoCallback(int result, engine::Dictionary* info) {
   info_ = info;
-  resultReady = true;
   postReply(result, kChallengeInfo);
+  resultReady = true;
 }
 
 void SkyLevelLayer::loadInfoPlayerHeroList(int result, engine::Dictionary* heroes) {
   heroes_ = heroes;
-  resultReady = true;
   postReply(result, kHeroList);
+  resultReady = true;
 }
 
 void SkyLevelLayer::addChallengeChanceCallback(int result) {
   postToCity(city_code::kReloadPlayer);
-  resultReady = true;
   postReply(result, kBuyChallenge);
+  resultReady = true;
 }
 
 void SkyLevelLayer::handleUpdate(int code) {
-  resultReady = false;
   switch (code) {
     case kChallengeInfo:
       bestRecordLevel_ = intOf(info_, "highest_level");
@@ -224,7 +231,6 @@ void SkyLevelLayer::handleUpdate(int code) {
 
 // An unreachable server is tried again three times before its tip shows.
 void SkyLevelLayer::handleFailure(int result) {
-  resultReady = false;
   if (result == result::kUnreachable && retriesLeft > 0) {
     --retriesLeft;
     return send(pendingRequest);
@@ -234,11 +240,16 @@ void SkyLevelLayer::handleFailure(int result) {
 }
 
 void SkyLevelLayer::update(float dt) {
+  if (heroSelectionOpen && !getChildByTag(kSelectionTag)) {
+    heroSelectionOpen = false;
+    battleModel().setIsNeedSkyTab(true);
+    send(kChallengeInfo);
+  }
+  // Each callback queues its reply before it raises the flag, so a raised flag always finds one to take.
+  if (!resultReady.exchange(false)) return;
   Screen::update(dt);
-  if (!heroSelectionOpen || getChildByTag(kSelectionTag)) return;
-  heroSelectionOpen = false;
-  battleModel().setIsNeedSkyTab(true);
-  send(kChallengeInfo);
+  // Two replies within one frame raise the flag once; the second is taken in the next frame.
+  if (!slot().empty()) resultReady = true;
 }
 
 void SkyLevelLayer::setLabel(int tag, const std::string& text, engine::Color3 colour) {
@@ -258,7 +269,7 @@ void SkyLevelLayer::updateSkyLevelInfo() {
   setLabel(kBestLevelTag, formatText(layout.text("level"), {bestRecordLevel_}));
   setLabel(kOwnBestTag, formatText(layout.text("level"), {playerMaxLevel_}));
   setLabel(kRemainTag, std::to_string(challengeCount_));
-  slider_->setMaximumValue(static_cast<float>(playerMaxLevel_ >= kTopLevel ? kTopLevel : playerMaxLevel_ + 1));
+  slider_->setMaximumValue(static_cast<float>(bestReachable()));
   selectedLevel_ = runLevel_;
   const bool choosing = runLevel_ == 1;
   if (auto* caption = dynamic_cast<engine::Label*>(getChildByTag(kStartCaptionTag))) {
@@ -332,8 +343,14 @@ void SkyLevelLayer::showExtraRewards() {
     show(kFirstExtraColourTag + slot, "");
     setLabel(kFirstExtraNameTag + slot, "");
   }
+  const std::vector<int> none;
+  const std::vector<int>& extras = level != 0 ? tables.getSkyLevelInfo(level)->getVecExReward() : none;
+  // A slot that holds no bonus would read as a bonus that failed to show.
+  for (int slot = 0; slot < std::ssize(extraFrames_); ++slot) {
+    for (engine::Node* part : extraFrames_[static_cast<std::size_t>(slot)])
+      part->setVisible(slot < std::ssize(extras) || extras.empty());
+  }
   if (level != 0) {
-    const std::vector<int>& extras = tables.getSkyLevelInfo(level)->getVecExReward();
     for (int slot = 0; slot < kExtraSlots && slot < static_cast<int>(extras.size()); ++slot) {
       const int id = extras[slot];
       if (id == kCashExtra || id == kSpiritExtra) {
@@ -356,14 +373,14 @@ void SkyLevelLayer::preLevelCallback() {
 }
 
 void SkyLevelLayer::nextLevelCallback() {
-  if (selectedLevel_ > playerMaxLevel_ || selectedLevel_ == kTopLevel) return;
+  if (selectedLevel_ >= bestReachable()) return;
   ++selectedLevel_;
   updateLevelInfo();
 }
 
 void SkyLevelLayer::changeLevelCallback(engine::Object*) {
   const int value = static_cast<int>(slider_->getValue());
-  const int level = value <= kTopLevel ? std::clamp(value, 1, playerMaxLevel_ + 1) : kTopLevel;
+  const int level = value <= kTopLevel ? std::clamp(value, 1, bestReachable()) : kTopLevel;
   if (level == selectedLevel_) return;
   selectedLevel_ = level;
   updateLevelInfo();

@@ -16,6 +16,7 @@ class SelectHeroLayerViewState : public ViewState<SelectHeroLayerViewState> {
     deleteViewState();
     shareViewState()->setHeroUuid(0);
   }
+  static void forgetPlayer() { deleteSelectHeroLayerViewState(); }
 
   /// A client id; 0 for none.
   int getHeroUuid() const { return heroUuid_; }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/number_text.h"
-
 namespace tolvar {
 
 std::string formatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments, Surplus surplus) {
@@ -26,7 +24,7 @@ std::string formatText(std::string_view pattern, std::initializer_list<FormatArg
 
 std::string countdownText(int seconds) {
   seconds = std::max(seconds, 0);
-  return formatText("%d:%s:%s", {seconds / 3600, kvo::two_digits(seconds / 60 % 60), kvo::two_digits(seconds % 60)});
+  return formatText("%d:%d:%d", {seconds / 3600, seconds / 60 % 60, seconds % 60});
 }
 
 std::string ratioText(long long part, long long whole) { return formatText("%d/%d", {part, whole}); }

@@ -25,7 +25,7 @@ struct FormatArgument {
 std::string formatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
                        Surplus surplus = Surplus::Keep);
 
-/// "1:05:09": hours, then minutes and seconds of two digits each; a negative time counts as 0.
+/// "1:5:9": hours, minutes and seconds without leading zeros; a negative time counts as 0.
 std::string countdownText(int seconds);
 
 /// A table's text for a plain label: each backslash and "n" becomes a line break.

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "net/player_scope.h"
 #include "net/result_code.h"
 
 namespace tolvar {
@@ -40,14 +41,20 @@ class ReplySlot {
 };
 
 /// A slot that outlives its screen, so that others can post to it: `class ShopLayerViewState : public ViewState<...>`.
+/// What was posted to it for one player is gone at the next log-in; a slot that keeps more hides `forgetPlayer`.
 template <class Derived>
 class ViewState : public ReplySlot {
  public:
   static Derived* shareViewState() {
-    static Derived* const instance = new Derived;
+    // Never destroyed: a Java thread or a worker may post to it at any time.
+    static Derived* const instance = [] {
+      PlayerScope::addOnce([] { Derived::forgetPlayer(); });
+      return new Derived;
+    }();
     return instance;
   }
   static void deleteViewState() { shareViewState()->clear(); }
+  static void forgetPlayer() { deleteViewState(); }
 };
 
 }  // namespace tolvar

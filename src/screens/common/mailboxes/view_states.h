@@ -22,9 +22,15 @@ class AcademyDialogViewState : public ViewState<AcademyDialogViewState> {
   static void deleteAcademyDialogViewState() { deleteViewState(); }
 };
 
+/// The friend list's mailbox, which the visited city also posts to when it has ended the friendship there.
 class FriendLayerViewState : public ViewState<FriendLayerViewState> {
  public:
-  static constexpr int kFriendsChanged = 998;
+  /// A friendship ended, here or in the visited city: the list is fetched again.
+  static constexpr int kFriendDeleted = 998;
+
+  int getState() const { return getUpdateState(); }
+  void setState(int code) { setUpdateState(code); }
+  static void deleteFriendLayerViewState() { deleteViewState(); }
 };
 
 /// The payment's outcome arrives here from a Java thread.
@@ -40,6 +46,7 @@ class RechargeDialogViewState : public ViewState<RechargeDialogViewState> {
     deleteViewState();
     shareViewState()->setRechargeState(0);
   }
+  static void forgetPlayer() { deleteRechargeDialogViewState(); }
 
  private:
   std::atomic<int> rechargeState_ = 0;

@@ -15,10 +15,12 @@ bool isMadeOf(std::string_view text, std::string_view signs) {
   });
 }
 
+// The domain's dot is the first one after the '@': dots in the local part, as in first.last@example.org, are fine.
 bool hasEmailShape(std::string_view text) {
   const std::size_t at = text.find('@');
-  const std::size_t dot = text.find('.');
-  return text.size() > 5 && at != text.npos && dot != text.npos && at > 0 && dot > at + 1 && dot < text.size() - 1;
+  if (text.size() <= 5 || at == text.npos || at == 0) return false;
+  const std::size_t dot = text.find('.', at);
+  return dot != text.npos && dot > at + 1 && dot < text.size() - 1;
 }
 
 int firstFailure(std::string_view text, std::initializer_list<bool> furtherChecks) {

@@ -1,4 +1,5 @@
 #include "screens/common/models/achievement_model.h"
+#include "net/player_scope.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,7 +38,10 @@ rules::AchievementCounters readCounters(const engine::Array* list) {
 }  // namespace
 
 AchievementModel3Object* AchievementModel3Object::sharedAchievementModel3Object() {
-  if (!instance) instance = new AchievementModel3Object;
+  if (!instance) {
+    instance = new AchievementModel3Object;
+    PlayerScope::addOnce(purgeSharedAchievementModel3Object);
+  }
   return instance;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/dictionary.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/scene.h"
+#include "net/player_scope.h"
 #include "platform/java/jni_utilities.h"
 #include "platform/java/play_video.h"
 #include "platform/quoted_text.h"
@@ -35,8 +36,33 @@ ServerMark serverMark(int state) {
 }  // namespace
 
 BeforeGameModel3Object* BeforeGameModel3Object::sharedBeforeGameModel3Object() {
-  static auto* const instance = new BeforeGameModel3Object;
+  static auto* const instance = [] {
+    auto* model = new BeforeGameModel3Object;
+    PlayerScope::add([model] { model->forgetPlayer(); });
+    return model;
+  }();
   return instance;
+}
+
+void BeforeGameModel3Object::forgetPlayer() {
+  buildings_ = nullptr;
+  player_ = nullptr;
+  occupation_ = nullptr;
+  cityScene_ = nullptr;
+  soldierCounts_ = nullptr;
+  landPositions_ = nullptr;
+  newLogin_ = 0;
+  dailyReward_ = 0;
+  loginDays_ = 0;
+  salary_ = 0;
+  npcState_ = -1;
+  isOccupied_ = false;
+  isNewMail_ = false;
+  invitCodeStatus_ = false;
+  isNeedToShowTipOnFunctionLayer_ = false;
+  isInBattle_ = false;
+  afterBattleHaveUpdateOnceOK_ = true;
+  static_cast<FunctionTips&>(*this) = FunctionTips();
 }
 
 void BeforeGameModel3Object::setMapPlayerBuildingList(engine::Dictionary* buildings) { buildings_ = buildings; }

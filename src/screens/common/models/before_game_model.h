@@ -22,11 +22,14 @@ namespace tolvar {
 class OccupyState;
 class PlayerState;
 
-/// Carries state from the entry screens into the game and back, for the life of the process. The flags may be set from
-/// any thread; everything else is used inside the gate.
+/// Carries state from the entry screens into the game and back, for the life of the process; what it holds of the
+/// player goes at each log-in. The flags may be set from any thread; everything else is used inside the gate.
 class BeforeGameModel3Object : public engine::Object, public AccountChecks, public FunctionTips {
  public:
   static BeforeGameModel3Object* sharedBeforeGameModel3Object();
+  /// Drops the player's records, figures and kept city; the account's token, the server list and the channel's
+  /// credentials stay.
+  void forgetPlayer();
 
   engine::Dictionary* getMapPlayerBuildingList() const { return buildings_; }
   void setMapPlayerBuildingList(engine::Dictionary* buildings);

@@ -53,6 +53,7 @@ bool NewPlayerLayer::init(int step) {
   if (type == TutorialStepType::CircleFocus || type == TutorialStepType::SquareFocus) {
     const float side = info->getRadius() * info->getFocusPicScale();
     focus_ = {info->getFocus(), {side, side}};
+    target_ = info->getTarget();
   }
   if (type == TutorialStepType::CircleFocus) addCircleFocus(*info);
   if (type == TutorialStepType::SquareFocus && info->getDir() == ArrowDirection::Above) {
@@ -80,6 +81,7 @@ void NewPlayerLayer::addGuide(const NewPlayerInfo& info) {
   line_ = -1;
   showNextLine(info);
 
+  if (info.isGuideAside()) return;
   Sprite* guide = addPicture(this, "u_01_230.png", {0, 0}, origin + Point(-8, 0));
   guide->setScale(kGuideScale);
   guide->setName(kGuideName);
@@ -89,7 +91,9 @@ void NewPlayerLayer::addCircleFocus(const NewPlayerInfo& info) {
   const Point corner = info.getFocus();
   const float radius = info.getRadius();
   const float scale = info.getFocusPicScale();
-  addPicture(this, "u_01_266.png", {0, 0}, corner + Point(-8, -10) * scale)->setScale(scale);
+  Sprite* ring = addPicture(this, "u_01_266.png", {0, 0}, corner + Point(-8, -10) * scale);
+  ring->setScale(scale);
+  ring->setName(kRingName);
 
   const float middle = (radius / 2 - 5) * scale;
   switch (info.getDir()) {
@@ -118,7 +122,11 @@ bool NewPlayerLayer::onTouchBegan(const engine::Touch& touch) {
   // The current step is a newer overlay's once a screen has made one.
   const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());
   if (!info || !getParent() || asideFromDialogue_) return false;
-  if (info->getType() != TutorialStepType::TextOnly) return !focus_.contains(convertToNodeSpace(touch.location));
+  if (info->getType() != TutorialStepType::TextOnly) {
+    const Point at = convertToNodeSpace(touch.location);
+    const bool onTarget = target_.size.width > 0 && target_.contains(at);
+    return !focus_.contains(at) && !onTarget;
+  }
 
   if (line_ < info->getSize() - 1) {
     showNextLine(*info);

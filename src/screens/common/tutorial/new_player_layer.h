@@ -18,6 +18,7 @@ class NewPlayerLayer : public engine::Layer {
   static constexpr const char* kGuideName = "tutorialGuide";
   static constexpr const char* kBubbleName = "tutorialBubble";
   static constexpr const char* kArrowName = "tutorialArrow";
+  static constexpr const char* kRingName = "tutorialRing";
   /// Makes the step the current one at once. Null for a step that the table lacks.
   static NewPlayerLayer* create(int step) { return engine::makeWithInit<NewPlayerLayer>(step); }
   bool init(int step);
@@ -49,6 +50,8 @@ class NewPlayerLayer : public engine::Layer {
   void _drawRange(engine::Renderer& renderer) const;
 
   engine::Rect focus_;
+  /// The whole button or row that the focus rings, which takes taps as well.
+  engine::Rect target_;
   engine::Label* words_ = nullptr;
   int line_ = 0;
   bool asideFromDialogue_ = false;

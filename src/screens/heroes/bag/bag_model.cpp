@@ -1,4 +1,5 @@
 #include "screens/heroes/bag/bag_model.h"
+#include "net/player_scope.h"
 
 #include "data/language_mgr.h"
 #include "data/rules/item_rules.h"
@@ -25,6 +26,7 @@ State* keptForFrame(engine::Dictionary* map, int id) {
 BagModel3Object* BagModel3Object::sharedBagModel3Object() {
   if (!sharedModel) {
     sharedModel = new BagModel3Object;
+    PlayerScope::addOnce(purgeSharedBagModel3Object);
     if (!sharedModel->init()) {
       sharedModel->release();
       sharedModel = nullptr;

@@ -29,6 +29,7 @@ class EquipLayerViewState : public ViewState<EquipLayerViewState> {
   virtual void setMapTreasureList(engine::Dictionary* treasures) { mapTreasureList_ = treasures; }
   /// Forgets what the screen left behind.
   static void deleteEquipLayer();
+  static void forgetPlayer() { deleteEquipLayer(); }
 
  private:
   engine::Retained<engine::Dictionary> mapTreasureList_;

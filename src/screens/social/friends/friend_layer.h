@@ -4,21 +4,12 @@
 #include "engine/base/dictionary.h"
 #include "screens/common/kit/screen.h"
 #include "screens/common/kit/selection_border.h"
+#include "screens/common/mailboxes/view_states.h"
 #include "screens/common/players/city_visit.h"
 
 namespace tolvar {
 
 class ScrollMenu;
-
-/// The friend list's mailbox, which the visited city also posts to when it has ended the friendship there.
-class FriendLayerViewState : public ViewState<FriendLayerViewState> {
- public:
-  static constexpr int kFriendDeleted = 998;
-
-  int getState() const { return getUpdateState(); }
-  void setState(int code) { setUpdateState(code); }
-  static void deleteFriendLayerViewState() { deleteViewState(); }
-};
 
 /// The player's friends, the chosen one's details, and the ways to write to, drop, visit or look at them.
 class FriendLayer : public Screen {

@@ -77,9 +77,9 @@ std::string attackBody(const EmailState& mail) {
 std::string gainsBody(const EmailState& mail) {
   const auto common = [](const char* name) { return Piece::key(name, "commonTips"); };
   const Piece newLine = value("\n");
-  // Between a gain's name and its amount, and between two gains: the bare "*" and ";" read as noise in a letter.
-  const Piece times = key("gain_amount");
-  const Piece next = key("gain_next");
+  // Between a gain's name and its amount, and between two gains.
+  const Piece times = value("*");
+  const Piece next = value(";");
   std::vector<Piece> pieces{key("content_9_1"),
                             newLine,
                             common("coin"),
@@ -157,10 +157,9 @@ std::string mailRowTitle(const EmailState& mail) {
     case kCityAttacked:
       pieces.push_back(key("title_5_" + std::to_string(mail.get(kAttackType)) + "_" + winKey(mail) + "_1"));
       break;
-    // A row of the sender alone would not tell a victory from a defeat.
+    // An army's or a fight's report names its hero alone; the body tells how it went.
     case kArmyReport:
     case kFightReport:
-      pieces.push_back(key(typed(mail, winKey(mail) + "_1")));
       break;
     case kAttackReport:
     case kGainsReport:

@@ -66,7 +66,7 @@ void SendEmailDialog::send() {
   if (content_->getString().empty()) return showTip(kOwnSection, "noContent");
   GameState* state = GameState::shareState();
   awaitReply(state->doSendMessageToFriend(state->getNickName(), receiverId_, title_->getString(), content_->getString(),
-                                          this, replyWith(kSent)));
+                                          this, &SendEmailDialog::sendMessageToFriendCallback));
 }
 
 void SendEmailDialog::addFriend() {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace sandbox {
+
+/// Runs each connection on a thread of its own, so that no number of slow or idle clients keeps another waiting.
+/// Past `most` threads at once, which only a flood reaches, connections wait for a thread in their order.
+class ConnectionThreads final : public httplib::TaskQueue {
+ public:
+  explicit ConnectionThreads(std::size_t most) : most_(most) {}
+  ~ConnectionThreads() override { shutdown(); }
+
+  void enqueue(std::function<void()> task) override;
+  /// Waits until every connection has ended.
+  void shutdown() override;
+
+ private:
+  void work();
+  /// Joins the threads that have ended. Called with the mutex held.
+  void joinEnded();
+
+  const std::size_t most_;
+  std::mutex mutex_;
+  std::condition_variable allEnded_;
+  std::deque<std::function<void()>> waiting_;
+  std::map<std::thread::id, std::thread> running_;
+  std::vector<std::thread> ended_;
+};
+
+}  // namespace sandbox

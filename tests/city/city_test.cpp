@@ -402,7 +402,7 @@ TEST_F(City, TheViewOpensOnTheCityItself) {
     enterCity();
     auto* city = find<MainGameLayer>();
     const CityMap& map = city->view().map();
-    const rules::Footprint ground = rules::buildableGround(city->state().player->getPalaceLevel());
+    const rules::Footprint ground = rules::buildableGround(city->state().player()->getPalaceLevel());
     const auto onScreen = [&](int column, int row) {
       return map.node()->convertToWorldSpace(map.positionOf({column, row}));
     };

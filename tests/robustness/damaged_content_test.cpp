@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "app/update/download_check.h"
 #include "data/game_info.h"
 #include "engine/base/files.h"
 #include "engine/graphics/image.h"
@@ -187,6 +188,56 @@ TEST_F(KilledCheck, TheFileInCheckIsSetAsideUnreadAtTheNextStartAndTheTitleFollo
     EXPECT_EQ(std::filesystem::exists(downloads(folder.path()) / name), name != stopped) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(downloads(folder.path()) / ".checking"));
+}
+
+// A download whose check at its end the process did not survive: the next start sets it aside unread and reaches the
+// title, and the same bytes downloaded again are refused unread, so the update cannot end the process at every start.
+TEST_F(KilledCheck, ADownloadWhoseCheckDiedIsSetAsideAndItsBytesAreNotCheckedAgain) {
+  constexpr int kPictureSide = 8192;
+  const updater::Entry entry{.name = "png/p.png"};
+  if (const auto phase = testPhase()) {
+    if (*phase == "download") {
+      downloadFault((home.path() / "downloads" / "p.png.part").string(), entry);
+      return;
+    }
+    log.allow("was being checked when the game last ended");
+    launch();
+    waitFor<TitleLayer>();
+    EXPECT_TRUE(log.saw("the downloaded \"p.png\" was being checked when the game last ended"));
+    return;
+  }
+  const TempDir folder;
+  const std::filesystem::path part = downloads(folder.path()) / "p.png.part";
+  std::filesystem::create_directories(downloads(folder.path()));
+  ASSERT_TRUE(engine::Image::filled({kPictureSide, kPictureSide}, {}).savePng(part));
+  const std::string picture = fileText(part);
+
+  const pid_t checking = startTestPhase(folder.path(), "download");
+  std::string stopped;
+  int status = 0;
+  for (int waits = 0; stopped.empty() && waits < 60'000 && waitpid(checking, &status, WNOHANG) == 0; ++waits) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (fileInCheck(folder.path()).empty()) continue;
+    kill(checking, SIGSTOP);
+    stopped = fileInCheck(folder.path());
+    if (stopped.empty()) kill(checking, SIGCONT);
+  }
+  kill(checking, SIGKILL);
+  waitpid(checking, &status, 0);
+  ASSERT_EQ(stopped, "p.png.part") << fileText(folder.path() / "download.log");
+
+  int restarted = 0;
+  waitpid(startTestPhase(folder.path(), "restart"), &restarted, 0);
+  EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << fileText(folder.path() / "restart.log");
+  EXPECT_EQ(fileText(downloads(folder.path()) / "set-aside" / "p.png"), picture);
+  EXPECT_FALSE(std::filesystem::exists(part));
+
+  // Fetched again, the same bytes are refused before any check, and other bytes are checked as ever.
+  engine::files::writeAtomically(part, picture);
+  EXPECT_EQ(downloadFault(part.string(), entry).value_or("accepted"), "is the file set aside before");
+  EXPECT_FALSE(std::filesystem::exists(downloads(folder.path()) / ".checking"));
+  ASSERT_TRUE(engine::Image::filled({2, 2}, {}).savePng(part));
+  EXPECT_FALSE(downloadFault(part.string(), entry));
 }
 
 }  // namespace

@@ -129,6 +129,39 @@ TEST_P(DamagedSheet, WithFramesOutsideItsPictureIsSetAsideAtTheStart) {
 // Frames out of any picture, and frames below the foot of the shipped picture, which is 556 pixels high.
 INSTANTIATE_TEST_SUITE_P(Frames, DamagedSheet, testing::Values("{{-5,3},{100000,2}}", "{{0,600},{64,64}}"));
 
+// Downloaded pictures that state a taller size than the shipped ones and cannot be read are set aside; their sheets,
+// whose frames lie below the shipped pictures' feet, are measured against the shipped pictures and set aside too,
+// whatever the order in which the folder lists them.
+TEST_F(DamagedSheet, IsMeasuredAgainstThePictureThatStaysWhenItsDownloadedPictureIsSetAside) {
+  std::string record = "1,1\n";
+  std::map<std::string, std::string> written;
+  for (const std::string stem : {"button_04", "button_05", "button_06", "avatar_01", "texture_02"}) {
+    std::string sheet = fileText(contentDir() / "plist" / (stem + ".plist"));
+    // The shipped picture's signature and header, with its height, and nothing behind them.
+    std::string picture = fileText(contentDir() / "plist" / (stem + ".png")).substr(0, 33);
+    ASSERT_TRUE(!sheet.empty() && picture.size() == 33U) << stem;
+    const int height = (static_cast<unsigned char>(picture[22]) << 8) | static_cast<unsigned char>(picture[23]);
+    for (std::size_t at = sheet.find("<string>{{"); at != std::string::npos; at = sheet.find("<string>{{", at + 1)) {
+      sheet.replace(at + 8, sheet.find('<', at + 8) - at - 8, "{{0," + std::to_string(height + 10) + "},{1,1}}");
+    }
+    picture[22] = static_cast<char>(picture[22] + 1);
+    written[stem + ".png"] = picture;
+    written[stem + ".plist"] = sheet;
+    record += "plist/" + stem + ".plist,1\nplist/" + stem + ".png,1\n";
+    log.allow("the downloaded \"" + stem + ".");
+  }
+  for (const auto& [name, bytes] : written) engine::files::writeAtomically(home.path() / "downloads" / name, bytes);
+  engine::files::writeAtomically(home.path() / "downloads" / "res.txt", record);
+  launch();
+  waitFor<TitleLayer>();
+  for (const auto& [name, bytes] : written) {
+    EXPECT_TRUE(fileText(home.path() / "downloads" / "set-aside" / name) == bytes) << name << " is not set aside";
+    if (name.ends_with(".plist")) {
+      EXPECT_TRUE(log.saw("the downloaded \"" + name + "\" has the frame")) << name;
+    }
+  }
+}
+
 class KilledCheck : public Journey {
  protected:
   std::filesystem::path downloads(const std::filesystem::path& folder) const { return folder / "downloads"; }

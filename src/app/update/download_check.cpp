@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,6 +33,11 @@ std::string extensionOf(const std::string& name) {
   std::string extension = fs::path(name).extension().string();
   for (char& letter : extension) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return extension;
+}
+
+bool isPicture(const std::string& name) {
+  const std::string extension = extensionOf(name);
+  return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 
 std::optional<std::string> xmlFault(std::string_view bytes) {
@@ -121,7 +127,7 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
     if (auto fault = xmlFault(bytes)) return fault;
     return sheetFault(name, std::string(bytes), pictures);
   }
-  if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return pictureFault(bytes);
+  if (isPicture(name)) return pictureFault(bytes);
   if ((extension == ".ini" || extension == ".txt" || extension == ".fnt") &&
       (bytes.find('\0') != std::string_view::npos || !kvo::is_utf8(bytes))) {
     return "is not a text";
@@ -173,6 +179,8 @@ void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta
     }
   }
   if (files.empty()) return;
+  // Pictures first, so that a sheet is measured against the picture that stays in use.
+  std::ranges::stable_partition(files, [](const fs::path& path) { return isPicture(path.filename().string()); });
   // Each mark goes out to the file at once: a process that is killed keeps what it has written.
   std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
   // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.

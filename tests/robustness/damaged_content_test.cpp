@@ -173,6 +173,31 @@ class KilledCheck : public Journey {
     const std::string written = marks.substr(0, marks.size() - 1);
     return written.substr(written.rfind('\0') + 1);
   }
+
+  /// Runs the phase until its marks name a file in check, then kills it there: that file, or "" if it never came.
+  std::string killedInCheck(const std::filesystem::path& folder, const std::string& phase) const {
+    const pid_t checking = startTestPhase(folder, phase);
+    std::string stopped;
+    int status = 0;
+    for (int waits = 0; stopped.empty() && waits < 60'000 && waitpid(checking, &status, WNOHANG) == 0; ++waits) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (fileInCheck(folder).empty()) continue;
+      // Stopped, the process cannot end the check between the look at its marks and its death.
+      kill(checking, SIGSTOP);
+      stopped = fileInCheck(folder);
+      if (stopped.empty()) kill(checking, SIGCONT);
+    }
+    kill(checking, SIGKILL);
+    waitpid(checking, &status, 0);
+    return stopped;
+  }
+
+  /// Starts the game again in the folder, which must reach its title and end well.
+  static void restart(const std::filesystem::path& folder) {
+    int restarted = 0;
+    waitpid(startTestPhase(folder, "restart"), &restarted, 0);
+    EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << fileText(folder / "restart.log");
+  }
 };
 
 // Pictures that take a while to check, so that the process can be stopped in the check of one, and then killed.
@@ -196,24 +221,9 @@ TEST_F(KilledCheck, TheFileInCheckIsSetAsideUnreadAtTheNextStartAndTheTitleFollo
     engine::files::writeAtomically(downloads(folder.path()) / ("p" + std::to_string(index) + ".png"), picture);
   }
 
-  const pid_t checking = startTestPhase(folder.path(), "check");
-  std::string stopped;
-  int status = 0;
-  for (int waits = 0; stopped.empty() && waits < 60'000 && waitpid(checking, &status, WNOHANG) == 0; ++waits) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (fileInCheck(folder.path()).empty()) continue;
-    // Stopped, the process cannot end the check between the look at its marks and its death.
-    kill(checking, SIGSTOP);
-    stopped = fileInCheck(folder.path());
-    if (stopped.empty()) kill(checking, SIGCONT);
-  }
-  kill(checking, SIGKILL);
-  waitpid(checking, &status, 0);
+  const std::string stopped = killedInCheck(folder.path(), "check");
   ASSERT_FALSE(stopped.empty()) << fileText(folder.path() / "check.log");
-
-  int restarted = 0;
-  waitpid(startTestPhase(folder.path(), "restart"), &restarted, 0);
-  EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << fileText(folder.path() / "restart.log");
+  restart(folder.path());
   // It alone, whole as it was, and unread: the others were read again and kept.
   EXPECT_EQ(fileText(downloads(folder.path()) / "set-aside" / stopped), picture);
   for (int index = 0; index < kPictures; ++index) {
@@ -245,23 +255,8 @@ TEST_F(KilledCheck, ADownloadWhoseCheckDiedIsSetAsideAndItsBytesAreNotCheckedAga
   ASSERT_TRUE(engine::Image::filled({kPictureSide, kPictureSide}, {}).savePng(part));
   const std::string picture = fileText(part);
 
-  const pid_t checking = startTestPhase(folder.path(), "download");
-  std::string stopped;
-  int status = 0;
-  for (int waits = 0; stopped.empty() && waits < 60'000 && waitpid(checking, &status, WNOHANG) == 0; ++waits) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (fileInCheck(folder.path()).empty()) continue;
-    kill(checking, SIGSTOP);
-    stopped = fileInCheck(folder.path());
-    if (stopped.empty()) kill(checking, SIGCONT);
-  }
-  kill(checking, SIGKILL);
-  waitpid(checking, &status, 0);
-  ASSERT_EQ(stopped, "p.png.part") << fileText(folder.path() / "download.log");
-
-  int restarted = 0;
-  waitpid(startTestPhase(folder.path(), "restart"), &restarted, 0);
-  EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << fileText(folder.path() / "restart.log");
+  ASSERT_EQ(killedInCheck(folder.path(), "download"), "p.png.part") << fileText(folder.path() / "download.log");
+  restart(folder.path());
   EXPECT_EQ(fileText(downloads(folder.path()) / "set-aside" / "p.png"), picture);
   EXPECT_FALSE(std::filesystem::exists(part));
 

@@ -180,7 +180,8 @@ void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta
   }
   if (files.empty()) return;
   // Pictures first, so that a sheet is measured against the picture that stays in use.
-  std::ranges::stable_partition(files, [](const fs::path& path) { return isPicture(path.filename().string()); });
+  std::stable_partition(files.begin(), files.end(),
+                        [](const fs::path& path) { return isPicture(path.filename().string()); });
   // Each mark goes out to the file at once: a process that is killed keeps what it has written.
   std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
   // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.

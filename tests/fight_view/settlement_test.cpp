@@ -194,8 +194,8 @@ TEST_F(Settlement, AFightThatCannotBeSetUpReturnsToItsOrigin) {
   enter();
   runFrames(2);
   EXPECT_FALSE(isBack());
-  runFrames(10);
-  EXPECT_TRUE(isBack());
+  // The loading screen may first wait some frames for pictures that it readies for the fight.
+  waitUntil([this] { return isBack(); }, "the way back to the fight's origin");
 }
 
 TEST_F(Settlement, AFightThatCouldNeverEndIsRefused) {

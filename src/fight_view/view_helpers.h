@@ -5,7 +5,7 @@
 
 namespace tolvar {
 
-/// The lower edge of the armies' plates across the top of the fight's screen. What rises over the field stays below it.
+/// The lower edge of the armies' plates across the top of the fight's screen, which are drawn over the field.
 constexpr float kFieldTop = 424;
 
 /// Runs an action in place of the node's running one of that tag.

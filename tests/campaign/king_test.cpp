@@ -72,6 +72,25 @@ class KingHall : public Journey {
   }
 };
 
+TEST_F(KingHall, AnObtainedFirstHeroShowsHisFiguresAndTheLayoutsOwnTextsUntilARowIsChosen) {
+  signIn();
+  enterCity();
+  openHall();
+  const int type = player().heroes.front().type;
+  const HeroInfo& hero = *GameInfo::sharedInfo()->getHeroInfo(type);
+  server->inject("get_book_generals", Fault::answer(R"({"errorcode":2,"list":[{"type":)" + std::to_string(type) +
+                                                    R"(,"open":1},{"type":1,"open":0}]})"));
+  tap("mitHeroRecord");
+  waitFor("NameTextLabel");
+  EXPECT_EQ(textOf("HeroNameLabel"), hero.getName());
+  EXPECT_THAT(textOf("VitNumLabel"), testing::Not(testing::IsEmpty()));
+  for (const char* value : {"NickNameNumLabel", "LifeNumLabel"}) EXPECT_EQ(textOf(value), "") << value;
+  tap(heroRows().front());
+  EXPECT_EQ(textOf("NickNameNumLabel"), hero.getNickName());
+  tap(heroRows().back());
+  EXPECT_EQ(textOf("NickNameNumLabel"), "?") << "a hero not obtained";
+}
+
 TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   signIn();
   enterCity();
@@ -115,25 +134,6 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   tap("mitHeroRecord");
   EXPECT_EQ(sent("get_book_generals"), 1u) << "the kept tab opens at once";
   EXPECT_FALSE(isBusy());
-}
-
-TEST_F(KingHall, AnObtainedFirstHeroShowsHisFiguresAndTheLayoutsOwnTextsUntilARowIsChosen) {
-  signIn();
-  enterCity();
-  openHall();
-  const int type = player().heroes.front().type;
-  const HeroInfo& hero = *GameInfo::sharedInfo()->getHeroInfo(type);
-  server->inject("get_book_generals", Fault::answer(R"({"errorcode":2,"list":[{"type":)" + std::to_string(type) +
-                                                    R"(,"open":1},{"type":1,"open":0}]})"));
-  tap("mitHeroRecord");
-  waitFor("NameTextLabel");
-  EXPECT_EQ(textOf("HeroNameLabel"), hero.getName());
-  EXPECT_THAT(textOf("VitNumLabel"), testing::Not(testing::IsEmpty()));
-  for (const char* value : {"NickNameNumLabel", "LifeNumLabel"}) EXPECT_EQ(textOf(value), "") << value;
-  tap(heroRows().front());
-  EXPECT_EQ(textOf("NickNameNumLabel"), hero.getNickName());
-  tap(heroRows().back());
-  EXPECT_EQ(textOf("NickNameNumLabel"), "?") << "a hero not obtained";
 }
 
 TEST_F(KingHall, ANewcomerIsAskedToBuyHisFirstVipLevel) {

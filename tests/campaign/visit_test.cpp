@@ -181,7 +181,7 @@ TEST_F(VisitedCity, FriendshipIsOfferedAndEndedAndALetterIsAddressedToTheOwner) 
   EXPECT_FALSE(std::ranges::count(player().friends, rival));
   EXPECT_TRUE(find("menuItemAddFriend"));
   EXPECT_FALSE(find("menuItemDeleteFriend"));
-  EXPECT_EQ(FriendLayerViewState::shareViewState()->getUpdateState(), FriendLayerViewState::kFriendsChanged);
+  EXPECT_EQ(FriendLayerViewState::shareViewState()->getState(), FriendLayerViewState::kFriendDeleted);
 
   int addressee = 0;
   routes().mailComposer = [&](int receiver, const std::string&, bool, Routes::Handler) {

@@ -6,7 +6,6 @@
 #include "fight_view/field/effect_icons.h"
 #include "fight_view/field/fight_unit_node.h"
 #include "fight_view/field/rising_numbers.h"
-#include "fight_view/view_helpers.h"
 #include "screens/common/kit/bar_percent.h"
 #include "skeleton/skeleton.h"
 #include "skeleton/skin.h"

@@ -7,6 +7,7 @@
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 #include "fight_view/field/fight_layer.h"
 #include "fight_view/scenes/fight_scene.h"
+#include "fight_view/tips/fight_tutorial_layer.h"
 #include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/screen_test.h"
@@ -45,6 +46,9 @@ TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
   drag({700, 238}, {400, 238});
   EXPECT_LT(field->getPositionX(), -250);
   EXPECT_FALSE(find("swipeHint"));
+  // While the fronts clash the guide says so, and rings nothing: there is nothing to click.
+  EXPECT_TRUE(find(FightTutorialLayer::kWordsName));
+  EXPECT_FALSE(find(FightTutorialLayer::kRingName) || find(FightTutorialLayer::kArrowName));
 }
 
 // The first frame of the fight shows its field, whose picture was decoded while the loading screen showed.

@@ -205,3 +205,20 @@ TEST_F(Settlement, AFightThatCouldNeverEndIsRefused) {
 
 }  // namespace
 }  // namespace tolvar::test
+#include "data/game_info.h"
+#include "tests/support/fight_simulation.h"
+namespace tolvar::test {
+namespace {
+class ZZProbe : public Journey {};
+TEST_F(ZZProbe, Campaign) {
+  signIn(sandbox::Stage::Graduate);
+  const auto& [id, city] = *GameInfo::sharedInfo()->getBattleCityInfoList().begin();
+  refitLastHero(*this, 1, 3);
+  auto params = openCampaignFight(*this, id);
+  params->setBattleTmx("tmx/" + city->getBattleTmx());
+  Director::shared().pushScene(routes().fightScene(params));
+  runningFight(*this);
+  for (int i = 0; i < 4; ++i) { runFor(0.3F); snapshot("zz_campaign_" + std::to_string(i)); }
+}
+}  // namespace
+}  // namespace tolvar::test

@@ -168,6 +168,10 @@ TEST_F(TestFight, MarksTheSelectedFighterAndItsOrders) {
 
 TEST_F(TestFight, AimsAndCastsASkillWhichThenCoolsDown) {
   startedFight(*this);
+  // The passive skill says so on its slot, where the others show their cost, and once more when it is pressed.
+  EXPECT_EQ(findAll("lbPassive").size(), 1U);
+  EXPECT_EQ(findAll("lbSpConsume").size(), 3U);
+  EXPECT_LT(distance(middleOf(find("lbPassive")), middleOf(find("itmSkillItem", kDrillmaster))), 30);
   tap("itmSkillItem", kDrillmaster);
   EXPECT_TRUE(showsText("FightLayer", "PromptMessage_1"));
 

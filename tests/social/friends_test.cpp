@@ -115,7 +115,7 @@ TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
   tap("menuItemDeleteFriend");
   tapText("Confirm");
   settle();
-  EXPECT_EQ(FriendLayerViewState::shareViewState()->getState(), FriendLayerViewState::kFriendsChanged);
+  EXPECT_EQ(FriendLayerViewState::shareViewState()->getState(), FriendLayerViewState::kFriendDeleted);
   tap("menuItemback");
   waitFor<FriendLayer>();
   settle();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/director.h"
 #include "sandbox/rules/mail.h"
+#include "screens/campaign/arena/ranking_battle_container_layer.h"
 #include "screens/common/routes.h"
 #include "screens/social/mail/email_layer.h"
 #include "screens/social/mail/send_email_dialog.h"
@@ -149,6 +150,28 @@ TEST_F(Mailbox, ARevengeIsFoughtThroughTheRealHeroSelection) {
   ASSERT_EQ(sent("fight_start"), 1u);
   EXPECT_EQ(lastField("fight_start", "is_revenge"), "1");
   EXPECT_EQ(lastField("fight_start", "fight_type"), std::to_string(static_cast<int>(FightType::PlayerOther)));
+}
+
+TEST_F(Mailbox, ASentLetterClosesItsComposerAndAnArenaMailOpensTheArena) {
+  openMailbox();
+  tap("pMessageSprite");
+  selectMailWith("pReplyMenuItem");
+  tap("pReplyMenuItem");
+  tapAt({440, 312});
+  type("Truce");
+  tapAt({400, 220});
+  type("Let us talk.");
+  tap("pSendMenuItem");
+  settle();
+  EXPECT_EQ(lastField("send_message_to_friend", "title"), "Truce");
+  EXPECT_EQ(lastField("send_message_to_friend", "content"), "Let us talk.");
+  EXPECT_FALSE(find<SendEmailDialog>()) << "a sent letter closes its composer";
+
+  tap("pBattleReportMenuItem");
+  selectMailWith("pChallengeMenuItem");
+  tap("pChallengeMenuItem");
+  waitFor<RankingBattleContainerLayer>();
+  EXPECT_EQ(sent("get_rank_battle"), 1u);
 }
 
 TEST_F(Mailbox, AReplyGoesToTheWriterAndALostSessionLeavesForTheTitle) {

@@ -17,8 +17,16 @@ frames["enemy_hero_bar_back"] = trough(106)
 
 
 def selection_marker(drop):
+    """Large and bright, with a dark rim, so that it stands out over any squad and ground."""
+    chevron = [(6, 6), (31, 16), (56, 6), (31, 52)]
     return Picture(
-        44, 48, group(polygon([(5, 4), (22, 11), (39, 4), (22, 36)], cel(GOLD, 7, 0), width=2.4), at=(0, drop))
+        62,
+        68,
+        group(
+            polygon(chevron, INK, width=9, opacity=0.6),
+            polygon(chevron, cel(Tone("#fff3b0", GOLD.light), 7, 0), width=3.5),
+            at=(0, drop),
+        ),
     )
 
 

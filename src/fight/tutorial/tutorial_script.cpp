@@ -41,10 +41,12 @@ constexpr float kFirstLineSeconds = 1.5F;
 /// How long the player watches the enemy walk up before a skill is taught.
 constexpr float kApproachSeconds = 5;
 
-// What the guide says while the fighters act alone: the fronts' clash, the last ordered charge, the general advance.
+// What the guide says while the fighters act alone: the fronts' clash, the last ordered charge, the general advance,
+// and the enemy hero's ride after the first skill.
 constexpr int kClashWords = 7;
 constexpr int kChargeWords = 8;
 constexpr int kAdvanceWords = 9;
+constexpr int kSkillWords = 10;
 
 constexpr bool kMirrored = true;
 constexpr bool kPlain = false;
@@ -313,6 +315,7 @@ TutorialStep areaSkillLesson() {
     hideTip(fight);
     obey(FMClick::create(kAreaSkillPoint), fight);
     walkTo(fight.getDeffenceHero(), kBeforeOwnHero);
+    narrate("9", kSkillWords)(fight);
   };
   return {{{after(kApproachSeconds), readyHero},
            {after(kApproachSeconds + kFirstLineSeconds), line("9", kTarnwick, 4)},

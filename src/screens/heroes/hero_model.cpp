@@ -113,11 +113,6 @@ void HeroModel3Object::redrawCurrentHero() {
   }
 }
 
-int HeroModel3Object::getAddNum(SpiritIncreaseType type) const {
-  const Training* training = trainingOf(type);
-  return training ? (this->*training->addNum)() : 0;
-}
-
 int HeroModel3Object::spiritStepCost(int counter) {
   return orEmpty(GameInfo::sharedInfo()->getAddSpriteInfo(rules::nextSpiritStep(counter)),
                  &AddSpriteInfo::getNeedSprite);

@@ -75,8 +75,6 @@ class HeroModel3Object : public engine::Object {
   virtual void setInt_Add_Num(int steps) { intAddNum_ = steps; }
   virtual int getSp_Add_Num() const { return spAddNum_; }
   virtual void setSp_Add_Num(int steps) { spAddNum_ = steps; }
-  /// The counter of a trained attribute, through the accessors above; 0 for the phalanx limit.
-  int getAddNum(SpiritIncreaseType type) const;
 
   int getCurrentSpirit() const { return playerState_ ? playerState_->getSpirit() : 0; }
   // The cost of each attribute's next step.

@@ -44,7 +44,6 @@ class RankingBattleLayer : public Screen {
   void callServer_doGetRankBattle();
   /// "01:02:05".
   static std::string getTimeFormat(int seconds);
-  FightParams* keptFight() const { return fight_.get(); }
   void setBusy(bool busy) override { setLiteLoadingBarVisible(busy); }
 
  private:

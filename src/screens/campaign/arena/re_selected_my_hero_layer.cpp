@@ -57,7 +57,7 @@ ReSelectedMyHeroLayer::ReSelectedMyHeroLayer()
   addBusyIndicator({kTopZ, kBusyTag});
   closeButton()->setCallback({this, &ReSelectedMyHeroLayer::menubackMenuItemCallback});
   // The first hero was shown while this layer was not yet built; show him in this layer's way.
-  refreshFigures();
+  ReSelectedMyHeroLayer::showFigures(highlightedHero());
 }
 
 void ReSelectedMyHeroLayer::menubackMenuItemCallback() {

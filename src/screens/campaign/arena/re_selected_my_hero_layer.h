@@ -5,7 +5,7 @@
 namespace tolvar {
 
 /// Chooses the hero who fights and defends in the arena, and tells the server.
-class ReSelectedMyHeroLayer : public FreeHeroPicker {
+class ReSelectedMyHeroLayer final : public FreeHeroPicker {
  public:
   ReSelectedMyHeroLayer();
   /// The heroes are those that the arena model holds.

@@ -112,7 +112,8 @@ void FreeHeroPicker::CreateSlideList(const Layout& cardLayout, SelectedSoldierSl
     card->setPosition(list->cellPosition(index) + kCardOffset);
     if (index++ > 0) continue;
     list->setTappedCell(card);
-    SetSelectedSpriteMsg(card, true);
+    // A picker that writes its figures its own way is not built yet: it writes them again once it is.
+    FreeHeroPicker::showFigures(highlight(card, true));
   }
 }
 
@@ -122,16 +123,18 @@ void FreeHeroPicker::OkMenuItemCallback() {
 
 void FreeHeroPicker::CloseMenuItemCallback() { close(); }
 
-void FreeHeroPicker::SetSelectedSpriteMsg(Node* card, bool on) {
+void FreeHeroPicker::SetSelectedSpriteMsg(Node* card, bool on) { showFigures(highlight(card, on)); }
+
+const HeroState* FreeHeroPicker::highlight(Node* card, bool on) {
   const HeroState* hero = on ? heroes_->get<HeroState>(card->getTag()) : nullptr;
   card->getChildByTag(kBorderTag)->setVisible(hero != nullptr);
   ok_->setVisible(hero != nullptr);
-  showFigures(hero);
   if (hero) highlightedId_ = card->getTag();
+  return hero;
 }
 
-void FreeHeroPicker::refreshFigures() {
-  showFigures(ok_->isVisible() ? heroes_->get<HeroState>(highlightedId_) : nullptr);
+const HeroState* FreeHeroPicker::highlightedHero() const {
+  return ok_->isVisible() ? heroes_->get<HeroState>(highlightedId_) : nullptr;
 }
 
 void FreeHeroPicker::showFigures(const HeroState* hero) {

@@ -48,8 +48,8 @@ class FreeHeroPicker : public Screen, public SlideArrows {
   virtual bool choose(int heroId) = 0;
   /// Writes the highlighted hero's name and figures, or empties them for none.
   virtual void showFigures(const HeroState* hero);
-  /// Shows the figures again, for a picker whose own `showFigures` the construction could not yet reach.
-  void refreshFigures();
+  /// The hero whose card is highlighted, or null.
+  const HeroState* highlightedHero() const;
   engine::MenuItem* closeButton() const { return close_; }
 
   // The tags of the name and of each figure's value, in the order of the entries' figures.
@@ -62,6 +62,8 @@ class FreeHeroPicker : public Screen, public SlideArrows {
   void CloseMenuItemCallback();
   void CreateSlideList(const Layout& cardLayout, SelectedSoldierSlideLayer* list, const std::vector<HeroState*>& shown);
   void SetSelectedSpriteMsg(Node* card, bool on);
+  /// Marks the card and the OK button; returns the card's hero when it is highlighted.
+  const HeroState* highlight(Node* card, bool on);
   Node* createCard(const Layout& layout, const HeroState& hero) const;
 
   const PickerEntries& entries_;

@@ -246,7 +246,10 @@ void SkyLevelLayer::update(float dt) {
     send(kChallengeInfo);
   }
   // Each callback queues its reply before it raises the flag, so a raised flag always finds one to take.
-  if (resultReady.exchange(false)) Screen::update(dt);
+  if (!resultReady.exchange(false)) return;
+  Screen::update(dt);
+  // Two replies within one frame raise the flag once; the second is taken in the next frame.
+  if (!slot().empty()) resultReady = true;
 }
 
 void SkyLevelLayer::setLabel(int tag, const std::string& text, engine::Color3 colour) {

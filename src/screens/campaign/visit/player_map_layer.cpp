@@ -331,7 +331,7 @@ void PlayerMapLayer::handleUpdate(int code) {
     case kRequestSent:
       return showTip(languageText("playerInfoDialog", "sendFriendRequestSuccess"));
     case kFriendDeleted:
-      FriendLayerViewState::shareViewState()->setUpdateState(FriendLayerViewState::kFriendsChanged);
+      FriendLayerViewState::shareViewState()->setState(FriendLayerViewState::kFriendDeleted);
       showFriendButton(false);
       return showTip(languageText("playerInfoDialog", "deleteFriendSuccess"));
     case kAttackReady:

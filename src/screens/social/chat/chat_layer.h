@@ -9,7 +9,6 @@
 
 namespace tolvar {
 
-class BaseMessageState;
 class TextFieldTTFWithCursor;
 
 /// The world chat beside the city: every message since login, newest at the bottom, a line to write one, and the horns
@@ -45,7 +44,6 @@ class ChatLayer : public Screen, public engine::ScrollViewDelegate {
   void dialogCloseCallback();
   void confirmDialogCallback();
   void _updateByVecMessage(engine::Array* messages);
-  float addMessage(const BaseMessageState& message, float height, engine::Node* menu);
 
   void _onUpdateMessageSuccess(engine::Object* messages);
   void _onUpdateMessageError(engine::Object* code);

@@ -14,7 +14,6 @@ class PartialTouchMenu : public engine::Menu {
   }
 
   void setTouchRect(const engine::Rect& rect) { touchRect_ = rect; }
-  const engine::Rect& getTouchRect() const { return touchRect_; }
 
  protected:
   engine::MenuItem* itemForTouch(const engine::Touch& touch) override;

@@ -222,7 +222,7 @@ void FriendLayer::handleUpdate(int code) {
     case kHeroesArrived:
       addTo(this, routes().heroPicker(friendHeroes_, kViewOnly, {}, 0), {kHeroViewZ, kTagHeroView});
       return;
-    case FriendLayerViewState::kFriendsChanged:
+    case FriendLayerViewState::kFriendDeleted:
       showTip(languageText("playerInfoDialog", "deleteFriendSuccess"));
       removeChildByTag(kTagConfirmation);
       return refreshFriendMenu();

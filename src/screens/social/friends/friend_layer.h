@@ -37,7 +37,7 @@ class FriendLayer : public Screen {
   void delFriendComfirmCallback();
   // Request callbacks, on the worker.
   void searchByNameCallback(int result, engine::Array* players);
-  void deleteFriendCallback(int result) { postReply(result, FriendLayerViewState::kFriendsChanged); }
+  void deleteFriendCallback(int result) { postReply(result, FriendLayerViewState::kFriendDeleted); }
   void getFriendHeroListCallback(int result, engine::Dictionary* heroes);
   void handleUpdate(int code) override;
   /// Whether the list still shows what the dictionary holds; a card over the list can end a friendship.

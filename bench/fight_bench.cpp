@@ -1,5 +1,9 @@
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "bench/instructions.h"
 #include "data/game_info.h"
@@ -33,6 +37,12 @@ Army fullArmy() {
   return army;
 }
 
+double threadMicroseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
+}
+
 void tick(FightState* fight) {
   fight->tick(FightState::kTickSeconds);
   engine::drainPool();
@@ -61,6 +71,9 @@ int main() {
   fight_sounds::setSink([](const std::string&) {});
   std::chrono::duration<double, std::micro> total{};
   std::optional<double> instructions;
+  // Each tick's processor time, unless instructions are counted: the clock's own calls would be among them.
+  const bool timesTicks = !bench::countsInstructions();
+  std::vector<double> tickMicroseconds;
   for (int seed = 0; seed < kFights; ++seed) {
     engine::seedRandom(seed);
     const engine::Retained<FightState> fight = fightAtFirstBlood();
@@ -70,11 +83,22 @@ int main() {
       const int slot = i % kSkillsPerHero;
       if (fight->getSkillCountdown(slot) == 0)
         fight->onMessage(FMUseSkill::create(Skill::create(fight->getSkillIdByMenuIndex(slot), slot)));
+      const double begin = timesTicks ? threadMicroseconds() : 0;
       tick(fight);
+      if (timesTicks) tickMicroseconds.push_back(threadMicroseconds() - begin);
     }
     total += std::chrono::steady_clock::now() - start;
     if (const auto counted = ticks.stop()) instructions = instructions.value_or(0) + *counted;
   }
   std::printf("fight_tick_us: %.1f\n", total.count() / (kFights * kTicksPerFight));
+  if (timesTicks) {
+    std::ranges::sort(tickMicroseconds);
+    const auto share = [&](double part) {
+      return tickMicroseconds[static_cast<std::size_t>(part * static_cast<double>(tickMicroseconds.size() - 1))];
+    };
+    std::printf("fight_tick_cpu_median_us: %.1f\n", share(0.5));
+    std::printf("fight_tick_cpu_p99_us: %.1f\n", share(0.99));
+    std::printf("fight_tick_cpu_max_us: %.1f\n", share(1));
+  }
   bench::printInstructions("fight_tick_instructions", instructions, kFights * kTicksPerFight);
 }

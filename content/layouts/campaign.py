@@ -26,7 +26,7 @@ ui.bitmap("ContentLabel", (150, 126), 26)
 ui.sprite("LockSprite", "battle_lock", (150, 72))
 ui.sprite("FlagSprite", "battle_won", (258, 72))
 ui.pair("FinishTextLabel", "FinishNumLabel", Box(24, 5, 252, 30), 19, bold=True)
-# "Level 15, once the last battle is won": the caption, then the level with the rest.
+# "Level 15, after the last battle": the caption, then the level with the rest.
 ui.text("LevelTextLabel", (82, 20), 17, MUTED, align="right", bold=True)
 ui.text("levelNumLabel", (87, 20), 17, MUTED, align="left", bold=True)
 

@@ -38,7 +38,7 @@ def build(steps, card, spot, reason, name, just_built):
     step(steps[0], reason + " Open the menu, and choose Build.", at=MENU, shows=[just_built])
     step(steps[1], at=function("mitBuild"), silent=True)
     # The picker's own hint says how to take a card.
-    step(steps[2], at=CARDS.columns(5)[card], silent=True)
+    step(steps[2], at=CARDS.columns(5)[card], target=CARDS.columns(5)[card].inset(4), silent=True)
     step(steps[3], f"Here is good ground for the {name}. Click it.", at=spot, guide=aside)
     step(steps[4], "Green means that it fits. Click Place.", at=confirm_button, arrow="left", guide=aside)
 

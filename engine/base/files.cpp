@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +24,7 @@ struct Folders {
   std::string resources;
   std::string downloads;
   std::string writable = "./";
-  float pixelsPerPoint = 1;
+  float pixelsPerPoint = kDefaultPixelsPerPoint;
   /// Pictures that are shown smaller than their points, and so are baked with fewer pixels.
   std::map<std::string, float, std::less<>> picturePixelsPerPoint;
 };
@@ -46,9 +48,35 @@ bool isFile(const fs::path& path) {
 }
 
 struct Pack {
-  float pixelsPerPoint = 1;
+  float pixelsPerPoint = kDefaultPixelsPerPoint;
   std::map<std::string, float, std::less<>> pictures;
 };
+
+std::string formatNumber(float number) {
+  std::array<char, 32> text{};
+  return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
+}
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The density that the whole value states, or nothing (with a warning) when it is no number or out of range.
+std::optional<float> statedDensity(std::string_view line, std::string_view value, std::string_view instead) {
+  double stated = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), stated);
+  if (error == std::errc() && end == value.data() + value.size() && stated >= kFewestPixelsPerPoint &&
+      stated <= kMostPixelsPerPoint) {
+    return static_cast<float>(stated);
+  }
+  contentWarning("\"pack.ini\" states \"" + std::string(line) + "\", where pixels per point are a number from " +
+                 formatNumber(kFewestPixelsPerPoint) + " to " + formatNumber(kMostPixelsPerPoint) + "; " +
+                 std::string(instead) + " is used");
+  return std::nullopt;
+}
 
 // "pixelsPerPoint=2", and under "[pictures]" a line "file=density" for each picture baked at another density.
 Pack readPack(const std::string& root) {
@@ -58,17 +86,19 @@ Pack readPack(const std::string& root) {
   bool inPictures = false;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string_view line = std::string_view(text).substr(start, end - start);
+    const std::string_view line = trimmed(std::string_view(text).substr(start, end - start));
     start = end + 1;
     const std::size_t equals = line.find('=');
     if (line == kPictures) {
       inPictures = true;
     } else if (!inPictures && line.starts_with(kKey)) {
-      const float stated = parseFloat(line.substr(kKey.size()));
-      if (stated > 0) pack.pixelsPerPoint = stated;
+      const std::string instead = formatNumber(kDefaultPixelsPerPoint);
+      pack.pixelsPerPoint =
+          statedDensity(line, trimmed(line.substr(kKey.size())), instead).value_or(kDefaultPixelsPerPoint);
     } else if (inPictures && equals != std::string_view::npos) {
-      const float stated = parseFloat(line.substr(equals + 1));
-      if (stated > 0) pack.pictures.emplace(line.substr(0, equals), stated);
+      if (const auto stated = statedDensity(line, trimmed(line.substr(equals + 1)), "the pack's own")) {
+        pack.pictures.emplace(trimmed(line.substr(0, equals)), *stated);
+      }
     }
   }
   return pack;

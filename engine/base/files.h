@@ -18,7 +18,13 @@ void setWritablePath(const std::string& folder);
 /// Ends with a slash.
 std::string writablePath();
 
-/// What the content's "pack.ini" states; 1 when it does not.
+/// The densities that a pack may state; any other, or a value that is no number, is a content warning, and the
+/// default stands in for it.
+inline constexpr float kDefaultPixelsPerPoint = 1;
+inline constexpr float kFewestPixelsPerPoint = 0.25f;
+inline constexpr float kMostPixelsPerPoint = 8;
+
+/// What the content's "pack.ini" states; kDefaultPixelsPerPoint when it does not.
 float pixelsPerPoint();
 /// The same for one picture, which the pack may state apart: one that is always shown smaller has fewer pixels.
 float pixelsPerPoint(std::string_view pictureName);

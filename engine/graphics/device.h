@@ -17,6 +17,8 @@ std::shared_ptr<DeviceTexture> upload(const Image& image, TextureParameters para
 /// frame of the window shows it a frame later rather than stall.
 void submit(const Renderer& picture, bool waitForPictures = true);
 void present();
+/// Waits until the driver has drawn everything handed to it. Play leaves it the time between frames instead.
+void finish();
 /// Draws off screen and reads the pixels back; empty when that fails.
 Image capture(const Renderer& picture);
 

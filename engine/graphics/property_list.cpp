@@ -32,13 +32,17 @@ PropertyList valueOf(const TiXmlElement& element) {
 std::optional<PropertyList> PropertyList::read(const std::string& fileName) {
   const auto bytes = files::read(fileName);
   if (!bytes) return std::nullopt;
+  auto list = parse(*bytes);
+  if (!list) contentWarning("\"" + fileName + "\" is not a property list");
+  return list;
+}
+
+std::optional<PropertyList> PropertyList::parse(const std::string& bytes) {
+  if (xmlRefusal(bytes)) return std::nullopt;
   TiXmlDocument document;
-  if (!xmlRefusal(*bytes)) document.Parse(bytes->c_str());
+  document.Parse(bytes.c_str());
   const auto* root = TiXmlHandle(&document).FirstChildElement("plist").FirstChildElement("dict").ToElement();
-  if (document.Error() || !root) {
-    contentWarning("\"" + fileName + "\" is not a property list");
-    return std::nullopt;
-  }
+  if (document.Error() || !root) return std::nullopt;
   return valueOf(*root);
 }
 

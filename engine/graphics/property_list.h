@@ -13,6 +13,8 @@ struct PropertyList {
 
   /// Nothing, with a content warning, for a missing or malformed file.
   static std::optional<PropertyList> read(const std::string& fileName);
+  /// Nothing, silently, for bytes that are not a property list.
+  static std::optional<PropertyList> parse(const std::string& bytes);
 
   bool has(const std::string& key) const { return entries.contains(key); }
   /// An empty value for an absent key.

@@ -11,14 +11,9 @@ namespace {
 
 /// Null when the entry does not describe a part of the texture.
 Retained<SpriteFrame> frameOf(const PropertyList& entry, Texture* texture) {
+  if (!frameFits(entry, texture->getPixelSize())) return nullptr;
   const Rect pixels = rectFromString(entry["frame"].text);
   const bool rotated = entry["rotated"].text == "true";
-  const Size stored = rotated ? Size{pixels.size.height, pixels.size.width} : pixels.size;
-  const Rect whole{0, 0, texture->getPixelSize().width, texture->getPixelSize().height};
-  if (!(stored.width > 0 && stored.height > 0) || !whole.contains(pixels.origin) ||
-      !whole.contains(pixels.origin + Point{stored.width, stored.height}))
-    return nullptr;
-
   const float toPoints = 1 / texture->getRecord().density.x;
   const Size original = entry.has("sourceSize") ? sizeFromString(entry["sourceSize"].text) : pixels.size;
   return makeRetained<SpriteFrame>(texture, Rect{pixels.origin * toPoints, pixels.size * toPoints}, rotated,
@@ -26,6 +21,20 @@ Retained<SpriteFrame> frameOf(const PropertyList& entry, Texture* texture) {
 }
 
 }  // namespace
+
+bool frameFits(const PropertyList& entry, PixelSize picture) {
+  const Rect pixels = rectFromString(entry["frame"].text);
+  const Size stored = entry["rotated"].text == "true" ? Size{pixels.size.height, pixels.size.width} : pixels.size;
+  const Rect whole{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+  return stored.width > 0 && stored.height > 0 && whole.contains(pixels.origin) &&
+         whole.contains(pixels.origin + Point{stored.width, stored.height});
+}
+
+std::string sheetPicture(const std::string& plistFile, const PropertyList& sheet) {
+  const std::string& picture = sheet["metadata"]["textureFileName"].text;
+  return picture.empty() ? std::filesystem::path(plistFile).replace_extension(".png").string()
+                         : besideFile(plistFile, picture);
+}
 
 SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect, bool rotated, Point offset, Size originalSize)
     : texture_(texture), rect_(rect), rotated_(rotated), offset_(offset), originalSize_(originalSize) {}
@@ -44,16 +53,12 @@ SpriteFrameCache& SpriteFrameCache::shared() {
   return *instance;
 }
 
-bool SpriteFrameCache::addSheet(const std::string& plistFile) {
+bool SpriteFrameCache::addSheet(const std::string& plistFile, Decoding decoding) {
   if (completeSheets_.contains(plistFile)) return true;
   const auto sheet = PropertyList::read(plistFile);
   if (!sheet) return false;
-  const std::string& picture = (*sheet)["metadata"]["textureFileName"].text;
-  Texture* texture = !sheet->has("frames")
-                         ? nullptr
-                         : TextureCache::shared().addImage(
-                               picture.empty() ? std::filesystem::path(plistFile).replace_extension(".png").string()
-                                               : besideFile(plistFile, picture));
+  Texture* texture =
+      sheet->has("frames") ? TextureCache::shared().addImage(sheetPicture(plistFile, *sheet), decoding) : nullptr;
   if (!texture) {
     contentWarning("the sheet \"" + plistFile + "\" lacks its frames or its picture");
     return false;

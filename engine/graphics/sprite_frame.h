@@ -33,13 +33,20 @@ class SpriteFrame : public Object {
   Size originalSize_;
 };
 
+struct PropertyList;
+
+/// Whether an entry of a sheet's "frames" lies whole within a picture of this many pixels.
+bool frameFits(const PropertyList& entry, PixelSize picture);
+/// The picture that a sheet's frames lie in: its "metadata"'s "textureFileName" beside it, or its own name as a PNG.
+std::string sheetPicture(const std::string& plistFile, const PropertyList& sheet);
+
 /// The frames of all loaded sheets, by name.
 class SpriteFrameCache {
  public:
   static SpriteFrameCache& shared();
 
   /// Cheap when the sheet is already in. False, with a content warning, for a bad one.
-  bool addSheet(const std::string& plistFile);
+  bool addSheet(const std::string& plistFile, Decoding decoding = Decoding::Ahead);
   void removeSheet(const std::string& plistFile);
 
   void add(const std::string& name, SpriteFrame* frame);

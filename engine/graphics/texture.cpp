@@ -97,7 +97,7 @@ Texture* Texture::create(Image image, float pixelsPerPoint) {
   return texture;
 }
 
-bool Texture::initWithFile(const std::string& fileName) {
+bool Texture::initWithFile(const std::string& fileName, Decoding decoding) {
   record_.kind = TextureRecord::Kind::File;
   record_.fileName = fileName;
   const float density = files::pixelsPerPoint(fileName);
@@ -107,7 +107,7 @@ bool Texture::initWithFile(const std::string& fileName) {
   if (const auto size = sizeOfWholePicture(fileName)) {
     setPixelSize(*size);
     decodeLater_ = true;
-    if (window::isOpen()) pictures::decodeFor(fileName);
+    if (window::isOpen() && decoding == Decoding::Ahead) pictures::decodeFor(fileName);
     return true;
   }
   return record_.recreate();
@@ -170,6 +170,11 @@ DeviceTexture* Texture::deviceTexture(bool mayWait) {
   if (decodeLater_) {
     pictures::Taken taken = pictures::take(record_.fileName, mayWait);
     if (taken.asked && !taken.image) return nullptr;
+    // The frame draws without it rather than decode it here.
+    if (!taken.asked && !mayWait) {
+      pictures::decodeFor(record_.fileName);
+      return nullptr;
+    }
     if (!taken.image) {
       record_.recreate();
     } else if (!adopt(std::move(*taken.image))) {
@@ -177,6 +182,11 @@ DeviceTexture* Texture::deviceTexture(bool mayWait) {
     }
   }
   if (!pending_.empty()) {
+    // Making a texture of a backdrop or a large sheet and handing it its pixels takes the frame's whole time on a
+    // software driver.
+    constexpr long kLargePixels = 1'000'000;
+    const bool large = static_cast<long>(pending_.width) * pending_.height >= kLargePixels;
+    if (large && !mayWait && std::exchange(largeUploadDone_, true)) return device_.get();
     Image uploaded = std::exchange(pending_, {});
     device_ = device::upload(uploaded, record_.parameters);
     reusePixels(std::move(uploaded));

@@ -52,6 +52,10 @@ class TextureRecord {
   std::list<TextureRecord*>::iterator place_;
 };
 
+/// When the worker decodes a picture file: as soon as its texture is made, or once a frame first draws it or a screen
+/// asks for it ahead. Pixels decoded long before they are drawn take memory all that time.
+enum class Decoding { Ahead, WhenDrawn };
+
 /// A picture that can be drawn. It reaches the device when first drawn, so it can be made and
 /// dropped on any thread that has the scene to itself, and without a window.
 class Texture : public Object {
@@ -62,7 +66,7 @@ class Texture : public Object {
   static Texture* create(Image image, float pixelsPerPoint = 1);
 
   /// False, with a content warning, for a missing or malformed file.
-  bool initWithFile(const std::string& fileName);
+  bool initWithFile(const std::string& fileName, Decoding decoding = Decoding::Ahead);
   bool initWithImage(Image image, float pixelsPerPoint = 1);
   bool initWithData(const std::uint8_t* rgba, PixelSize size, float pixelsPerPoint = 1);
   /// White text, cropped to its lines.
@@ -79,14 +83,18 @@ class Texture : public Object {
   bool isLost() const { return !device_ && pending_.empty() && !decodeLater_; }
   /// Whether the pixels come from the file when the texture is first drawn.
   bool isDecodedLater() const { return decodeLater_; }
-  /// Uploads waiting pixels. Null while lost, and while the worker decodes the file unless it may wait for it. For the
-  /// device only.
+  /// Uploads waiting pixels. Null while lost, and while the worker decodes the file unless it may wait for it: a file
+  /// not asked for yet is then asked for. For the device only.
   DeviceTexture* deviceTexture(bool mayWait = true);
+  /// A frame that may not wait uploads at most one large picture: the others are drawn by the frames after it.
+  static void beginFrame() { largeUploadDone_ = false; }
 
  private:
   friend class TextureRecord;
   bool adopt(Image image);
   void setPixelSize(PixelSize size);
+
+  static inline bool largeUploadDone_ = false;
 
   TextureRecord record_;
   Size contentSize_;

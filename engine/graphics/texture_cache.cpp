@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/files.h"
+#include "engine/graphics/picture_loader.h"
 #include "engine/system/window.h"
 
 namespace engine {
@@ -20,13 +21,13 @@ TextureCache& TextureCache::shared() {
   return *instance;
 }
 
-Texture* TextureCache::addImage(const std::string& fileName) {
+Texture* TextureCache::addImage(const std::string& fileName, Decoding decoding) {
   if (fileName.empty()) return nullptr;
   if (Texture* known = find(fileName)) return known;
   // Backdrops take tens of megabytes each and are shown one at a time, so those not in use make room first.
   std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1 && isHuge(*entry.second); });
   const auto texture = makeRetained<Texture>();
-  if (!texture->initWithFile(fileName)) return nullptr;
+  if (!texture->initWithFile(fileName, decoding)) return nullptr;
   return textures_[fileName] = texture;
 }
 
@@ -35,6 +36,8 @@ void TextureCache::decodeAhead(const std::string& fileName) {
   Texture* texture = find(fileName);
   if (!texture && files::exists(fileName)) texture = addImage(fileName);
   if (texture && texture->isDecodedLater() && std::ranges::find(ahead_, fileName) == ahead_.end()) {
+    // A texture made to be decoded when drawn has not been asked for yet.
+    pictures::decodeFor(fileName);
     ahead_.push_back(fileName);
   }
 }

@@ -14,13 +14,15 @@ class TextureCache {
   static TextureCache& shared();
 
   /// Loads on first use. Null, with a content warning, for a missing or malformed file.
-  Texture* addImage(const std::string& fileName);
+  Texture* addImage(const std::string& fileName, Decoding decoding = Decoding::Ahead);
   /// Makes the texture of a picture that the screen which opens next will likely show, unless it is there: a worker
   /// decodes it, and a later frame uploads it. With no window to draw it, nothing.
   void decodeAhead(const std::string& fileName);
   /// Uploads the first texture made ahead whose pixels are ready, so that the frame which shows it has nothing left to
   /// do. One a frame, for the thread that draws.
   void uploadAhead();
+  /// Whether pictures asked for ahead are still on their way to the device.
+  bool isUploadingAhead() const { return !ahead_.empty(); }
   Texture* find(const std::string& fileName) const;
   void remove(const std::string& fileName);
   /// Drops what no sprite and no cached frame holds.

@@ -72,15 +72,25 @@ void Director::runFrame() {
   const auto now = std::chrono::steady_clock::now();
   simulate(std::chrono::duration<float>(now - std::exchange(lastFrame_, now).value_or(now)).count());
   const bool draws = window::isOpen() && !ended_;
-  if (draws) {
-    const Node* field = typing::focus();
-    device::setTextInput(field ? std::optional(field->getWorldBoundingBox()) : std::nullopt);
-    constexpr bool kWaitForPictures = false;
-    device::submit(buildPicture(getFrameSize()), kWaitForPictures);
-    TextureCache::shared().uploadAhead();
-  }
+  if (draws) submitFrame();
   finishFrame();
   if (draws) device::present();
+}
+
+void Director::drawFrame() {
+  if (!window::isOpen() || ended_) return;
+  call(hooks_.frameStart);
+  submitFrame();
+  call(hooks_.frameEnd);
+  device::present();
+}
+
+void Director::submitFrame() {
+  const Node* field = typing::focus();
+  device::setTextInput(field ? std::optional(field->getWorldBoundingBox()) : std::nullopt);
+  constexpr bool kWaitForPictures = false;
+  device::submit(buildPicture(getFrameSize()), kWaitForPictures);
+  TextureCache::shared().uploadAhead();
 }
 
 void Director::advance(float seconds) {

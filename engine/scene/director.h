@@ -59,6 +59,9 @@ class Director {
   void runFrame();
   /// One frame of `seconds`, not drawn.
   void advance(float seconds);
+  /// Draws the running scene into the window and presents it, as a frame of `runFrame` does, with no read-back.
+  /// Nothing without a window. Call it from outside a frame.
+  void drawFrame();
   /// Walks the running scene into vertices for a frame of that size, without touching the device.
   const Renderer& buildPicture(PixelSize size);
   /// The running scene as it stands, drawn off screen; opens a headless window if none is open.
@@ -73,6 +76,7 @@ class Director {
   void simulate(float seconds);
   void changeScene();
   void finishFrame();
+  void submitFrame();
 
   std::vector<Retained<Scene>> stack_;
   std::vector<Retained<Scene>> dropped_;

@@ -131,6 +131,7 @@ std::shared_ptr<DeviceTexture> device::upload(const Image& image, TextureParamet
 void device::submit(const Renderer& picture, bool waitForPictures) {
   SDL_Renderer* renderer = sdl::renderer();
   destroyDroppedTextures();
+  Texture::beginFrame();
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
@@ -165,6 +166,12 @@ void device::submit(const Renderer& picture, bool waitForPictures) {
 void device::present() {
   SDL_RenderPresent(sdl::renderer());
   sdl::logFrame();
+}
+
+void device::finish() {
+  using Finish = void (*)();
+  static const auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  if (glFinish && SDL_GL_GetCurrentContext()) glFinish();
 }
 
 Image device::capture(const Renderer& picture) {

@@ -1,5 +1,7 @@
 #include "sandbox/rules/offers.h"
 
+#include <algorithm>
+
 #include "sandbox/state/lists.h"
 
 namespace sandbox {
@@ -13,12 +15,17 @@ int rarityOf(const Tables& tables, const Building& building, int offer) {
   return building.type == kTavern ? tables.hero(offer).getBaseRarity() : tables.treasure(offer).getRank();
 }
 
+// A hero serves one lord once: the tavern never offers one whom the owner has already.
+bool owns(const Player& owner, const Building& building, int offer) {
+  return building.type == kTavern && std::ranges::find(owner.heroes, offer, &Hero::type) != owner.heroes.end();
+}
+
 // 0 when nothing that rare is left to offer.
-int drawOffer(World& world, const Building& building, int leastRarity) {
+int drawOffer(World& world, const Player& owner, const Building& building, int leastRarity) {
   std::vector<int> tickets;
   for (int offer : building.type == kTavern ? world.tables.recruits() : world.tables.books()) {
     const int rarity = rarityOf(world.tables, building, offer);
-    if (rarity < leastRarity || contains(building.offers, offer)) continue;
+    if (rarity < leastRarity || contains(building.offers, offer) || owns(owner, building, offer)) continue;
     std::size_t share = 1;
     for (int step = rarity; step < kTopRarity; ++step) share *= kRarityOdds;
     tickets.insert(tickets.end(), share, offer);
@@ -30,10 +37,12 @@ int drawOffer(World& world, const Building& building, int leastRarity) {
 
 void renewOffers(World& world, const Player& owner, Building& building, int promisedRarity) {
   building.offers.clear();
-  if (building.type == kTavern && owner.heroes.size() < 2) building.offers.push_back(firstRecruit(world.tables));
+  const int first = firstRecruit(world.tables);
+  if (building.type == kTavern && owner.heroes.size() < 2 && !owns(owner, building, first))
+    building.offers.push_back(first);
   while (std::ssize(building.offers) < world.tables.property(building, "gridCount")) {
-    int offer = drawOffer(world, building, std::exchange(promisedRarity, 0));
-    if (offer == 0) offer = drawOffer(world, building, 0);
+    int offer = drawOffer(world, owner, building, std::exchange(promisedRarity, 0));
+    if (offer == 0) offer = drawOffer(world, owner, building, 0);
     if (offer == 0) break;
     building.offers.push_back(offer);
   }

@@ -22,6 +22,8 @@ const Steps kCitySheets = {
 
 constexpr char kFightMusic[] = "music/fight_music";
 
+// The fight's sheets are only named here: the fight's loading screen has their pictures decoded, so that the city does
+// not hold some hundred megabytes of pixels that it never draws.
 const Steps kFightContent = {{"music/BuildingUpgrade"},  {"music/StartButton"},
                              {"music/SuccessButton"},    {"plist/shibing_00.plist"},
                              {"plist/shibing_01.plist"}, {"plist/hero_01.plist"},
@@ -34,9 +36,9 @@ const Steps kFightContent = {{"music/BuildingUpgrade"},  {"music/StartButton"},
                              {"music/StartFight"},       {"music/WinFight"},
                              {"music/LoseFight"},        {kFightMusic}};
 
-void load(const std::string& file) {
+void load(const std::string& file, engine::Decoding decoding) {
   if (file.ends_with(".plist")) {
-    engine::SpriteFrameCache::shared().addSheet(file);
+    engine::SpriteFrameCache::shared().addSheet(file, decoding);
   } else if (file == kFightMusic) {
     kvo::AudioManager::sharedAudioManager()->preloadBGM(file);
   } else {
@@ -44,9 +46,9 @@ void load(const std::string& file) {
   }
 }
 
-bool run(const Steps& steps, std::size_t step) {
+bool run(const Steps& steps, std::size_t step, engine::Decoding decoding) {
   if (step >= steps.size()) return step == steps.size();
-  for (const std::string& file : steps[step]) load(file);
+  for (const std::string& file : steps[step]) load(file, decoding);
   return false;
 }
 
@@ -59,8 +61,8 @@ bool hasDigest(const char* file, const std::string& expected) {
 
 }  // namespace
 
-bool loadCitySheet(std::size_t step) { return run(kCitySheets, step); }
-bool preloadFightContent(std::size_t step) { return run(kFightContent, step); }
+bool loadCitySheet(std::size_t step) { return run(kCitySheets, step, engine::Decoding::Ahead); }
+bool preloadFightContent(std::size_t step) { return run(kFightContent, step, engine::Decoding::WhenDrawn); }
 
 bool areFightTablesUnchanged() {
   const kvo::Settings& settings = kvo::Settings::current();

@@ -5,16 +5,7 @@
 
 namespace tolvar {
 
-bool ItemState::initWithParams(int uuid, int id, int count, int time, int lock) {
-  uuid_ = uuid;
-  id_ = id;
-  count_ = count;
-  time_ = time;
-  lock_ = lock;
-  return true;
-}
-
-bool TreasureState::initWithParams(int uuid, int id, int count, int time, int lock) {
+bool BaseItemState::initWithParams(int uuid, int id, int count, int time, int lock) {
   uuid_ = uuid;
   id_ = id;
   count_ = count;
@@ -24,13 +15,8 @@ bool TreasureState::initWithParams(int uuid, int id, int count, int time, int lo
 }
 
 bool EquipmentState::initWithParams(int uuid, int id, int count, int strengthen, int time, int lock) {
-  uuid_ = uuid;
-  id_ = id;
-  count_ = count;
   strengthen_ = strengthen;
-  time_ = time;
-  lock_ = lock;
-  return true;
+  return BaseItemState::initWithParams(uuid, id, count, time, lock);
 }
 
 const ItemInfo* ItemState::getInfo() const { return GameInfo::sharedInfo()->getItemInfo(id_); }

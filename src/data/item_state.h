@@ -39,6 +39,9 @@ class BaseItemState : public engine::Object {
   std::string getShade() const { return orEmpty(getInfo(), &BaseItemInfo::getShade); }
 
  protected:
+  /// Stores the values and returns true: items and treasures are set up by this alone.
+  bool initWithParams(int uuid, int id, int count, int time, int lock);
+
   int uuid_ = 0;
   int id_ = 0;
   int count_ = 0;
@@ -49,7 +52,7 @@ class BaseItemState : public engine::Object {
 /// A stack of consumable items.
 class ItemState : public BaseItemState {
  public:
-  bool initWithParams(int uuid, int id, int count, int time, int lock);
+  using BaseItemState::initWithParams;
 
   const ItemInfo* getInfo() const override;
   int getUseLv() const { return orEmpty(getInfo(), &ItemInfo::getUseLv); }
@@ -59,7 +62,7 @@ class ItemState : public BaseItemState {
 /// A stack of treasures.
 class TreasureState : public BaseItemState {
  public:
-  bool initWithParams(int uuid, int id, int count, int time, int lock);
+  using BaseItemState::initWithParams;
 
   const TreasureInfo* getInfo() const override;
   int getUseLv() const { return orEmpty(getInfo(), &TreasureInfo::getUseLv); }

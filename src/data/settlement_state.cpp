@@ -23,23 +23,28 @@ void SettledLevels::setLevels(int playerLevel, int salary, int buildLevelMax, in
   heroLead_ = heroLead;
 }
 
+void SettledFight::settle(int lossOfSoldier, int lossOfFood, int generalExp, int money,
+                          const std::vector<int>& vecItemsId, int rewardItemId, int refreshCost) {
+  lossOfSoldier_ = lossOfSoldier;
+  lossOfFood_ = lossOfFood;
+  generalExp_ = generalExp;
+  money_ = money;
+  vecItemsId_ = vecItemsId;
+  rewardItemId_ = rewardItemId;
+  refreshCost_ = refreshCost;
+}
+
 bool BattleSettlementState::initWithParams(int lossOfSoldier, int lossOfFood, int generalExp, int masterExp, int money,
                                            int item, int fightAppraise, int state, int playerLevel, int salary,
                                            int buildLevelMax, int heroLevel, int heroStr, int heroInt, int heroVit,
                                            int heroLead, const std::vector<int>& vecItemsId, int rewardItemId,
                                            int refreshCost) {
-  lossOfSoldier_ = lossOfSoldier;
-  lossOfFood_ = lossOfFood;
-  generalExp_ = generalExp;
+  settle(lossOfSoldier, lossOfFood, generalExp, money, vecItemsId, rewardItemId, refreshCost);
+  setLevels(playerLevel, salary, buildLevelMax, heroLevel, heroStr, heroInt, heroVit, heroLead);
   masterExp_ = masterExp;
-  money_ = money;
   item_ = item;
   fightAppraise_ = fightAppraise;
   state_ = state;
-  setLevels(playerLevel, salary, buildLevelMax, heroLevel, heroStr, heroInt, heroVit, heroLead);
-  vecItemsId_ = vecItemsId;
-  rewardItemId_ = rewardItemId;
-  refreshCost_ = refreshCost;
   return true;
 }
 
@@ -48,18 +53,12 @@ bool FightSettlementState::initWithParams(int lossOfSoldier, int lossOfFood, int
                                           int buildLevelMax, int heroLevel, int heroStr, int heroInt, int heroVit,
                                           int heroLead, const std::vector<int>& vecItemsId, int rewardItemId,
                                           int refreshCost) {
-  lossOfSoldier_ = lossOfSoldier;
-  lossOfFood_ = lossOfFood;
+  settle(lossOfSoldier, lossOfFood, generalExp, money, vecItemsId, rewardItemId, refreshCost);
+  setLevels(playerLevel, salary, buildLevelMax, heroLevel, heroStr, heroInt, heroVit, heroLead);
   lossOfMoney_ = lossOfMoney;
-  generalExp_ = generalExp;
-  money_ = money;
   food_ = food;
   prestige_ = prestige;
-  setLevels(playerLevel, salary, buildLevelMax, heroLevel, heroStr, heroInt, heroVit, heroLead);
   playerGrade_ = playerGrade;
-  vecItemsId_ = vecItemsId;
-  rewardItemId_ = rewardItemId;
-  refreshCost_ = refreshCost;
   return true;
 }
 

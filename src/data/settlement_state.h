@@ -67,57 +67,60 @@ class SettledLevels {
   int heroLead_ = 0;
 };
 
+/// What the result of a campaign fight and that of a fight against another player share: the losses, the hero's
+/// experience and the money gained, the levels after the fight and the card lottery.
+class SettledFight : public LotterySettlementState, public SettledLevels {
+ public:
+  int getLossOfSoldier() const { return lossOfSoldier_; }
+  int getLossOfFood() const { return lossOfFood_; }
+  int getGeneralExp() const { return generalExp_; }
+  int getMoney() const { return money_; }
+
+ protected:
+  void settle(int lossOfSoldier, int lossOfFood, int generalExp, int money, const std::vector<int>& vecItemsId,
+              int rewardItemId, int refreshCost);
+
+  int lossOfSoldier_ = 0;
+  int lossOfFood_ = 0;
+  int generalExp_ = 0;
+  int money_ = 0;
+};
+
 /// The result of a campaign fight.
-class BattleSettlementState : public LotterySettlementState, public SettledLevels {
+class BattleSettlementState : public SettledFight {
  public:
   bool initWithParams(int lossOfSoldier, int lossOfFood, int generalExp, int masterExp, int money, int item,
                       int fightAppraise, int state, int playerLevel, int salary, int buildLevelMax, int heroLevel,
                       int heroStr, int heroInt, int heroVit, int heroLead, const std::vector<int>& vecItemsId,
                       int rewardItemId, int refreshCost);
 
-  int getLossOfSoldier() const { return lossOfSoldier_; }
-  int getLossOfFood() const { return lossOfFood_; }
-  int getGeneralExp() const { return generalExp_; }
   int getMasterExp() const { return masterExp_; }
-  int getMoney() const { return money_; }
   int getItem() const { return item_; }
   int getFightAppraise() const { return fightAppraise_; }
   int getState() const { return state_; }
 
  protected:
-  int lossOfSoldier_ = 0;
-  int lossOfFood_ = 0;
-  int generalExp_ = 0;
   int masterExp_ = 0;
-  int money_ = 0;
   int item_ = 0;
   int fightAppraise_ = 0;
   int state_ = 0;
 };
 
 /// The result of a fight against another player.
-class FightSettlementState : public LotterySettlementState, public SettledLevels {
+class FightSettlementState : public SettledFight {
  public:
   bool initWithParams(int lossOfSoldier, int lossOfFood, int lossOfMoney, int generalExp, int money, int food,
                       int prestige, int playerLevel, int playerGrade, int salary, int buildLevelMax, int heroLevel,
                       int heroStr, int heroInt, int heroVit, int heroLead, const std::vector<int>& vecItemsId,
                       int rewardItemId, int refreshCost);
 
-  int getLossOfSoldier() const { return lossOfSoldier_; }
-  int getLossOfFood() const { return lossOfFood_; }
   int getLossOfMoney() const { return lossOfMoney_; }
-  int getGeneralExp() const { return generalExp_; }
-  int getMoney() const { return money_; }
   int getFood() const { return food_; }
   int getPrestige() const { return prestige_; }
   int getPlayerGrade() const { return playerGrade_; }
 
  protected:
-  int lossOfSoldier_ = 0;
-  int lossOfFood_ = 0;
   int lossOfMoney_ = 0;
-  int generalExp_ = 0;
-  int money_ = 0;
   int food_ = 0;
   int prestige_ = 0;
   int playerGrade_ = 0;

@@ -1,3 +1,5 @@
+#include "data/game_info.h"
+#include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "fight/fight_state.h"
 #include "sandbox/state/world.h"
@@ -38,6 +40,10 @@ TEST_F(Tower, AWonLevelLeadsOnAndALostOneEndsTheRun) {
   openFunction("mitBattle");
   SkyLevelLayer* tower = openTower();
   snapshot("tower");
+  const std::size_t bonuses = GameInfo::sharedInfo()->getSkyLevelInfo(5)->getVecExReward().size();
+  ASSERT_EQ(bonuses, 2u) << "the first bonus level holds two";
+  EXPECT_TRUE(find("sprRewardItemBg2"));
+  EXPECT_FALSE(find("sprRewardItemBg3")) << "no empty slot stands beside them";
   EXPECT_EQ(textOf("lbBestRecordPlayerName"), holder);
   EXPECT_EQ(textOf("lbSelectLevelCost"), "0");
   const int before = challenges();

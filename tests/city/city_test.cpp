@@ -1,5 +1,6 @@
 #include "sandbox/rules/city.h"
 #include "data/ids.h"
+#include "data/rules/city_rules.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/particle_emitter.h"
@@ -390,6 +391,27 @@ TEST_F(City, AGrandCityCanBeZoomedAndItsGateTapped) {
   runFrames(2);
   EXPECT_GT(city().view().map().node()->getScale(), scale);
   EXPECT_FALSE(find("pUpgradeMenuItem")) << "a pinch that ends on the palace is no tap";
+}
+
+// However small the city, the view opens on the middle of its ground, at the first login and at the next.
+TEST_F(City, TheViewOpensOnTheCityItself) {
+  signIn(Stage::Graduate);
+  for (const int login : {1, 2}) {
+    SCOPED_TRACE(login);
+    if (login > 1) signInAgain();
+    enterCity();
+    auto* city = find<MainGameLayer>();
+    const CityMap& map = city->view().map();
+    const rules::Footprint ground = rules::buildableGround(city->state().player()->getPalaceLevel());
+    const auto onScreen = [&](int column, int row) {
+      return map.node()->convertToWorldSpace(map.positionOf({column, row}));
+    };
+    const engine::Point middle = (onScreen(ground.column, ground.row) +
+                                  onScreen(ground.column + ground.size - 1, ground.row - ground.size + 1)) /
+                                 2;
+    EXPECT_NEAR(middle.x, engine::kDesignSize.width / 2, 8);
+    EXPECT_NEAR(middle.y, engine::kDesignSize.height / 2, 8);
+  }
 }
 
 }  // namespace

@@ -234,6 +234,38 @@ TEST_F(ResourcesTest, APictureShownSmallerHasTheDensityThatThePackStatesInEachFo
   files::setResourceDirectory("");
 }
 
+TEST_F(ResourcesTest, APackDensityThatIsNoNumberOrOutOfRangeIsSaidAndTheDefaultUsed) {
+  const struct {
+    std::string stated;
+    float pack;
+  } cases[] = {
+      {"3", 3},
+      {" 0.25 \r", 0.25f},
+      {"1e30", files::kDefaultPixelsPerPoint},
+      {"2x", files::kDefaultPixelsPerPoint},
+      {"abc", files::kDefaultPixelsPerPoint},
+      {"nan", files::kDefaultPixelsPerPoint},
+      {"-2", files::kDefaultPixelsPerPoint},
+      {"0.2", files::kDefaultPixelsPerPoint},
+      {"8.5", files::kDefaultPixelsPerPoint},
+  };
+  for (const auto& [stated, pack] : cases) {
+    warnings.clear();
+    write("pack.ini", "pixelsPerPoint=" + stated + "\n[pictures]\nshown.png=1.5\nwild.png=" + stated + "\n");
+    files::setContentRoot(folder.path());
+    EXPECT_EQ(files::pixelsPerPoint(), pack) << stated;
+    EXPECT_EQ(files::pixelsPerPoint("shown.png"), 1.5f) << stated;
+    // A picture's own density that is refused leaves the pack's.
+    EXPECT_EQ(files::pixelsPerPoint("wild.png"), pack) << stated;
+    const bool refused = pack == files::kDefaultPixelsPerPoint;
+    EXPECT_EQ(warnings.size(), refused ? 2 : 0) << stated;
+    if (refused) {
+      EXPECT_THAT(warnings[0], HasSubstr("\"pack.ini\" states \"pixelsPerPoint=" + stated + "\""));
+      EXPECT_THAT(warnings[0], HasSubstr("a number from 0.25 to 8; 1 is used"));
+    }
+  }
+}
+
 TEST_F(ResourcesTest, PicturesDecodeAheadOnAWorkerAndAFewWaitToBeTaken) {
   ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true}));
   const auto name = [](int number) { return "ahead" + std::to_string(number) + ".png"; };

@@ -420,6 +420,7 @@ TEST_F(Account, APlatformLooksBoundExactlyWhileItIsAndALostSessionLeavesForTheTi
   EXPECT_TRUE(isSelected("misRENRENMenuItem"));
   EXPECT_EQ(textOf("RENRENLabel"), lastField("sns_bind", "name"));
   snapshot("entry_settings");
+  EXPECT_TRUE(showsText("SettingLayer", "KAIXINName")) << "each service is named, not only drawn";
 
   server->inject("sns_unbind", Fault::refuse(10));
   tapPlatform("misRENRENMenuItem");

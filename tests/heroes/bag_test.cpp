@@ -174,6 +174,14 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   EXPECT_EQ(textOf("pageIndexRightLabel"), "/2");  // sixteen items
   EXPECT_TRUE(find("sprRight"));
   snapshot("bag_items");
+  // The arrows turn the page as a drag does.
+  tap("sprRight");
+  runFor(1);
+  EXPECT_EQ(textOf("pageIndexLabel"), "2");
+  EXPECT_FALSE(find("sprRight"));
+  tap("sprLeft");
+  runFor(1);
+  EXPECT_EQ(textOf("pageIndexLabel"), "1");
 
   tap("misTreasureMenuItem");
   runFrames(2);

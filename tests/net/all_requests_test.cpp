@@ -10,7 +10,9 @@
 #include "data/uuid_mapping_table.h"
 #include "net/json.h"
 #include "net/player_scope.h"
+#include "net/result_code.h"
 #include "platform/md5.h"
+#include "platform/user_preferences.h"
 #include "tests/net/gateway_fixture.h"
 #include "tests/net/request_table.h"
 #include "tests/support/raw_listener.h"
@@ -287,23 +289,6 @@ TEST_F(AllRequests, HandEmptyDataOnAFailureThatFollowsASuccess) {
   }
 }
 
-// What a failure must leave as it was: the player's figures and the cached containers with their records.
-std::string cachedState() {
-  GameState& state = *GameState::shareState();
-  std::string text;
-  if (const PlayerState* player = state.getPlayerState()) {
-    for (const Figure& figure : kFigures) text += std::to_string((player->*figure.get)()) + " ";
-  }
-  for (const auto& [id, hero] : state.getMapPlayerHeroList()->entries<HeroState>())
-    text += "h" + std::to_string(id) + ":" + std::to_string(hero->getLv()) + "," + std::to_string(hero->getExp()) + " ";
-  for (const auto& [id, building] : state.getMapPlayerBuildingList()->entries<BuildingState>())
-    text += "b" + std::to_string(id) + ":" + std::to_string(building->getLv()) + " ";
-  text += dump(state.getMapInjureSoldierList()) + dump(state.getMapInjureHeroList());
-  for (const auto& [type, count] : *state.getMapSoldierCount())
-    text += " s" + std::to_string(type) + ":" + std::to_string(count);
-  return text;
-}
-
 std::string nestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 constexpr std::size_t kBrokenBodies = 90;
@@ -383,8 +368,135 @@ std::vector<std::pair<std::string, bool>> brokenHttp(const std::string& body) {
 }
 
 // Any of the broken replies gives exactly one callback with a failure or a valid success; a failure hands over what
-// the table says and leaves every cached record as it was. TOLVAR_SEED changes the mutations.
-class BrokenReplies : public AllRequests, public testing::WithParamInterface<int> {};
+// the table says and leaves every cached record as it was. Each case starts from a cache in which every container
+// is full. TOLVAR_SEED changes the mutations.
+class BrokenReplies : public AllRequests, public testing::WithParamInterface<int> {
+ protected:
+  /// Fills every cached container from one reply that `serve` puts up, and keeps what the loaders hand over.
+  void fillCache(const std::function<void(const std::string& body)>& serve) {
+    std::string members = spoil(JsonDocument(withUuids(R"({"type":3)" + everyContainer() + "}")).root(), -1, "");
+    // A broken reply may have ended the session: the same reply opens it again.
+    serve(withUuids(R"({"errorcode":2,"err":0,"user_id":#9,"account_id":#8,"token":)") + kSessionNumber + "," +
+          members.substr(1));
+    dictionaries_.clear();
+    arrays_.clear();
+    const auto keep = [this](engine::Object* container) {
+      if (auto* dictionary = dynamic_cast<engine::Dictionary*>(container)) dictionaries_.emplace_back(dictionary);
+      if (auto* array = dynamic_cast<engine::Array*>(container)) arrays_.emplace_back(array);
+    };
+    const auto chooseServer = [this] {
+      kvo::UserPreferences::putString("url", "127.0.0.1");
+      kvo::UserPreferences::putInt32("port", listenerPorts().front());
+    };
+    chooseServer();
+    load(keep, &GameState::doLogin_t, "t");
+    kvo::UserPreferences::putInt64("uuid", std::stoll(kUserId));
+    chooseServer();
+    load(keep, &GameState::doLoadInfoPlayer);
+    load(keep, &GameState::doLoadInfoPlayerHeroList);
+    load(keep, &GameState::doLoadInfoPlayerBuilding);
+    // The hospital's harvest brings its wounded.
+    load(keep, &GameState::doBuildingHarvest, std::vector<int>{2}, kLocalPlayer);
+    load(keep, &GameState::doLoadInfoPlayerItemList);
+    load(keep, &GameState::doGetFriends);
+    load(keep, &GameState::doGetEmail, 2);
+    load(keep, &GameState::doGetShopList, 5);
+    load(keep, &GameState::doGetPlayerStatus);
+    load(keep, &GameState::doSearchByName, "n", 1);
+    load(keep, &GameState::doLoadWorldMap);
+    load(keep, &GameState::doGetOccupyDetail);
+    load(keep, &GameState::doGetOccupyInfo, 1);
+    load(keep, &GameState::doGetBookGenerals);
+    load(keep, &GameState::doLoadInfoPlayerPhalanx);
+    load(keep, &GameState::doGetPlayerPhalanxArrayByHero, 1);
+    load(keep, &GameState::doLoadInfoPlayerSoldierList);
+    load(keep, &GameState::doGetBindingDomainList, "t");
+    takePosts();
+    full_ = cachedState();
+  }
+
+  /// Runs a loader to its end and keeps every container among the callback's arguments.
+  template <class Starter, class... Args>
+  void load(const std::function<void(engine::Object*)>& keep, Starter starter, const Args&... args) {
+    (state().*starter)(args..., nullptr, [&](int code, const auto&... data) {
+      if (code != result::kGameOk && code != result::kServiceOk) {
+        ADD_FAILURE() << "a loader of the full cache failed with " << code;
+        return;
+      }
+      [[maybe_unused]] const auto each = [&](const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_convertible_v<Value, engine::Object*>) {
+          keep(value);
+        } else if constexpr (std::is_same_v<Value, SoldierCounts*>) {
+          soldiers_ = value;
+        } else if constexpr (std::is_same_v<Value, PhalanxMap*>) {
+          formations_ = value;
+        } else if constexpr (std::is_same_v<Value, DomainMap*>) {
+          domains_ = value;
+        }
+      };
+      (each(data), ...);
+    });
+    settle();
+  }
+
+  /// What a failure must leave as it was: the player's record and every cached container with its records.
+  std::string cachedState() const {
+    std::string text;
+    if (const PlayerState* player = state().getPlayerState()) {
+      for (const Figure& figure : kFigures) text += std::to_string((player->*figure.get)()) + " ";
+      using Getter = int (PlayerState::*)() const;
+      for (const Getter get : std::initializer_list<Getter>{
+               &PlayerState::getLv, &PlayerState::getExp, &PlayerState::getVipLv, &PlayerState::getIntRank,
+               &PlayerState::getHeroCountMax, &PlayerState::getPalaceLevel, &PlayerState::getLevyCount,
+               &PlayerState::getFightVictory, &PlayerState::getFightLose, &PlayerState::getBuyMoney,
+               &PlayerState::getOnlineAwardCount, &PlayerState::getCityRow, &PlayerState::getCityColumn})
+        text += std::to_string((player->*get)()) + " ";
+      text += player->getNickname() + " " + std::to_string(player->getPhoto());
+    }
+    for (const auto& [id, hero] : state().getMapPlayerHeroList()->entries<HeroState>()) {
+      text += " h" + std::to_string(id) + ":" + std::to_string(hero->getLv()) + "," + std::to_string(hero->getExp()) +
+              "," + std::to_string(hero->getHp()) + "," + std::to_string(hero->getState());
+    }
+    for (const auto& [id, building] : state().getMapPlayerBuildingList()->entries<BuildingState>())
+      text += " b" + std::to_string(id) + ":" + std::to_string(building->getLv());
+    text += " " + dump(state().getMapInjureSoldierList()) + dump(state().getMapInjureHeroList());
+    for (const auto& [type, count] : *state().getMapSoldierCount())
+      text += " s" + std::to_string(type) + ":" + std::to_string(count);
+    for (const KeptDictionary& dictionary : dictionaries_) text += " " + dump(dictionary);
+    for (const KeptArray& array : arrays_) text += " " + dump(array);
+    if (formations_) {
+      for (const auto& [hero, cells] : *formations_) {
+        text += " f" + std::to_string(hero);
+        for (const auto& [code, count] : cells) text += "," + std::to_string(code) + ":" + std::to_string(count);
+      }
+    }
+    if (domains_) {
+      for (const auto& [platform, domain] : *domains_) text += " d" + platform;
+    }
+    return text;
+  }
+
+  /// Each container that the loaders filled has something in it.
+  void expectEveryContainerFull() const {
+    for (const KeptDictionary& dictionary : dictionaries_) EXPECT_GT(dictionary->count(), 0) << dump(dictionary);
+    for (const KeptArray& array : arrays_) EXPECT_GT(array->count(), 0) << dump(array);
+    EXPECT_GT(state().getMapPlayerHeroList()->count(), 0);
+    EXPECT_GT(state().getMapPlayerBuildingList()->count(), 0);
+    EXPECT_GT(state().getMapInjureSoldierList()->count(), 0);
+    EXPECT_GT(state().getMapInjureHeroList()->count(), 0);
+    ASSERT_TRUE(soldiers_ && formations_ && domains_);
+    EXPECT_FALSE(soldiers_->empty());
+    EXPECT_FALSE(formations_->empty());
+  }
+
+  std::string full_;
+  std::vector<KeptDictionary> dictionaries_;
+  std::vector<KeptArray> arrays_;
+  SoldierCounts* soldiers_ = nullptr;
+  PhalanxMap* formations_ = nullptr;
+  DomainMap* domains_ = nullptr;
+};
 
 TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   loadPlayer(R"("id":#9)");
@@ -393,8 +505,11 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   std::vector<const RequestRow*> rows;
   for (std::size_t index = GetParam(); index < requestTable().size(); index += kShards)
     rows.push_back(&requestTable()[index]);
-  int cases = 0, successes = 0;
+  int cases = 0, successes = 0, refills = 0;
   std::vector<std::string> faults;
+  std::function<void(const std::string&)> serveFill = [this](const std::string& body) { answerWith(body); };
+  fillCache(serveFill);
+  expectEveryContainerFull();
   const auto check = [&](const RequestRow& row, const std::string& what, bool mustFail) {
     const Wire wire(row.wire);
     const int success = wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0;
@@ -423,15 +538,27 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     return withUuids((Wire(row.wire).atGameServer ? R"({"errorcode":2)" : R"({"err":0)") +
                      NamedReply(row.success).members + "}");
   };
+  // A success may change the cache as it likes; the next case starts from a full one again.
+  const auto refill = [&] {
+    if (cachedState() == full_) return;
+    ++refills;
+    fillCache(serveFill);
+  };
   for (const RequestRow* row : rows) {
-    for (const std::string& body : brokenBodies(goodReply(*row), dice)) {
+    const std::string good = goodReply(*row);
+    std::vector<std::pair<std::string, bool>> bodies;
+    for (const std::string& body : brokenBodies(good, dice)) bodies.emplace_back(body, false);
+    // Cut short at any byte, a reply is no answer.
+    for (std::size_t length = 0; length < good.size(); ++length) bodies.emplace_back(good.substr(0, length), true);
+    for (const auto& [body, mustFail] : bodies) {
+      refill();
       // After a lost reply the player's record is read again; here that read is refused, so nothing may change.
       answerWith([body, row](const Post& post) {
         if (post.action == "get_player_info" && Wire(row->wire).action != post.action)
           return Answer{R"({"errorcode":77})", 200};
         return Answer{body, 200};
       });
-      check(*row, body, false);
+      check(*row, body, mustFail && Wire(row->wire).listener != "update" && !Wire(row->wire).action.empty());
     }
   }
   stopListening();
@@ -444,9 +571,14 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
       return reply;
     });
   }
+  serveFill = [&](const std::string& body) {
+    const std::lock_guard lock(mutex);
+    reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  };
   for (const RequestRow* row : rows) {
     const Wire wire(row->wire);
     for (const auto& [http, mustFail] : brokenHttp(goodReply(*row))) {
+      refill();
       {
         const std::lock_guard lock(mutex);
         reply = http;
@@ -457,7 +589,7 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   EXPECT_THAT(faults, testing::IsEmpty());
   EXPECT_GE(cases, 100 * std::ssize(rows));
   std::cout << cases << " broken replies to " << rows.size() << " requests, " << successes
-            << " of them still a valid success\n";
+            << " of them still a valid success; the full cache filled again " << refills << " times\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, BrokenReplies, testing::Range(0, kShards));

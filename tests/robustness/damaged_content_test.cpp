@@ -102,6 +102,32 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedContent,
                                           testing::Values(Damage::CutShort, Damage::Emptied, Damage::Mutated,
                                                           Damage::NestedDeep)));
 
+class DamagedSheet : public Journey, public testing::WithParamInterface<const char*> {};
+
+// A downloaded sheet whose frames lie outside its picture is set aside in one warning at the start, rather than
+// warned of frame by frame at every start.
+TEST_P(DamagedSheet, WithFramesOutsideItsPictureIsSetAsideAtTheStart) {
+  const std::string name = "button_05.plist";
+  const auto shipped = engine::files::readPath(contentDir() / "plist" / name);
+  ASSERT_TRUE(shipped);
+  std::string sheet = *shipped;
+  for (std::size_t at = sheet.find("<string>{{"); at != std::string::npos; at = sheet.find("<string>{{", at + 1)) {
+    sheet.replace(at + 8, sheet.find('<', at + 8) - at - 8, GetParam());
+  }
+  engine::files::writeAtomically(home.path() / "downloads" / name, sheet);
+  engine::files::writeAtomically(home.path() / "downloads" / "res.txt", "1,1\nplist/" + name + ",1\n");
+  log.allow("the downloaded \"" + name + "\" has the frame");
+  launch();
+  waitFor<TitleLayer>();
+  EXPECT_TRUE(log.saw("the downloaded \"" + name + "\" has the frame"));
+  EXPECT_FALSE(log.saw("is malformed"));
+  EXPECT_EQ(engine::files::readPath(home.path() / "downloads" / "set-aside" / name), sheet);
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "downloads" / name));
+}
+
+// Frames out of any picture, and frames below the foot of the shipped picture, which is 556 pixels high.
+INSTANTIATE_TEST_SUITE_P(Frames, DamagedSheet, testing::Values("{{-5,3},{100000,2}}", "{{0,600},{64,64}}"));
+
 class KilledCheck : public Journey {
  protected:
   std::filesystem::path downloads(const std::filesystem::path& folder) const { return folder / "downloads"; }

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "sandbox/actions/game_actions.h"
+#include "sandbox/rules/offers.h"
+#include "sandbox/state/lists.h"
 #include "tests/sandbox/fixture.h"
 
 namespace sandbox::test {
@@ -39,6 +41,30 @@ TEST_F(Heroes, ComputerPlayersLeadHeroesOfTheirOwn) {
       }
     }
     EXPECT_GE(types.size(), 6u) << "rivals differ from each other";
+  });
+}
+
+// A hero serves one lord: whatever the tavern draws, nobody whom its owner leads already, the first recruit included.
+TEST_F(Heroes, TheTavernNeverOffersAHeroThePlayerHas) {
+  server->editWorld([&](World& world) {
+    Player player = world.player(id);  // a copy: its heroes share ids, which the world's record would refuse
+    Building* tavern = findBy(player.buildings, &Building::type, kTavern);
+    ASSERT_TRUE(tavern && !player.heroes.empty());
+    const std::vector<int>& recruits = world.tables.recruits();
+    player.heroes.resize(1);
+    player.heroes[0].type = firstRecruit(world.tables);
+    for (const int other : {recruits.front(), recruits.back()}) {
+      player.heroes.push_back(player.heroes[0]);
+      player.heroes.back().type = other;
+    }
+    for (const std::size_t kept : {std::size_t{1}, player.heroes.size()}) {
+      player.heroes.resize(kept);
+      for (int draw = 0; draw < 40; ++draw) {
+        renewOffers(world, player, *tavern);
+        ASSERT_FALSE(tavern->offers.empty());
+        for (const Hero& owned : player.heroes) EXPECT_FALSE(contains(tavern->offers, owned.type)) << owned.type;
+      }
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "engine/base/clock.h"
+#include "engine/graphics/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/label.h"
@@ -68,7 +69,13 @@ void Driver::runFrames(int count, float seconds) {
   const auto frame = [&] {
     const double begin = threadMilliseconds();
     Director::shared().advance(seconds);
-    longestFrame_ = std::max(longestFrame_, threadMilliseconds() - begin);
+    if (drawsFrames) Director::shared().drawFrame();
+    const double took = threadMilliseconds() - begin;
+    longestFrame_ = std::max(longestFrame_, took);
+    if (drawsFrames) drawnFrames_.push_back(took);
+    // Frames come faster than play's, and the software driver would queue them without end: it draws each before the
+    // next, outside the measured time, as play gives it the rest of the frame.
+    if (drawsFrames) engine::device::finish();
   };
   if (!lockStep_) {
     return withoutGate([&] {

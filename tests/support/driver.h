@@ -33,6 +33,11 @@ class Driver {
   void settle();
   /// The processor time of the longest frame since the last call.
   double takeLongestFrameMilliseconds() { return std::exchange(longestFrame_, 0); }
+  /// While set, each frame is also drawn into the window and presented as in play, without read-back, and its
+  /// processor time holds that drawing.
+  bool drawsFrames = false;
+  /// The processor time of each drawn frame since the last call.
+  std::vector<double> takeDrawnFrameMilliseconds() { return std::exchange(drawnFrames_, {}); }
   /// For waiting on another thread that needs the gate.
   void withoutGate(const std::function<void()>& work);
 
@@ -109,6 +114,7 @@ class Driver {
 
   int framesInFlight_ = 0;
   double longestFrame_ = 0;
+  std::vector<double> drawnFrames_;
   bool lockStep_ = false;
   std::shared_ptr<std::atomic<std::int64_t>> clockMicroseconds_;
 };

@@ -33,11 +33,18 @@ jint JNICALL recordVmOutput(std::FILE* /*stream*/, const char* format, va_list a
   return length;
 }
 
+// Small and quiet: many tests run side by side.
+std::vector<std::string>& chosenOptions() {
+  static auto* const options =
+      new std::vector<std::string>{"-Xcheck:jni", "-Xint", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+  return *options;
+}
+
 JavaVM* createVm() {
-  std::vector<std::string> texts = {"-Djava.class.path=" + (binDir() / "tolvar-host.jar").string(), "-Xcheck:jni",
-                                    // Small and quiet: many tests run side by side, and signals are the test's own.
-                                    "-Xint", "-Xmx64m", "-Xrs", "-XX:+UseSerialGC", "-XX:-UsePerfData",
-                                    "-XX:+AllowUserSignalHandlers", "vfprintf"};
+  std::vector<std::string> texts = chosenOptions();
+  texts.insert(texts.begin(), "-Djava.class.path=" + (binDir() / "tolvar-host.jar").string());
+  // The signals are the test's own.
+  texts.insert(texts.end(), {"-Xrs", "-XX:+AllowUserSignalHandlers", "vfprintf"});
   std::vector<JavaVMOption> options;
   for (std::string& text : texts) options.push_back({text.data(), nullptr});
   options.back().extraInfo = reinterpret_cast<void*>(&recordVmOutput);
@@ -53,6 +60,8 @@ void require(JNIEnv* env, const char* step) {
 }
 
 }  // namespace
+
+void JavaVm::useOptions(std::vector<std::string> options) { chosenOptions() = std::move(options); }
 
 void JavaVm::start(const std::filesystem::path& home, kvo::Settings::Values settings) {
   static JavaVM* const vm = createVm();

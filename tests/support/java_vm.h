@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/java/java_method.h"
 #include "platform/settings.h"
@@ -13,6 +14,9 @@ namespace tolvar::test {
 class JavaVm {
  public:
   JavaVm() = delete;
+
+  /// Before the first `start`: the VM runs with these options in place of the tests' small and checked ones.
+  static void useOptions(std::vector<std::string> options);
 
   /// Starts the host as `./play --headless --home HOME` would, with these settings on top and the stand-ins for payment
   /// and outside logins on, but opens no window and launches nothing. The calling thread becomes a Java thread. A

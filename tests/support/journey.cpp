@@ -33,8 +33,8 @@ std::unique_ptr<sandbox::Sandbox> Journey::openServer(const sandbox::Ports& port
 }
 
 void Journey::SetUp() {
-  server = openServer();
-  const sandbox::Ports ports = server->ports();
+  if (!outsideServer) server = openServer();
+  const sandbox::Ports ports = outsideServer ? *outsideServer : server->ports();
   JavaVm::start(home.path(), {{"signing_key", kSigningKey},
                               {"account_port", std::to_string(ports.account)},
                               {"server_list_port", std::to_string(ports.list)},
@@ -84,7 +84,7 @@ void Journey::signInAgain(const std::string& account, const std::string& passwor
   beforeGameModel().setTokenStr(token);
 
   kvo::UserPreferences::putString("url", "127.0.0.1");
-  kvo::UserPreferences::putInt32("port", server->ports().game);
+  kvo::UserPreferences::putInt32("port", outsideServer ? outsideServer->game : server->ports().game);
   int savedStep = 0;
   state->doLogin_t(token, nullptr, [&](int result, int, int reward, int days, int salary, int step, const auto& tips) {
     kExpectSuccess(result);

@@ -49,6 +49,9 @@ class Journey : public ScreenTest {
 
   std::unique_ptr<sandbox::Sandbox> server;
   sandbox::Uuid playerId = 0;
+  /// Set before SetUp to play against a sandbox in a process of its own, on these ports: `server` then stays empty,
+  /// and the player is made there, so begin with `signInAgain`.
+  std::optional<sandbox::Ports> outsideServer;
 
  protected:
   void SetUp() override;

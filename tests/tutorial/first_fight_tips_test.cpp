@@ -25,8 +25,10 @@ struct PromptView {
   Areas arrow;     ///< over its whole bounce
   Areas bubble;    ///< her words, which the arrow must not cross either, though it may cross the bubble's edge
   Areas squads;
-  Areas boxes;    ///< the fighters' boxes, which take their clicks
-  Areas buttons;  ///< and the ring
+  Areas selected;  ///< the squad that the player has just selected, which must stay wholly in sight
+  Areas path;      ///< where it will ride to the ringed enemy, which she must keep off
+  Areas boxes;     ///< the fighters' boxes, which take their clicks
+  Areas buttons;   ///< and the ring
   Areas words;
   engine::Rect ring;
   engine::Rect arrowNow;
@@ -46,10 +48,15 @@ struct PromptView {
         }
       }
     };
-    for (const Areas* kept : {&buttons, &words}) {
+    for (const Areas* kept : {&buttons, &words, &selected}) {
       check(guide, *kept, shift);
       check(speakers, *kept, shift);
     }
+    // Her figure stands off the way that the squad rides; the bubble floats above the field and may cross it.
+    Areas figure;
+    for (const auto& part : guide)
+      if (part.first == "the guide") figure.push_back(part);
+    check(figure, path, shift);
     for (const auto& [what, box] : squads) {
       float area = 0;
       for (const Areas* parts : {&guide, &speakers}) {
@@ -60,6 +67,13 @@ struct PromptView {
       }
       if (covered) *covered += area;
       if (area > kMostOfAFighter * box.size.width * box.size.height) found.push_back("she hides " + what);
+    }
+    // The ring's stroke crosses no words: a caption or a cost stands inside it or clear of it.
+    constexpr float kMostCrossed = 8;  // square points: a serif's corner
+    if (ring.size.width > 0) {
+      for (const auto& [what, box] : words) {
+        if (ringCrossing(ring, box) > kMostCrossed) found.push_back("the ring crosses " + what);
+      }
     }
     // The arrow stands on the ring, so it may cross the fighters that the ring crosses, but no other and no words.
     check(arrow, words);
@@ -113,7 +127,26 @@ std::string describe(const FightUnitNode& node) {
          " of the " + side;
 }
 
-PromptView viewNow(const Driver& driver) {
+/// The player's squad that a ring is on, if any: a click on it selects it.
+std::string ringedOwnSquad(const PromptView& view) {
+  for (const auto& [who, body] : view.squads) {
+    if (who.find("player's") != std::string::npos && body.contains(view.ring.center())) return who;
+  }
+  return {};
+}
+
+/// The band through which a fighter rides to another.
+engine::Rect wayBetween(const engine::Rect& from, const engine::Rect& to) {
+  const float left = std::min(from.minX(), to.minX()), bottom = std::min(from.minY(), to.minY());
+  return {left, bottom, std::max(from.maxX(), to.maxX()) - left, std::max(from.maxY(), to.maxY()) - bottom};
+}
+
+/// A squad that has been sent against an enemy, by their names.
+using Charge = std::pair<std::string, std::string>;
+
+/// `justSelected` names the squad that the player selected at the prompt before, and `riding` the charge that the
+/// player ordered there, which may still be on its way.
+PromptView viewNow(const Driver& driver, const std::string& justSelected = {}, const Charge& riding = {}) {
   const engine::Rect screen{{}, engine::kDesignSize};
   const auto* tips = driver.find<FightTipLayer>();
   PromptView view;
@@ -160,6 +193,20 @@ PromptView viewNow(const Driver& driver) {
     if (label && !label->getString().empty()) view.words.emplace_back('"' + label->getString() + '"', onScreen(*node));
     if (button && button->isEnabled()) view.buttons.emplace_back("button " + name, onScreen(*node));
   }
+  const auto chosen = std::ranges::find(view.squads, justSelected, &std::pair<std::string, engine::Rect>::first);
+  if (!justSelected.empty() && chosen != view.squads.end()) {
+    view.selected.emplace_back("the selected " + chosen->first.substr(4), chosen->second);
+    // A ring on an enemy sends the selected squad riding to it, through the band between the two.
+    for (const auto& [who, body] : view.squads) {
+      if (who.find("enemy") == std::string::npos || !body.contains(view.ring.center())) continue;
+      view.path.emplace_back("the way of " + chosen->first + " to " + who, wayBetween(chosen->second, body));
+    }
+  }
+  const auto rider = std::ranges::find(view.squads, riding.first, &std::pair<std::string, engine::Rect>::first);
+  const auto enemy = std::ranges::find(view.squads, riding.second, &std::pair<std::string, engine::Rect>::first);
+  if (rider != view.squads.end() && enemy != view.squads.end())
+    view.path.emplace_back("the way of " + rider->first + " riding to " + enemy->first,
+                           wayBetween(rider->second, enemy->second));
   return view;
 }
 
@@ -177,28 +224,48 @@ class FirstFightTips : public ScreenTest {
 };
 
 /// The nearest place for the prompt's guide or speaker that hides the least, and what it still hides there.
+/// The same prompt with her bubble on her other side, as when the script mirrors her.
+PromptView mirrored(PromptView view) {
+  const auto reflect = [&](Areas& parts) {
+    for (auto& [part, area] : parts) {
+      if (part == "the guide") continue;
+      area.origin.x = 2 * view.place.x - area.maxX();
+    }
+  };
+  reflect(view.guide);
+  reflect(view.bubble);
+  return view;
+}
+
+/// The nearest place for the prompt's guide or speaker that hides the least, on either side of her bubble, and what it
+/// still hides there.
 std::string bestPlace(const PromptView& view) {
   constexpr float kGrid = 4;
   // The fewest faults, then the least of the fighters covered, then the shortest move.
   std::tuple<std::size_t, float, float> fewest{view.hidden().size() + 1, 0, 0};
   engine::Point bestShift;
+  bool bestMirrored = false;
   const int across = static_cast<int>(engine::kDesignSize.width / kGrid);
   const int up = static_cast<int>(engine::kDesignSize.height / kGrid);
-  for (int column = -across; column <= across; ++column) {
-    for (int row = -up; row <= up; ++row) {
-      const float x = static_cast<float>(column) * kGrid, y = static_cast<float>(row) * kGrid;
-      const engine::Point shift{x, y};
-      if (!view.fits(shift)) continue;
-      float covered = 0;
-      const std::size_t faults = view.hidden(shift, &covered).size();
-      const std::tuple<std::size_t, float, float> cost{faults, covered, std::abs(x) + std::abs(y)};
-      if (cost < fewest) fewest = cost, bestShift = shift;
+  const PromptView other = mirrored(view);
+  for (const PromptView* sides : {&view, &other}) {
+    if (sides == &other && view.guide.empty()) break;
+    for (int column = -across; column <= across; ++column) {
+      for (int row = -up; row <= up; ++row) {
+        const float x = static_cast<float>(column) * kGrid, y = static_cast<float>(row) * kGrid;
+        const engine::Point shift{x, y};
+        if (!sides->fits(shift)) continue;
+        float covered = 0;
+        const std::size_t faults = sides->hidden(shift, &covered).size();
+        const std::tuple<std::size_t, float, float> cost{faults, covered, std::abs(x) + std::abs(y)};
+        if (cost < fewest) fewest = cost, bestShift = shift, bestMirrored = sides == &other;
+      }
     }
   }
-  const std::pair<std::size_t, engine::Point> best{std::get<0>(fewest), bestShift};
-  const engine::Point at = view.place + best.second;
+  const engine::Point at = view.place + bestShift;
   std::string line = "{" + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) + "}";
-  for (const std::string& fault : view.hidden(best.second)) line += "  ; " + fault;
+  if (bestMirrored) line += " the other way";
+  for (const std::string& fault : (bestMirrored ? other : view).hidden(bestShift)) line += "  ; " + fault;
   return line;
 }
 
@@ -211,9 +278,19 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
   std::ofstream places;
   if (placesFile) places.open(placesFile);
   int prompt = 0;
+  std::string justSelected;
+  Charge riding;
   playFirstFight(*this, [&] {
     ++prompt;
-    const PromptView view = viewNow(*this);
+    snapshot("first_fight_prompt_" + std::to_string(prompt));
+    const std::string selected = std::exchange(justSelected, {});
+    const PromptView view = viewNow(*this, selected, riding);
+    justSelected = ringedOwnSquad(view);
+    // A click on the ringed enemy sends the selected squad on its way, which it may still be on at the next prompt.
+    for (const auto& [who, body] : view.squads) {
+      if (!selected.empty() && who.find("enemy") != std::string::npos && body.contains(view.ring.center()))
+        riding = {selected, who};
+    }
     EXPECT_FALSE(view.guide.empty() && view.speakers.empty()) << prompt;
     // The top of the field, which the arrow and the numbers keep below, is the lower edge of the armies' plates.
     if (prompt == 1) {

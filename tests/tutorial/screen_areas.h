@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/node.h"
 
@@ -31,6 +32,33 @@ inline engine::Rect grown(const engine::Rect& rect, float x, float y) {
 inline engine::Size common(const engine::Rect& a, const engine::Rect& b) {
   return {std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX()),
           std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY())};
+}
+
+/// The ring's picture: a circle open at the bottom, around the focus square, in points of the picture at scale 1.
+struct RingPicture {
+  static constexpr float kWidth = 96;
+  static constexpr engine::Point kMiddle{48, 48};  ///< from its lower-left corner
+  static constexpr float kOuter = 46, kInner = 38;
+  static constexpr float kGapHalfWidth = 29, kGapBelow = 28;  ///< the opening below the middle
+};
+
+/// The part of a rectangle that the ring's stroke crosses, sampled every two points; zero when it crosses none.
+inline float ringCrossing(const engine::Rect& ring, const engine::Rect& box) {
+  constexpr float kStep = 2;
+  const float scale = ring.size.width / RingPicture::kWidth;
+  const engine::Point middle = ring.origin + RingPicture::kMiddle * scale;
+  int crossed = 0;
+  const int across = static_cast<int>(box.size.width / kStep), up = static_cast<int>(box.size.height / kStep);
+  for (int column = 0; column <= across; ++column) {
+    for (int row = 0; row <= up; ++row) {
+      const float x = box.minX() + static_cast<float>(column) * kStep, y = box.minY() + static_cast<float>(row) * kStep;
+      const float dx = x - middle.x, dy = y - middle.y;
+      const float reach = std::hypot(dx, dy) / scale;
+      const bool inGap = dy < -RingPicture::kGapBelow * scale && std::abs(dx) < RingPicture::kGapHalfWidth * scale;
+      if (reach > RingPicture::kInner && reach < RingPicture::kOuter && !inGap) ++crossed;
+    }
+  }
+  return static_cast<float>(crossed) * kStep * kStep;
 }
 
 inline bool isInside(const engine::Node* node, const engine::Node* ancestor) {

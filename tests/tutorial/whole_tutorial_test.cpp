@@ -137,30 +137,6 @@ TEST_F(WholeTutorial, NoStrayKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
 
 using Areas = std::vector<std::pair<std::string, engine::Rect>>;
 
-/// The ring's picture: a circle open at the bottom, around the focus square, in points of the picture at scale 1.
-struct RingPicture {
-  static constexpr engine::Point kMiddle{48, 48};  ///< from its lower-left corner
-  static constexpr float kOuter = 46, kInner = 38;
-  static constexpr float kGapHalfWidth = 29, kGapBelow = 28;  ///< the opening below the middle
-};
-
-/// The part of a rectangle that the ring's stroke crosses, sampled every two points; zero when it crosses none.
-float ringCrossing(const engine::Rect& ring, const engine::Rect& box) {
-  constexpr float kStep = 2;
-  const float scale = ring.size.width / 96;
-  const engine::Point middle = ring.origin + RingPicture::kMiddle * scale;
-  int crossed = 0;
-  for (float x = box.minX(); x <= box.maxX(); x += kStep) {
-    for (float y = box.minY(); y <= box.maxY(); y += kStep) {
-      const float dx = x - middle.x, dy = y - middle.y;
-      const float reach = std::hypot(dx, dy) / scale;
-      const bool inGap = dy < -RingPicture::kGapBelow * scale && std::abs(dx) < RingPicture::kGapHalfWidth * scale;
-      if (reach > RingPicture::kInner && reach < RingPicture::kOuter && !inGap) ++crossed;
-    }
-  }
-  return static_cast<float>(crossed) * kStep * kStep;
-}
-
 /// The guide's parts over a step's screen, and what they must leave in sight there. The arrow and the ring point at the
 /// focus: they may touch its edge and lie over the pictures of the screen, but over no words, no bar, no button beneath
 /// the step's screen and nothing that the step names.
@@ -470,8 +446,22 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
     for (const std::string& fault : view.hidden()) ADD_FAILURE() << step << ": " << fault;
     for (const std::string& line : linesOutsideTheBubble(*overlay, step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";
-    // Near a corner of what the step points at, far from the ring's middle, a tap still goes through to it.
+    // Near a corner of what the step points at, far from the ring's middle, a tap still goes through to it, and
+    // lands on the button that the ring is on.
     if (const engine::Rect target = info.getTarget(); target.size.width > 0) {
+      const engine::Rect onTheScreen{overlay->convertToWorldSpace(target.origin), target.size};
+      const engine::Node* ringed = nullptr;
+      for (engine::Node* node : visibleNodes()) {
+        const auto* button = dynamic_cast<engine::MenuItem*>(node);
+        if (button && button->isEnabled() && !isInside(node, overlay) && onScreen(*node).contains(focus.center()) &&
+            !clippedAway(node, onScreen(*node)))
+          ringed = node;
+      }
+      // A list that takes taps on its rows has no button for each.
+      const engine::Rect hit = ringed ? grown(onScreen(*ringed), 2, 2) : onTheScreen;
+      EXPECT_TRUE(hit.contains(onTheScreen.origin) &&
+                  hit.contains(onTheScreen.origin + engine::Point{target.size.width, target.size.height}))
+          << step << ": what it points at reaches beyond the button that takes the tap";
       for (const engine::Point corner :
            {engine::Point{2, 2}, engine::Point{target.size.width - 2, 2}, engine::Point{2, target.size.height - 2},
             engine::Point{target.size.width - 2, target.size.height - 2}}) {

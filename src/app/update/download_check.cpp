@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/xml_limits.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/property_list.h"
+#include "engine/graphics/sprite_frame.h"
 #include "platform/kvo_curl.h"
 #include "platform/utf8.h"
 
@@ -36,6 +39,28 @@ std::optional<std::string> xmlFault(std::string_view bytes) {
   TiXmlDocument document;
   document.Parse(std::string(bytes).c_str());
   if (document.Error() || !document.RootElement()) return "is not well-formed XML";
+  return std::nullopt;
+}
+
+// Every frame of a sheet lies within its picture: the one that the game will take for it, when its header tells its
+// size, and within the largest picture otherwise.
+std::optional<std::string> sheetFault(const std::string& name, const std::string& bytes, Pictures pictures) {
+  const auto sheet = engine::PropertyList::parse(bytes);
+  if (!sheet || !sheet->has("frames")) return std::nullopt;
+  engine::PixelSize picture{engine::kLargestPictureSide, engine::kLargestPictureSide};
+  const auto path =
+      pictures == Pictures::AsFound ? engine::files::find(engine::sheetPicture(name, *sheet)) : std::nullopt;
+  if (path) {
+    if (const auto pictureBytes = engine::files::readPath(*path)) {
+      picture = engine::statedPictureSize(*pictureBytes).value_or(picture);
+    }
+  }
+  for (const auto& [frame, entry] : (*sheet)["frames"].entries) {
+    if (!engine::frameFits(entry, picture)) {
+      return "has the frame \"" + frame + "\" outside its picture of " + std::to_string(picture.width) + " x " +
+             std::to_string(picture.height) + " pixels";
+    }
+  }
   return std::nullopt;
 }
 
@@ -82,9 +107,13 @@ void setAside(const std::string& folder, const std::string& name, const std::str
 
 }  // namespace
 
-std::optional<std::string> contentFault(const std::string& name, std::string_view bytes) {
+std::optional<std::string> contentFault(const std::string& name, std::string_view bytes, Pictures pictures) {
   const std::string extension = extensionOf(name);
-  if (extension == ".xml" || extension == ".plist" || extension == ".tmx") return xmlFault(bytes);
+  if (extension == ".xml" || extension == ".tmx") return xmlFault(bytes);
+  if (extension == ".plist") {
+    if (auto fault = xmlFault(bytes)) return fault;
+    return sheetFault(name, std::string(bytes), pictures);
+  }
   if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return pictureFault(bytes);
   if ((extension == ".ini" || extension == ".txt" || extension == ".fnt") &&
       (bytes.find('\0') != std::string_view::npos || !kvo::is_utf8(bytes))) {
@@ -105,7 +134,8 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   }
   const auto bytes = engine::files::readPath(path);
   if (!bytes) return "cannot be read";
-  return contentFault(entry.name, *bytes);
+  // Its sheet's picture may come later in the same update.
+  return contentFault(entry.name, *bytes, Pictures::Largest);
 }
 
 void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
@@ -126,11 +156,17 @@ void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta
   if (files.empty()) return;
   // Each mark goes out to the file at once: a process that is killed keeps what it has written.
   std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
+  // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
+  std::map<std::string, std::string> listedNames;
+  for (const auto& [listed, entry] : record.getEntries()) listedNames.emplace(fs::path(listed).filename(), listed);
   for (const fs::path& path : files) {
     const std::string name = path.filename().string();
     marks << name << '\0' << std::flush;
     const auto bytes = engine::files::readPath(path.string());
-    std::optional<std::string> fault = bytes ? contentFault(name, *bytes) : "cannot be read";
+    const auto listed = listedNames.find(name);
+    std::optional<std::string> fault =
+        bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
+              : "cannot be read";
     if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
     marks << '\0' << std::flush;
     if (fault) setAside(folder, name, *fault, record);

@@ -8,9 +8,13 @@
 
 namespace tolvar {
 
-/// Why bytes of this file name cannot be read as their kind of file (layouts and lists, pictures, tables), or
-/// nothing when they can. A kind that has no reader of its own is taken as it is.
-std::optional<std::string> contentFault(const std::string& name, std::string_view bytes);
+/// What a sheet's frames are measured against: the largest picture, or the sheet's own picture as the game finds it
+/// by the sheet's name (the largest when none is found).
+enum class Pictures { Largest, AsFound };
+
+/// Why bytes of this file name cannot be read as their kind of file (layouts and lists, sheets, pictures, tables),
+/// or nothing when they can. A kind that has no reader of its own is taken as it is.
+std::optional<std::string> contentFault(const std::string& name, std::string_view bytes, Pictures pictures);
 
 /// Why a finished download for `entry` must not replace its file: larger than the client takes, another length than
 /// the list states in its second value, or not its kind of file.

@@ -67,8 +67,16 @@ engine::Point placeOf(const char* section, const std::string& key) {
   return kvo::KVOIniFileCache::sharedKVOIniFileCache()->getPoint("ini/FightTutorial.ini", section, key);
 }
 
+/// Where the field leaves her no room on the side that the step would have her, the position file turns her about.
+bool turnedAbout(const char* section, const std::string& key, bool mirrored) {
+  const std::string turned =
+      kvo::KVOIniFileCache::sharedKVOIniFileCache()->getString("ini/FightTutorial.ini", section, "turned_" + key);
+  return turned.empty() ? mirrored : turned != "0";
+}
+
 void showTip(FightState& fight, const char* section, int number, bool mirrored) {
   const std::string key = "tip_" + std::to_string(number);
+  mirrored = turnedAbout(section, key, mirrored);
   const engine::Point textPosition = placeOf(section, "text_pos_" + key);
   const engine::Point pointerPosition = placeOf(section, "tip_pos_" + key);
   fight.setInputTip(true, textOf(key), textPosition, mirrored, pointerPosition);

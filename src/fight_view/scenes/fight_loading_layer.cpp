@@ -10,6 +10,7 @@
 #include "fight/fight_params.h"
 #include "fight_view/field/fight_layer.h"
 #include "fight_view/scenes/fight_scene.h"
+#include "fight_view/scenes/fight_sheets.h"
 #include "fight_view/view_helpers.h"
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/kit/screen.h"
@@ -30,7 +31,8 @@ constexpr float kSecondsPerMarkerFrame = 0.3F;
 constexpr float kBarLeft = 91;
 constexpr float kPointsPerPercent = 5;
 // A field whose picture is still on its way after this shows a frame later, rather than keep the player waiting.
-constexpr int kMostFramesForTheField = 30;
+// The field and the fight's sheets: decoding them takes the worker about half a second.
+constexpr int kMostFramesForTheField = 90;
 
 std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
 
@@ -103,7 +105,7 @@ void FightLoadingLayer::update(float) {
       if (const HeroState* hero = params_->getEnemyHeroState()) documents.xmlConfigWithFile(skeletonFileOf(*hero));
       return updatePercentage(100);
     default:
-      if (!isFieldReady() && ++framesWaited_ < kMostFramesForTheField) {
+      if ((!isFieldReady() || TextureCache::shared().isUploadingAhead()) && ++framesWaited_ < kMostFramesForTheField) {
         --step_;
         return;
       }
@@ -114,10 +116,14 @@ void FightLoadingLayer::update(float) {
 
 void FightLoadingLayer::readyTheField() {
   field_ = TileMap::create(FightLayer::mapFileOf(params_.get()));
-  if (!field_) return;
-  for (const TileSet& tiles : field_->getGrid().tileSets) {
-    if (tiles.texture) TextureCache::shared().decodeAhead(tiles.texture->getRecord().fileName);
+  if (field_) {
+    for (const TileSet& tiles : field_->getGrid().tileSets) {
+      if (tiles.texture) TextureCache::shared().decodeAhead(tiles.texture->getRecord().fileName);
+    }
   }
+  // After the field, one a frame goes to the device while the screen shows, so that the fight's first frames and
+  // first casts have only themselves to draw.
+  for (const char* sheet : kFightSheets) TextureCache::shared().decodeAhead(std::string("plist/") + sheet + ".png");
 }
 
 bool FightLoadingLayer::isFieldReady() const {

@@ -8,7 +8,6 @@
 #include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
 #include "screens/city/city_view.h"
-#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_model.h"
 #include "screens/common/tutorial/tutorial.h"
@@ -40,8 +39,7 @@ GameState& server() { return *GameState::shareState(); }
 
 }  // namespace
 
-BuildingDoors::BuildingDoors(const CityContext& city, CityView& view)
-    : screen_(city.screen), state_(city.state), layout_(city.layout), sink_(city.sink), view_(view) {}
+BuildingDoors::BuildingDoors(const CityContext& city, CityView& view) : CityPart(city), view_(view) {}
 
 BuildingState* BuildingDoors::selected() const { return state_.selected; }
 
@@ -57,16 +55,16 @@ void BuildingDoors::enter() {
     case kCavalryBarracks:
       return loadPlayer();
     case kTrainingGround:
-      return screen_.awaitReply(server().doLoadInfoPlayerSoldierList(
-          &screen_, calling(this, &BuildingDoors::loadInfoPlayerSoldierListCallback)));
+      return requests_.awaitReply(server().doLoadInfoPlayerSoldierList(
+          requests_.cityNode(), calling(this, &BuildingDoors::loadInfoPlayerSoldierListCallback)));
     case kTavern:
     case kWall:
       return loadHeroes();
     case kAcademy:
       return loadItems();
     case kArmyFlag:
-      return screen_.awaitReply(server().doLoadInfoBuilding(selected()->getUuid(), &screen_,
-                                                            calling(this, &BuildingDoors::loadInfoBuildingCallback)));
+      return requests_.awaitReply(server().doLoadInfoBuilding(selected()->getUuid(), requests_.cityNode(),
+                                                              calling(this, &BuildingDoors::loadInfoBuildingCallback)));
     case kHospital:
       return harvestSelected();
   }
@@ -89,80 +87,82 @@ void BuildingDoors::handle(int code) {
     case kDefenceForGarrison: {
       const BuildingState* palace = state_.firstOfKind(kPalace);
       return sink_.openCentred(
-          routes().garrison(palace ? palace->getUuid() : 0, heroes_, state_.player, defence_, selected()->getLv()));
+          routes().garrison(palace ? palace->getUuid() : 0, heroes_, state_.player(), defence_, selected()->getLv()));
     }
     case kItemsLoaded:
-      return sink_.openCentred(routes().academy(selected(), state_.player, items_, equipment_, treasures_));
+      return sink_.openCentred(routes().academy(selected(), state_.player(), items_, equipment_, treasures_));
     case kLevyQuoted:
       return askToLevy();
     case kLevyConfirmed:
       return levy();
     case kLevied:
       sink_.playerChanged();
-      return screen_.showTip(cityText("levySuccess"));
+      return requests_.showTip(cityText("levySuccess"));
     case kLiberationConfirmed:
       sink_.closeQuestion();
-      return screen_.awaitReply(server().doLiberate(server().getPlayerId(), false, &screen_,
-                                                    calling(this, &BuildingDoors::liberateCallback)));
+      return requests_.awaitReply(server().doLiberate(server().getPlayerId(), false, requests_.cityNode(),
+                                                      calling(this, &BuildingDoors::liberateCallback)));
     case kLiberated:
       return showLiberated();
   }
 }
 
 void BuildingDoors::loadPlayer() {
-  screen_.awaitReply(server().doLoadInfoPlayer(&screen_, calling(this, &BuildingDoors::loadInfoPlayerCallback)));
+  requests_.awaitReply(
+      server().doLoadInfoPlayer(requests_.cityNode(), calling(this, &BuildingDoors::loadInfoPlayerCallback)));
 }
 
 void BuildingDoors::loadHeroes() {
-  screen_.awaitReply(
-      server().doLoadInfoPlayerHeroList(&screen_, calling(this, &BuildingDoors::loadInfoPlayerHeroListCallback)));
+  requests_.awaitReply(server().doLoadInfoPlayerHeroList(
+      requests_.cityNode(), calling(this, &BuildingDoors::loadInfoPlayerHeroListCallback)));
 }
 
 void BuildingDoors::loadItems() {
-  screen_.awaitReply(
-      server().doLoadInfoPlayerItemList(&screen_, calling(this, &BuildingDoors::loadInfoPlayerItemListCallback)));
+  requests_.awaitReply(server().doLoadInfoPlayerItemList(
+      requests_.cityNode(), calling(this, &BuildingDoors::loadInfoPlayerItemListCallback)));
 }
 
 void BuildingDoors::harvestSelected() {
-  screen_.awaitReply(server().doBuildingHarvest({selected()->getUuid()}, server().getPlayerId(), &screen_,
-                                                calling(this, &BuildingDoors::buildingHarvestCallback)));
+  requests_.awaitReply(server().doBuildingHarvest({selected()->getUuid()}, server().getPlayerId(), requests_.cityNode(),
+                                                  calling(this, &BuildingDoors::buildingHarvestCallback)));
 }
 
 void BuildingDoors::afterHeroes() {
   if (selected()->getId() == kTavern) return harvestSelected();
-  screen_.awaitReply(server().doGetCityDefence(&screen_, calling(this, &BuildingDoors::getCityDefenceCallback)));
+  requests_.awaitReply(
+      server().doGetCityDefence(requests_.cityNode(), calling(this, &BuildingDoors::getCityDefenceCallback)));
 }
 
 void BuildingDoors::loadInfoBuildingCallback(int result, BuildingState* building) {
   if (result == result::kGameOk) flag_ = building;
-  screen_.postReply(result, kBuildingLoaded);
+  requests_.postReply(result, kBuildingLoaded);
 }
 
-void BuildingDoors::buildingHarvestCallback(int result) { screen_.postReply(result, kHarvested); }
+void BuildingDoors::buildingHarvestCallback(int result) { requests_.postReply(result, kHarvested); }
 
 void BuildingDoors::loadInfoPlayerSoldierListCallback(int result, SoldierCounts* counts) {
   if (result == result::kGameOk) state_.soldierCounts = counts;
-  screen_.postReply(result, kSoldiersLoaded);
+  requests_.postReply(result, kSoldiersLoaded);
 }
 
 void BuildingDoors::loadInfoPlayerCallback(int result, PlayerState* player) {
-  if (result == result::kGameOk) state_.player = player;
-  screen_.postReply(result, kPlayerLoaded);
+  if (result == result::kGameOk) sink_.keepPlayer(player);
+  requests_.postReply(result, kPlayerLoaded);
 }
 
-void BuildingDoors::buildingForcedCallback(int result) { screen_.postReply(result, kLevied); }
+void BuildingDoors::buildingForcedCallback(int result) { requests_.postReply(result, kLevied); }
 
 void BuildingDoors::loadInfoPlayerHeroListCallback(int result, Dictionary* heroes) {
   if (result == result::kGameOk) heroes_ = heroes;
-  screen_.postReply(result, kHeroesLoaded);
+  requests_.postReply(result, kHeroesLoaded);
 }
 
 void BuildingDoors::getCityDefenceCallback(int result, CityDefence defence) {
   if (result == result::kGameOk) defence_ = defence;
-  screen_.postReply(result, kDefenceForGarrison);
+  requests_.postReply(result, kDefenceForGarrison);
 }
 
-void BuildingDoors::liberateCallback(int result) { screen_.postReply(result, kLiberated); }
+void BuildingDoors::liberateCallback(int result) { requests_.postReply(result, kLiberated); }
 
 void BuildingDoors::loadInfoPlayerItemListCallback(int result, Dictionary* items, Dictionary* equipment,
                                                    Dictionary* treasures) {
@@ -171,7 +171,7 @@ void BuildingDoors::loadInfoPlayerItemListCallback(int result, Dictionary* items
     equipment_ = equipment;
     treasures_ = treasures;
   }
-  screen_.postReply(result, kItemsLoaded);
+  requests_.postReply(result, kItemsLoaded);
 }
 
 void BuildingDoors::getBuildingForceInfoCallback(int result, int freeLevies, int moneyNeeded) {
@@ -179,37 +179,37 @@ void BuildingDoors::getBuildingForceInfoCallback(int result, int freeLevies, int
     freeLevies_ = freeLevies;
     levyPrice_ = moneyNeeded;
   }
-  screen_.postReply(result, kLevyQuoted);
+  requests_.postReply(result, kLevyQuoted);
 }
 
 void BuildingDoors::levyConfirmCallback(engine::Object*) {
   playButtonSound();
-  screen_.postUpdate(kLevyConfirmed);
+  requests_.postUpdate(kLevyConfirmed);
 }
 
 void BuildingDoors::isLiberateCallback(engine::Object*) {
   playButtonSound();
-  screen_.postUpdate(kLiberationConfirmed);
+  requests_.postUpdate(kLiberationConfirmed);
 }
 
 void BuildingDoors::afterHarvest() {
   const int id = selected()->getId();
-  if (id == kHospital) return sink_.openCentred(routes().hospital(selected(), state_.player));
+  if (id == kHospital) return sink_.openCentred(routes().hospital(selected(), state_.player()));
   // A countdown that still runs shows that the player asked for this harvest, and not the end of the cycle.
-  if (id == kTavern && state_.countingDown) return openTavern();
-  state_.countingDown = true;
+  if (id == kTavern && state_.countingDown()) return openTavern();
+  sink_.countDownAgain();
   sink_.playerChanged();
 }
 
 void BuildingDoors::openTavern() {
-  sink_.openCentred(routes().tavern(state_.player, selected(), heroes_));
+  sink_.openCentred(routes().tavern(state_.player(), selected(), heroes_));
   const bool hasCard = NewPlayerModel3Object::sharedNewPlayerModel3Object()->getExistHeroCard();
-  tutorial::advance(step::kEnterTavern, hasCard ? step::kOpenHeroCards : step::kRecruit, &screen_);
+  tutorial::advance(step::kEnterTavern, hasCard ? step::kOpenHeroCards : step::kRecruit, requests_.cityNode());
 }
 
 void BuildingDoors::openBarracks() {
   const int level = selected()->getLv();
-  const int coin = state_.player->getCoin();
+  const int coin = state_.player()->getCoin();
   const auto recruit = [&](SoldierType type) {
     sink_.openCentred(routes().soldiers(level, type, coin, state_.soldierCounts));
   };
@@ -226,8 +226,8 @@ void BuildingDoors::openBarracks() {
 }
 
 void BuildingDoors::quoteLevy() {
-  screen_.awaitReply(server().doGetBuildingForceInfo(levyOf(*selected()).quoteType, &screen_,
-                                                     calling(this, &BuildingDoors::getBuildingForceInfoCallback)));
+  requests_.awaitReply(server().doGetBuildingForceInfo(levyOf(*selected()).quoteType, requests_.cityNode(),
+                                                       calling(this, &BuildingDoors::getBuildingForceInfoCallback)));
 }
 
 void BuildingDoors::askToLevy() {
@@ -248,9 +248,9 @@ void BuildingDoors::askToLevy() {
 
 void BuildingDoors::levy() {
   sink_.closeQuestion();
-  screen_.awaitReply(server().doBuildingForced(levyOf(*selected()).levyType,
-                                               state_.clientIdsOfKind(selected()->getId()), &screen_,
-                                               calling(this, &BuildingDoors::buildingForcedCallback)));
+  requests_.awaitReply(server().doBuildingForced(levyOf(*selected()).levyType,
+                                                 state_.clientIdsOfKind(selected()->getId()), requests_.cityNode(),
+                                                 calling(this, &BuildingDoors::buildingForcedCallback)));
 }
 
 void BuildingDoors::askToLiberate() {
@@ -260,8 +260,8 @@ void BuildingDoors::askToLiberate() {
 }
 
 void BuildingDoors::showLiberated() {
-  screen_.showTip(cityText("liberateSuccess"));
-  state_.occupied = false;
+  requests_.showTip(cityText("liberateSuccess"));
+  sink_.keepLiberation();
   view_.showOccupation();
   sink_.playerChanged();
 }

@@ -5,19 +5,15 @@
 #include "data/player_state.h"
 #include "engine/base/dictionary.h"
 #include "net/request_types.h"
+#include "screens/city/city_parts.h"
 
 namespace tolvar {
 
-class CitySink;
 class CityView;
-class Layout;
-class Screen;
-struct CityContext;
-struct CityState;
 
 /// What the function button of the selected building does: the requests on the way to its dialog, a levy, or buying the
 /// city free.
-class BuildingDoors {
+class BuildingDoors : private CityPart {
  public:
   BuildingDoors(const CityContext& city, CityView& view);
 
@@ -57,10 +53,6 @@ class BuildingDoors {
                                       engine::Dictionary* treasures);
   void getBuildingForceInfoCallback(int result, int freeLevies, int moneyNeeded);
 
-  Screen& screen_;
-  CityState& state_;
-  const Layout& layout_;
-  CitySink& sink_;
   CityView& view_;
   // What the replies bring, until the next frame opens their dialog.
   Held heroes_, items_, equipment_, treasures_;

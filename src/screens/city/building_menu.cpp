@@ -14,7 +14,6 @@
 #include "screens/city/city_texts.h"
 #include "screens/city/city_view.h"
 #include "screens/common/kit/format_text.h"
-#include "screens/common/kit/screen.h"
 #include "screens/common/tutorial/tutorial.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/shade_layer.h"
@@ -83,13 +82,7 @@ bool isGateArea(CityTile gate, CityTile tile) {
 
 }  // namespace
 
-BuildingMenu::BuildingMenu(const CityContext& city, CityView& view)
-    : screen_(city.screen),
-      state_(city.state),
-      mailbox_(city.mailbox),
-      layout_(city.layout),
-      sink_(city.sink),
-      view_(view) {
+BuildingMenu::BuildingMenu(const CityContext& city, CityView& view) : CityPart(city), view_(view) {
   engine::Node* map = view.map().node();
   shade_ = addTo(map, ShadeLayer::create(), {kShadeZ, kTagShade});
   shade_->setPositionY(-300);
@@ -105,7 +98,7 @@ BuildingMenu::BuildingMenu(const CityContext& city, CityView& view)
 void BuildingMenu::initDate() {
   background_->setVisible(false);
   shade_->setVisible(false);
-  state_.countingDown = false;
+  state_.setCountingDown(false, {});
   state_.selected = nullptr;
 }
 
@@ -132,8 +125,8 @@ void BuildingMenu::buildingNormal(CityTile tile) {
   const auto size = static_cast<float>(building->getSize());
   const Point offset{57 + cell.width * (size - 3) / 2, cell.height / 2 + 17 + 0.15f * size * cell.height};
   select(building, view_.map().positionOf(CityTile::at(building->getPos())) + offset);
-  tutorial::advance(step::kTapPalace, step::kPickUpgrade, &screen_);
-  tutorial::advance(step::kTapTavern, step::kEnterTavern, &screen_);
+  tutorial::advance(step::kTapPalace, step::kPickUpgrade, requests_.cityNode());
+  tutorial::advance(step::kTapTavern, step::kEnterTavern, requests_.cityNode());
 }
 
 void BuildingMenu::select(BuildingState* building, Point position) {
@@ -149,8 +142,8 @@ void BuildingMenu::select(BuildingState* building, Point position) {
   showProfit();
 
   const BuildingFunction* function = functionOf(building->getId());
-  state_.countingDown = function && function->hasCycle;
-  time_->setVisible(state_.countingDown);
+  state_.setCountingDown(function && function->hasCycle, {});
+  time_->setVisible(state_.countingDown());
   time_->setString(countdownText(secondsLeft()));
 }
 
@@ -161,7 +154,7 @@ void BuildingMenu::addItems() {
   addCaption(layout_, layout_.button(menu_, "pUpgradeMenuItem", pressed, {kItemZ, kTagUpgrade}), "upgrade", caption);
 
   const BuildingFunction* function = functionOf(state_.selected->getId());
-  if (!function || (function->id == kPalace && !state_.occupied)) return;
+  if (!function || (function->id == kPalace && !state_.occupied())) return;
   engine::SpriteItem* item = layout_.button(menu_, "pBuildingFunctionMenuItem", pressed, {kItemZ, kTagFunction});
   if (function->icon) {
     item->setNormalImage(Sprite::createWithFrameName(function->icon));
@@ -202,10 +195,10 @@ int BuildingMenu::secondsLeft() const {
 }
 
 void BuildingMenu::countDown() {
-  if (!state_.countingDown || !state_.selected) return;
+  if (!state_.countingDown() || !state_.selected) return;
   const int seconds = secondsLeft();
   if (seconds >= 0) return time_->setString(countdownText(seconds));
-  state_.countingDown = false;
+  state_.setCountingDown(false, {});
   sink_.harvestSelected();
 }
 
@@ -218,7 +211,7 @@ void BuildingMenu::handle(int code) {
 }
 
 void BuildingMenu::askToUpgrade() {
-  if (state_.selected->getLv() >= rules::kMaxBuildingLevel) return screen_.showTip(cityText("maxBuildingLv"));
+  if (state_.selected->getLv() >= rules::kMaxBuildingLevel) return requests_.showTip(cityText("maxBuildingLv"));
   sink_.ask(upgradeQuestion(*state_.selected), cityText("tipDialogTitle3"),
             calling(this, &BuildingMenu::upgradeConfirmCallback));
   tutorial::advance(step::kPickUpgrade, step::kConfirmUpgrade, engine::Director::shared().getRunningScene(),
@@ -227,32 +220,32 @@ void BuildingMenu::askToUpgrade() {
 
 void BuildingMenu::upgradeConfirmCallback(engine::Object*) {
   playButtonSound();
-  screen_.postUpdate(city_code::kUpgradeConfirmed);
+  requests_.postUpdate(city_code::kUpgradeConfirmed);
 }
 
-void BuildingMenu::upgradeBuildingLevelCallback(int result) { screen_.postReply(result, city_code::kUpgraded); }
+void BuildingMenu::upgradeBuildingLevelCallback(int result) { requests_.postReply(result, city_code::kUpgraded); }
 
 void BuildingMenu::startUpgrade() {
-  if (const auto refusal = upgradeRefusal(*state_.player, *state_.selected)) {
-    screen_.showTip(*refusal);
+  if (const auto refusal = upgradeRefusal(*state_.player(), *state_.selected)) {
+    requests_.showTip(*refusal);
   } else {
-    screen_.awaitReply(GameState::shareState()->doUpgradeBuildingLevel(
-        state_.selected->getUuid(), &screen_, calling(this, &BuildingMenu::upgradeBuildingLevelCallback)));
+    requests_.awaitReply(GameState::shareState()->doUpgradeBuildingLevel(
+        state_.selected->getUuid(), requests_.cityNode(), calling(this, &BuildingMenu::upgradeBuildingLevelCallback)));
   }
 }
 
 void BuildingMenu::showUpgraded() {
   kvo::AudioManager::sharedAudioManager()->playSE("music/BuildingUpgrade");
-  screen_.showTip(cityText("upgradeSuccess"));
+  requests_.showTip(cityText("upgradeSuccess"));
   sink_.closeQuestion();
   if (state_.selected->getId() == kPalace) sink_.layGround(state_.selected->getLv());
   view_.refreshBuildingIcon(*state_.selected);
   showName();
   showProfit();
-  if (profit_->isVisible()) state_.countingDown = true;
+  if (profit_->isVisible()) state_.setCountingDown(true, {});
   sink_.playerChanged();
   // Only now: after a failed request the question is still open, and would cover the next step's button for good.
-  tutorial::advance(step::kConfirmUpgrade, step::kMarketOpenPanel, &screen_);
+  tutorial::advance(step::kConfirmUpgrade, step::kMarketOpenPanel, requests_.cityNode());
 }
 
 }  // namespace tolvar

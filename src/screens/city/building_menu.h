@@ -1,20 +1,16 @@
 #pragma once
 
 #include "data/building_state.h"
+#include "screens/city/city_parts.h"
 #include "screens/common/city/city_map.h"
 #include "screens/common/kit/layout.h"
 
 namespace tolvar {
 
-class CitySink;
 class CityView;
-class MainGameLayerViewState;
-class Screen;
-struct CityContext;
-struct CityState;
 
 /// The selected building and the menu over it: its name, the countdown of its cycle, and upgrading it.
-class BuildingMenu {
+class BuildingMenu : private CityPart {
  public:
   BuildingMenu(const CityContext& city, CityView& view);
 
@@ -23,6 +19,8 @@ class BuildingMenu {
   /// Clears the selection.
   void initDate();
   void handle(int code);
+  /// The menu alone counts the selected building's cycle down; a harvest that another part takes restarts it.
+  void countDownAgain() { state_.setCountingDown(true, {}); }
 
   /// Once a second. Harvests the selected building when its cycle ends.
   void countDown();
@@ -44,11 +42,6 @@ class BuildingMenu {
   void startUpgrade();
   void showUpgraded();
 
-  Screen& screen_;
-  CityState& state_;
-  MainGameLayerViewState& mailbox_;
-  const Layout& layout_;
-  CitySink& sink_;
   CityView& view_;
   engine::Node* shade_;
   engine::Node* background_;

@@ -7,7 +7,6 @@
 #include "screens/city/city_parts.h"
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
-#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 #include "ui/layout/xml_config_cache.h"
 
@@ -35,8 +34,7 @@ GameState& server() { return *GameState::shareState(); }
 
 }  // namespace
 
-CityCommands::CityCommands(const CityContext& city, CityView& view)
-    : screen_(city.screen), state_(city.state), mailbox_(city.mailbox), sink_(city.sink), view_(view) {}
+CityCommands::CityCommands(const CityContext& city, CityView& view) : CityPart(city), view_(view) {}
 
 void CityCommands::handle(int code) {
   refresh(code);
@@ -49,65 +47,65 @@ void CityCommands::refresh(int code) {
     case kRefreshPanel:
       return sink_.playerChanged();
     case kReloadPlayer:
-      server().doLoadInfoPlayer(&screen_, calling(this, &CityCommands::refreshInfoPlayerCallback));
+      server().doLoadInfoPlayer(requests_.cityNode(), calling(this, &CityCommands::refreshInfoPlayerCallback));
       return;
     case kRefreshAll:
       return refreshAll();
     case kCheckClock:
-      return screen_.awaitReply(server().doClockCheck(&screen_, calling(this, &CityCommands::clockCheckCallback)));
+      return requests_.awaitReply(
+          server().doClockCheck(requests_.cityNode(), calling(this, &CityCommands::clockCheckCallback)));
     case kClockChecked:
       return view_.showOccupation();
     case kSalaryTaken:
-      screen_.showTip("DailyRewardLayer", "tip_8");
+      requests_.showTip("DailyRewardLayer", "tip_8");
       state_.dailyReward = false;
       return sink_.playerChanged();
     case kInvitationAccepted:
       // The code's gift is in the server's record only, and the panel should show it now.
-      screen_.showTip("bigMap", "tip4");
+      requests_.showTip("bigMap", "tip4");
       return refresh(kReloadPlayer);
     case kContinueTutorial:
-      screen_.setBusy(false);
-      return city_tutorial::screenClosed(&screen_);
+      requests_.setBusy(false);
+      return city_tutorial::screenClosed(requests_.cityNode());
   }
 }
 
 void CityCommands::refreshAll() {
-  refreshReplies_.begin(2, [this](int result) { screen_.postBackgroundReply(result, kRefreshPanel); });
-  server().doClockCheck(&screen_, joining(refreshReplies_, this, &CityCommands::MultClockCheckCallback));
-  server().doLoadInfoPlayer(&screen_, joining(refreshReplies_, this, &CityCommands::MultLoadInfoPlayerCallback));
+  refreshReplies_.begin(2, [this](int result) { requests_.postBackgroundReply(result, kRefreshPanel); });
+  server().doClockCheck(requests_.cityNode(), joining(refreshReplies_, this, &CityCommands::MultClockCheckCallback));
+  server().doLoadInfoPlayer(requests_.cityNode(),
+                            joining(refreshReplies_, this, &CityCommands::MultLoadInfoPlayerCallback));
 }
 
 void CityCommands::MultClockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
-  if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
+  if (result == result::kGameOk) sink_.keepClock(occupied, npcState, newMail);
 }
 
 void CityCommands::MultLoadInfoPlayerCallback(int result, PlayerState* player) {
-  if (result == result::kGameOk) state_.player = player;
+  if (result == result::kGameOk) keepPlayer(player);
 }
 
 void CityCommands::refreshInfoPlayerCallback(int result, PlayerState* player) {
-  if (result == result::kGameOk) state_.player = player;
-  screen_.postBackgroundReply(result, kRefreshPanel);
+  if (result == result::kGameOk) keepPlayer(player);
+  requests_.postBackgroundReply(result, kRefreshPanel);
 }
 
 void CityCommands::clockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
-  if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
-  screen_.postReply(result, kClockChecked);
+  if (result == result::kGameOk) sink_.keepClock(occupied, npcState, newMail);
+  requests_.postReply(result, kClockChecked);
 }
 
-void CityCommands::keepClock(bool occupied, int npcState, bool newMail) {
-  state_.keepClock(occupied, npcState);
-  mailbox_.setIsNewMail(newMail);
-}
+void CityCommands::keepPlayer(PlayerState* player) { state_.keepPlayer(player, {}); }
 
 void CityCommands::load(int code) {
   if (code == kOpenMail && routes().mail.available()) {
-    screen_.awaitReply(server().doGetEmail(kMailSection, &screen_, calling(this, &CityCommands::getEmailCallback)));
+    requests_.awaitReply(
+        server().doGetEmail(kMailSection, requests_.cityNode(), calling(this, &CityCommands::getEmailCallback)));
   } else if (code == kOpenFriends && routes().friends.available()) {
-    screen_.awaitReply(server().doGetFriends(&screen_, calling(this, &CityCommands::getFriendsCallback)));
+    requests_.awaitReply(server().doGetFriends(requests_.cityNode(), calling(this, &CityCommands::getFriendsCallback)));
   } else if (code == kOpenShop && routes().shop.available()) {
-    screen_.awaitReply(
-        server().doGetShopList(kShopCategory, &screen_, calling(this, &CityCommands::getShopListCallback)));
+    requests_.awaitReply(
+        server().doGetShopList(kShopCategory, requests_.cityNode(), calling(this, &CityCommands::getShopListCallback)));
   } else if (code == kOpenEquipment && routes().equipment.available()) {
     loadEquipment();
   } else if (code == kOpenRanking && routes().ranking.available()) {
@@ -118,12 +116,12 @@ void CityCommands::load(int code) {
 }
 
 void CityCommands::loadEquipment() {
-  screen_.joinReplies(equipmentReplies_, 2, kEquipmentLoaded);
-  screen_.awaitReply(
+  requests_.joinReplies(equipmentReplies_, 2, kEquipmentLoaded);
+  requests_.awaitReply(
       server().doLoadInfoPlayerHeroList(
-          &screen_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerHeroListCallback)) &&
+          requests_.cityNode(), joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerHeroListCallback)) &&
       server().doLoadInfoPlayerItemList(
-          &screen_, joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerItemListCallback)));
+          requests_.cityNode(), joining(equipmentReplies_, this, &CityCommands::MultLoadInfoPlayerItemListCallback)));
 }
 
 void CityCommands::MultLoadInfoPlayerHeroListCallback(int result, Dictionary* heroes) {
@@ -138,11 +136,12 @@ void CityCommands::MultLoadInfoPlayerItemListCallback(int result, Dictionary*, D
 }
 
 void CityCommands::loadRanking() {
-  screen_.joinReplies(rankingReplies_, 2, kRankingLoaded);
-  screen_.awaitReply(
-      server().doGetRankInfo(kFirstRankingType, 0, kRowsPerPage, &screen_,
+  requests_.joinReplies(rankingReplies_, 2, kRankingLoaded);
+  requests_.awaitReply(
+      server().doGetRankInfo(kFirstRankingType, 0, kRowsPerPage, requests_.cityNode(),
                              joining(rankingReplies_, this, &CityCommands::MultGetRankInfoCallback)) &&
-      server().doGetPlayerRank(&screen_, joining(rankingReplies_, this, &CityCommands::MultGetPlayerRankCallback)));
+      server().doGetPlayerRank(requests_.cityNode(),
+                               joining(rankingReplies_, this, &CityCommands::MultGetPlayerRankCallback)));
 }
 
 void CityCommands::MultGetRankInfoCallback(int result, std::shared_ptr<RankingPage> rows) {
@@ -154,8 +153,8 @@ void CityCommands::MultGetPlayerRankCallback(int result, const PlayerRanks& rank
 }
 
 void CityCommands::loadFamousHeroes() {
-  screen_.awaitReply(
-      server().doGetGeneralRank(1, kRowsPerPage, &screen_, calling(this, &CityCommands::getGeneralRankCallback)));
+  requests_.awaitReply(server().doGetGeneralRank(1, kRowsPerPage, requests_.cityNode(),
+                                                 calling(this, &CityCommands::getGeneralRankCallback)));
 }
 
 void CityCommands::getEmailCallback(int result, Dictionary* mails) { keepAndPost(result, mails_, mails, kMailLoaded); }
@@ -172,19 +171,19 @@ void CityCommands::getGeneralRankCallback(int result, Dictionary* ranked, Dictio
     ownFamousHeroes_ = own;
     famousHeroOwners_ = owners;
   }
-  screen_.postReply(result, kFamousHeroesLoaded);
+  requests_.postReply(result, kFamousHeroesLoaded);
 }
 
 void CityCommands::keepAndPost(int result, Held& held, Dictionary* records, int code) {
   if (result == result::kGameOk) held = records;
-  screen_.postReply(result, code);
+  requests_.postReply(result, code);
 }
 
 void CityCommands::open(int code) {
   switch (code) {
     case kOpenConstruction:
-      sink_.openCentred(BuildingConstructDialog::create(state_.player, state_.buildings), kTagPicker);
-      return city_tutorial::pickerOpened(&screen_);
+      sink_.openCentred(BuildingConstructDialog::create(state_.player(), state_.buildings), kTagPicker);
+      return city_tutorial::pickerOpened(requests_.cityNode());
     case kMailLoaded:
       return sink_.openCentred(routes().mail(mails_));
     case kEquipmentLoaded:

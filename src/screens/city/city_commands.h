@@ -6,23 +6,21 @@
 #include "data/player_state.h"
 #include "engine/base/dictionary.h"
 #include "net/request_types.h"
+#include "screens/city/city_parts.h"
 #include "screens/common/kit/reply_join.h"
 
 namespace tolvar {
 
-class CitySink;
 class CityView;
-class MainGameLayerViewState;
-class Screen;
-struct CityContext;
-struct CityState;
 
 /// Carries out what other screens ask of the city: refreshes, and loading and opening the features.
-class CityCommands {
+class CityCommands : private CityPart {
  public:
   CityCommands(const CityContext& city, CityView& view);
 
   void handle(int code);
+  /// The city's commands alone keep the record of the player, which the others hand them through the city.
+  void keepPlayer(PlayerState* player);
 
  private:
   using Held = engine::Retained<engine::Dictionary>;
@@ -35,7 +33,6 @@ class CityCommands {
   void loadRanking();
   void loadFamousHeroes();
   void openEquipment();
-  void keepClock(bool occupied, int npcState, bool newMail);
   void keepAndPost(int result, Held& held, engine::Dictionary* records, int code);
 
   // Each keeps what its reply brings and, unless it is one of a pair, posts the code of the next step. On the
@@ -55,10 +52,6 @@ class CityCommands {
   void getGeneralRankCallback(int result, engine::Dictionary* ranked, engine::Dictionary* own,
                               engine::Dictionary* owners, bool isEnd);
 
-  Screen& screen_;
-  CityState& state_;
-  MainGameLayerViewState& mailbox_;
-  CitySink& sink_;
   CityView& view_;
   ReplyJoin refreshReplies_;
   ReplyJoin equipmentReplies_;

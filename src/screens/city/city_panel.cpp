@@ -13,7 +13,6 @@
 #include "screens/city/function_layer.h"
 #include "screens/city/global_state_layer.h"
 #include "screens/common/kit/frame_loop.h"
-#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
@@ -92,31 +91,25 @@ std::string portraitOf(const PlayerState& player) {
 
 }  // namespace
 
-CityPanel::CityPanel(const CityContext& city, CityView& view)
-    : screen_(city.screen),
-      state_(city.state),
-      mailbox_(city.mailbox),
-      layout_(city.layout),
-      sink_(city.sink),
-      view_(view) {
-  Node* corner = layout_.add(&screen_, "sprBG2", {0, kTagCorner});
+CityPanel::CityPanel(const CityContext& city, CityView& view) : CityPart(city), view_(view) {
+  Node* corner = layout_.add(requests_.cityNode(), "sprBG2", {0, kTagCorner});
   corner->setPosition(engine::kDesignSize.width, engine::kDesignSize.height);
   hiddenWhilePlacing_.emplace_back(corner);
   addCounters();
   addPortrait();
   addMenu();
 
-  addTo(&screen_, Sprite::createWithFrameName("u_01_171.png"), {kMarqueeBackZ})->setPosition(400, 50);
+  addTo(requests_.cityNode(), Sprite::createWithFrameName("u_01_171.png"), {kMarqueeBackZ})->setPosition(400, 50);
   showMarquee();
 
-  helpBar_ = addTo(&screen_, engine::ColorLayer::create({0, 0, 0, 127}, {454, 18}), {.tag = kTagHelpBar});
+  helpBar_ = addTo(requests_.cityNode(), engine::ColorLayer::create({0, 0, 0, 127}, {454, 18}), {.tag = kTagHelpBar});
   helpBar_->setPosition(120, 403);
-  helpText_ = layout_.label(&screen_, "pTtfHelpInfo", "", {kLabelZ, kTagHelpText});
+  helpText_ = layout_.label(requests_.cityNode(), "pTtfHelpInfo", "", {kLabelZ, kTagHelpText});
   setHelpLine(0);
 }
 
 void CityPanel::addCounters() {
-  counters_ = layout_.add(&screen_, "sprPlayerInfoBG", {kPanelZ, kTagCounters});
+  counters_ = layout_.add(requests_.cityNode(), "sprPlayerInfoBG", {kPanelZ, kTagCounters});
   hiddenWhilePlacing_.emplace_back(counters_);
   arrow_ = layout_.sprite(counters_, "sprArrow", {.tag = kTagArrow});
   layout_.addAll(counters_, {"sprSoldierCountIcon", "sprProvisionsIcon", "sprCionIcon", "sprGoldIcon", "sprMoneyIcon"});
@@ -133,8 +126,8 @@ void CityPanel::addCounters() {
 }
 
 void CityPanel::addPortrait() {
-  const PlayerState& player = *state_.player;
-  Node* frame = layout_.add(&screen_, "sprPlayerIconFrame", {kPanelZ, kTagPortrait});
+  const PlayerState& player = *state_.player();
+  Node* frame = layout_.add(requests_.cityNode(), "sprPlayerIconFrame", {kPanelZ, kTagPortrait});
   const engine::Size size = frame->getContentSize();
   Node* levelBack = layout_.add(frame, "sprPlayerLvBG");
   levelBack->setPositionX(levelBack->getPositionX() + size.width);
@@ -144,23 +137,23 @@ void CityPanel::addPortrait() {
     vip->setPositionY(vip->getPositionY() + size.height);
   }
 
-  Node* nameBack = layout_.add(&screen_, "sprNameBG", {.tag = kTagName});
+  Node* nameBack = layout_.add(requests_.cityNode(), "sprNameBG", {.tag = kTagName});
   Node* name = layout_.label(nameBack, "pTtfNickName", player.getNickname());
   name->setScale(std::min(1.0f, layout_.number("nickNameWidth") / std::max(1.0f, name->getContentSize().width)));
-  level_ = layout_.label(&screen_, "pTtfLv", "", {kLabelZ, kTagLevel});
+  level_ = layout_.label(requests_.cityNode(), "pTtfLv", "", {kLabelZ, kTagLevel});
   hiddenWhilePlacing_.insert(hiddenWhilePlacing_.end(), {frame, nameBack, static_cast<Node*>(level_)});
 }
 
 void CityPanel::addMenu() {
-  menu_ = layout_.menu(&screen_, "menu", {kMenuZ, kTagMenu});
-  const std::string portrait = portraitOf(*state_.player);
+  menu_ = layout_.menu(requests_.cityNode(), "menu", {kMenuZ, kTagMenu});
+  const std::string portrait = portraitOf(*state_.player());
   Sprite* pressed = Sprite::createWithFrameName(portrait);
   pressed->setColor(engine::kGray);
   hiddenWhilePlacing_.emplace_back(layout_.cell(menu_, "mitPlayer", Sprite::createWithFrameName(portrait), pressed,
                                                 menuCallback([this] { loadKing(); }), {.tag = kTagPlayer}));
 
   addButton(
-      "pShopMenuItemSprite", {.tag = kTagShop}, [this] { screen_.postUpdate(city_code::kOpenShop); }, "shop");
+      "pShopMenuItemSprite", {.tag = kTagShop}, [this] { requests_.postUpdate(city_code::kOpenShop); }, "shop");
   addButton(
       "mitRecharge", {.tag = kTagRecharge}, [this] { loadMoneyPacks(); }, "recharge");
   addButton(
@@ -182,7 +175,7 @@ void CityPanel::addMenu() {
       "pDailyRewardMenuItem", {.tag = kTagSalary}, [this] { openSalary(); }, "salary");
   addBadge(salary_, {"u_01_258.png", "u_01_259.png"});
   mail_ = addItem(
-      "pMailMenuItem", {.tag = kTagMail}, [this] { screen_.postUpdate(city_code::kOpenMail); }, "mail");
+      "pMailMenuItem", {.tag = kTagMail}, [this] { requests_.postUpdate(city_code::kOpenMail); }, "mail");
   addBadge(mail_, {"u_01_365.png", "u_01_366.png"});
   updateBadgeButtons();
 }
@@ -210,7 +203,7 @@ engine::MenuCallback CityPanel::menuCallback(std::function<void()> action) {
 }
 
 void CityPanel::refreshPlayerInfo() {
-  const PlayerState& player = *state_.player;
+  const PlayerState& player = *state_.player();
   const auto storage = [&](const char* table) {
     return GameInfo::sharedInfo()->getParameter(table, player.getPalaceLevel());
   };
@@ -260,43 +253,46 @@ void CityPanel::rotateHelp(float dt) {
 void CityPanel::handle(int code) {
   switch (code) {
     case city_code::kDefenceForKing:
-      return sink_.openOverlay(routes().king(state_.player, state_.soldierCounts, defence_), kTagKing);
+      return sink_.openOverlay(routes().king(state_.player(), state_.soldierCounts, defence_), kTagKing);
     case city_code::kPacksLoaded:
       return sink_.openOverlay(routes().recharge(packs_.ids, packs_.amounts, packs_.prices, packs_.firstPayment),
                                kTagRechargeScreen);
     case city_code::kStatesLoaded:
-      return sink_.openOverlay(GlobalStateLayer::create(states_, state_.player), kTagStatesScreen);
+      return sink_.openOverlay(GlobalStateLayer::create(states_, state_.player()), kTagStatesScreen);
   }
 }
 
 void CityPanel::loadKing() {
   if (!routes().king.available()) return;
-  screen_.awaitReply(server().doGetCityDefence(&screen_, calling(this, &CityPanel::getCityDefenceToKingSceneCallback)));
+  requests_.awaitReply(
+      server().doGetCityDefence(requests_.cityNode(), calling(this, &CityPanel::getCityDefenceToKingSceneCallback)));
 }
 
 void CityPanel::loadMoneyPacks() {
   if (!routes().recharge.available()) return;
-  screen_.awaitReply(server().doGetMoneyPackInfo(&screen_, calling(this, &CityPanel::getMoneyPackInfoCallback)));
+  requests_.awaitReply(
+      server().doGetMoneyPackInfo(requests_.cityNode(), calling(this, &CityPanel::getMoneyPackInfoCallback)));
 }
 
 void CityPanel::loadStates() {
-  screen_.awaitReply(server().doGetPlayerStatus(&screen_, calling(this, &CityPanel::getPlayerStatusCallback)));
+  requests_.awaitReply(
+      server().doGetPlayerStatus(requests_.cityNode(), calling(this, &CityPanel::getPlayerStatusCallback)));
 }
 
 void CityPanel::getCityDefenceToKingSceneCallback(int result, CityDefence defence) {
   if (result == result::kGameOk) defence_ = defence;
-  screen_.postReply(result, city_code::kDefenceForKing);
+  requests_.postReply(result, city_code::kDefenceForKing);
 }
 
 void CityPanel::getMoneyPackInfoCallback(int result, const std::vector<int>& packIds, const std::vector<int>& amounts,
                                          const std::vector<double>& prices, bool firstPayment) {
   if (result == result::kGameOk) packs_ = {packIds, amounts, prices, firstPayment};
-  screen_.postReply(result, city_code::kPacksLoaded);
+  requests_.postReply(result, city_code::kPacksLoaded);
 }
 
 void CityPanel::getPlayerStatusCallback(int result, engine::Dictionary* states) {
   if (result == result::kGameOk) states_ = states;
-  screen_.postReply(result, city_code::kStatesLoaded);
+  requests_.postReply(result, city_code::kStatesLoaded);
 }
 
 void CityPanel::slidePanel(bool away) {
@@ -312,11 +308,11 @@ void CityPanel::toggleChat() {
     std::exchange(chat_, nullptr)->removeFromParent();
     return showMarquee();
   }
-  chat_ = addTo(&screen_, routes().chat(chatButton_), {kChatZ, kTagChat});
-  if (chat_) screen_.removeChildByTag(kTagMarquee);
+  chat_ = addTo(requests_.cityNode(), routes().chat(chatButton_), {kChatZ, kTagChat});
+  if (chat_) requests_.cityNode()->removeChildByTag(kTagMarquee);
 }
 
-void CityPanel::showMarquee() { addTo(&screen_, AnnouncementLayer::create(), {kMarqueeZ, kTagMarquee}); }
+void CityPanel::showMarquee() { addTo(requests_.cityNode(), AnnouncementLayer::create(), {kMarqueeZ, kTagMarquee}); }
 
 void CityPanel::toggleBuildingInfo() {
   state_.showsBuildingInfo = !state_.showsBuildingInfo;
@@ -330,7 +326,7 @@ void CityPanel::openFunctions() {
 
 void CityPanel::openSalary() {
   sink_.openOverlay(
-      routes().salary(state_.loginDays, state_.player->getVipLv(), state_.salary, state_.player->getRank()),
+      routes().salary(state_.loginDays, state_.player()->getVipLv(), state_.salary, state_.player()->getRank()),
       kTagSalaryScreen);
 }
 

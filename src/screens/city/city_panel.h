@@ -7,20 +7,16 @@
 #include "engine/base/dictionary.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/menu.h"
+#include "screens/city/city_parts.h"
 #include "screens/common/kit/layout.h"
 
 namespace tolvar {
 
-class CitySink;
 class CityView;
-class MainGameLayerViewState;
-class Screen;
-struct CityContext;
-struct CityState;
 
 /// Everything that lies over the city's map: the player's portrait and counters, the main menu, the help bar and the
 /// marquee or the chat.
-class CityPanel {
+class CityPanel : private CityPart {
  public:
   CityPanel(const CityContext& city, CityView& view);
   void handle(int code);
@@ -63,11 +59,6 @@ class CityPanel {
                                 const std::vector<double>& prices, bool firstPayment);
   void getPlayerStatusCallback(int result, engine::Dictionary* states);
 
-  Screen& screen_;
-  CityState& state_;
-  const MainGameLayerViewState& mailbox_;
-  const Layout& layout_;
-  CitySink& sink_;
   CityView& view_;
   std::vector<engine::Retained<engine::Node>> hiddenWhilePlacing_;
   engine::Node* counters_ = nullptr;

@@ -11,7 +11,6 @@
 #include "screens/city/city_texts.h"
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
-#include "screens/common/kit/screen.h"
 #include "ui/widgets/buttons.h"
 
 namespace tolvar {
@@ -29,18 +28,10 @@ bool fitsMap(int size, CityTile tile) { return tile.column + size <= CityMap::kT
 
 }  // namespace
 
-CityPlacement::CityPlacement(const CityContext& city, CityView& view)
-    : screen_(city.screen),
-      state_(city.state),
-      mailbox_(city.mailbox),
-      layout_(city.layout),
-      sink_(city.sink),
-      view_(view) {
-  addButtons();
-}
+CityPlacement::CityPlacement(const CityContext& city, CityView& view) : CityPart(city), view_(view) { addButtons(); }
 
 void CityPlacement::addButtons() {
-  buttons_ = layout_.add(&screen_, "sprBuildingModeButtonBG", {.tag = kTagButtons});
+  buttons_ = layout_.add(requests_.cityNode(), "sprBuildingModeButtonBG", {.tag = kTagButtons});
   buttons_->setVisible(false);
   engine::Menu* menu = layout_.menu(buttons_, "pBuildingModeMenu", {kButtonZ, kTagMenu});
   const auto add = [&](const char* entry, Tag tag, const char* captionKey) {
@@ -72,7 +63,7 @@ void CityPlacement::handle(int code) {
   switch (code) {
     case kPlaceBuilding:
       begin(CityTouchMode::Placing);
-      return city_tutorial::placingBegun(&screen_);
+      return city_tutorial::placingBegun(requests_.cityNode());
     case kBuilt:
       return showBuilt();
     case kEditBuildings:
@@ -86,8 +77,8 @@ void CityPlacement::handle(int code) {
       return finish();
     case kDemolitionConfirmed:
       if (!picked_) return;
-      return screen_.awaitReply(GameState::shareState()->doBuildingDestract(
-          picked_->getUuid(), &screen_, calling(this, &CityPlacement::buildingDestractCallback)));
+      return requests_.awaitReply(GameState::shareState()->doBuildingDestract(
+          picked_->getUuid(), requests_.cityNode(), calling(this, &CityPlacement::buildingDestractCallback)));
     case kDemolished:
       return showDemolished();
   }
@@ -144,7 +135,7 @@ void CityPlacement::buildingConstract(CityTile tile) {
   if (!sprite_) {
     sprite_ = view_.addBuilding(mailbox_.getSelectBuildingId(), 1, tile);
     marker_ = tile;
-    city_tutorial::buildingPlaced(&screen_);
+    city_tutorial::buildingPlaced(requests_.cityNode());
   }
   moveBuilding(mailbox_.getSelectBuildingId(), marker_, tile, sizeInHand());
 }
@@ -161,7 +152,7 @@ void CityPlacement::pickUp(CityTile tile) {
     const CityTile stands = currentTile(*building);
     if (building->getId() == building_id::kWall) continue;
     if (!Footprint::at(stands.position(), building->getSize()).covers(tile.column, tile.row)) continue;
-    if (building->getId() == building_id::kPalace) return screen_.showTip(cityText("palaceNoMove"));
+    if (building->getId() == building_id::kPalace) return requests_.showTip(cityText("palaceNoMove"));
     picked_ = building;
     sprite_ = view_.spriteOf(building->getUuid());
     mailbox_.setSelectBuildingId(building->getId());
@@ -195,11 +186,11 @@ void CityPlacement::letGo() {
 
 void CityPlacement::confirm() {
   if (mode() != CityTouchMode::Placing && !picked_) return;
-  if (!sprite_ || !isSafeBuilding(sizeInHand(), marker_)) return screen_.showTip(cityText("buildingError"));
+  if (!sprite_ || !isSafeBuilding(sizeInHand(), marker_)) return requests_.showTip(cityText("buildingError"));
   if (!picked_) {
-    return screen_.awaitReply(
-        GameState::shareState()->doBuildingConstract(mailbox_.getSelectBuildingId(), marker_.position(), &screen_,
-                                                     calling(this, &CityPlacement::buildingConstractCallback)));
+    return requests_.awaitReply(GameState::shareState()->doBuildingConstract(
+        mailbox_.getSelectBuildingId(), marker_.position(), requests_.cityNode(),
+        calling(this, &CityPlacement::buildingConstractCallback)));
   }
   if (marker_.position() == picked_->getPos()) {
     moved_.erase(picked_->getUuid());
@@ -222,31 +213,32 @@ void CityPlacement::showBuilt() {
   view_.adopt(builtId_, sprite_);
   finish();
   sink_.playerChanged();
-  city_tutorial::buildingBuilt(&screen_);
+  city_tutorial::buildingBuilt(requests_.cityNode());
 }
 
 void CityPlacement::buildingConstractCallback(int result, int newBuildingId) {
   if (result == result::kGameOk) builtId_ = newBuildingId;
-  screen_.postReply(result, kBuilt);
+  requests_.postReply(result, kBuilt);
 }
 
-void CityPlacement::buildingDestractCallback(int result) { screen_.postReply(result, kDemolished); }
+void CityPlacement::buildingDestractCallback(int result) { requests_.postReply(result, kDemolished); }
 
 // A refusal also puts the buildings back where the server has them.
 void CityPlacement::buildingMoveCallback(int result) {
-  screen_.postReply(result, result == result::kGameOk ? kMovesSaved : kMovesRefused, true);
+  requests_.postReply(result, result == result::kGameOk ? kMovesSaved : kMovesRefused, true);
 }
 
 void CityPlacement::isDestractBuildingCallback(engine::Object*) {
   playButtonSound();
-  screen_.postUpdate(kDemolitionConfirmed);
+  requests_.postUpdate(kDemolitionConfirmed);
 }
 
 void CityPlacement::saveMoves() {
   mailbox_.setLayerState(CityTouchMode::Normal);
   if (moved_.empty()) return buildingMoveCallback(result::kGameOk);
-  screen_.setBusy(true);
-  if (!GameState::shareState()->doBuildingMove(moved_, &screen_, calling(this, &CityPlacement::buildingMoveCallback))) {
+  requests_.setBusy(true);
+  if (!GameState::shareState()->doBuildingMove(moved_, requests_.cityNode(),
+                                               calling(this, &CityPlacement::buildingMoveCallback))) {
     buildingMoveCallback(result::kFailed);
   }
 }

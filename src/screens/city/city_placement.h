@@ -2,20 +2,17 @@
 
 #include "data/building_state.h"
 #include "net/request_types.h"
+#include "screens/city/city_parts.h"
 #include "screens/common/city/city_map.h"
 #include "screens/common/kit/layout.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 
 namespace tolvar {
 
-class CitySink;
 class CityView;
-class Screen;
-struct CityContext;
-struct CityState;
 
 /// Placing a new building and moving the existing ones, with the buttons of those two modes.
-class CityPlacement {
+class CityPlacement : private CityPart {
  public:
   CityPlacement(const CityContext& city, CityView& view);
 
@@ -55,11 +52,6 @@ class CityPlacement {
   void buildingMoveCallback(int result);
   void showDemolished();
 
-  Screen& screen_;
-  const CityState& state_;
-  MainGameLayerViewState& mailbox_;
-  const Layout& layout_;
-  CitySink& sink_;
   CityView& view_;
   engine::Node* buttons_ = nullptr;
   engine::MenuItem* exit_ = nullptr;

@@ -13,7 +13,6 @@
 #include "screens/city/city_parts.h"
 #include "screens/city/city_texts.h"
 #include "screens/common/kit/frame_loop.h"
-#include "screens/common/kit/screen.h"
 #include "screens/common/tutorial/tutorial.h"
 
 namespace tolvar {
@@ -37,9 +36,8 @@ bool isReady(const BuildingState& building) {
 
 }  // namespace
 
-CityTimers::CityTimers(const CityContext& city)
-    : screen_(city.screen), state_(city.state), mailbox_(city.mailbox), layout_(city.layout), sink_(city.sink) {
-  const int awardsLeft = state_.player->getOnlineAwardCount();
+CityTimers::CityTimers(const CityContext& city) : CityPart(city) {
+  const int awardsLeft = state_.player()->getOnlineAwardCount();
   if (awardsLeft > 0 && !tutorial::isRunning()) addAwardButton(awardsLeft);
 }
 
@@ -53,16 +51,21 @@ void CityTimers::collect(float dt) {
 
 // Leaves the busy indicator alone, which may be up for another request.
 void CityTimers::checkClock() {
-  GameState::shareState()->doClockCheck(&screen_, calling(this, &CityTimers::clockCheckCallback));
+  GameState::shareState()->doClockCheck(requests_.cityNode(), calling(this, &CityTimers::clockCheckCallback));
 }
 
 void CityTimers::clockCheckCallback(int result, bool occupied, int npcState, bool newMail) {
-  if (result == result::kGameOk) {
-    state_.keepClock(occupied, npcState);
-    mailbox_.setIsNewMail(newMail);
-  }
-  screen_.postBackgroundReply(result, city_code::kClockChecked);
+  if (result == result::kGameOk) keepClock(occupied, npcState, newMail);
+  requests_.postBackgroundReply(result, city_code::kClockChecked);
 }
+
+void CityTimers::keepClock(bool occupied, int npcState, bool newMail) {
+  state_.setOccupied(occupied, {});
+  state_.npcState = npcState;
+  mailbox_.setIsNewMail(newMail);
+}
+
+void CityTimers::keepLiberation() { state_.setOccupied(false, {}); }
 
 void CityTimers::handle(int code) {
   if (code == city_code::kAllHarvested) sink_.playerChanged();
@@ -76,12 +79,12 @@ void CityTimers::harvestReadyBuildings() {
   }
   if (ready.empty()) return;
   GameState* server = GameState::shareState();
-  server->doBuildingHarvest(ready, server->getPlayerId(), &screen_,
+  server->doBuildingHarvest(ready, server->getPlayerId(), requests_.cityNode(),
                             calling(this, &CityTimers::allBuildingHarvestCallback));
 }
 
 void CityTimers::allBuildingHarvestCallback(int result) {
-  screen_.postBackgroundReply(result, city_code::kAllHarvested);
+  requests_.postBackgroundReply(result, city_code::kAllHarvested);
 }
 
 void CityTimers::addAwardButton(int awardsLeft) {
@@ -111,8 +114,8 @@ void CityTimers::countDownAward() {
 }
 
 void CityTimers::takeAward() {
-  screen_.awaitReply(
-      GameState::shareState()->doGetOnlineAward(&screen_, calling(this, &CityTimers::getOnlineAwardCallback)));
+  requests_.awaitReply(GameState::shareState()->doGetOnlineAward(requests_.cityNode(),
+                                                                 calling(this, &CityTimers::getOnlineAwardCallback)));
 }
 
 void CityTimers::getOnlineAwardCallback(int result, int awardsLeft, int award) {
@@ -120,12 +123,12 @@ void CityTimers::getOnlineAwardCallback(int result, int awardsLeft, int award) {
     awardsLeft_ = awardsLeft;
     award_ = award;
   }
-  screen_.postReply(result, city_code::kAwardTaken);
+  requests_.postReply(result, city_code::kAwardTaken);
 }
 
 void CityTimers::showAward() {
   if (!awardButton_) return;
-  screen_.showTip(cityText("tip5") + std::to_string(award_) + cityText("tip6"));
+  requests_.showTip(cityText("tip5") + std::to_string(award_) + cityText("tip6"));
   if (awardsLeft_ > 0) {
     awardCountdown_ = kSecondsPerAward * std::min(awardsLeft_, INT_MAX / kSecondsPerAward);
     awardButton_->setEnabled(false);
@@ -142,7 +145,7 @@ void CityTimers::saveAwardCountdown(int seconds) const {
 }
 
 long long CityTimers::serverId() const {
-  return UuidMappingTable::sharedMappingTable()->toUuid64(state_.player->getUuid());
+  return UuidMappingTable::sharedMappingTable()->toUuid64(state_.player()->getUuid());
 }
 
 }  // namespace tolvar

@@ -2,18 +2,12 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/menu_item.h"
+#include "screens/city/city_parts.h"
 
 namespace tolvar {
 
-class CitySink;
-class Layout;
-class MainGameLayerViewState;
-class Screen;
-struct CityContext;
-struct CityState;
-
 /// What the city does by the clock: the harvest and the clock check, and the award for staying online.
-class CityTimers {
+class CityTimers : private CityPart {
  public:
   explicit CityTimers(const CityContext& city);
 
@@ -22,6 +16,9 @@ class CityTimers {
   /// Once a second, last.
   void countDownAward();
   void handle(int code);
+  /// The clock keeps the occupation, and the army before the gate, for every part.
+  void keepClock(bool occupied, int npcState, bool newMail);
+  void keepLiberation();
 
  private:
   void harvestReadyBuildings();
@@ -36,11 +33,6 @@ class CityTimers {
   void clockCheckCallback(int result, bool occupied, int npcState, bool newMail);
   void getOnlineAwardCallback(int result, int awardsLeft, int award);
 
-  Screen& screen_;
-  CityState& state_;
-  MainGameLayerViewState& mailbox_;
-  const Layout& layout_;
-  CitySink& sink_;
   float sinceHarvest_ = 0;
   engine::Retained<engine::SpriteItem> awardButton_;
   engine::Label* awardTime_ = nullptr;

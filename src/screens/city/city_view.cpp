@@ -57,7 +57,7 @@ float randomTenths(int limit) { return static_cast<float>(engine::nextRandom() %
 }  // namespace
 
 CityView::CityView(const CityContext& city) : state_(city.state), mailbox_(city.mailbox), layout_(city.layout) {
-  addTo(&city.screen, map_.node(), kMapPlace);
+  addTo(city.requests.cityNode(), map_.node(), kMapPlace);
   if (tutorial::isRunning()) map_.frame(kTutorialMiddle, kTutorialZoom);
   grid_ = addTo(map_.node(), MainGameLayerGrid::create(map_.node()), kGridPlace);
   showGrid(false);
@@ -72,7 +72,10 @@ CityView::CityView(const CityContext& city) : state_(city.state), mailbox_(city.
 
 void CityView::initWithTileGround(int palaceLevel) {
   grid_->setPalaceLevel(palaceLevel);
-  if (const auto gate = map_.layGround(palaceLevel, groundOf(state_.player->getPalaceLevel()))) {
+  // A small city lies off the map's middle; the view opens on it, but does not jump when the palace grows. The
+  // tutorial keeps a view of its own, on which its pointers are placed.
+  if (!std::exchange(framed_, true) && !tutorial::isRunning()) map_.frameGround(palaceLevel);
+  if (const auto gate = map_.layGround(palaceLevel, groundOf(state_.player()->getPalaceLevel()))) {
     gate_ = *gate;
     mailbox_.setCityGate(map_.positionOf(gate_));
   }
@@ -156,7 +159,7 @@ void CityView::showBuildingInfo(bool shown) {
 }
 
 void CityView::showGrid(bool shown) { grid_->setVisible(shown); }
-void CityView::showOccupation() { flag_->setVisible(state_.occupied); }
+void CityView::showOccupation() { flag_->setVisible(state_.occupied()); }
 
 void CityView::movePeopleAnimation(int count) {
   using namespace engine;

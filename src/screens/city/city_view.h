@@ -47,9 +47,6 @@ class CityView {
   void showGrid(bool shown);
   void showOccupation();
 
-  /// Does nothing: a building keeps its opacity.
-  void setBuildingOpacity(int /*tag*/, bool /*opaque*/) {}
-
   /// Townsfolk who walk between the palace and the gate.
   void movePeopleAnimation(int count);
 
@@ -66,6 +63,7 @@ class CityView {
   MainGameLayerGrid* grid_;
   engine::Node* flag_;
   engine::Node* wallPlate_ = nullptr;
+  bool framed_ = false;
 };
 
 }  // namespace tolvar

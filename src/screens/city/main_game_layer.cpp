@@ -67,7 +67,7 @@ bool MainGameLayer::init(MainGameParams* params) {
   placement_ = std::make_unique<CityPlacement>(city, *view_);
   commands_ = std::make_unique<CityCommands>(city, *view_);
   timers_ = std::make_unique<CityTimers>(city);
-  layGround(state_.player->getPalaceLevel());
+  layGround(state_.player()->getPalaceLevel());
   view_->initWithTileBuliding();
   addToast(kToastPlace);
   addBusyIndicator(kBusyPlace);
@@ -84,18 +84,17 @@ bool MainGameLayer::init(MainGameParams* params) {
 }
 
 CityContext MainGameLayer::context() {
-  return {.screen = *this, .state = state_, .mailbox = *mailbox_, .layout = layout_, .sink = *this};
+  return {.requests = *this, .state = state_, .mailbox = *mailbox_, .layout = layout_, .sink = *this};
 }
 
 void MainGameLayer::takeParams(const MainGameParams& params) {
-  state_ = {.buildings = params.getMapPlayerBuildingList(),
-            .player = params.getPlayerState(),
-            .soldierCounts = params.getMapSoldierCount(),
-            .occupied = params.getIsOccupied(),
-            .npcState = params.getNpcState(),
-            .dailyReward = params.getIsDailyReward(),
-            .loginDays = params.getLoginDays(),
-            .salary = params.getSalary()};
+  state_ = CityState(params.getPlayerState(), params.getIsOccupied());
+  state_.buildings = params.getMapPlayerBuildingList();
+  state_.soldierCounts = params.getMapSoldierCount();
+  state_.npcState = params.getNpcState();
+  state_.dailyReward = params.getIsDailyReward();
+  state_.loginDays = params.getLoginDays();
+  state_.salary = params.getSalary();
   MainGameLayerViewState::deleteMainGameLayerViewState();
   MainGameLayerViewState::initMainGameLayerViewState();
   mailbox_ = MainGameLayerViewState::shareViewState();
@@ -136,7 +135,7 @@ void MainGameLayer::onEnter() {
   CityMap::loadSheets();
   for (const char* picture : kPicturesNearby) engine::TextureCache::shared().decodeAhead(picture);
   Screen::onEnter();
-  if (!beforeGameModel().getIsInBattle()) announceNewFunctions(*this, state_.player->getLv());
+  if (!beforeGameModel().getIsInBattle()) announceNewFunctions(*this, state_.player()->getLv());
 }
 
 void MainGameLayer::onBackKey() {
@@ -174,7 +173,7 @@ void MainGameLayer::updateOneSecond(float dt) {
   BeforeGameModel3Object& model = beforeGameModel();
   if (!model.getIsInBattle() && !model.getAfterBattleHaveUpdateOnceOK()) {
     model.setAfterBattleHaveUpdateOnceOK(true);
-    announceNewFunctions(*this, state_.player->getLv());
+    announceNewFunctions(*this, state_.player()->getLv());
   }
   timers_->countDownAward();
 }
@@ -235,6 +234,12 @@ void MainGameLayer::layGround(int palaceLevel) {
 
 void MainGameLayer::enterSelected() { doors_->enter(); }
 void MainGameLayer::harvestSelected() { doors_->harvestSelected(); }
+void MainGameLayer::keepPlayer(PlayerState* player) { commands_->keepPlayer(player); }
+void MainGameLayer::keepClock(bool occupied, int npcState, bool newMail) {
+  timers_->keepClock(occupied, npcState, newMail);
+}
+void MainGameLayer::keepLiberation() { timers_->keepLiberation(); }
+void MainGameLayer::countDownAgain() { buildingMenu_->countDownAgain(); }
 
 engine::SpriteItem* MainGameLayer::addMenuButton(const char* entry, Place place, std::function<void()> action) {
   return panel_->addButton(entry, place, std::move(action));

@@ -22,7 +22,7 @@ class NpcArmy;
 
 /// The home city, which stays under every other screen. It owns the mailbox and hands each update code, touch and tick
 /// to the part that it concerns, and each part's report to the parts that it concerns.
-class MainGameLayer : public Screen, public CitySink {
+class MainGameLayer : public Screen, public CityRequests, public CitySink {
  public:
   MainGameLayer();
   ~MainGameLayer() override;
@@ -40,8 +40,20 @@ class MainGameLayer : public Screen, public CitySink {
 
   /// Goes through the mailbox, as the building dialogs do.
   void setBusy(bool busy) override;
+  // The request kit that the parts are handed, which is the screen's own.
+  engine::Node* cityNode() override { return this; }
+  void awaitReply(int started) override { Screen::awaitReply(started); }
+  using Screen::postReply;
+  void postReply(int result, int code, bool succeeded) override { Screen::postReply(result, code, succeeded); }
+  void postBackgroundReply(int result, int code) override { Screen::postBackgroundReply(result, code); }
+  void joinReplies(ReplyJoin& join, int replyCount, int code) override { Screen::joinReplies(join, replyCount, code); }
+  void postUpdate(int code) override { Screen::postUpdate(code); }
+  void showTip(const std::string& text) override { Screen::showTip(text); }
+  void showTip(const std::string& section, const std::string& key) override { Screen::showTip(section, key); }
   void changeLoadingBarState(bool shown) { Screen::setBusy(shown); }
   void refreshPlayerInfo();
+  /// Does nothing: a building keeps its opacity.
+  void setBuildingOpacity(int /*tag*/, bool /*opaque*/) {}
   /// The tile id of the layer's tile set at `index`, counted from 1.
   static int changeGidToTile(const engine::TileLayer& layer, int index) {
     return static_cast<int>(layer.firstTileId()) + index - 1;
@@ -76,6 +88,10 @@ class MainGameLayer : public Screen, public CitySink {
   void enterSelected() override;
   void harvestSelected() override;
   engine::SpriteItem* addMenuButton(const char* entry, Place place, std::function<void()> action) override;
+  void keepPlayer(PlayerState* player) override;
+  void keepClock(bool occupied, int npcState, bool newMail) override;
+  void keepLiberation() override;
+  void countDownAgain() override;
 
   CityState state_;
   engine::Retained<MainGameLayerViewState> mailbox_;

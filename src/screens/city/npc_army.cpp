@@ -11,7 +11,6 @@
 #include "screens/city/city_parts.h"
 #include "screens/city/city_view.h"
 #include "screens/common/kit/frame_loop.h"
-#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/widgets/buttons.h"
@@ -85,12 +84,7 @@ void addStone(Node* picture) {
 }  // namespace
 
 NpcArmy::NpcArmy(const CityContext& city, CityView& view)
-    : screen_(city.screen),
-      state_(city.state),
-      mailbox_(city.mailbox),
-      layout_(city.layout),
-      sink_(city.sink),
-      menu_(layout_.menu(view.map().node(), "pNpcMenu", kMenuPlace)) {}
+    : CityPart(city), menu_(layout_.menu(view.map().node(), "pNpcMenu", kMenuPlace)) {}
 
 void NpcArmy::pitchCamp() {
   removeButton();
@@ -124,7 +118,7 @@ void NpcArmy::removeButton() {
 }
 
 void NpcArmy::cityNpcCallback() {
-  ChooseDialog* dialog = ChooseDialog::create(state_.player, state_.npcState);
+  ChooseDialog* dialog = ChooseDialog::create(state_.player(), state_.npcState);
   dialog->setPosition(engine::kDesignSize.center());
   sink_.openOverlay(dialog, CitySink::kTagQuestion);
 }
@@ -137,8 +131,8 @@ void NpcArmy::handle(int code) {
       return sink_.openOverlay(routes().heroSelection(leader_, nullptr, heroes_, FightType::Npc, nullptr, 1),
                                kTagHeroSelection);
     case kWinArmyOver:
-      return screen_.awaitReply(
-          GameState::shareState()->doEmbraceNpc(&screen_, calling(this, &NpcArmy::embraceNpcCallback)));
+      return requests_.awaitReply(
+          GameState::shareState()->doEmbraceNpc(requests_.cityNode(), calling(this, &NpcArmy::embraceNpcCallback)));
     case kArmyWonOver:
       return showReward();
     case kArmyNoticeRead:
@@ -149,11 +143,12 @@ void NpcArmy::handle(int code) {
 void NpcArmy::loadFight() {
   if (!routes().heroSelection.available()) return;
   GameState& server = *GameState::shareState();
-  screen_.joinReplies(fightReplies_, 2, kArmyLoaded);
-  screen_.awaitReply(server.doGetNpcInfo(state_.player->getUuid(), &screen_,
-                                         joining(fightReplies_, this, &NpcArmy::MultGetNpcInfoCallback)) &&
-                     server.doLoadInfoPlayerHeroList(
-                         &screen_, joining(fightReplies_, this, &NpcArmy::MultLoadInfoPlayerHeroListCallback)));
+  requests_.joinReplies(fightReplies_, 2, kArmyLoaded);
+  requests_.awaitReply(
+      server.doGetNpcInfo(state_.player()->getUuid(), requests_.cityNode(),
+                          joining(fightReplies_, this, &NpcArmy::MultGetNpcInfoCallback)) &&
+      server.doLoadInfoPlayerHeroList(requests_.cityNode(),
+                                      joining(fightReplies_, this, &NpcArmy::MultLoadInfoPlayerHeroListCallback)));
 }
 
 void NpcArmy::MultGetNpcInfoCallback(int result, HeroState* leader) {
@@ -166,12 +161,12 @@ void NpcArmy::MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary*
 
 void NpcArmy::embraceNpcCallback(int result, int coin, int provisions, int stones) {
   if (result == result::kGameOk) reward_ = {coin, provisions, stones};
-  screen_.postReply(result, kArmyWonOver);
+  requests_.postReply(result, kArmyWonOver);
 }
 
 void NpcArmy::isCityNpcCallback(engine::Object*) {
   playButtonSound();
-  screen_.postUpdate(kArmyNoticeRead);
+  requests_.postUpdate(kArmyNoticeRead);
 }
 
 void NpcArmy::showReward() {

@@ -3,20 +3,15 @@
 #include "data/hero_state.h"
 #include "engine/base/dictionary.h"
 #include "engine/widgets/menu.h"
+#include "screens/city/city_parts.h"
 #include "screens/common/kit/reply_join.h"
 
 namespace tolvar {
 
-class CitySink;
 class CityView;
-class Layout;
-class MainGameLayerViewState;
-class Screen;
-struct CityContext;
-struct CityState;
 
 /// The roaming army before the gate: its button, its coming and going, and fighting it or winning it over.
-class NpcArmy {
+class NpcArmy : private CityPart {
  public:
   NpcArmy(const CityContext& city, CityView& view);
 
@@ -41,11 +36,6 @@ class NpcArmy {
   void MultLoadInfoPlayerHeroListCallback(int result, engine::Dictionary* heroes);
   void embraceNpcCallback(int result, int coin, int provisions, int stones);
 
-  Screen& screen_;
-  CityState& state_;
-  const MainGameLayerViewState& mailbox_;
-  const Layout& layout_;
-  CitySink& sink_;
   engine::Menu* menu_;
   engine::SpriteItem* button_ = nullptr;
   ReplyJoin fightReplies_;

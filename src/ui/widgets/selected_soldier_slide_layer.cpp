@@ -115,12 +115,15 @@ void SelectedSoldierSlideLayer::onTouchCancelled(const Touch& touch) {
 
 bool SelectedSoldierSlideLayer::onWheel(Point location, float notches) {
   if (!isTouchEffective(location)) return false;
-  if (notches == 0) return true;
+  if (notches != 0) turnPage(notches > 0 ? -1 : 1);
+  return true;
+}
+
+void SelectedSoldierSlideLayer::turnPage(int direction) {
   // As if the finger had dragged the list half a cell and let go.
-  const float travel = std::copysign(1.0f, notches) * (vertical_ ? -step_.height : step_.width) / 2;
+  const float travel = (direction > 0 ? -1.0f : 1.0f) * (vertical_ ? -step_.height : step_.width) / 2;
   moveListDistance(travel);
   helpMoveInTouchEnd(travel);
-  return true;
 }
 
 void SelectedSoldierSlideLayer::visit(engine::Renderer& renderer) {

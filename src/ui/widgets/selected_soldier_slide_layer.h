@@ -57,6 +57,8 @@ class SelectedSoldierSlideLayer : public engine::Layer {
   void onTouchEnded(const engine::Touch& touch) override;
   void onTouchCancelled(const engine::Touch& touch) override;
   bool onWheel(engine::Point location, float notches) override;
+  /// Moves on by one snap, as a short drag would: 1 towards the end, -1 back towards the start.
+  void turnPage(int direction);
   void visit(engine::Renderer& renderer) override;
   void draw(engine::Renderer& renderer) override;
 

@@ -84,10 +84,8 @@ PlayerMapLayer::PlayerMapLayer(engine::Array* buildings, FriendState* player, He
   if (defendingHero_) {
     setButtonEnabled(detectButton_, false);
     setHeroInfo();
-    setButtonEnabled(destroyButton_, destroyCoin_ != 0);
-  } else {
-    setButtonEnabled(destroyButton_, false);
   }
+  showBreak();
   addBusyIndicator(kBusyPlace);
   addToast(kToastPlace);
   initWithTileGround(player_->getPalaceLevel());
@@ -139,6 +137,17 @@ void PlayerMapLayer::addHeroPanel() {
   layout_.label(this, "pTtfCoin", std::to_string(player_->getLv() * kDetectCoinPerLevel), {kPanelZ});
   layout_.sprite(this, "sprCoinIcon", {kPanelZ, kTagDestroyCoinIcon});
   layout_.label(this, "pTtfDestroyCoin", std::to_string(destroyCoin_), {kPanelZ, kTagDestroyCoin});
+  breakReason_ = layout_.label(this, "pTtfDestroyReason", "", {kPanelZ});
+}
+
+// A grey button alone does not say why: the price's place tells what stands in the way instead.
+void PlayerMapLayer::showBreak() {
+  const bool possible = defendingHero_ && destroyCoin_ != 0;
+  setButtonEnabled(destroyButton_, possible);
+  for (const int tag : {kTagDestroyCoinIcon, kTagDestroyCoin}) {
+    if (Node* price = getChildByTag(tag)) price->setVisible(possible);
+  }
+  breakReason_->setString(possible ? "" : layout_.text(defendingHero_ ? "breakNothingLeft" : "breakNeedsScout"));
 }
 
 void PlayerMapLayer::addButtons() {
@@ -301,7 +310,7 @@ void PlayerMapLayer::handleUpdate(int code) {
     case kDetected:
       if (defendingHero_) setHeroInfo();
       setButtonEnabled(detectButton_, false);
-      return setButtonEnabled(destroyButton_, destroyCoin_ != 0);
+      return showBreak();
     case kFlagLoaded: {
       Node* dialog = routes().armyFlag(player_->getUuid(), flagBuilding);
       if (dialog) dialog->setPosition(engine::kDesignSize.center() - dialog->getContentSize().center());
@@ -315,7 +324,7 @@ void PlayerMapLayer::handleUpdate(int code) {
       } else if (auto* price = getChildByTag<engine::Label>(kTagDestroyCoin)) {
         price->setString("0");
       }
-      setButtonEnabled(destroyButton_, false);
+      showBreak();
       return showTip(layout_.text("tip"));
     case kLiberationPriced:
       return confirm(languageText("bigMap", "needFreedom") + "\n" + languageText("commonTips", "coin") + "  " +

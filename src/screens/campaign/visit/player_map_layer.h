@@ -61,6 +61,7 @@ class PlayerMapLayer : public Screen {
   void addHeroPanel();
   void addButtons();
   void showFriendButton(bool isFriend);
+  void showBreak();
   void setHeroInfo();
   void showDefence();
   void initWithTileGround(int palaceLevel);
@@ -90,6 +91,7 @@ class PlayerMapLayer : public Screen {
   engine::Menu* menu_ = nullptr;
   engine::MenuItem* detectButton_ = nullptr;
   engine::MenuItem* destroyButton_ = nullptr;
+  engine::Label* breakReason_ = nullptr;
   engine::MenuItem* friendButton_ = nullptr;
   int errorCode_ = result::kGameOk;
 };

@@ -50,11 +50,12 @@ constexpr int kPulsingCities = 6;
 std::string cityLabel(const std::string& owner, int level) { return owner + " Lv" + std::to_string(level); }
 
 /// The owner of the tutorial's city, whom no server knows.
+// The tutorial's rival is a stranger whom the player is about to attack, so his card offers friendship, not its end.
 FriendState* tutorialRival() {
   auto* rival = engine::make<FriendState>();
   rival->initWithParams(/*uuid*/ 0, languageText("newPlayerInfo", "newPlayerName"), /*photo*/ 12, /*lv*/ 1, /*vip*/ 0,
                         /*grade*/ 0, /*prestige*/ 0, /*heroes*/ 1, /*of*/ 5, /*soldiers*/ 0, /*palace*/ 1,
-                        /*isFriend*/ true, /*truce*/ 0);
+                        /*isFriend*/ false, /*truce*/ 0);
   return rival;
 }
 

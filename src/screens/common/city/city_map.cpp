@@ -184,6 +184,14 @@ void CityMap::frame(Point middle, float zoom) {
   map_->setPosition((middle - positionOf(kMiddleTile) * baseScale_) * zoom);
 }
 
+void CityMap::frameGround(int palaceLevel) {
+  const rules::Footprint ground = rules::buildableGround(palaceLevel);
+  const Point first = positionOf({ground.column, ground.row});
+  const Point last = positionOf({ground.column + ground.size - 1, ground.row - ground.size + 1});
+  map_->setPosition(kDesignSize.center() - (first + last) / 2 * map_->getScale());
+  keepInside();
+}
+
 void CityMap::follow(const engine::Touches& touches) {
   if (touches.size() == 1) {
     map_->setPosition(map_->getPosition() + touches[0].getDelta());
@@ -193,6 +201,10 @@ void CityMap::follow(const engine::Touches& touches) {
   } else {
     return;
   }
+  keepInside();
+}
+
+void CityMap::keepInside() {
   const engine::Size extent = map_->getContentSize() * map_->getScale();
   const float lowest = kDesignSize.height - kOverscroll - extent.height;
   map_->setPosition(std::min(std::max(map_->getPositionX(), kDesignSize.width - extent.width), 0.0f),

@@ -61,6 +61,8 @@ class CityMap {
 
   /// Enlarges the view by `zoom`, having put the city's middle at `middle`.
   void frame(engine::Point middle, float zoom);
+  /// Puts the middle of a palace level's ground in the middle of the screen, as far as the map reaches.
+  void frameGround(int palaceLevel);
   /// One finger pans and two zoom.
   void follow(const engine::Touches& touches);
 
@@ -68,6 +70,8 @@ class CityMap {
   engine::TileLayer* layer(const char* name) const;
   void addSurroundings(CityOwner owner);
   void zoomBy(float change);
+  /// Keeps the map over the whole screen, but for a little room above.
+  void keepInside();
 
   engine::Retained<engine::TileMap> map_;
   float baseScale_;

@@ -25,6 +25,7 @@ class AcademyDialogViewState : public ViewState<AcademyDialogViewState> {
 /// The friend list's mailbox, which the visited city also posts to when it has ended the friendship there.
 class FriendLayerViewState : public ViewState<FriendLayerViewState> {
  public:
+  /// A friendship ended, here or in the visited city: the list is fetched again.
   static constexpr int kFriendDeleted = 998;
 
   int getState() const { return getUpdateState(); }

@@ -173,8 +173,8 @@ bool BagPage::init() {
 
 void BagPage::addGrid() {
   const Traits& traits = traitsOf(kind_);
-  leftArrow_ = layout_.add(this, "sprLeft");
-  rightArrow_ = layout_.add(this, "sprRight");
+  leftArrow_ = addPageArrow("sprLeft", -1);
+  rightArrow_ = addPageArrow("sprRight", 1);
   pageIndex_ = layout_.label(this, "pageIndexLabel", "1");
   pageCountLabel_ = static_cast<engine::Label*>(layout_.add(this, "pageIndexRightLabel"));
   if (traits.wholeGrid) {
@@ -220,6 +220,21 @@ void BagPage::addDetail() {
   picture_ = layout_.sprite(this, "picSprite");
   name_ = layout_.label(this, "nameLabel", "");
   introduce_ = layout_.label(this, "introduceLabel", "");
+}
+
+// The arrows look like buttons, so a tap on one turns the page as a drag would.
+engine::Node* BagPage::addPageArrow(const char* entry, int direction) {
+  engine::Node* arrow = layout_.add(this, entry);
+  const engine::Rect box = arrow->getBoundingBox();
+  arrow->removeFromParent();
+  auto* item = engine::MenuItem::create([this, direction] { list_->turnPage(direction); });
+  item->setContentSize(box.size);
+  item->setPosition(box.center());
+  arrow->setPosition(arrow->getPosition() - box.origin);
+  item->addChild(arrow);
+  auto* menu = addTo(this, engine::Menu::createAtOrigin({item}), {arrow->getZOrder()});
+  menu->setTouchPriority(engine::kMenuTouchPriority);
+  return item;
 }
 
 void BagPage::addButtons() {
@@ -445,23 +460,23 @@ void BagPage::closeQuestion() {
   }
 }
 
-void BagPage::menuSureToSellCallBack() {
-  closeQuestion();
-  const int uuid = selectedUuid_;
-  clearSelection();
-  selectedUuid_ = uuid;
-  selectedKind_ = kEquipment;
-  awaitReply(GameState::shareState()->doSellEquipment(uuid, this, &BagPage::SellEquipmentCallback));
-}
-
-void BagPage::menuSureToDeleteCallBack() {
+int BagPage::closeQuestionKeepingTheChoice() {
   closeQuestion();
   const int uuid = selectedUuid_;
   const int kind = selectedKind_;
   clearSelection();
   selectedUuid_ = uuid;
   selectedKind_ = kind;
-  awaitReply(GameState::shareState()->doThrowItem(uuid, this, &BagPage::ThrowItemCallback));
+  return uuid;
+}
+
+void BagPage::menuSureToSellCallBack() {
+  awaitReply(
+      GameState::shareState()->doSellEquipment(closeQuestionKeepingTheChoice(), this, &BagPage::SellEquipmentCallback));
+}
+
+void BagPage::menuSureToDeleteCallBack() {
+  awaitReply(GameState::shareState()->doThrowItem(closeQuestionKeepingTheChoice(), this, &BagPage::ThrowItemCallback));
 }
 
 void BagPage::menuTakeApartMenuItemCallback() {

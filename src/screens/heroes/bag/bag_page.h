@@ -71,6 +71,7 @@ class BagPage : public Screen, public SelectedDelegate {
   };
 
   void addGrid();
+  engine::Node* addPageArrow(const char* entry, int direction);
   void addDetail();
   void addButtons();
   void loadCells();
@@ -84,6 +85,9 @@ class BagPage : public Screen, public SelectedDelegate {
   void refreshPageIndex();
   void ask(const std::string& question, void (BagPage::*onOk)());
   void closeQuestion();
+  /// Closes the question and hides the buttons, the frame and the details, but keeps the choice for the reply; its
+  /// client id.
+  int closeQuestionKeepingTheChoice();
   void breakDown();
   void showRewards(bool afterBreakDown);
   void keepGains(int addExp, int addGold, int addFood, int addCoin, std::initializer_list<engine::Array*> lists);

@@ -58,15 +58,15 @@ constexpr int kButtonZ = 1;
 constexpr int kPickerZ = 20000;
 constexpr float kSignSize = 18;
 
-/// The button that a mail of this type offers, if any.
-std::optional<Tag> typeButton(const EmailState& mail) {
-  switch (mail.getEmailType()) {
+/// The button that a mail of this type offers, if any; a lost defence of the city alone offers revenge.
+std::optional<Tag> typeButton(int type, bool won) {
+  switch (type) {
     case kFriendRequest:
       return kTagAccept;
     case kLetter:
       return kTagReply;
     case kCityAttacked:
-      if (mail.get(kIsWin)) return std::nullopt;
+      if (won) return std::nullopt;
       return kTagRevenge;
     case kHoldingAttacked:
       return kTagRevenge;
@@ -184,11 +184,12 @@ void EmailLayer::refreshEmailInfo(bool markRead) {
   setMenuItemVisible(mail->getEmailType());
 }
 
-void EmailLayer::setMenuItemVisible(int) {
+void EmailLayer::setMenuItemVisible(int type) {
   for (const Tag tag : kTypeButtons) menu_->getChildByTag(tag)->setVisible(false);
   menu_->getChildByTag(kTagWriteToFriend)->setVisible(section_ == kFriendship);
-  if (!selectedMail_) return;
-  if (const auto button = typeButton(*selectedMail_)) menu_->getChildByTag(*button)->setVisible(true);
+  if (const auto button = typeButton(type, selectedMail_ && selectedMail_->get(kIsWin))) {
+    menu_->getChildByTag(*button)->setVisible(true);
+  }
 }
 
 engine::Node* EmailLayer::createSprite(const EmailState& mail) const {

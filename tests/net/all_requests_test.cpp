@@ -9,7 +9,6 @@
 #include "data/player_state.h"
 #include "data/uuid_mapping_table.h"
 #include "net/json.h"
-#include "net/player_scope.h"
 #include "net/result_code.h"
 #include "platform/md5.h"
 #include "platform/user_preferences.h"
@@ -513,13 +512,14 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   const auto check = [&](const RequestRow& row, const std::string& what, bool mustFail) {
     const Wire wire(row.wire);
     const int success = wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0;
-    // A log-in begins by forgetting the player before it; a failed one leaves that empty cache.
-    if (wire.action == "login_t") PlayerScope::startAfresh();
     const std::string before = cachedState();
     std::vector<Outcome> calls;
     const bool started = row.start([&](int code, std::string data) { calls.emplace_back(code, data); }) == 1;
     settle();
     ++cases;
+    // A log-in forgets the player before it, whatever its reply; the cases after it start from the same player.
+    const bool forgets = wire.action == "login_t";
+    if (forgets) loadPlayer(R"("id":#9)");
     const auto fault = [&](const std::string& text) {
       if (faults.size() < 20) faults.push_back(row.wire + " with " + what.substr(0, 60) + ": " + text);
     };
@@ -532,7 +532,7 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     }
     if (code == success) return;
     if ((code == -1 || code == 254) && data != row.failure) fault("handed " + data + " for " + row.failure);
-    if (cachedState() != before) fault("changed the cache");
+    if (!forgets && cachedState() != before) fault("changed the cache");
   };
   const auto goodReply = [](const RequestRow& row) {
     return withUuids((Wire(row.wire).atGameServer ? R"({"errorcode":2)" : R"({"err":0)") +

@@ -9,6 +9,7 @@
 #include "data/player_state.h"
 #include "data/uuid_mapping_table.h"
 #include "net/json.h"
+#include "net/player_scope.h"
 #include "net/result_code.h"
 #include "platform/md5.h"
 #include "platform/user_preferences.h"
@@ -476,6 +477,16 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
     return text;
   }
 
+  /// What a log-in does first: the containers kept of the player before it belong to nobody now.
+  void forgetPlayer() {
+    PlayerScope::startAfresh();
+    dictionaries_.clear();
+    arrays_.clear();
+    soldiers_ = nullptr;
+    formations_ = nullptr;
+    domains_ = nullptr;
+  }
+
   /// Each container that the loaders filled has something in it.
   void expectEveryContainerFull() const {
     for (const KeptDictionary& dictionary : dictionaries_) EXPECT_GT(dictionary->count(), 0) << dump(dictionary);
@@ -512,14 +523,13 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   const auto check = [&](const RequestRow& row, const std::string& what, bool mustFail) {
     const Wire wire(row.wire);
     const int success = wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0;
+    // A log-in begins by forgetting the player before it; a failed one leaves that empty cache.
+    if (wire.action == "login_t") forgetPlayer();
     const std::string before = cachedState();
     std::vector<Outcome> calls;
     const bool started = row.start([&](int code, std::string data) { calls.emplace_back(code, data); }) == 1;
     settle();
     ++cases;
-    // A log-in forgets the player before it, whatever its reply; the cases after it start from the same player.
-    const bool forgets = wire.action == "login_t";
-    if (forgets) loadPlayer(R"("id":#9)");
     const auto fault = [&](const std::string& text) {
       if (faults.size() < 20) faults.push_back(row.wire + " with " + what.substr(0, 60) + ": " + text);
     };
@@ -532,7 +542,7 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     }
     if (code == success) return;
     if ((code == -1 || code == 254) && data != row.failure) fault("handed " + data + " for " + row.failure);
-    if (!forgets && cachedState() != before) fault("changed the cache");
+    if (cachedState() != before) fault("changed the cache");
   };
   const auto goodReply = [](const RequestRow& row) {
     return withUuids((Wire(row.wire).atGameServer ? R"({"errorcode":2)" : R"({"err":0)") +

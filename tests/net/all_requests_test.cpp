@@ -563,10 +563,10 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     for (const auto& [body, mustFail] : bodies) {
       refill();
       // After a lost reply the player's record is read again; here that read is refused, so nothing may change.
-      answerWith([body, row](const Post& post) {
+      answerWith([reply = body, row](const Post& post) {
         if (post.action == "get_player_info" && Wire(row->wire).action != post.action)
           return Answer{R"({"errorcode":77})", 200};
-        return Answer{body, 200};
+        return Answer{reply, 200};
       });
       check(*row, body, mustFail && Wire(row->wire).listener != "update" && !Wire(row->wire).action.empty());
     }

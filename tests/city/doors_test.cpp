@@ -87,6 +87,22 @@ TEST_F(CityDoors, TheBackKeyClosesEachWindowOfThePanelBeforeTheCityOffersToLeave
   }
 }
 
+TEST_F(CityDoors, TheBackKeyClosesEachWindowOfTheCitysOwnButtonsToo) {
+  signIn(Stage::Veteran);
+  for (const char* button :
+       {"pPlayerStateMenuItemSprite", "mitRecharge", "pShopMenuItemSprite", "pDailyRewardMenuItem", "mitInvitation"}) {
+    enterCity();
+    tap(button);
+    runFor(1);
+    pressBack();
+    runFor(0.5f);
+    EXPECT_FALSE(find<GameOverLayer>()) << button << " stays open under the question";
+    pressBack();
+    EXPECT_TRUE(find<GameOverLayer>()) << button << " is still open";
+    if (find<GameOverLayer>()) tapText("Stay");
+  }
+}
+
 TEST_F(CityDoors, AFullTavernDismissesAHeroAndThenRecruits) {
   signIn(Stage::Veteran, [](Player& player) {
     player.coin = 1000000;

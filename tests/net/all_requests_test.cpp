@@ -555,7 +555,9 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     for (const std::string& body : brokenBodies(good, dice)) bodies.emplace_back(body, false);
     // Cut short at any byte, a reply is no answer.
     for (std::size_t length = 0; length < good.size(); ++length) bodies.emplace_back(good.substr(0, length), true);
-    for (const auto& [body, mustFail] : bodies) {
+    for (const auto& entry : bodies) {
+      const std::string& body = entry.first;
+      const bool mustFail = entry.second;
       refill();
       // After a lost reply the player's record is read again; here that read is refused, so nothing may change.
       answerWith([body, row](const Post& post) {

@@ -2,6 +2,7 @@
 overlap test (TOLVAR_GUIDE_PLACES=FILE), and read by steps.py."""
 
 # step: (x, y) or (x, y, the arrow's way when it must not be the one that follows from the focus)
+# Step 206 rings a row of a list whose every row takes taps: an arrow from below would stand on the next row.
 GUIDE_AT = {
     1: (136, -92),
     2: (136, -92),
@@ -74,6 +75,6 @@ GUIDE_AT = {
     202: (8, -92, "none"),
     203: (422, -92),
     204: (280, -92),
-    206: (410, -92, "below"),
+    206: (410, -92, "none"),
     207: (330, -100),
 }

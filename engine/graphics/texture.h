@@ -81,6 +81,8 @@ class Texture : public Object {
   /// Forgets the pixels of every texture. Each draws nothing until its record re-creates it.
   static void loseAll();
   bool isLost() const { return !device_ && pending_.empty() && !decodeLater_; }
+  /// Whether the pixels have been handed to the device.
+  bool isOnDevice() const { return device_ != nullptr; }
   /// Whether the pixels come from the file when the texture is first drawn.
   bool isDecodedLater() const { return decodeLater_; }
   /// Uploads waiting pixels. Null while lost, and while the worker decodes the file unless it may wait for it: a file

@@ -16,9 +16,20 @@ namespace {
 /// The files that each frame loads.
 using Steps = std::vector<std::vector<std::string>>;
 
-const Steps kCitySheets = {
-    {"plist/avatar.plist"},      {"plist/skill.plist"}, {"plist/jinengtubiao.plist"}, {"plist/zhuangtaitubiao.plist"},
-    {"plist/wupintubiao.plist"}, {"plist/wenzi.plist"}, {"plist/wddt.plist"}};
+struct Sheet {
+  const char* plist;
+  engine::Decoding decoding;
+};
+
+// The city draws the first three at once. The others belong to screens opened from it, which decode them when they
+// first draw them: held decoded in the city, they took some twenty megabytes that it never drew.
+constexpr Sheet kCitySheets[] = {{"plist/avatar.plist", engine::Decoding::Ahead},
+                                 {"plist/wupintubiao.plist", engine::Decoding::Ahead},
+                                 {"plist/wddt.plist", engine::Decoding::Ahead},
+                                 {"plist/skill.plist", engine::Decoding::WhenDrawn},
+                                 {"plist/jinengtubiao.plist", engine::Decoding::WhenDrawn},
+                                 {"plist/zhuangtaitubiao.plist", engine::Decoding::WhenDrawn},
+                                 {"plist/wenzi.plist", engine::Decoding::WhenDrawn}};
 
 constexpr char kFightMusic[] = "music/fight_music";
 
@@ -61,7 +72,11 @@ bool hasDigest(const char* file, const std::string& expected) {
 
 }  // namespace
 
-bool loadCitySheet(std::size_t step) { return run(kCitySheets, step, engine::Decoding::Ahead); }
+bool loadCitySheet(std::size_t step) {
+  if (step >= std::size(kCitySheets)) return step == std::size(kCitySheets);
+  engine::SpriteFrameCache::shared().addSheet(kCitySheets[step].plist, kCitySheets[step].decoding);
+  return false;
+}
 bool preloadFightContent(std::size_t step) { return run(kFightContent, step, engine::Decoding::WhenDrawn); }
 
 bool areFightTablesUnchanged() {

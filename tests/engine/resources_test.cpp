@@ -336,5 +336,31 @@ TEST_F(ResourcesTest, AMachineWithoutASoundCardPrintsNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// A frame of the window draws without a picture rather than wait: it hands one large picture to the device, and it asks
+// the worker for a picture that was made to be decoded only once drawn.
+TEST_F(ResourcesTest, AFrameUploadsOneLargePictureAndAsksForThoseMadeToWaitUntilDrawn) {
+  ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true}));
+  for (const char* name : {"first.png", "second.png"}) Image::filled({1000, 1000}, kBlue).savePng(folder.path() / name);
+  Image::filled({8, 8}, kBlue).savePng(folder.path() / "later.png");
+  Texture* later = TextureCache::shared().addImage("later.png", Decoding::WhenDrawn);
+  ASSERT_TRUE(later && later->isDecodedLater());
+  EXPECT_FALSE(pictures::isDecoding("later.png")) << "not asked for until drawn";
+  const Texture* large[] = {add(Sprite::create("first.png"), {200, 240})->getTexture(),
+                            add(Sprite::create("second.png"), {600, 240})->getTexture()};
+  add(Sprite::create("later.png"), {400, 240});
+  const auto onDevice = [&] { return std::ranges::count_if(large, &Texture::isOnDevice); };
+
+  while (pictures::isBusy()) std::this_thread::yield();
+  director.drawFrame();
+  EXPECT_EQ(onDevice(), 1);
+  EXPECT_FALSE(later->isOnDevice()) << "drawn without, and asked for";
+
+  while (pictures::isBusy()) std::this_thread::yield();
+  director.drawFrame();
+  EXPECT_EQ(onDevice(), 2);
+  EXPECT_TRUE(later->isOnDevice());
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

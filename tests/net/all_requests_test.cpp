@@ -473,6 +473,16 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
     return text;
   }
 
+  /// What a log-in does first: the containers kept of the player before it belong to nobody now.
+  void forgetPlayer() {
+    PlayerScope::startAfresh();
+    dictionaries_.clear();
+    arrays_.clear();
+    soldiers_ = nullptr;
+    formations_ = nullptr;
+    domains_ = nullptr;
+  }
+
   /// Each container that the loaders filled has something in it.
   void expectEveryContainerFull() const {
     for (const KeptDictionary& dictionary : dictionaries_) EXPECT_GT(dictionary->count(), 0) << dump(dictionary);
@@ -502,8 +512,6 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   for (std::size_t index = GetParam(); index < requestTable().size(); index += kShards)
     rows.push_back(&requestTable()[index]);
   int cases = 0, successes = 0, refills = 0;
-  // After a login the containers held are no longer the cache's.
-  bool stale = false;
   std::vector<std::string> faults;
   std::function<void(const std::string&)> serveFill = [this](const std::string& body) { answerWith(body); };
   fillCache(serveFill);
@@ -512,10 +520,7 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     const Wire wire(row.wire);
     const int success = wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0;
     // A log-in begins by forgetting the player before it; a failed one leaves that empty cache.
-    if (wire.action == "login_t") PlayerScope::startAfresh();
-    // A login starts every cache afresh, whatever its answer.
-    const bool startsAfresh = wire.action == "login_t";
-    stale = startsAfresh;
+    if (wire.action == "login_t") forgetPlayer();
     const std::string before = cachedState(), beforeButCoin = cachedState(false);
     std::vector<Outcome> calls;
     const bool started = row.start([&](int code, std::string data) { calls.emplace_back(code, data); }) == 1;
@@ -535,8 +540,7 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     if ((code == -1 || code == 254) && data != row.failure) fault("handed " + data + " for " + row.failure);
     // A failed roll is paid for, and its refusal says the coin that is left.
     const bool paidRefusal = wire.action == "strengthen_equipment" && code != -1 && code != 254;
-    if (!startsAfresh && (paidRefusal ? cachedState(false) != beforeButCoin : cachedState() != before))
-      fault("changed the cache");
+    if (paidRefusal ? cachedState(false) != beforeButCoin : cachedState() != before) fault("changed the cache");
   };
   const auto goodReply = [](const RequestRow& row) {
     return withUuids((Wire(row.wire).atGameServer ? R"({"errorcode":2)" : R"({"err":0)") +
@@ -544,8 +548,7 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
   };
   // A success may change the cache as it likes; the next case starts from a full one again.
   const auto refill = [&] {
-    if (!stale && cachedState() == full_) return;
-    stale = false;
+    if (cachedState() == full_) return;
     ++refills;
     fillCache(serveFill);
   };

@@ -169,18 +169,29 @@ void EquipLayer::addSlots() {
 void EquipLayer::addPreview() {
   preview_ = uiConfig.scrollMenu(this, "pHeroSkeletonMenu", {2, kTagPreview});
   for (const int key : heroKeys_) {
-    engine::SpriteItem* item = uiConfig.item(nullptr, "pPointMenuItem", {});
-    FightUnitNode* figure = FightUnitNode::create(FightHero::create(mapHeroList->get<HeroState>(key)));
-    if (figure) {
-      figure->setScale(kFigureScale);
-      const float width = figure->getFightUnit()->getSize().width * kFigureScale;
-      figure->setPosition({(item->getContentSize().width - width) / 2, kFigureFloor});
-      figure->setVisible(false);
-      figure->runAction(engine::Sequence::create(engine::Delay::create(kFigureDelay), engine::Show::create()));
-      item->addChild(figure, 1);
-    }
-    figures_.push_back(figure);
-    preview_->addChild(item, 1, key);
+    preview_->addChild(uiConfig.item(nullptr, "pPointMenuItem", {}), 1, key);
+    figures_.push_back(nullptr);
+  }
+}
+
+// Each figure reads its hero's skeleton, a file of its own that takes a millisecond or two: reading every hero's when
+// the screen opened made its first frame miss two. So the shown hero's figure and those beside it, which a swipe
+// brings in, are made when they come near.
+void EquipLayer::addFiguresAround(int index) {
+  const int count = static_cast<int>(heroKeys_.size());
+  for (int near = std::max(0, index - 1); near <= std::min(count - 1, index + 1); ++near) {
+    const int key = heroKeys_.at(static_cast<std::size_t>(near));
+    FightUnitNode*& figure = figures_.at(static_cast<std::size_t>(near));
+    Node* item = preview_->getChildByTag(key);
+    if (figure || !item) continue;
+    figure = FightUnitNode::create(FightHero::create(mapHeroList->get<HeroState>(key)));
+    if (!figure) continue;
+    figure->setScale(kFigureScale);
+    const float width = figure->getFightUnit()->getSize().width * kFigureScale;
+    figure->setPosition({(item->getContentSize().width - width) / 2, kFigureFloor});
+    figure->setVisible(false);
+    figure->runAction(engine::Sequence::create(engine::Delay::create(kFigureDelay), engine::Show::create()));
+    item->addChild(figure, 1);
   }
 }
 
@@ -192,6 +203,7 @@ MenuItem* EquipLayer::slotItem(int type) const { return dynamic_cast<MenuItem*>(
 
 void EquipLayer::changeHeroInfo() {
   if (heroKeys_.empty()) return;
+  addFiguresAround(heroIndex_);
   currentHero_ = mapHeroList->get<HeroState>(heroKeys_.at(static_cast<std::size_t>(heroIndex_)));
   selectedHeroEquipment = wornPiece(selectedType_);
   refreshHeroEquipInfo();

@@ -37,7 +37,7 @@ def cell_parts(ui, stems):
     ui.sprite("sprBg", "slot")
     ui.sprite("sprSpace", "bag_space", ICON)
     ui.sprite("sprLock", "icon_lock", ICON, size=24, opacity=220)
-    ui.sprite("nameBackground", "short_name_plate", (28, -12), size=(68, 20))
+    ui.sprite("nameBackground", "short_name_plate", (28, -12), size=(68, 20), color=ITEM_PLATE)
     ui.text("labelName", (28, -12), 12, bold=True)
     ui.bitmap("labelNum", (53, 9), 17, WHITE_FONT, align="right", z=2)
 
@@ -67,7 +67,7 @@ def page(screen, stems, buttons, counts):
     # The detail of the chosen cell; a rich description stands on (502, 301).
     ui.sprite("picBgSprite", "slot", (520, 382))
     ui.sprite("picSprite", None, (520, 382))
-    ui.nine_slice("nameBackgroundSprite", "name_plate", Box(556, 368, 190, 28))
+    ui.nine_slice("nameBackgroundSprite", "name_plate", Box(556, 368, 190, 28), color=ITEM_PLATE)
     ui.text("nameLabel", (651, 382), 16, bold=True)
     ui.text("introduceLabel", Box(494, 134, 246, 218), 14, align="left", valign="top")
     ui.menu("menu")
@@ -104,7 +104,7 @@ def gains():
     ui.sprite("sprItemPicture", None, anchor=(0, 0))
     ui.sprite("sprItemFrame", "quality_1", anchor=(0, 0))
     ui.sprite("sprItemBg", "glow", ICON, size=64, opacity=70, z=-1)
-    ui.sprite("nameBackground", "short_name_plate", (28, -12), size=(68, 20))
+    ui.sprite("nameBackground", "short_name_plate", (28, -12), size=(68, 20), color=ITEM_PLATE)
     ui.text("labelName", (28, -12), 12, bold=True)
     ui.bitmap("labelNum", (28, 9), 15, WHITE_FONT, z=2)
     ui.menu("menu")

@@ -11,7 +11,7 @@ def equipment_cell(ui):
     ui.item("pEquipmentMenuItem", "slot")
     ui.sprite("sprEquipmentIcon", None, ICON)
     ui.sprite("sprShade", "quality_1", ICON)
-    ui.sprite("sprEquipmentNameBG", "short_name_plate", (28, -12), size=(68, 20))
+    ui.sprite("sprEquipmentNameBG", "short_name_plate", (28, -12), size=(68, 20), color=ITEM_PLATE)
     ui.text("pTtfEquipmentName", (28, -12), 12, bold=True)
     ui.border("pBorder", Box.around((0, 0), 64, 64))
 
@@ -51,7 +51,7 @@ def screen():
         ("Bag", Box(538, 232, 228, 186), "sprBagEquipLock"),
     ):
         plate = "sprEquipNameBG" if side == "Hero" else "sprBagEquipNameBG"
-        ui.nine_slice(plate, "name_plate", Box(well.left + 12, well.top - 40, well.width - 24, 28))
+        ui.nine_slice(plate, "name_plate", Box(well.left + 12, well.top - 40, well.width - 24, 28), color=ITEM_PLATE)
         ui.text(f"pTtf{side}EquipName", (well.centre[0], well.top - 26), 15, bold=True)
         ui.text(
             f"pTtf{side}EquipInfo",
@@ -102,7 +102,7 @@ def strengthen():
         ((150, "pTtfBaseNameAndLv", "sprNameBG"), (430, "pTtfStrengthenNameAndLv", "sprNameBG2")), 2
     ):
         well = ui.inner(f"pBG{number}", Box(left, 112, 220, 176)).box
-        ui.nine_slice(plate, "name_plate", Box(well.left + 10, well.top - 38, well.width - 20, 28))
+        ui.nine_slice(plate, "name_plate", Box(well.left + 10, well.top - 38, well.width - 20, 28), color=ITEM_PLATE)
         ui.text(name, (well.centre[0], well.top - 24), 15, bold=True)
         info = "pTtfBaseInfo" if number == 2 else "pTtfStrengInfo"
         ui.text(info, Box(well.left + 14, well.bottom + 10, well.width - 28, 112), 13, align="left", valign="top")

@@ -5,7 +5,7 @@ from baker.layout import *
 ui = Layout("ForgingLayer.xml")
 for side, x in (("Before", 50), ("After", 310)):
     well = ui.inner(f"s9sAttr{side}Bg", Box(x, 206, 200, 196)).box
-    ui.nine_slice(f"sprEquip{side}NameBg", "name_plate", Box(well.left + 12, well.top - 38, 176, 26))
+    ui.nine_slice(f"sprEquip{side}NameBg", "name_plate", Box(well.left + 12, well.top - 38, 176, 26), color=ITEM_PLATE)
     ui.text(f"lbEquip{side}Name", (well.centre[0], well.top - 25), 15, bold=True)
     icon_at = (well.centre[0], well.top - 86)
     ui.sprite(f"sprEquipIcon{side}Bg", "slot", icon_at)
@@ -47,5 +47,5 @@ cell.sprite("sprEquipIconBg", "slot", (48, 58))
 cell.sprite("sprEquipIcon", None, (48, 58))
 cell.sprite("sprEquipIconColor", "quality_1", (48, 58))
 cell.sprite("sprEquipIconDec", "item_frame", (48, 58))
-cell.sprite("sprNameBg", "short_name_plate", (48, 15), size=(84, 20))
+cell.sprite("sprNameBg", "short_name_plate", (48, 15), size=(84, 20), color=ITEM_PLATE)
 cell.text("lbName", (48, 15), 12, bold=True)

@@ -43,7 +43,7 @@ for number, x in enumerate((EXTRAS.left + 42, EXTRAS.left + 118, EXTRAS.left + 1
     ui.sprite(f"sprRewardItemIcon{number}", at=at, size=48, z=1)
     ui.sprite(f"sprRewardItemColor{number}", at=at, size=52, z=2)
     ui.sprite(f"sprRewardItemBorder{number}", "item_frame", at, 54, z=3)
-    ui.sprite(f"sprRewardItemNameBg{number}", "name_plate", (x, EXTRAS.bottom + 24), (72, 22))
+    ui.sprite(f"sprRewardItemNameBg{number}", "name_plate", (x, EXTRAS.bottom + 24), (72, 22), color=ITEM_PLATE)
     ui.text(f"lbRewardItemName{number}", (x, EXTRAS.bottom + 24), 12, bold=True, z=1)
 
 ROW = 122

@@ -2,6 +2,7 @@
 overlap test (TOLVAR_GUIDE_PLACES=FILE), and read by steps.py."""
 
 # step: (x, y) or (x, y, the arrow's way when it must not be the one that follows from the focus)
+# Step 206 rings a row of a list whose every row takes taps: an arrow from below would stand on the next row.
 GUIDE_AT = {
     1: (136, -92),
     2: (136, -92),
@@ -32,7 +33,7 @@ GUIDE_AT = {
     91: (8, -92, "none"),
     92: (8, -92, "none"),
     94: (232, 132),
-    95: (8, 60, "none"),
+    95: (8, 148, "none"),
     110: (136, -36),
     111: (8, -92, "none"),
     112: (296, -76),
@@ -61,7 +62,7 @@ GUIDE_AT = {
     171: (8, -92, "none"),
     172: (8, -92, "none"),
     174: (330, 148),
-    175: (330, 60, "none"),
+    175: (330, 156, "none"),
     180: (72, 68),
     181: (72, 68),
     182: (8, -92, "none"),
@@ -74,6 +75,6 @@ GUIDE_AT = {
     202: (8, -92, "none"),
     203: (422, -92),
     204: (280, -92),
-    206: (410, -92, "below"),
+    206: (410, -92, "none"),
     207: (330, -100),
 }

@@ -55,6 +55,11 @@ void TextureCache::uploadAhead() {
   }
 }
 
+bool TextureCache::isUploadingAhead() const {
+  // Without a window nothing reaches the device, and a list left from the last window would wait for ever.
+  return window::isOpen() && !ahead_.empty();
+}
+
 Texture* TextureCache::find(const std::string& fileName) const {
   const auto found = textures_.find(fileName);
   return found == textures_.end() ? nullptr : found->second.get();
@@ -66,6 +71,9 @@ void TextureCache::removeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1; });
 }
 
-void TextureCache::purge() { textures_.clear(); }
+void TextureCache::purge() {
+  textures_.clear();
+  ahead_.clear();
+}
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class TextureCache {
   /// do. One a frame, for the thread that draws.
   void uploadAhead();
   /// Whether pictures asked for ahead are still on their way to the device.
-  bool isUploadingAhead() const { return !ahead_.empty(); }
+  bool isUploadingAhead() const;
   Texture* find(const std::string& fileName) const;
   void remove(const std::string& fileName);
   /// Drops what no sprite and no cached frame holds.

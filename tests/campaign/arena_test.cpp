@@ -6,6 +6,7 @@
 #include "screens/campaign/arena/ranking_battle_container_layer.h"
 #include "screens/campaign/arena/ranking_battle_layer.h"
 #include "screens/campaign/arena/re_selected_my_hero_layer.h"
+#include "screens/common/heroes/skill_names.h"
 #include "screens/common/kit/format_text.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
@@ -92,9 +93,9 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
 
   tap("misSelectedHeroMenuItem");
   waitFor<ReSelectedMyHeroLayer>();
-  const std::string skills = textOf("SkillNumLabel");
-  EXPECT_NE(skills.find(", "), std::string::npos) << "the names of two skills are told apart: " << skills;
-  EXPECT_NE(skills.back(), ' ') << skills;
+  const RankingBattleModele3Object& model = arenaModel();
+  const HeroState& first = *model.getMapPlayerHeroList()->get<HeroState>(model.getPlayerHeroList().front());
+  EXPECT_EQ(textOf("SkillNumLabel"), skillNames(first));
   snapshot("arena_hero_change");
   tap("misOKMenuItem");
   EXPECT_FALSE(find<ReSelectedMyHeroLayer>());

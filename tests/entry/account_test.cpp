@@ -150,6 +150,7 @@ TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
   launchToTitle();
   tap("mitLogin");
   snapshot("entry_login");
+  EXPECT_TRUE(showsText("SettingLayer", "SINAName"));  // each linked service is named under its sign
   tap("mitLogin");
   EXPECT_TRUE(showsText("LoginLayer", "NoPreferences"));
   const engine::Point input = middleOf(find("sprAccountInput"));
@@ -401,6 +402,19 @@ TEST_F(Account, TheSettingsChangeThePasswordAndTheAccount) {
   EXPECT_TRUE(showsText("ResetPasswordLayer", "ResetPasswordSuccess"));
   runFor(0.3f);
   EXPECT_FALSE(find<ResetPasswordLayer>());
+
+  // The back key closes the password form and then the settings, as their buttons do, before anything offers to
+  // leave the game.
+  tap("misResetPasswordMenuItem");
+  pressBack();
+  EXPECT_FALSE(find<ResetPasswordLayer>());
+  EXPECT_TRUE(find<SettingLayer>());
+  pressBack();
+  EXPECT_FALSE(find<SettingLayer>());
+  EXPECT_FALSE(find<GameOverLayer>());
+  openFunction("mitSetting");
+  waitFor<SettingLayer>();
+  runFor(0.6f);
 
   tap("misAccountMenuItem");
   waitForTitleButtons();

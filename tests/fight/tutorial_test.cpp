@@ -20,6 +20,22 @@ using testing::ElementsAre;
 
 constexpr float kLongestSilence = 8;
 
+/// A squad's picture stands up to a row above its box: two squads of a side that are neither a box apart across nor
+/// two rows apart look like one.
+void expectSquadsApart(FightState& fight) {
+  const FightUnits& own = fight.unitsOf(FightUnitSideType::Offence);
+  for (auto first = own.begin(); first != own.end(); ++first) {
+    for (auto second = std::next(first); second != own.end(); ++second) {
+      FightUnit& a = **first;
+      FightUnit& b = **second;
+      if (!a.asPhalanx() || !b.asPhalanx() || !a.isAlive() || !b.isAlive()) continue;
+      const engine::Point gap = a.getPosition() - b.getPosition();
+      EXPECT_TRUE(std::abs(gap.x) >= a.getSize().width || std::abs(gap.y) >= 2 * a.getSize().height)
+          << "cells " << a.getIndexPos() << " and " << b.getIndexPos();
+    }
+  }
+}
+
 /// Plays the shipped first fight as a newcomer would: by doing what the tips on the screen say.
 class FirstFight : public testing::Test, public FightStateListener {
  protected:
@@ -123,6 +139,9 @@ TEST_F(FirstFight, PlaysToItsEndAtAnyPaceAndFrameRate) {
       begin(++seed);
       playUntilStep(4, ticksToReact);
       EXPECT_THAT(log.heard({"die"}), testing::UnorderedElementsAre("die own2", "die own5", "die own8"));
+      // Where the squads rest once their first orders are done.
+      playUntilStep(9, ticksToReact);
+      expectSquadsApart(*fight);
       playUntilStep(10, ticksToReact);
       EXPECT_EQ(fight->getAliveDeffenceUnitCount(), 6);
       playUntilStep(13, ticksToReact);

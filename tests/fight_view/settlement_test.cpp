@@ -1,13 +1,16 @@
+#include "data/game_info.h"
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
 #include "fight/army.h"
 #include "fight/fight_messages.h"
 #include "fight_view/display/fight_message_layer.h"
+#include "fight_view/field/fight_unit_node.h"
 #include "fight_view/panels/fight_fail_layer.h"
 #include "fight_view/panels/fight_victory_layer.h"
 #include "fight_view/panels/level_up_panels.h"
 #include "net/game_state.h"
 #include "screens/common/routes.h"
+#include "tests/support/fight_simulation.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 
@@ -191,8 +194,8 @@ TEST_F(Settlement, AFightThatCannotBeSetUpReturnsToItsOrigin) {
   enter();
   runFrames(2);
   EXPECT_FALSE(isBack());
-  runFrames(10);
-  EXPECT_TRUE(isBack());
+  // The loading screen may first wait some frames for pictures that it readies for the fight.
+  waitUntil([this] { return isBack(); }, "the way back to the fight's origin");
 }
 
 TEST_F(Settlement, AFightThatCouldNeverEndIsRefused) {
@@ -203,22 +206,33 @@ TEST_F(Settlement, AFightThatCouldNeverEndIsRefused) {
   EXPECT_TRUE(showsErrorTip(result::kFailed));
 }
 
-}  // namespace
-}  // namespace tolvar::test
-#include "data/game_info.h"
-#include "tests/support/fight_simulation.h"
-namespace tolvar::test {
-namespace {
-class ZZProbe : public Journey {};
-TEST_F(ZZProbe, Campaign) {
+// A campaign battle opens on the player's own army, drawn whole inside the screen, on the battle's own field.
+using CampaignOpening = Journey;
+
+TEST_F(CampaignOpening, ShowsThePlayersWholeArmyOnTheBattlesField) {
   signIn(sandbox::Stage::Graduate);
   const auto& [id, city] = *GameInfo::sharedInfo()->getBattleCityInfoList().begin();
   refitLastHero(*this, 1, 3);
-  auto params = openCampaignFight(*this, id);
+  const engine::Retained<FightParams> params = openCampaignFight(*this, id);
   params->setBattleTmx("tmx/" + city->getBattleTmx());
   Director::shared().pushScene(routes().fightScene(params));
   runningFight(*this);
-  for (int i = 0; i < 4; ++i) { runFor(0.3F); snapshot("zz_campaign_" + std::to_string(i)); }
+  snapshot("fight_opening_campaign");
+
+  EXPECT_TRUE(find(params->getBattleTmx()));
+  const engine::Rect screen{{}, engine::kDesignSize};
+  int shown = 0;
+  for (engine::Node* node : visibleNodes()) {
+    const auto* view = dynamic_cast<FightUnitNode*>(node);
+    if (!view || view->getFightUnit()->getSideType() != FightUnitSideType::Offence) continue;
+    const engine::Rect body = view->getBodyRect();
+    const engine::Point corner = view->convertToWorldSpace(body.origin);
+    const engine::Point far = view->convertToWorldSpace(body.origin + engine::Point{body.size.width, body.size.height});
+    EXPECT_TRUE(screen.contains(corner) && screen.contains(far)) << "cell " << view->getFightUnit()->getIndexPos();
+    ++shown;
+  }
+  EXPECT_EQ(shown, 4);
 }
+
 }  // namespace
 }  // namespace tolvar::test

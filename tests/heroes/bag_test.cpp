@@ -174,11 +174,15 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   EXPECT_EQ(textOf("pageIndexRightLabel"), "/2");  // sixteen items
   EXPECT_TRUE(find("sprRight"));
   snapshot("bag_items");
-  // The arrows turn the page as a drag does.
+  // The arrows turn the page as a drag does, and let the chosen cell go rather than frame another.
+  tapCell(1);
+  EXPECT_TRUE(find("soldierSelected"));
   tap("sprRight");
   runFor(1);
   EXPECT_EQ(textOf("pageIndexLabel"), "2");
   EXPECT_FALSE(find("sprRight"));
+  EXPECT_FALSE(find("soldierSelected"));
+  EXPECT_FALSE(find("misuseMenuItem"));
   tap("sprLeft");
   runFor(1);
   EXPECT_EQ(textOf("pageIndexLabel"), "1");

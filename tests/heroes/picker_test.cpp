@@ -1,6 +1,7 @@
 #include "data/building_state.h"
 #include "data/language_mgr.h"
 #include "data/uuid_mapping_table.h"
+#include "screens/common/heroes/skill_names.h"
 #include "screens/common/mailboxes/view_states.h"
 #include "screens/heroes/common_select_hero_layer.h"
 #include "tests/heroes/hero_journey.h"
@@ -35,6 +36,31 @@ TEST_F(Picker, ShowsEveryHeroToAVisitorButOnlyFreeOnesForAFight) {
   EXPECT_EQ(SelectHeroLayerViewState::shareViewState()->getHeroUuid(), hero->getUuid());
   EXPECT_EQ(SelectHeroLayerViewState::shareViewState()->getUpdateState(), SelectHeroLayerViewState::kHeroPicked);
   EXPECT_FALSE(find<CommonSelectHeroLayer>());
+}
+
+// Every picker writes a hero's skills so: each name followed by a blank, empty slots left out.
+TEST_F(Picker, SkillNamesEachEndWithABlank) {
+  constexpr int kArrowRain = 511408;
+  constexpr int kFirebolt = 511301;
+  const struct {
+    std::vector<int> skillIds;
+    const char* names;
+  } examples[] = {
+      {{}, ""},
+      {{0, kArrowRain, 0}, "Arrow Rain "},
+      {{kFirebolt, 0, kArrowRain}, "Firebolt Arrow Rain "},
+  };
+  for (const auto& example : examples) {
+    HeroState hero;
+    hero.setVecSkillId(example.skillIds);
+    EXPECT_EQ(skillNames(hero), example.names) << example.skillIds.size() << " slots";
+  }
+
+  signIn();
+  open(kViewOnly);
+  const auto* hero = heroes()->at<HeroState>(2);
+  tap("heroCard", hero->getUuid());
+  EXPECT_EQ(textOf("pTtfSkill"), skillNames(*hero));
 }
 
 TEST_F(Picker, DismissesUntilTheRowIsEmpty) {

@@ -1,5 +1,5 @@
-// The game's own process killed at a random moment of a run of purchases or upgrades, with its sandbox; a new process,
-// with a new Java VM and a new sandbox, opens the same files.
+// The game's own process killed at a random moment of a run of soldiers bought, upgrades, shop purchases, letters or
+// fights, with its sandbox; a new process, with a new Java VM and a new sandbox, opens the same files.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -10,9 +10,11 @@
 
 #include "data/ids.h"
 #include "data/rules/city_rules.h"
+#include "data/rules/hero_rules.h"
 #include "data/uuid_mapping_table.h"
 #include "net/game_state.h"
 #include "platform/user_preferences.h"
+#include "sandbox/rules/shop.h"
 #include "sandbox/state/world.h"
 #include "screens/entry/title_layer.h"
 #include "tests/support/journey.h"
@@ -28,18 +30,27 @@ constexpr int kMostRounds = 5000;
 constexpr int kAnswersBeforeTheKill = 2;
 constexpr int kLatestKillMilliseconds = 40;
 
-enum class Work { Purchases, Upgrades };
+enum class Work { Purchases, Upgrades, ShopPurchases, Letters, Fights };
+// Each lost fight in the tower uses one of these up.
+constexpr int kTowerAttempts = 100'000;
+constexpr int kFightersCoin = 1'000'000;
+constexpr const char* kNobodyLeft = "0,0,0,0,0,0,0,0,0";
+constexpr const char* kEverybodyLeft = "9999,9999,9999,9999,9999,9999,9999,9999,9999";
+constexpr int kPayCash = 1;
+constexpr const char* kRecipient = "bob";
 
 struct Case {
   const char* name;
   Work work;
 };
 
-/// What the player has of what the work gives, and how much coin.
+/// What the player has of what the work gives, and how much of what it pays with.
 struct Holdings {
   int owned = 0;
   int coin = 0;
 };
+
+bool paysInCash(Work work) { return work == Work::ShopPurchases; }
 
 int lineCount(const std::filesystem::path& file) {
   std::ifstream lines(file);
@@ -61,14 +72,48 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
     return lowest->id;
   }
 
-  /// What the player has of what the work gives: soldiers of the code, or the levels of its buildings but the palace.
+  /// The cheapest good of the shop's item tab.
+  sandbox::Good cheapestGood() {
+    sandbox::Good good;
+    server->editWorld(
+        [&good](sandbox::World& world) { good = sandbox::goodsOf(world.tables, sandbox::kItemTab).front(); });
+    return good;
+  }
+
+  /// The player who gets the letters, made on first use.
+  sandbox::Uuid recipient() {
+    const sandbox::Uuid id = server->findPlayer(kRecipient);
+    return id != 0 ? id : server->createPlayer(kRecipient, kRecipient, sandbox::Stage::Veteran);
+  }
+
+  /// The letters of the player that the recipient holds, by their number; each is written once.
+  std::vector<int> lettersHeld() {
+    std::vector<int> numbers;
+    for (const sandbox::Mail& mail : server->player(recipient()).mails) {
+      if (mail.from == playerId) numbers.push_back(std::stoi(mail.content));
+    }
+    return numbers;
+  }
+
+  /// What the player has of what the work gives: soldiers of the code, the levels of its buildings but the palace,
+  /// the goods bought or the letters written.
   Holdings holdings(Work work) {
     const sandbox::Player held = player();
-    Holdings result{0, held.coin};
+    Holdings result{0, paysInCash(work) ? held.cash : held.coin};
     if (work == Work::Purchases) {
       const auto found = held.soldiers.find(kSoldierCode);
       result.owned = found == held.soldiers.end() ? 0 : found->second;
     }
+    if (work == Work::ShopPurchases) {
+      const int type = cheapestGood().type;
+      for (const sandbox::Stack& stack : held.stacks) result.owned += stack.type == type ? stack.count : 0;
+    }
+    if (work == Work::Letters) {
+      // The oldest go when a mailbox is full, so the highest number counts them.
+      const std::vector<int> numbers = lettersHeld();
+      result.owned = numbers.empty() ? 0 : *std::ranges::max_element(numbers) + 1;
+    }
+    if (work == Work::Fights) result.owned = kTowerAttempts - held.daily.towerAttempts;
     for (const sandbox::Building& building : held.buildings) {
       if (work == Work::Upgrades && building.type != building_id::kPalace) result.owned += building.level;
     }
@@ -77,17 +122,42 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
 
   /// Buys or upgrades until killed, and counts each answer in a file.
   void work(Work kind) {
-    signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) {
-      player.coin = 2'000'000'000;
+    signIn(sandbox::Stage::Veteran, [kind](sandbox::Player& player) {
+      // A fight's settlement holds the coin to the most that a player may have.
+      player.coin = kind == Work::Fights ? kFightersCoin : 2'000'000'000;
+      player.cash = 2'000'000'000;
+      player.bagSize = 120;
+      for (sandbox::Hero& hero : player.heroes) hero.duty = rules::kHeroFree;
       for (sandbox::Building& building : player.buildings)
         building.level = building.type == building_id::kPalace ? rules::kMaxBuildingLevel : 1;
     });
+    // The day's record is made at the login, so the tower's tries are given after it.
+    editPlayer([](sandbox::Player& player) { player.daily.towerAttempts = kTowerAttempts; });
     kvo::UserPreferences::putString(kMarkerKey, "kept");
+    const int good = UuidMappingTable::sharedMappingTable()->toUuid32(cheapestGood().id);
+    const int friendId = UuidMappingTable::sharedMappingTable()->toUuid32(recipient());
+    int letters = 0;
     const auto once = [&] {
       int code = 0;
       const auto answered = [&](int result) { code = result; };
+      GameState* state = GameState::shareState();
       if (kind == Work::Purchases) {
-        GameState::shareState()->doAddSoldier(kSoldierCode, 1, nullptr, answered);
+        state->doAddSoldier(kSoldierCode, 1, nullptr, answered);
+      } else if (kind == Work::ShopPurchases) {
+        state->doShopPurchase(kPayCash, good, 1, nullptr, answered);
+      } else if (kind == Work::Fights) {
+        // A fight on the tower's first floor, lost: it starts, and its settlement is the answer that counts.
+        const int hero = UuidMappingTable::sharedMappingTable()->toUuid32(player().heroes.front().id);
+        int started = 0;
+        state->doChallengeStart(state->getPlayerId(), 1, hero, nullptr,
+                                [&](int result, auto&&...) { started = result; });
+        settle();
+        if (started != result::kGameOk) return false;
+        state->doChallengeFinished(state->getPlayerId(), 1, 0, kNobodyLeft, kEverybodyLeft, 0, 1, nullptr,
+                                   [&](int result, auto*) { code = result; });
+      } else if (kind == Work::Letters) {
+        state->doSendMessageToFriend(state->getNickName(), friendId, "letter", std::to_string(letters++), nullptr,
+                                     answered);
       } else {
         const int building = UuidMappingTable::sharedMappingTable()->toUuid32(lowestBuilding());
         GameState::shareState()->doUpgradeBuildingLevel(building, nullptr, answered);
@@ -103,6 +173,7 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
                                   << std::endl;
     std::ofstream answers(file("answers"));
     for (int round = 0; round < kMostRounds && once(); ++round) answers << round << std::endl;
+
     std::_Exit(3);
   }
 
@@ -131,6 +202,12 @@ class GameKill : public Journey, public testing::WithParamInterface<Case> {
       });
     }
     EXPECT_EQ(after.coin, startCoin - paid) << given << " given after " << answered << " answers";
+    if (kind == Work::Letters) {
+      std::vector<int> numbers = lettersHeld();
+      std::ranges::sort(numbers);
+      EXPECT_EQ(std::ranges::adjacent_find(numbers), numbers.end()) << "a letter came twice";
+      EXPECT_EQ(numbers.back() - numbers.front() + 1, std::ssize(numbers)) << "a letter went missing";
+    }
 
     // The game starts on the preferences that the killed one left, and logs in with them.
     launch();
@@ -162,7 +239,9 @@ TEST_P(GameKill, KeepsTheFilesAndChargesOnlyForWhatItGave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GameKill,
-                         testing::Values(Case{"purchases", Work::Purchases}, Case{"upgrades", Work::Upgrades}),
+                         testing::Values(Case{"purchases", Work::Purchases}, Case{"upgrades", Work::Upgrades},
+                                         Case{"shop", Work::ShopPurchases}, Case{"letters", Work::Letters},
+                                         Case{"fights", Work::Fights}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 
 #include "data/player_state.h"
 #include "data/rules/hero_rules.h"
@@ -23,6 +23,16 @@ namespace {
 
 constexpr int kConquestLevel = 40;
 constexpr int kHelmChest = 412006;
+// A helm that may be sold or taken apart, and a treasure that may be thrown away.
+constexpr int kVisorHelm = 422003;
+constexpr int kThrowableTreasure = 430001;
+constexpr int kAimedPieceId = 990002;
+constexpr int kFirstBagCellTag = 100;
+constexpr int kCellsTried = 12;
+constexpr int kAimedTreasureId = 990003;
+constexpr int kDailyArenaFights = 10;
+constexpr int kAwardedPlace = 3;
+constexpr sandbox::Seconds kWeekSeconds = sandbox::Seconds{7} * 24 * 60 * 60;
 constexpr int kAimedStackId = 990001;
 constexpr int kAimedStateId = 1;
 constexpr int kGateArmy = 800001;
@@ -47,9 +57,10 @@ bool RandomPlayer::shown() {
 // the city afresh and taps through to a screen, where random play goes on.
 void RandomPlayer::pursueAim() {
   journey_.server->clearFaults();
-  // Aims seldom pursued are preferred, so that a run meets each of them.
+  // The aims pursued least are chosen among, so that a run meets each of them.
+  const int least = *std::ranges::min_element(aimsPursued_);
   std::vector<double> weights;
-  for (const int pursued : aimsPursued_) weights.push_back(std::pow(1.0 + pursued, -3));
+  for (const int pursued : aimsPursued_) weights.push_back(pursued == least ? 1.0 : 0.0);
   const int aim = std::discrete_distribution<>(weights.begin(), weights.end())(random_);
   ++aimsPursued_[aim];
   record_ += "aim " + std::to_string(aim) + "\n";
@@ -70,6 +81,7 @@ void RandomPlayer::pursueAim() {
       break;
     case 2:
     case 5:
+    case 10:
       // A strong enough player with free heroes goes to fight for a state and picks the hero who leads.
       journey_.editPlayer([](sandbox::Player& player) {
         player.level = std::max(player.level, kConquestLevel);
@@ -87,6 +99,11 @@ void RandomPlayer::pursueAim() {
       // Or the state's furnace is looked at.
       if (aim == 5) {
         if (journey_.find("mis_forging_menu_item")) journey_.tap("mis_forging_menu_item");
+        break;
+      }
+      // Or scouted first.
+      if (aim == 10) {
+        if (journey_.find("mis_detect")) journey_.tap("mis_detect");
         break;
       }
       if (!journey_.find("mis_fight_button")) break;
@@ -149,6 +166,61 @@ void RandomPlayer::pursueAim() {
       // Seen before it is left in the same action.
       noteScreens();
       if (journey_.find("mitBack")) journey_.tap("mitBack");
+      break;
+    case 11:
+      // The bag holds two helms and a treasure, which come first on its first page: the treasure is thrown away, a
+      // helm sold and one taken apart.
+      journey_.editPlayer([](sandbox::Player& player) {
+        player.pieces.insert(player.pieces.begin(), {sandbox::Piece{kAimedPieceId, kVisorHelm, 0},
+                                                     sandbox::Piece{kAimedPieceId + 2, kVisorHelm, 0}});
+        player.stacks = {sandbox::Stack{kAimedTreasureId, kThrowableTreasure, 1}};
+      });
+      enterCityAfresh();
+      if (!openFunction("mitBag") || !shown<BagLayer>()) break;
+      // The first page sells the first piece chosen on it; the treasure page throws away, the equipment page
+      // takes apart.
+      for (const auto& [tab, button] :
+           {std::pair{"", "misSellMenuItem"}, std::pair{"misTreasureMenuItem", "misdiscardMenuItem"},
+            std::pair{"misEquipmentMenuItem", "misTakeApartMenuItem"}}) {
+        if (*tab) {
+          if (!journey_.find(tab)) break;
+          journey_.tap(tab);
+          journey_.runFrames(2);
+        } else {
+          for (int index = 0; index < kCellsTried && !journey_.find(button); ++index) {
+            for (const char* cell : {"sprItemBg", "sprEquipmentBg", "sprTreasureBg", "sprBg"}) {
+              if (engine::Node* found = journey_.find(cell, kFirstBagCellTag + index)) journey_.tap(found);
+            }
+          }
+        }
+        if (!journey_.find(button)) continue;
+        journey_.tap(button);
+        if (journey_.find("misOkMenuItem")) journey_.tap("misOkMenuItem");
+        journey_.settle();
+      }
+      break;
+    case 12:
+      // The day's arena fights are used up, and one more is bought.
+      journey_.editPlayer([](sandbox::Player& player) {
+        player.daily.arenaFights = kDailyArenaFights + player.daily.arenaFightsBought;
+      });
+      enterCityAfresh();
+      if (!openFunction("mitRankingBattle") || !shown<RankingBattleLayer>() || !journey_.find("misIncreaseMenuItem"))
+        break;
+      journey_.tap("misIncreaseMenuItem");
+      if (journey_.find("misOkMenuItem")) journey_.tap("misOkMenuItem");
+      break;
+    case 13:
+      // Last week's place earned an award, which the award tab collects.
+      journey_.editPlayer([now = journey_.server->now()](sandbox::Player& player) {
+        player.arena.week = now / kWeekSeconds;
+        player.arena.lastWeekPlace = kAwardedPlace;
+        player.arena.awardTaken = false;
+      });
+      enterCityAfresh();
+      if (!openFunction("mitRankingBattle") || !journey_.find("misRankingBattleAwardMenuItem")) break;
+      journey_.tap("misRankingBattleAwardMenuItem");
+      if (journey_.find("mis_get_award_menu_item")) journey_.tap("mis_get_award_menu_item");
       break;
     default:
       // The arena's hero is changed.

@@ -2,9 +2,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 
+#include "data/hero_state.h"
 #include "data/player_state.h"
+#include "data/uuid_mapping_table.h"
 #include "net/game_state.h"
+#include "sandbox/rules/bag.h"
+#include "sandbox/rules/city.h"
+#include "sandbox/rules/heroes.h"
+#include "sandbox/rules/wealth.h"
 #include "screens/city/main_game_layer.h"
 #include "screens/entry/selected_server_layer.h"
 #include "screens/entry/title_layer.h"
@@ -26,7 +33,6 @@ constexpr int kActionsInALife = 150;
 constexpr unsigned kTutorialShare = 3;
 constexpr unsigned kReplayedSeed = 6;
 constexpr const char* kLifeVariable = "TOLVAR_RANDOM_LIFE";
-constexpr const char* kRequestKinds = "158";
 
 class RandomPlay : public Journey {
  protected:
@@ -51,34 +57,79 @@ class RandomPlay : public Journey {
     settle();
   }
 
-  /// Once the faults stop, what the game shows is what the server holds.
-  void expectTheServersFigures(RandomPlayer& player) {
+  /// Once the faults stop, what the game shows is what the server holds: the whole record of the player and the
+  /// heroes.
+  void expectTheServersRecord(RandomPlayer& player) {
     player.stopMisbehaving();
     // A prize still due is paid by whichever request comes next, so the record is read once more at the end.
-    GameState::shareState()->doLoadInfoPlayer(nullptr, [](int code, PlayerState*) { EXPECT_EQ(code, 2); });
+    GameState* state = GameState::shareState();
+    state->doLoadInfoPlayer(nullptr, [](int code, PlayerState*) { EXPECT_EQ(code, 2); });
+    state->doLoadInfoPlayerHeroList(nullptr, [](int code, engine::Dictionary*) { EXPECT_EQ(code, 2); });
     settle();
-    const PlayerState* shown = GameState::shareState()->getPlayerState();
+    const PlayerState* shown = state->getPlayerState();
     ASSERT_TRUE(shown);
     const sandbox::Player held = this->player();
-    EXPECT_EQ(shown->getCoin(), held.coin);
-    EXPECT_EQ(shown->getGold(), held.gold);
-    EXPECT_EQ(shown->getProvisions(), held.food);
-    EXPECT_EQ(shown->getCash(), held.cash);
-    // Runs of one seed end with the same figures too.
-    player.note("coin " + std::to_string(held.coin) + ", gold " + std::to_string(held.gold) + ", food " +
-                std::to_string(held.food) + ", cash " + std::to_string(held.cash));
+    const std::pair<const char*, std::pair<long long, long long>> fields[] = {
+        {"coin", {shown->getCoin(), held.coin}},
+        {"gold", {shown->getGold(), held.gold}},
+        {"food", {shown->getProvisions(), held.food}},
+        {"cash", {shown->getCash(), held.cash}},
+        {"level", {shown->getLv(), held.level}},
+        {"exp", {shown->getExp(), held.exp}},
+        {"grade", {shown->getIntRank(), held.grade}},
+        {"prestige", {shown->getPrestige(), held.prestige}},
+        {"spirit", {shown->getSpirit(), held.spirit}},
+        {"pure spirit", {shown->getPureSpirit(), held.pureSpirit}},
+        {"vip", {shown->getVipLv(), sandbox::vipLevel(held)}},
+        {"palace", {shown->getPalaceLevel(), sandbox::palaceLevel(held)}},
+        {"heroes", {shown->getHeroCount(), std::ssize(held.heroes)}},
+        {"soldiers", {shown->getSoldierCount(), sandbox::soldiersOf(held)}},
+        {"bag", {shown->getPackageCount(), held.bagSize}},
+        {"free places", {shown->getPackageRemainCount(), sandbox::freeSlots(held)}},
+        {"photo", {shown->getPhoto(), held.photo}},
+    };
+    std::string line;
+    for (const auto& [name, values] : fields) {
+      EXPECT_EQ(values.first, values.second) << name;
+      line += std::string(line.empty() ? "" : ", ") + name + " " + std::to_string(values.second);
+    }
+    EXPECT_EQ(shown->getNickname(), held.nickname);
+    std::map<long long, std::pair<int, int>> shownHeroes, heldHeroes;
+    for (const auto& [id, hero] : state->getMapPlayerHeroList()->entries<HeroState>())
+      shownHeroes[UuidMappingTable::sharedMappingTable()->toUuid64(id)] = {hero->getLv(), hero->getExp()};
+    for (const sandbox::Hero& hero : held.heroes) heldHeroes[hero.id] = {hero.level, hero.exp};
+    EXPECT_EQ(shownHeroes, heldHeroes);
+    // Runs of one seed end with the same record too.
+    player.note(line);
   }
 
   TutorialWalk walk{*this};
 };
 
+/// Every action that the game can send to its services, as its requests name them.
+std::set<std::string> everyAction() {
+  static const std::regex named(R"re(\w+Action\("(\w+)"\))re");
+  std::set<std::string> actions;
+  for (const auto& file : std::filesystem::directory_iterator(sourceDir() / "src/net/requests")) {
+    const std::string code = (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
+    for (std::sregex_iterator match(code.begin(), code.end(), named), end; match != end; ++match)
+      actions.insert((*match)[1]);
+  }
+  return actions;
+}
+
 // TOLVAR_RECORD names a file for the record, to compare two runs line by line.
 void report(unsigned seed, const RandomPlayer& player) {
   if (const char* file = std::getenv("TOLVAR_RECORD")) std::ofstream(file) << player.record();
-  std::cout << "seed " << seed << ": " << player.requestsSeen().size() << " of " << kRequestKinds
-            << " kinds of request, " << player.screensSeen().size() << " kinds of screen; record "
-            << std::hash<std::string>()(player.record()) << "\n";
-  std::cout << "faults injected:";
+  const std::set<std::string> actions = everyAction();
+  std::vector<std::string> unsent;
+  std::ranges::set_difference(actions, player.requestsSeen(), std::back_inserter(unsent));
+  std::cout << "seed " << seed << ": " << actions.size() - unsent.size() << " of " << actions.size() << " actions, "
+            << player.screensSeen().size() << " kinds of screen; record " << std::hash<std::string>()(player.record())
+            << "\n";
+  std::cout << "never sent:";
+  for (const std::string& action : unsent) std::cout << " " << action;
+  std::cout << "\nfaults injected:";
   for (const auto& [fault, count] : player.faultsInjected()) std::cout << " " << fault << " " << count << ";";
   std::cout << "\n";
 }
@@ -93,7 +144,7 @@ TEST_P(RandomSeeds, NeverCrashHangOrLeaveTheScreenAndServerApart) {
   RandomPlayer player(*this, seed);
   begin(seed);
   for (int action = 0; action < kActions; ++action) player.act();
-  expectTheServersFigures(player);
+  expectTheServersRecord(player);
   report(seed, player);
 }
 
@@ -151,7 +202,7 @@ TEST_F(RandomPlay, ReplaysASeedAlikeThroughAKilledGame) {
     std::ofstream(home.path() / "first.record") << player.record();
     std::_Exit(0);
   }
-  expectTheServersFigures(player);
+  expectTheServersRecord(player);
   std::ofstream(home.path() / "second.record") << player.record();
   report(kReplayedSeed, player);
 }

@@ -11,12 +11,14 @@ from .palette import CREAM
 
 # Text colours.
 PLAIN, VALUE, MUTED, GOOD, BAD, DARK = CREAM, "#ffe08a", "#a9b4c2", "#7fe39b", "#ff8570", "#2a1a10"
+# A tint that darkens the plate under an item's name, so that the red of the rarest reads on it as well as white does.
+ITEM_PLATE = "#6e6460"
 # Bitmap fonts: pale gold, white for tinting, cream.
 TITLE_FONT, WHITE_FONT, CAPTION_FONT = "font/NewWord1.fnt", "font/NewWord3.fnt", "font/NewButtonFont.fnt"
 
 __all__ = [
     *("Layout", "Box", "SCREEN", "place"),
-    *("PLAIN", "VALUE", "MUTED", "GOOD", "BAD", "DARK", "TITLE_FONT", "WHITE_FONT", "CAPTION_FONT"),
+    *("PLAIN", "VALUE", "MUTED", "GOOD", "BAD", "DARK", "ITEM_PLATE", "TITLE_FONT", "WHITE_FONT", "CAPTION_FONT"),
 ]
 
 _NOMINAL_FONT_SIZE = 28

@@ -13,9 +13,11 @@ FACES = [
     {"skin": "pale", "hair_colour": "red", "hair": "short", "beard": "moustache", "mood": "stern"},
     {"skin": "tan", "hair_colour": "blond", "hair": "braids", "mood": "smile"},
 ]
-# Where the figures stand; the last are the first to fall. Each step of strength is one figure.
-FOOT_PLACES = [(46, -4), (-10, 4), (22, -48), (-62, -2), (-36, -50)]
-HORSE_PLACES = [(28, 2), (-34, -34), (-52, 6), (38, -40)]
+# Where the figures stand; the last are the first to fall. Each step of strength is one figure. A squad's ranks stand
+# closer together than half a row of the field: squads of neighbouring cells show ground between them, and a squad in
+# the very next row stands further from this one's rear rank than its two ranks stand from each other.
+FOOT_PLACES = [(46, -2), (-10, 4), (20, -22), (-62, 0), (-36, -24)]
+HORSE_PLACES = [(28, 2), (-34, -18), (-52, 6), (38, -22)]
 FOOT_SCALE, HORSE_SCALE = 0.88, 0.66
 GLOVE = TIMBER
 _WEAPON_BOX = (-28, -84, 26, 38)

@@ -184,6 +184,8 @@ void SelectedServerLayer::Login_T_Callback(int result, int newLogin, int dailyRe
     model.setLoginDays(loginDays);
     model.setSalary(salary);
     model.setFunctionTipShow(functionSwitch);
+    // The hint of a waiting reward on the Deeds button was the last player's: the city raises it anew for this one.
+    model.setIsNeedToShowTipOnFunctionLayer(false);
     tutorialStep_ = tutorialStep;
   }
   postReply(result, kEntered);

@@ -1,10 +1,10 @@
 #include "screens/heroes/common_select_hero_layer.h"
 
-#include "data/game_info.h"
 #include "data/hero_state.h"
 #include "data/language_mgr.h"
 #include "net/game_state.h"
 #include "screens/common/heroes/hero_card.h"
+#include "screens/common/heroes/skill_names.h"
 #include "screens/common/kit/format_text.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/common/mailboxes/view_states.h"
@@ -136,13 +136,7 @@ void CommonSelectHeroLayer::refreshHeroInfo() {
   show(vitality_, "vit", std::to_string(hero.getTotalVit()));
   show(leadership_, "lead", std::to_string(hero.getTotalLead()));
 
-  // Names may hold blanks themselves, so a dot stands between two.
-  std::string skills;
-  for (const int id : hero.getVecSkillId()) {
-    const SkillInfo* skill = GameInfo::sharedInfo()->getSkillInfo(id);
-    if (skill) skills += (skills.empty() ? "" : layout_.text("skillSeparator")) + skill->getName() + " ";
-  }
-  skills_->setString(skills);
+  skills_->setString(skillNames(hero));
 }
 
 void CommonSelectHeroLayer::menuCallback() {

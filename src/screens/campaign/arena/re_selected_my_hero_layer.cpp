@@ -3,6 +3,7 @@
 #include "engine/widgets/label.h"
 #include "net/game_state.h"
 #include "screens/campaign/arena/ranking_battle_model.h"
+#include "screens/common/heroes/skill_names.h"
 #include "ui/widgets/buttons.h"
 
 namespace tolvar {

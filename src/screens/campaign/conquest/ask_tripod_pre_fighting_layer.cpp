@@ -146,9 +146,9 @@ void AskTripodPreFightingLayer::AfterCloseHeroLayerCallback() {
                                    reloads_.part([this](PlayerState* player) { loadInfoPlayerCallback2(player); })));
 }
 
-std::string AskTripodPreFightingLayer::notOpenText() const {
-  const int seconds = openTimeRemain_ % kSecondsPerMinute;
-  const int minutes = openTimeRemain_ / kSecondsPerMinute;
+std::string AskTripodPreFightingLayer::notOpenText(int secondsToOpening) {
+  const int seconds = secondsToOpening % kSecondsPerMinute;
+  const int minutes = secondsToOpening / kSecondsPerMinute;
   const auto text = [](const char* key) { return languageText(kSection, key); };
   if (seconds == 0 && minutes >= 1) return formatText(text("FightMinutesCountDown"), {minutes});
   if (minutes >= 1 && seconds >= 1) return formatText(text("FightMinutesAndSecondsCountDown"), {minutes, seconds});
@@ -198,7 +198,7 @@ void AskTripodPreFightingLayer::update(float dt) {
 void AskTripodPreFightingLayer::handleUpdate(int code) {
   switch (code) {
     case kFightStarted:
-      return lastResult() == result::kGameOk ? enterFight() : showTip(notOpenText());
+      return lastResult() == result::kGameOk ? enterFight() : showTip(notOpenText(openTimeRemain_));
     case kEditLoaded:
       editing_.open(kOverScreenZ, {this, &AskTripodPreFightingLayer::AfterCloseHeroLayerCallback});
       return;

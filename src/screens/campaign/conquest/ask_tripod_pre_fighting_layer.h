@@ -23,6 +23,9 @@ class AskTripodPreFightingLayer : public Screen {
   void loadInfoPlayerHeroList2(engine::Dictionary* heroes) { heroes_ = heroes; }
   void loadInfoPlayerCallback2(PlayerState* player) { player_ = player; }
 
+  /// What a refused start says while the state opens in `secondsToOpening`.
+  static std::string notOpenText(int secondsToOpening);
+
  private:
   void buildBase(const Layout& layout);
   void buildOwnSide(const Layout& layout);
@@ -33,7 +36,6 @@ class AskTripodPreFightingLayer : public Screen {
   void showOwnHero();
   void start();
   void enterFight();
-  std::string notOpenText() const;
   void handleUpdate(int code) override;
 
   engine::Label* food_ = nullptr;

@@ -1,7 +1,7 @@
 #include "screens/campaign/face_off/free_hero_picker.h"
 
-#include "data/game_info.h"
 #include "screens/campaign/face_off/face_off.h"
+#include "screens/common/heroes/skill_names.h"
 #include "screens/common/kit/format_text.h"
 
 namespace tolvar {
@@ -39,18 +39,6 @@ constexpr const char* kFigureKeys[] = {"Life", "SoldierNum", "Str", "Int", "Vit"
 constexpr char kCaptionSection[] = "PreFightingSelectedHeroLayer";
 
 }  // namespace
-
-// A blank alone would run names of several words together, as in "Arrow Rain Skyfall".
-std::string skillNames(const HeroState& hero) {
-  std::string names;
-  for (const int skillId : hero.getVecSkillId()) {
-    const SkillInfo* skill = skillId ? GameInfo::sharedInfo()->getSkillInfo(skillId) : nullptr;
-    if (!skill) continue;
-    if (!names.empty()) names += ", ";
-    names += skill->getName();
-  }
-  return names;
-}
 
 Node* FreeHeroPicker::createCard(const Layout& layout, const HeroState& hero) const {
   const float scale = entries_.portraitScale > 0 ? entries_.portraitScale : layout.number("scale");

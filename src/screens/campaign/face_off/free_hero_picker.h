@@ -75,7 +75,4 @@ class FreeHeroPicker : public Screen, public SlideArrows {
   engine::MenuItem* close_;
 };
 
-/// The names of a hero's skills, in the order of its slots.
-std::string skillNames(const HeroState& hero);
-
 }  // namespace tolvar

@@ -227,6 +227,9 @@ int PlayerMapLayer::buildingAt(CityTile tile) const {
   return found == occupiedCells.end() ? 0 : found->second;
 }
 
+// Nothing posted for this visit waits in its mailbox once the visit has ended.
+PlayerMapLayer::~PlayerMapLayer() { PlayerMapLayerViewState::deletePlayerMapLayerViewState(); }
+
 // The sheets stay loaded: the home city beneath needs them as well, and a later visit builds before it enters.
 void PlayerMapLayer::onEnter() {
   Screen::onEnter();

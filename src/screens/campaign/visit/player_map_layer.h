@@ -23,6 +23,7 @@ class PlayerMapLayer : public Screen {
  public:
   PlayerMapLayer(engine::Array* buildings, FriendState* player, HeroState* defendingHero, int cityDefence,
                  int destroyCoin);
+  ~PlayerMapLayer() override;
   static PlayerMapLayer* create(engine::Array* buildings, FriendState* player, HeroState* defendingHero,
                                 int cityDefence, int destroyCoin, bool /*isOccupied*/) {
     return player ? engine::make<PlayerMapLayer>(buildings, player, defendingHero, cityDefence, destroyCoin) : nullptr;

@@ -394,6 +394,10 @@ void BagPage::refreshCounts() {
 void BagPage::refreshPageIndex() {
   const float contentX = list_->getLayerForChild()->getPosition().x;
   const int page = pageStep_ > 0 ? static_cast<int>((kPageIndexSlack - contentX) / pageStep_) : 0;
+  // The frame stays where it was drawn, over another cell of the new page: an arrow or the wheel lets the chosen
+  // cell go, as the touch that starts a drag does.
+  if (page != shownPage_) clearSelection();
+  shownPage_ = page;
   pageIndex_->setString(std::to_string(page + 1));
   leftArrow_->setVisible(page > 0);
   if (traitsOf(kind_).wholeGrid) {

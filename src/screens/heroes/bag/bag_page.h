@@ -125,6 +125,7 @@ class BagPage : public Screen, public SelectedDelegate {
   std::array<float, 2> cellSize_{};
   engine::Point origin_;
   int pages_ = 1;
+  int shownPage_ = 0;
   int errorCode_ = 0;
 };
 

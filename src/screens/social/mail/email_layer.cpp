@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/player_state.h"
-#include "engine/base/clock.h"
 #include "engine/scene/director.h"
 #include "net/game_state.h"
 #include "platform/ui_utilities.h"
@@ -77,11 +76,6 @@ std::optional<Tag> typeButton(int type, bool won) {
     default:
       return std::nullopt;
   }
-}
-
-std::string dateText(int seconds) {
-  const std::tm date = engine::localTime(seconds);
-  return formatText("%d-%d-%d", {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday});
 }
 
 }  // namespace
@@ -179,7 +173,7 @@ void EmailLayer::refreshEmailInfo(bool markRead) {
   }
   if (markRead && mail->getIsNew()) sendReadMark(mail);
   sender_->setString(mailSenderText(*mail));
-  date_->setString(dateText(mail->getTime()));
+  date_->setString(mailDateText(mail->getTime()));
   content_->setString(mailBodyText(*mail));
   setMenuItemVisible(mail->getEmailType());
 }

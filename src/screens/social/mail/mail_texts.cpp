@@ -5,6 +5,7 @@
 #include "data/email_state.h"
 #include "data/game_info.h"
 #include "data/language_mgr.h"
+#include "engine/base/clock.h"
 #include "screens/common/kit/format_text.h"
 
 namespace tolvar {
@@ -214,6 +215,11 @@ std::string mailBodyText(const EmailState& mail) {
     default:
       return {};
   }
+}
+
+std::string mailDateText(std::int64_t seconds) {
+  const std::tm date = engine::localTime(seconds);
+  return formatText("%d-%d-%d", {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday});
 }
 
 }  // namespace tolvar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tolvar {
@@ -12,5 +13,7 @@ std::string mailSenderText(const EmailState& mail);
 std::string mailRowTitle(const EmailState& mail);
 /// What the mail says, with its names and numbers.
 std::string mailBodyText(const EmailState& mail);
+/// The local day a mail was sent, such as "2013-4-7".
+std::string mailDateText(std::int64_t seconds);
 
 }  // namespace tolvar

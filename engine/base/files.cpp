@@ -78,9 +78,10 @@ std::optional<float> statedDensity(std::string_view line, std::string_view value
   return std::nullopt;
 }
 
-// "pixelsPerPoint=2", and under "[pictures]" a line "file=density" for each picture baked at another density.
+// "pixelsPerPoint=2", and under "[pictures]" a line "file=density" for each picture baked at another density; blanks
+// around the '=' are allowed.
 Pack readPack(const std::string& root) {
-  constexpr std::string_view kKey = "pixelsPerPoint=", kPictures = "[pictures]";
+  constexpr std::string_view kKey = "pixelsPerPoint", kPictures = "[pictures]";
   const std::string text = readPath(fs::path(root) / "pack.ini").value_or("");
   Pack pack;
   bool inPictures = false;
@@ -91,10 +92,10 @@ Pack readPack(const std::string& root) {
     const std::size_t equals = line.find('=');
     if (line == kPictures) {
       inPictures = true;
-    } else if (!inPictures && line.starts_with(kKey)) {
+    } else if (!inPictures && equals != std::string_view::npos && trimmed(line.substr(0, equals)) == kKey) {
       const std::string instead = formatNumber(kDefaultPixelsPerPoint);
       pack.pixelsPerPoint =
-          statedDensity(line, trimmed(line.substr(kKey.size())), instead).value_or(kDefaultPixelsPerPoint);
+          statedDensity(line, trimmed(line.substr(equals + 1)), instead).value_or(kDefaultPixelsPerPoint);
     } else if (inPictures && equals != std::string_view::npos) {
       if (const auto stated = statedDensity(line, trimmed(line.substr(equals + 1)), "the pack's own")) {
         pack.pictures.emplace(trimmed(line.substr(0, equals)), *stated);

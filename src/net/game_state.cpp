@@ -44,7 +44,7 @@ GameState::~GameState() {
 void GameState::forgetPlayer() {
   // The two managers live as long as the process; the world chat and the announcements are no player's own, and the
   // account switch empties them itself.
-  cache_ = std::make_unique<ServerCache>();
+  cache_->forget();
 }
 
 int GameState::getPlayerId() const { return session_->playerId; }

@@ -37,6 +37,10 @@ struct ServerCache {
 
   ServerCache();
 
+  /// Empties everything, as before a first log-in, keeping each container: pointers to them that were handed out stay
+  /// good.
+  void forget();
+
   HeroState* hero(int heroId) const;
   MutableBuildingState* building(int buildingId) const;
   /// The first building of a row of the building table.

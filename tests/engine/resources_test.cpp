@@ -264,6 +264,12 @@ TEST_F(ResourcesTest, APackDensityThatIsNoNumberOrOutOfRangeIsSaidAndTheDefaultU
       EXPECT_THAT(warnings[0], HasSubstr("a number from 0.25 to 8; 1 is used"));
     }
   }
+  // Blanks around the '=' are read as in the pictures' lines, never passed over in silence.
+  for (const std::string line : {"pixelsPerPoint = 3", "\tpixelsPerPoint\t=3"}) {
+    write("pack.ini", line + "\n");
+    files::setContentRoot(folder.path());
+    EXPECT_EQ(files::pixelsPerPoint(), 3) << line;
+  }
 }
 
 TEST_F(ResourcesTest, PicturesDecodeAheadOnAWorkerAndAFewWaitToBeTaken) {

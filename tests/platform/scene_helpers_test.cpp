@@ -74,12 +74,15 @@ TEST(BackgroundNode, LaysPicturesInARowAndScalesToTheFrame) {
   const tolvar::test::TempDir content;
   engine::files::setContentRoot(content.path());
   engine::Image::filled({30, 20}, {}).savePng(content.path() / "a.png");
+  const auto frame = Director::shared().getFrameSize();
   Director::shared().setFrameSize({1280, 720});
   BackgroundNode* node = BackgroundNode::create(engine::kDesignSize, {"a.png", "missing.png", "a.png"});
   EXPECT_EQ(node->getContentNode()->getContentSize(), engine::Size(60, 20));
   EXPECT_EQ(node->getContentNode()->getChildren().back()->getPosition(), Point(45, 10));
   EXPECT_FLOAT_EQ(node->getViewportScaleOfNoBorder(), 1.6f);
   EXPECT_FLOAT_EQ(node->getViewportScaleOfShowAll(), 1.5f);
+  // The window's size is the process's own; the tests after this one find it as it was.
+  Director::shared().setFrameSize(frame);
 }
 
 TEST(UIGeometry, CornersPolygonsAndBoxes) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "app/update/download_check.h"
 #include "data/game_info.h"
 #include "engine/base/files.h"
 #include "engine/graphics/image.h"
@@ -128,6 +129,39 @@ TEST_P(DamagedSheet, WithFramesOutsideItsPictureIsSetAsideAtTheStart) {
 // Frames out of any picture, and frames below the foot of the shipped picture, which is 556 pixels high.
 INSTANTIATE_TEST_SUITE_P(Frames, DamagedSheet, testing::Values("{{-5,3},{100000,2}}", "{{0,600},{64,64}}"));
 
+// Downloaded pictures that state a taller size than the shipped ones and cannot be read are set aside; their sheets,
+// whose frames lie below the shipped pictures' feet, are measured against the shipped pictures and set aside too,
+// whatever the order in which the folder lists them.
+TEST_F(DamagedSheet, IsMeasuredAgainstThePictureThatStaysWhenItsDownloadedPictureIsSetAside) {
+  std::string record = "1,1\n";
+  std::map<std::string, std::string> written;
+  for (const std::string stem : {"button_04", "button_05", "button_06", "avatar_01", "texture_02"}) {
+    std::string sheet = fileText(contentDir() / "plist" / (stem + ".plist"));
+    // The shipped picture's signature and header, with its height, and nothing behind them.
+    std::string picture = fileText(contentDir() / "plist" / (stem + ".png")).substr(0, 33);
+    ASSERT_TRUE(!sheet.empty() && picture.size() == 33U) << stem;
+    const int height = (static_cast<unsigned char>(picture[22]) << 8) | static_cast<unsigned char>(picture[23]);
+    for (std::size_t at = sheet.find("<string>{{"); at != std::string::npos; at = sheet.find("<string>{{", at + 1)) {
+      sheet.replace(at + 8, sheet.find('<', at + 8) - at - 8, "{{0," + std::to_string(height + 10) + "},{1,1}}");
+    }
+    picture[22] = static_cast<char>(picture[22] + 1);
+    written[stem + ".png"] = picture;
+    written[stem + ".plist"] = sheet;
+    record += "plist/" + stem + ".plist,1\nplist/" + stem + ".png,1\n";
+    log.allow("the downloaded \"" + stem + ".");
+  }
+  for (const auto& [name, bytes] : written) engine::files::writeAtomically(home.path() / "downloads" / name, bytes);
+  engine::files::writeAtomically(home.path() / "downloads" / "res.txt", record);
+  launch();
+  waitFor<TitleLayer>();
+  for (const auto& [name, bytes] : written) {
+    EXPECT_TRUE(fileText(home.path() / "downloads" / "set-aside" / name) == bytes) << name << " is not set aside";
+    if (name.ends_with(".plist")) {
+      EXPECT_TRUE(log.saw("the downloaded \"" + name + "\" has the frame")) << name;
+    }
+  }
+}
+
 class KilledCheck : public Journey {
  protected:
   std::filesystem::path downloads(const std::filesystem::path& folder) const { return folder / "downloads"; }
@@ -138,6 +172,31 @@ class KilledCheck : public Journey {
     if (marks.empty() || marks.back() != '\0' || marks.ends_with(std::string(2, '\0'))) return "";
     const std::string written = marks.substr(0, marks.size() - 1);
     return written.substr(written.rfind('\0') + 1);
+  }
+
+  /// Runs the phase until its marks name a file in check, then kills it there: that file, or "" if it never came.
+  std::string killedInCheck(const std::filesystem::path& folder, const std::string& phase) const {
+    const pid_t checking = startTestPhase(folder, phase);
+    std::string stopped;
+    int status = 0;
+    for (int waits = 0; stopped.empty() && waits < 60'000 && waitpid(checking, &status, WNOHANG) == 0; ++waits) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (fileInCheck(folder).empty()) continue;
+      // Stopped, the process cannot end the check between the look at its marks and its death.
+      kill(checking, SIGSTOP);
+      stopped = fileInCheck(folder);
+      if (stopped.empty()) kill(checking, SIGCONT);
+    }
+    kill(checking, SIGKILL);
+    waitpid(checking, &status, 0);
+    return stopped;
+  }
+
+  /// Starts the game again in the folder, which must reach its title and end well.
+  static void restart(const std::filesystem::path& folder) {
+    int restarted = 0;
+    waitpid(startTestPhase(folder, "restart"), &restarted, 0);
+    EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << fileText(folder / "restart.log");
   }
 };
 
@@ -162,24 +221,9 @@ TEST_F(KilledCheck, TheFileInCheckIsSetAsideUnreadAtTheNextStartAndTheTitleFollo
     engine::files::writeAtomically(downloads(folder.path()) / ("p" + std::to_string(index) + ".png"), picture);
   }
 
-  const pid_t checking = startTestPhase(folder.path(), "check");
-  std::string stopped;
-  int status = 0;
-  for (int waits = 0; stopped.empty() && waits < 60'000 && waitpid(checking, &status, WNOHANG) == 0; ++waits) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (fileInCheck(folder.path()).empty()) continue;
-    // Stopped, the process cannot end the check between the look at its marks and its death.
-    kill(checking, SIGSTOP);
-    stopped = fileInCheck(folder.path());
-    if (stopped.empty()) kill(checking, SIGCONT);
-  }
-  kill(checking, SIGKILL);
-  waitpid(checking, &status, 0);
+  const std::string stopped = killedInCheck(folder.path(), "check");
   ASSERT_FALSE(stopped.empty()) << fileText(folder.path() / "check.log");
-
-  int restarted = 0;
-  waitpid(startTestPhase(folder.path(), "restart"), &restarted, 0);
-  EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << fileText(folder.path() / "restart.log");
+  restart(folder.path());
   // It alone, whole as it was, and unread: the others were read again and kept.
   EXPECT_EQ(fileText(downloads(folder.path()) / "set-aside" / stopped), picture);
   for (int index = 0; index < kPictures; ++index) {
@@ -187,6 +231,41 @@ TEST_F(KilledCheck, TheFileInCheckIsSetAsideUnreadAtTheNextStartAndTheTitleFollo
     EXPECT_EQ(std::filesystem::exists(downloads(folder.path()) / name), name != stopped) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(downloads(folder.path()) / ".checking"));
+}
+
+// A download whose check at its end the process did not survive: the next start sets it aside unread and reaches the
+// title, and the same bytes downloaded again are refused unread, so the update cannot end the process at every start.
+TEST_F(KilledCheck, ADownloadWhoseCheckDiedIsSetAsideAndItsBytesAreNotCheckedAgain) {
+  constexpr int kPictureSide = 8192;
+  const updater::Entry entry{.name = "png/p.png"};
+  if (const auto phase = testPhase()) {
+    if (*phase == "download") {
+      downloadFault((home.path() / "downloads" / "p.png.part").string(), entry);
+      return;
+    }
+    log.allow("was being checked when the game last ended");
+    launch();
+    waitFor<TitleLayer>();
+    EXPECT_TRUE(log.saw("the downloaded \"p.png\" was being checked when the game last ended"));
+    return;
+  }
+  const TempDir folder;
+  const std::filesystem::path part = downloads(folder.path()) / "p.png.part";
+  std::filesystem::create_directories(downloads(folder.path()));
+  ASSERT_TRUE(engine::Image::filled({kPictureSide, kPictureSide}, {}).savePng(part));
+  const std::string picture = fileText(part);
+
+  ASSERT_EQ(killedInCheck(folder.path(), "download"), "p.png.part") << fileText(folder.path() / "download.log");
+  restart(folder.path());
+  EXPECT_EQ(fileText(downloads(folder.path()) / "set-aside" / "p.png"), picture);
+  EXPECT_FALSE(std::filesystem::exists(part));
+
+  // Fetched again, the same bytes are refused before any check, and other bytes are checked as ever.
+  engine::files::writeAtomically(part, picture);
+  EXPECT_EQ(downloadFault(part.string(), entry).value_or("accepted"), "is the file set aside before");
+  EXPECT_FALSE(std::filesystem::exists(downloads(folder.path()) / ".checking"));
+  ASSERT_TRUE(engine::Image::filled({2, 2}, {}).savePng(part));
+  EXPECT_FALSE(downloadFault(part.string(), entry));
 }
 
 }  // namespace

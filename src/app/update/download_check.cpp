@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,14 +25,19 @@ namespace fs = std::filesystem;
 constexpr char kSetAsideFolder[] = "set-aside";
 constexpr char kRecordFile[] = "res.txt";
 constexpr char kUnfinishedSuffix[] = ".part";
-/// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended. A
-/// process that dies during a check leaves the name of that file last.
+/// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended, at
+/// the start and at the end of a download alike. A process that dies during a check leaves the name of that file last.
 constexpr char kCheckingFile[] = ".checking";
 
 std::string extensionOf(const std::string& name) {
   std::string extension = fs::path(name).extension().string();
   for (char& letter : extension) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return extension;
+}
+
+bool isPicture(const std::string& name) {
+  const std::string extension = extensionOf(name);
+  return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 
 std::optional<std::string> xmlFault(std::string_view bytes) {
@@ -84,18 +90,25 @@ std::optional<std::string> unfinishedCheck(const std::string& marksPath) {
   return std::string(last);
 }
 
-// Moves the file into the "set-aside" folder, or deletes it when it cannot be moved, and forgets it in the record so
-// that the next update fetches it again.
+// The name that a download has once whole.
+std::string wholeName(const std::string& name) {
+  return name.ends_with(kUnfinishedSuffix) ? name.substr(0, name.size() - std::string_view(kUnfinishedSuffix).size())
+                                           : name;
+}
+
+// Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
+// and forgets it in the record so that the next update fetches it again.
 void setAside(const std::string& folder, const std::string& name, const std::string& fault,
               updater::UpdaterMeta& record) {
   std::error_code error;
   const fs::path path = fs::path(folder) / name;
   if (!fs::is_regular_file(path, error)) return;
-  engine::contentWarning("the downloaded \"" + name + "\" " + fault + "; it is set aside for the shipped one");
+  engine::contentWarning("the downloaded \"" + wholeName(name) + "\" " + fault +
+                         "; it is set aside for the shipped one");
   const fs::path aside = fs::path(folder) / kSetAsideFolder;
   fs::create_directories(aside, error);
   fs::permissions(aside, fs::perms::owner_all, error);
-  fs::rename(path, aside / name, error);
+  fs::rename(path, aside / wholeName(name), error);
   if (error) fs::remove(path, error);
   for (const auto& [listed, entry] : record.getEntries()) {
     if (fs::path(listed).filename() == name) {
@@ -114,7 +127,7 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
     if (auto fault = xmlFault(bytes)) return fault;
     return sheetFault(name, std::string(bytes), pictures);
   }
-  if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return pictureFault(bytes);
+  if (isPicture(name)) return pictureFault(bytes);
   if ((extension == ".ini" || extension == ".txt" || extension == ".fnt") &&
       (bytes.find('\0') != std::string_view::npos || !kvo::is_utf8(bytes))) {
     return "is not a text";
@@ -134,8 +147,20 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   }
   const auto bytes = engine::files::readPath(path);
   if (!bytes) return "cannot be read";
+  const fs::path folder = fs::path(path).parent_path();
+  // The same bytes as a file set aside before fail again, or end the process again where its check did.
+  if (engine::files::readPath((folder / kSetAsideFolder / fs::path(entry.name).filename()).string()) == bytes) {
+    return "is the file set aside before";
+  }
+  // A process that dies in the check leaves the file's name, and the next start sets the file aside unread.
+  const fs::path checking = folder / kCheckingFile;
+  std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
+  marks << fs::path(path).filename().string() << '\0' << std::flush;
   // Its sheet's picture may come later in the same update.
-  return contentFault(entry.name, *bytes, Pictures::Largest);
+  auto fault = contentFault(entry.name, *bytes, Pictures::Largest);
+  marks.close();
+  fs::remove(checking, error);
+  return fault;
 }
 
 void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
@@ -154,6 +179,9 @@ void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta
     }
   }
   if (files.empty()) return;
+  // Pictures first, so that a sheet is measured against the picture that stays in use.
+  std::stable_partition(files.begin(), files.end(),
+                        [](const fs::path& path) { return isPicture(path.filename().string()); });
   // Each mark goes out to the file at once: a process that is killed keeps what it has written.
   std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
   // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.

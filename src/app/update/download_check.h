@@ -17,12 +17,14 @@ enum class Pictures { Largest, AsFound };
 std::optional<std::string> contentFault(const std::string& name, std::string_view bytes, Pictures pictures);
 
 /// Why a finished download for `entry` must not replace its file: larger than the client takes, another length than
-/// the list states in its second value, or not its kind of file.
+/// the list states in its second value, the very bytes of the file set aside under its name (unread), or not its kind
+/// of file. Its check is marked as the start's checks are.
 std::optional<std::string> downloadFault(const std::string& path, const updater::Entry& entry);
 
 /// Moves every downloaded file in `folder` that cannot be read into its "set-aside" folder, so that the shipped one is
 /// used, and forgets it in the record so that the next update fetches it again. Warns for each. A file whose check
-/// began in an earlier pass that never ended (the process died in it) is set aside first, unread.
+/// began in an earlier pass or at the end of its download and never ended (the process died in it) is set aside
+/// first, unread.
 void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
 
 }  // namespace tolvar

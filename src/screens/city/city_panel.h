@@ -29,7 +29,6 @@ class CityPanel : private CityPart {
   void setShown(bool shown);
 
   void showHelpInfo(bool shown);
-  bool showsHelp() const { return helpBar_->isVisible(); }
   void setHelpLine(int index);
   /// Once a second: the help bar shows its next line every few seconds.
   void rotateHelp(float dt);

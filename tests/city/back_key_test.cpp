@@ -7,6 +7,7 @@
 #include "screens/campaign/road/battle_layer.h"
 #include "screens/campaign/road/cross_level_layer.h"
 #include "screens/campaign/road/pre_fighting_layer.h"
+#include "screens/city/choose_dialog.h"
 #include "screens/city/dialogs/academy_dialog.h"
 #include "screens/city/dialogs/army_flag_dialog.h"
 #include "screens/city/dialogs/garrison_dialog.h"
@@ -15,6 +16,7 @@
 #include "screens/city/dialogs/tavern_dialog.h"
 #include "screens/city/dialogs/trainning_ground_dialog.h"
 #include "screens/city/dialogs/using_treasure_dialog.h"
+#include "screens/heroes/buy_pure_spirit_dialog.h"
 #include "screens/heroes/common_select_hero_layer.h"
 #include "screens/heroes/hero_upgrade_layer.h"
 #include "tests/support/campaign_steps.h"
@@ -74,6 +76,13 @@ TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
          journey.tap("pTrainMenuItem");
        },
        isOpen<HeroUpgradeLayer>, 2},
+      {"pure spirit purchase",
+       [](Journey& journey) {
+         journey.openFunction("mitHero");
+         journey.tap("misImprove");
+         journey.tap("pAddMenuItem");
+       },
+       isOpen<BuyPureSpiritDialog>, 3},
       {"tavern's dismissal",
        [](Journey& journey) {
          // A player of the first level has room for no more heroes than a veteran brings.
@@ -85,6 +94,14 @@ TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
          journey.tap("pComfirmMenuItem");
        },
        isOpen<CommonSelectHeroLayer>, 2},
+      {"army at the gate",
+       [](Journey& journey) {
+         journey.editPlayer([](Player& player) { player.army = 800001; });
+         journey.signInAgain();
+         journey.enterCity();
+         journey.tap("pNpcMenuItemSprite");
+       },
+       isOpen<ChooseDialog>},
   };
   signIn(sandbox::Stage::Veteran, [](Player& player) {
     player.coin = 1000000;

@@ -19,6 +19,7 @@
 #include "screens/heroes/buy_pure_spirit_dialog.h"
 #include "screens/heroes/common_select_hero_layer.h"
 #include "screens/heroes/hero_upgrade_layer.h"
+#include "screens/heroes/learn_or_replace_skill_layer.h"
 #include "tests/support/campaign_steps.h"
 #include "tests/support/city_steps.h"
 #include "ui/dialogs/game_over_layer.h"
@@ -76,6 +77,12 @@ TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
          journey.tap("pTrainMenuItem");
        },
        isOpen<HeroUpgradeLayer>, 2},
+      {"skill study",
+       [](Journey& journey) {
+         journey.openFunction("mitHero");
+         journey.tap("misStudyMenuItem");
+       },
+       isOpen<LearnOrReplaceSkillLayer>, 2},
       {"pure spirit purchase",
        [](Journey& journey) {
          journey.openFunction("mitHero");

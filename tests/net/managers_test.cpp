@@ -183,7 +183,7 @@ TEST_F(Chat, TheNextPlayerHearsNothingOfTheOneBeforeYetStillPaysOnceTheHornsRanO
   EXPECT_THAT(finishPoll(), ElementsAre("list Ab", "horns 3"));
   takePosts();
 
-  // Another account on the same server, reached without the account switch.
+  // A log-in that does not come through the account switch.
   logIn();
   answerWith([this](const Post& post) { return Answer{serve(post)}; });
   announcements_ = {};

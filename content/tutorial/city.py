@@ -32,15 +32,16 @@ def function(name):
 PALACE, MARKET, FARM, BARRACKS, TAVERN, HOSPITAL = 201000, 202000, 203000, 204000, 208000, 211000
 
 
-def build(steps, card, spot, reason, name, just_built):
-    """`spot` is the tap that the game makes for the player; `just_built` the building that her words look back on."""
+def build(steps, card, spot, reason, name, kind, just_built):
+    """`spot` is the tap that the game makes for the player; `kind` the building that it places, whose green picture
+    her words speak of once it stands on its ground; `just_built` the building that her words look back on."""
     aside = (410, -92) if spot[0] < 400 and spot[1] < 200 else None
     step(steps[0], reason + " Open the menu, and choose Build.", at=MENU, shows=[just_built])
     step(steps[1], at=function("mitBuild"), silent=True)
     # The picker's own hint says how to take a card.
     step(steps[2], at=CARDS.columns(5)[card], target=CARDS.columns(5)[card].inset(4), silent=True)
     step(steps[3], f"Here is good ground for the {name}. Click it.", at=spot, guide=aside)
-    step(steps[4], "Green means that it fits. Click Place.", at=confirm_button, arrow="left", guide=aside)
+    step(steps[4], "Green means that it fits. Click Place.", at=confirm_button, arrow="left", guide=aside, shows=[kind])
 
 
 step(
@@ -54,7 +55,13 @@ step(2, "No building can rise above your palace, so we begin there. Click it.", 
 step(3, "Click Upgrade. We can afford it.", at=below(in_building_menu(10, 4, UPGRADE_ITEM), 9), size=100)
 step(4, at=("ConfirmDialog", "pComfirmMenuItem"), size=104, silent=True)
 build(
-    (10, 11, 13, 14, 15), 0, (322, 303), "Splendid! Building costs coin, and a market will earn it.", "market", PALACE
+    (10, 11, 13, 14, 15),
+    0,
+    (322, 303),
+    "Splendid! Building costs coin, and a market will earn it.",
+    "market",
+    MARKET,
+    PALACE,
 )
 build(
     (30, 31, 32, 34, 35),
@@ -62,6 +69,7 @@ build(
     (552, 200),
     "The coin will flow by itself now. An army needs food as well, so we need a farm.",
     "farm",
+    FARM,
     MARKET,
 )
 build(
@@ -70,6 +78,7 @@ build(
     (461, 144),
     "No war is won without heroes, and heroes are found in taverns.",
     "tavern",
+    TAVERN,
     FARM,
 )
 step(70, "Guests already! Click the tavern.", at=(537, 150))
@@ -85,6 +94,7 @@ build(
     (183, 225),
     "A fine choice! Heroes need soldiers to lead, and soldiers come from barracks.",
     "barracks",
+    BARRACKS,
     TAVERN,
 )
 step(
@@ -114,6 +124,7 @@ build(
     (295, 106),
     "Battles leave wounded behind, and a hospital brings them back.",
     "hospital",
+    HOSPITAL,
     PALACE,
 )
 step(

@@ -8,7 +8,7 @@ A feature describes the steps on its screens in a file beside this one:
 `at` is what to tap: a layout's entry as (screen, name) or (screen, name, set), a Box, a point, or a function that gives
 one of these. `size` is the side of the focus square, `guide` the lower-left corner of the guide and her bubble, and `arrow`
 "above", "left", "below" or "none". All follow from `at` when left out. A tap anywhere on the thing that the step points at
-reaches it: a layout entry's whole box, or `target`, a Box, when `at` is a point on it. `shows` names the pictures of the step's screen that
+reaches it: a layout entry's whole box, or `target`, a Box or a function that gives one, when `at` is a point on it. `shows` names the pictures of the step's screen that
 her words point at, which she must leave in sight as she does its buttons and words; in the city a building's kind, such as
 204000, names that building. `aside=True` leaves her bubble alone on a screen with no room for her beside it. `square=True` draws no ring. A step without words
 has no guide; `silent=True` leaves a step without them, for a screen so full that her bubble would hide a button, and where
@@ -133,7 +133,7 @@ def _section(number):
         kind, focus, arrow, guide = SQUARE, _focus(SCREEN, SCREEN.width), "none", guide or GUIDE_PLACES[0]
     else:
         at = _target(at)
-        target = target or (at if isinstance(at, Box) else None)
+        target = (target() if callable(target) else target) or (at if isinstance(at, Box) else None)
         kind, focus = SQUARE if square else CIRCLE, _focus(at, size)
         arrow = arrow or ("none" if square else "above" if focus.top + ARROW_ROOM <= SCREEN.top else "below")
         guide = guide or _clear_of(focus, arrow)

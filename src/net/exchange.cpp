@@ -18,8 +18,8 @@ std::atomic<std::int64_t> replyTimeoutMilliseconds = 0;
 
 /// The game server may refuse an account-style request in its own way, where 2 is success and 0 is not.
 int accountCodeOfGameReply(Json reply) {
-  if (!reply.has("err") && !reply.has("errorcode")) return result::kFailed;
-  if (reply.has("err")) return reply.int32("err");
+  if (reply.has("err")) return reply["err"].isExactInt32() ? reply.int32("err") : result::kFailed;
+  if (!reply["errorcode"].isExactInt32()) return result::kFailed;
   const int code = reply.int32("errorcode");
   if (code == result::kGameOk) return result::kServiceOk;
   return code == 0 ? result::kFailed : code;
@@ -178,9 +178,10 @@ int ExchangeBase::replyCode() const {
   if (action_.service == Service::Update) return result::kServiceOk;
   if (!reply() || action_.failures == Failures::NeverSucceeds) return result::kFailed;
   if (action_.service == Service::AccountAtGameServer) return accountCodeOfGameReply(reply());
-  // A reply without its code is no answer, since a missing "err" would read as the services' success.
+  // A reply without its code is no answer, since a missing "err" would read as the services' success; nor is one whose
+  // code is no whole number, which would read as some other code.
   const char* member = successCode() == result::kGameOk ? "errorcode" : "err";
-  return reply().has(member) ? reply().int32(member) : result::kFailed;
+  return reply()[member].isExactInt32() ? reply().int32(member) : result::kFailed;
 }
 
 int ExchangeBase::successCode() const {

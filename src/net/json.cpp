@@ -2,6 +2,9 @@
 
 #include <json-c/json.h>
 
+#include <charconv>
+#include <limits>
+
 #include "data/uuid_mapping_table.h"
 
 namespace tolvar {
@@ -35,6 +38,18 @@ std::vector<std::pair<std::string, Json>> Json::members() const {
 }
 
 int Json::int32() const { return json_object_get_int(value_); }
+
+bool Json::isExactInt32() const {
+  if (json_object_is_type(value_, json_type_int)) {
+    const std::int64_t number = json_object_get_int64(value_);
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+  }
+  if (!json_object_is_type(value_, json_type_string)) return false;
+  const std::string digits = json_object_get_string(value_);
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+}
 
 std::int64_t Json::int64() const { return json_object_get_int64(value_); }
 

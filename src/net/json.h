@@ -22,6 +22,8 @@ class Json {
   bool isArray() const;
   /// True only for the JSON boolean true.
   bool isTrue() const;
+  /// A whole number within 32 bits, or a text of one; not a fraction, list, object or flag that `int32` would bend.
+  bool isExactInt32() const;
 
   Json operator[](const char* key) const;
   /// The member whose name is a number's decimal text.

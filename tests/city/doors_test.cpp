@@ -17,6 +17,7 @@
 #include "tests/support/city_steps.h"
 #include "tests/support/fight_steps.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -65,6 +66,40 @@ TEST_F(CityDoors, EveryFunctionButtonOpensItsScreenOrSaysThatItCannot) {
     EXPECT_EQ(server->requests().size() > before, exists) << button;
     EXPECT_NE(showsText("commonTips", "notAvailableYet"), exists) << button;
     EXPECT_FALSE(isBusy()) << button;
+  }
+}
+
+TEST_F(CityDoors, TheBackKeyClosesEachWindowOfThePanelBeforeTheCityOffersToLeave) {
+  signIn(Stage::Veteran);
+  // The deeds first show a reminder of their rewards: the social journeys close the two in turn.
+  for (const char* button : {"mitBuild", "mitHero", "mitRankingBattle", "mitBag", "mitInformation", "mitFriend",
+                             "mitRanking", "mitEquipment", "mitFamousHers", "mitSetting"}) {
+    enterCity();
+    openFunction(button);
+    runFor(1);
+    pressBack();
+    runFor(0.5f);
+    EXPECT_FALSE(find<GameOverLayer>()) << button << " stays open under the question";
+    // Only the city is left to answer the key.
+    pressBack();
+    EXPECT_TRUE(find<GameOverLayer>()) << button << " is still open";
+    if (find<GameOverLayer>()) tapText("Stay");
+  }
+}
+
+TEST_F(CityDoors, TheBackKeyClosesEachWindowOfTheCitysOwnButtonsToo) {
+  signIn(Stage::Veteran);
+  for (const char* button :
+       {"pPlayerStateMenuItemSprite", "mitRecharge", "pShopMenuItemSprite", "pDailyRewardMenuItem", "mitInvitation"}) {
+    enterCity();
+    tap(button);
+    runFor(1);
+    pressBack();
+    runFor(0.5f);
+    EXPECT_FALSE(find<GameOverLayer>()) << button << " stays open under the question";
+    pressBack();
+    EXPECT_TRUE(find<GameOverLayer>()) << button << " is still open";
+    if (find<GameOverLayer>()) tapText("Stay");
   }
 }
 

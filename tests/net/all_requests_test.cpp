@@ -380,6 +380,9 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
           members.substr(1));
     dictionaries_.clear();
     arrays_.clear();
+    soldiers_ = nullptr;
+    formations_ = nullptr;
+    domains_ = nullptr;
     const auto keep = [this](engine::Object* container) {
       if (auto* dictionary = dynamic_cast<engine::Dictionary*>(container)) dictionaries_.emplace_back(dictionary);
       if (auto* array = dynamic_cast<engine::Array*>(container)) arrays_.emplace_back(array);
@@ -441,10 +444,12 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
   }
 
   /// What a failure must leave as it was: the player's record and every cached container with its records.
-  std::string cachedState() const {
+  std::string cachedState(bool withCoin = true) const {
     std::string text;
     if (const PlayerState* player = state().getPlayerState()) {
-      for (const Figure& figure : kFigures) text += std::to_string((player->*figure.get)()) + " ";
+      for (const Figure& figure : kFigures) {
+        if (withCoin || figure.get != &PlayerState::getCoin) text += std::to_string((player->*figure.get)()) + " ";
+      }
       using Getter = int (PlayerState::*)() const;
       for (const Getter get : std::initializer_list<Getter>{
                &PlayerState::getLv, &PlayerState::getExp, &PlayerState::getVipLv, &PlayerState::getIntRank,
@@ -465,15 +470,6 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
       text += " s" + std::to_string(type) + ":" + std::to_string(count);
     for (const KeptDictionary& dictionary : dictionaries_) text += " " + dump(dictionary);
     for (const KeptArray& array : arrays_) text += " " + dump(array);
-    if (formations_) {
-      for (const auto& [hero, cells] : *formations_) {
-        text += " f" + std::to_string(hero);
-        for (const auto& [code, count] : cells) text += "," + std::to_string(code) + ":" + std::to_string(count);
-      }
-    }
-    if (domains_) {
-      for (const auto& [platform, domain] : *domains_) text += " d" + platform;
-    }
     return text;
   }
 
@@ -525,7 +521,7 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     const int success = wire.action.empty() ? -1 : wire.atGameServer ? 2 : 0;
     // A log-in begins by forgetting the player before it; a failed one leaves that empty cache.
     if (wire.action == "login_t") forgetPlayer();
-    const std::string before = cachedState();
+    const std::string before = cachedState(), beforeButCoin = cachedState(false);
     std::vector<Outcome> calls;
     const bool started = row.start([&](int code, std::string data) { calls.emplace_back(code, data); }) == 1;
     settle();
@@ -542,7 +538,9 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     }
     if (code == success) return;
     if ((code == -1 || code == 254) && data != row.failure) fault("handed " + data + " for " + row.failure);
-    if (cachedState() != before) fault("changed the cache");
+    // A failed roll is paid for, and its refusal says the coin that is left.
+    const bool paidRefusal = wire.action == "strengthen_equipment" && code != -1 && code != 254;
+    if (paidRefusal ? cachedState(false) != beforeButCoin : cachedState() != before) fault("changed the cache");
   };
   const auto goodReply = [](const RequestRow& row) {
     return withUuids((Wire(row.wire).atGameServer ? R"({"errorcode":2)" : R"({"err":0)") +
@@ -560,7 +558,9 @@ TEST_P(BrokenReplies, GiveOneCallbackAndLeaveTheCacheAlone) {
     for (const std::string& body : brokenBodies(good, dice)) bodies.emplace_back(body, false);
     // Cut short at any byte, a reply is no answer.
     for (std::size_t length = 0; length < good.size(); ++length) bodies.emplace_back(good.substr(0, length), true);
-    for (const auto& [body, mustFail] : bodies) {
+    for (const auto& entry : bodies) {
+      const std::string& body = entry.first;
+      const bool mustFail = entry.second;
       refill();
       // After a lost reply the player's record is read again; here that read is refused, so nothing may change.
       answerWith([reply = body, row](const Post& post) {

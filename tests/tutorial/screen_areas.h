@@ -37,7 +37,7 @@ inline engine::Size common(const engine::Rect& a, const engine::Rect& b) {
 /// The ring's picture: a circle open at the bottom, around the focus square, in points of the picture at scale 1.
 struct RingPicture {
   static constexpr float kWidth = 96;
-  static constexpr engine::Point kMiddle{48, 48};  ///< from its lower-left corner
+  static constexpr engine::Point kMiddle{48, 50};  ///< from its lower-left corner
   static constexpr float kOuter = 46, kInner = 38;
   static constexpr float kGapHalfWidth = 29, kGapBelow = 28;  ///< the opening below the middle
 };

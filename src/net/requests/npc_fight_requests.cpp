@@ -53,9 +53,10 @@ void GameState::doFightWithNpcImpl(FightWithNpcParams* params) {
   for (const auto& [heroType, equipmentId] : kNpcEquipment) {
     if (fight.otherHero->getId() == heroType) fight.otherHero->wear(0, equipmentId, 1, 0);
   }
+  // A refusal still says the rates; a reply that is no answer says nothing.
+  const Json rates = exchange.code() == result::kFailed ? Json() : exchange.reply();
   exchange.finish(fight.player, exchange.handed(exchange.cache().statuses), fight.hero, fight.otherHero,
-                  fight.phalanxes, fight.otherPhalanxes, exchange.reply().int32("g_combo_rate"),
-                  exchange.reply().int32("s_combo_rate"));
+                  fight.phalanxes, fight.otherPhalanxes, rates.int32("g_combo_rate"), rates.int32("s_combo_rate"));
 }
 
 struct NpcFightFinishedParams

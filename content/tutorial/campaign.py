@@ -20,11 +20,14 @@ START = ("PreFightingLayer", "misStartMenuItem")
 step(152, at=lambda: place(*START).at(0.5, 0.5, 0, -3), target=lambda: place(*START), size=96)
 step(153, guide=(410, -92))
 step(154, at=("CrossLevelLayer", "misBackMainCity"), guide=(310, -92))
+PLUNDER = ("SelectHeroLayer", "pPlunderMenuItem")
+# Below the button's middle and a little smaller, so that the ring stays under the longest of the enemy's taunts.
 step(
     186,
     "Choose to plunder. This first raid is a drill: the steward lends you two hundred levies against his ten sentries.",
-    at=("SelectHeroLayer", "pPlunderMenuItem"),
-    size=96,
+    at=lambda: place(*PLUNDER).at(0.5, 0.5, 0, -6),
+    target=lambda: place(*PLUNDER),
+    size=88,
     shows=["sprMyHeroIcon", "sprMyHeroIconFrame", "sprPrologueBG"],
     aside=True,
 )

@@ -129,8 +129,11 @@ class AllRequests : public GatewayTest {
     posts_ = takePosts();
     if (Wire(row.wire).action == "login_t") {
       logIn();
-      // A log-in forgets the player, whom the rows after it need.
-      if (player) loadPlayer("");
+      // A log-in forgets the player, whom the rows after it need; with the server gone none comes back.
+      if (player) {
+        run(R"("player":{})", &GameState::doLoadInfoPlayer);
+        takePosts();
+      }
     }
     return calls[0];
   }

@@ -1,6 +1,7 @@
 #include "tests/net/gateway_fixture.h"
 
 #include <set>
+#include <stdexcept>
 
 #include "data/uuid_mapping_table.h"
 #include "engine/base/boxed.h"
@@ -86,7 +87,10 @@ void GatewayTest::logIn() {
 PlayerState& GatewayTest::loadPlayer(const std::string& members) {
   run(R"("player":{)" + members + "}", &GameState::doLoadInfoPlayer);
   takePosts();
-  return *state().getPlayerState();
+  PlayerState* player = state().getPlayerState();
+  // A reference to no record would be undefined: end the test instead.
+  if (!player) throw std::runtime_error("the player's record did not load");
+  return *player;
 }
 
 std::vector<std::pair<std::string, GatewayTest::Post>> GatewayTest::takePosts() {

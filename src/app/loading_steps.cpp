@@ -29,7 +29,8 @@ constexpr Sheet kCitySheets[] = {{"plist/avatar.plist", engine::Decoding::Ahead}
                                  {"plist/skill.plist", engine::Decoding::WhenDrawn},
                                  {"plist/jinengtubiao.plist", engine::Decoding::WhenDrawn},
                                  {"plist/zhuangtaitubiao.plist", engine::Decoding::WhenDrawn},
-                                 {"plist/wenzi.plist", engine::Decoding::WhenDrawn}};
+                                 {"plist/wenzi.plist", engine::Decoding::WhenDrawn},
+                                 {"plist/wenzi_01.plist", engine::Decoding::WhenDrawn}};
 
 constexpr char kFightMusic[] = "music/fight_music";
 

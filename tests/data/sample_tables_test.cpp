@@ -24,7 +24,7 @@ class SampleTables : public testing::Test {
 
   void expectFrames(const std::vector<std::string>& frames) {
     if (frames_.empty()) {
-      for (const char* sheet : {"avatar", "jinengtubiao", "zhuangtaitubiao", "wupintubiao", "wenzi"}) {
+      for (const char* sheet : {"avatar", "jinengtubiao", "zhuangtaitubiao", "wupintubiao", "wenzi", "wenzi_01"}) {
         frames_ += engine::files::readPath(test::contentDir() / "plist" / (std::string(sheet) + ".plist")).value_or("");
       }
     }

@@ -4,6 +4,8 @@ from baker.draw import *
 from content.art.shared.icons import GEM
 
 frames = Sheet("wenzi")
+# The prizes are drawn by screens outside the fight too, which should not upload the fight's lettering for them.
+prizes = Sheet("wenzi_01")
 
 for letter, tone in (("S", GOLD), ("A", PURPLE), ("B", BLUE), ("C", JADE), ("D", IRON)):
     frames[f"result_grade_{letter}"] = Picture(
@@ -40,5 +42,5 @@ frames["emblem_victory"] = Picture(
 )
 frames["emblem_defeat"] = Picture(104, 104, glow(52, 52, 52, BLACK, 0.5), icon("broken-shield", 52, 52, 84, STEEL))
 
-frames["prize_cash"] = plate(SLATE, 56).plus(glow(28, 28, 26, JADE.light, 0.4), group(GEM, at=(7, 7), scale=1.5))
-frames["prize_spirit"] = icon_plate("spark-spirit", PURPLE)
+prizes["prize_cash"] = plate(SLATE, 56).plus(glow(28, 28, 26, JADE.light, 0.4), group(GEM, at=(7, 7), scale=1.5))
+prizes["prize_spirit"] = icon_plate("spark-spirit", PURPLE)

@@ -5,7 +5,7 @@ from baker.draw import *
 from content.art.shared.panels import ribbon
 
 frames = Sheet("button_06")
-words = Sheet("wenzi")
+words = Sheet("wenzi_01")
 
 frames["bag_space"] = Picture(
     56, 56, group(icon("knapsack", 28, 28, 30, Tone("#4a5a70", "#2d3a4c"), width=0.6), opacity=0.6)

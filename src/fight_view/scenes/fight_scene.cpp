@@ -37,9 +37,9 @@ kvo::AudioManager& audio() { return *kvo::AudioManager::sharedAudioManager(); }
 /// What the loading screen of a login would have loaded.
 void loadTestFightResources() {
   for (const std::string sheet :
-       {"skill", "avatar", "button_04", "button_05", "button_06", "texture_02", "jinengtubiao", "zhuangtaitubiao",
-        "wenzi", "effects_00", "effects_01", "effects_02", "effects_03", "effects_04", "shibing_00", "shibing_01",
-        "hero_01", "weapon", "hero_00"}) {
+       {"skill",           "avatar",     "button_04",  "button_05",  "button_06",  "texture_02", "jinengtubiao",
+        "zhuangtaitubiao", "wenzi",      "wenzi_01",   "effects_00", "effects_01", "effects_02", "effects_03",
+        "effects_04",      "shibing_00", "shibing_01", "hero_01",    "weapon",     "hero_00"}) {
     engine::SpriteFrameCache::shared().addSheet("plist/" + sheet + ".plist");
   }
   using namespace fight_sounds;

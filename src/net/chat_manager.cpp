@@ -52,12 +52,16 @@ void ChatManager::sendChatMessage(const std::string& text) {
 }
 
 void ChatManager::clearBuffer() {
+  forgetPlayer();
+  needNotice_ = false;
+}
+
+void ChatManager::forgetPlayer() {
   announcements_->clear();
   groupMessages_->clear();
   announcementFeed_.clear();
   groupFeed_.clear();
   hornReply_.reset();
-  needNotice_ = false;
 }
 
 void ChatManager::_getAnnouncementCallback(int code, int index, engine::Array* records) {

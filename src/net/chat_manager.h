@@ -37,6 +37,9 @@ class ChatManager : public engine::Object {
   void sendChatMessage(const std::string& text);
   /// Forgets the account's messages, also those that are still on their way.
   void clearBuffer();
+  /// What a log-in forgets: the last player's messages and horns, as `clearBuffer` does. Paying for messages once the
+  /// horns ran out holds for the whole process, so the need-notice flag stays.
+  void forgetPlayer();
 
   void update(float dt) override;
 

@@ -42,9 +42,11 @@ GameState::~GameState() {
 }
 
 void GameState::forgetPlayer() {
-  // The two managers live as long as the process; the world chat and the announcements are no player's own, and the
-  // account switch empties them itself.
+  // The two managers live as long as the process, but what they have heard was heard for the last player: a log-in that
+  // does not come through the account switch must not show it to the next.
   cache_->forget();
+  chatManager_->forgetPlayer();
+  announcementManager_->clearBuffer();
 }
 
 int GameState::getPlayerId() const { return session_->playerId; }

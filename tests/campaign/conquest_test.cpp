@@ -2,6 +2,7 @@
 
 #include "engine/base/boxed.h"
 #include "engine/scene/director.h"
+#include "engine/system/window.h"
 #include "fight/fight_state.h"
 #include "net/game_state.h"
 #include "sandbox/rules/heroes.h"
@@ -163,6 +164,43 @@ class Conquest : public Journey {
     });
   }
 };
+
+// A click of the mouse goes the whole road a player's does: from a pixel of a window larger than the design, and of
+// another shape once resized, through the window's events to the map's own touch handling.
+TEST_F(Conquest, AMouseClickInTheWindowOpensAStateOrSaysWhyNot) {
+  ASSERT_TRUE(engine::window::open({.size = {1200, 720}, .headless = true, .mute = true}));
+  openMap();
+  engine::PixelSize window{1200, 720};
+  const auto click = [&](int stateId) {
+    const Point at = conquest::siteOf(conquest::cityIndexOfState(stateId)).icon;
+    const float scale = std::min(static_cast<float>(window.width) / engine::kDesignSize.width,
+                                 static_cast<float>(window.height) / engine::kDesignSize.height);
+    const float left = (static_cast<float>(window.width) - engine::kDesignSize.width * scale) / 2;
+    const float top = (static_cast<float>(window.height) - engine::kDesignSize.height * scale) / 2;
+    engine::window::queueClick(static_cast<int>(left + at.x * scale),
+                               static_cast<int>(top + (engine::kDesignSize.height - at.y) * scale));
+    engine::window::pumpEvents();
+    runFrames(2);
+  };
+  const struct {
+    engine::PixelSize size;
+    const char* what;
+  } windows[] = {{{1200, 720}, "as opened"}, {{1000, 720}, "resized to another shape"}};
+  for (const auto& [size, what] : windows) {
+    SCOPED_TRACE(what);
+    window = size;
+    engine::window::resize(size);
+    runFrames(2);
+    // The fourth state is free, so the fifth, Westmarch, is refused with the reason.
+    click(5);
+    EXPECT_TRUE(shows("Eastwold must be held by someone before this state opens."));
+    click(2);
+    waitFor<AskTripodContainerLayer>();
+    tap("mis_back");
+    EXPECT_FALSE(find<AskTripodContainerLayer>());
+  }
+  engine::window::close();
+}
 
 TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   openMap([](Player& player) { player.heroes.resize(3); });

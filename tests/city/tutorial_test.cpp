@@ -111,6 +111,22 @@ TEST_F(Tutorial, ResumesByTheSavedStepAndWhatThePlayerHasDone) {
     EXPECT_EQ(player().tutorial, example.saved);
   }
 
+  // The model lives on from one login to the next; what it found of one player is not the next one's.
+  editPlayer([&](Player& player) {
+    player = graduate;
+    player.tutorial = 55;
+    oneHero(player);
+    player.stacks.clear();
+  });
+  signInAgain();
+  ASSERT_FALSE(model.getExistHeroCard()) << "a player without treasures has no hero card to open";
+  editPlayer([&](Player& player) {
+    player = graduate;
+    player.tutorial = 55;
+  });
+  signInAgain();
+  EXPECT_TRUE(model.getExistHeroCard());
+
   editPlayer([](Player& player) { player.tutorial = 15; });
   server->inject("get_player_building", sandbox::Fault::refuse(31));
   signInAgain();

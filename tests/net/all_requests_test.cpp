@@ -468,6 +468,18 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
     text += " " + dump(state().getMapInjureSoldierList()) + dump(state().getMapInjureHeroList());
     for (const auto& [type, count] : *state().getMapSoldierCount())
       text += " s" + std::to_string(type) + ":" + std::to_string(count);
+    // The gateway keeps these two maps for its whole life and only empties them at a log-in, so the pointers that
+    // the loaders handed over still show the cache's own.
+    if (formations_) {
+      for (const auto& [hero, cells] : *formations_) {
+        text += " f" + std::to_string(hero) + ":";
+        for (const auto& [soldier, count] : cells) text += std::to_string(soldier) + "x" + std::to_string(count) + ",";
+      }
+    }
+    if (domains_) {
+      for (const auto& [platform, bound] : *domains_)
+        text += " d" + platform + ":" + bound.key + "," + bound.userId + "," + bound.extra + "," + bound.name;
+    }
     for (const KeptDictionary& dictionary : dictionaries_) text += " " + dump(dictionary);
     for (const KeptArray& array : arrays_) text += " " + dump(array);
     return text;
@@ -494,6 +506,7 @@ class BrokenReplies : public AllRequests, public testing::WithParamInterface<int
     ASSERT_TRUE(soldiers_ && formations_ && domains_);
     EXPECT_FALSE(soldiers_->empty());
     EXPECT_FALSE(formations_->empty());
+    EXPECT_FALSE(domains_->empty());
   }
 
   std::string full_;

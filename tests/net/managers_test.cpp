@@ -172,6 +172,30 @@ TEST_F(Chat, OnceTheHornsAreGoneMessagesArePaidAndTheCityReloadsThePlayer) {
   EXPECT_THAT(cityCodes, ElementsAre(19));
 }
 
+TEST_F(Chat, TheNextPlayerHearsNothingOfTheOneBeforeYetStillPaysOnceTheHornsRanOut) {
+  announce("A", 0);
+  say("b");
+  code_ = result::kNoHorns;
+  manager_.sendChatMessage("hi");
+  EXPECT_THAT(finishPoll(), ElementsAre("not sent 67"));
+  code_ = result::kGameOk;
+  manager_.requestUpdateChatLayerMessage();
+  EXPECT_THAT(finishPoll(), ElementsAre("list Ab", "horns 3"));
+  takePosts();
+
+  // A log-in that does not come through the account switch.
+  logIn();
+  answerWith([this](const Post& post) { return Answer{serve(post)}; });
+  announcements_ = {};
+  chat_ = {};
+  say("n");
+  manager_.requestUpdateChatLayerMessage();
+  EXPECT_THAT(finishPoll(), ElementsAre("list n", "horns 3"));
+  manager_.sendChatMessage("hello");
+  finishPoll();
+  EXPECT_EQ(takePosts().back().second.fields["need_notice"], "0");
+}
+
 class Marquee : public Managers {
  protected:
   /// Lets `count` messages scroll by.
@@ -229,6 +253,23 @@ TEST_F(Marquee, RefreshesOneAtATimeAndAgainAfterAFailureOrAClear) {
   EXPECT_THAT(finishPoll(), IsEmpty());
   manager_.requestUpdateAnnouncementLayerMessage();
   EXPECT_THAT(finishPoll(), ElementsAre("A"));
+}
+
+TEST_F(Marquee, TheNextPlayerSeesNoneOfTheLastPlayersMessages) {
+  announce("A", 0);
+  say("b");
+  manager_.requestUpdateAnnouncementLayerMessage();
+  EXPECT_THAT(finishPoll(), ElementsAre("A"));
+
+  logIn();
+  answerWith([this](const Post& post) { return Answer{serve(post)}; });
+  announcements_ = {};
+  chat_ = {};
+  say("n");
+  manager_.resetAutoUpdateAnnouncementLayerMessageState();
+  manager_.requestUpdateAnnouncementLayerMessage();
+  EXPECT_THAT(finishPoll(), ElementsAre("n"));
+  EXPECT_THAT(scroll(2), ElementsAre("n", "n"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "data/ids.h"
 #include "data/player_state.h"
 #include "data/rules/hero_rules.h"
 #include "net/game_state.h"
 #include "platform/user_preferences.h"
+#include "sandbox/rules/mail.h"
 #include "sandbox/rules/states.h"
 #include "sandbox/state/world.h"
 #include "screens/campaign/arena/ranking_battle_layer.h"
@@ -16,7 +18,13 @@
 #include "screens/entry/password_forms.h"
 #include "screens/entry/setting_layer.h"
 #include "screens/heroes/bag/bag_layer.h"
+#include "screens/heroes/equipment/equip_layer.h"
+#include "screens/heroes/equipment/equipment_strengthen_layer.h"
+#include "screens/social/mail/email_layer.h"
+#include "screens/social/mail/send_email_dialog.h"
 #include "tests/robustness/random_player.h"
+#include "tests/support/city_steps.h"
+#include "ui/widgets/scroll_menu.h"
 
 namespace tolvar::test {
 namespace {
@@ -41,6 +49,13 @@ constexpr int kHeldStateId = 2;
 constexpr const char* kNewsKey = "announcementUrl";
 constexpr const char* kNewsAddress = "http://127.0.0.1/news";
 constexpr float kUnfoldSeconds = 0.5f;
+// Enough for the wall's repair and a few strengthening steps.
+constexpr int kAimedCoin = 100000;
+constexpr int kWallDamage = 900;
+constexpr int kAimedHelmId = 990004;
+// Where the reply form's title and text fields lie.
+constexpr engine::Point kLetterTitle{440, 312};
+constexpr engine::Point kLetterText{400, 220};
 // A tower run wants three places in the bag; one is too few.
 constexpr int kTooFewBagPlaces = 1;
 
@@ -221,6 +236,60 @@ void RandomPlayer::pursueAim() {
       if (!openFunction("mitRankingBattle") || !journey_.find("misRankingBattleAwardMenuItem")) break;
       journey_.tap("misRankingBattleAwardMenuItem");
       if (journey_.find("mis_get_award_menu_item")) journey_.tap("mis_get_award_menu_item");
+      break;
+    case 14:
+      // The wall was hit and the garrison is reinforced.
+      journey_.editPlayer([](sandbox::Player& player) {
+        player.coin = std::max(player.coin, kAimedCoin);
+        player.defenceDamage = kWallDamage;
+      });
+      enterCityAfresh();
+      if (!journey_.find("mitFunction")) break;
+      openBuilding(journey_, building_id::kWall);
+      if (journey_.findAll("pHeroMenuItem").empty()) break;
+      journey_.tap(journey_.findAll("pHeroMenuItem").back());
+      if (journey_.find("pFirmMenuItem")) journey_.tap("pFirmMenuItem");
+      break;
+    case 15:
+      // A helm from the bag is put on and strengthened.
+      journey_.editPlayer([](sandbox::Player& player) {
+        player.coin = std::max(player.coin, kAimedCoin);
+        player.pieces.insert(player.pieces.begin(), sandbox::Piece{kAimedHelmId, kVisorHelm, 0});
+      });
+      enterCityAfresh();
+      if (!openFunction("mitEquipment") || !shown<EquipLayer>()) break;
+      journey_.runFrames(3);
+      for (int tap = 0; tap < 2 && !journey_.findAll("pEquipmentMenuItem").empty(); ++tap)
+        journey_.tap(journey_.findAll("pEquipmentMenuItem").front());
+      if (!journey_.find("pStrengthenMenuItem")) break;
+      journey_.tap("pStrengthenMenuItem");
+      if (shown<EquipmentStrengthenLayer>() && journey_.find("pStrengthenMenuItem"))
+        journey_.tap("pStrengthenMenuItem");
+      break;
+    case 16:
+      // A letter is answered from the mailbox.
+      journey_.server->editWorld(
+          [id = journey_.playerId](sandbox::World& world) { sandbox::seedMails(world, world.player(id)); });
+      enterCityAfresh();
+      if (!openFunction("mitInformation") || !shown<EmailLayer>()) break;
+      if (journey_.find("pMessageSprite")) journey_.tap("pMessageSprite");
+      for (int row = 0; row < kCellsTried && !journey_.find("pReplyMenuItem"); ++row) {
+        const auto rows = journey_.findAll("pEmailMenu");
+        if (rows.empty()) break;
+        auto* list = static_cast<ScrollMenu*>(rows.front());
+        if (row >= static_cast<int>(list->getChildrenCount())) break;
+        list->setPositionByMenuItemIndex(row);
+        journey_.runFrames(1);
+        journey_.tap(list->getMenuItemByIndex(row));
+      }
+      if (!journey_.find("pReplyMenuItem")) break;
+      journey_.tap("pReplyMenuItem");
+      if (!shown<SendEmailDialog>()) break;
+      journey_.tapAt(kLetterTitle);
+      journey_.type("Truce");
+      journey_.tapAt(kLetterText);
+      journey_.type("Let us talk.");
+      journey_.tap("pSendMenuItem");
       break;
     default:
       // The arena's hero is changed.

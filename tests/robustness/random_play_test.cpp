@@ -1,5 +1,7 @@
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -29,6 +31,18 @@ constexpr int kActionsInALife = 40;
 constexpr int kActions = 2000;
 constexpr int kActionsInALife = 150;
 #endif
+constexpr int kFullRun = 2000;
+// Actions that a blind player seldom reaches and an aim leads to.
+constexpr std::array<const char*, 10> kAimedActions{"send_message_to_friend",
+                                                    "strengthen_equipment",
+                                                    "sell_equipment",
+                                                    "throw_item",
+                                                    "disintegrate_equipment",
+                                                    "rank_battle_add_battle_count",
+                                                    "get_week_rank_battle_info",
+                                                    "get_week_rank_battle_award",
+                                                    "state_detect",
+                                                    "reinforce_city_defence"};
 // Every third seed starts a new player in the tutorial.
 constexpr unsigned kTutorialShare = 3;
 constexpr unsigned kReplayedSeed = 6;
@@ -146,6 +160,12 @@ TEST_P(RandomSeeds, NeverCrashHangOrLeaveTheScreenAndServerApart) {
   for (int action = 0; action < kActions; ++action) player.act();
   expectTheServersRecord(player);
   report(seed, player);
+  // What the aims open is met in every fixed seed; the sanitizer's shorter run meets fewer of them.
+  if (chosen || kActions < kFullRun) return;
+  std::vector<std::string> missed;
+  std::ranges::copy_if(kAimedActions, std::back_inserter(missed),
+                       [&](const std::string& action) { return !player.requestsSeen().contains(action); });
+  EXPECT_THAT(missed, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSeeds, testing::Values(1, 2, 3));

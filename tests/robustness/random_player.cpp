@@ -36,7 +36,7 @@ constexpr std::int64_t kStartSeconds = 1'798'761'600;
 constexpr std::int64_t kDaySeconds = 86'400;
 constexpr int kMostActionsBeforeDeath = 10;
 // One calm moment in the city in so many is spent on an aim.
-constexpr int kAimOdds = 10;
+constexpr int kAimOdds = 6;
 
 // Fields that differ between two runs of a seed: the checksum and whatever the session or a secret gives.
 // Fields that differ between two runs of a seed: the checksum, what the session, a secret or the installation gives,

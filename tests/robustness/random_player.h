@@ -43,7 +43,7 @@ class RandomPlayer {
 
  private:
   enum class Hold { None, Hang, TimeOut };
-  static constexpr int kAimCount = 14;
+  static constexpr int kAimCount = 17;
 
   int below(int limit) { return static_cast<int>(random_() % limit); }
   bool oneIn(int count) { return below(count) == 0; }

@@ -140,7 +140,7 @@ void MainGameLayer::onEnter() {
 
 void MainGameLayer::onBackKey() {
   // The news page takes the same key press to close.
-  if (tutorial::isRunning() || getChildByTag(*kNewsPlace.tag)) return;
+  if (tutorial::isRunning() || getChildByTag(*kNewsPlace.tag) || standsUnderAWindow()) return;
   setBackKeyEnabled(false);
   addTo(engine::Director::shared().getRunningScene(), GameOverLayer::create(this), kExitPlace);
 }

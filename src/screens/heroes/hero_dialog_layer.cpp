@@ -76,7 +76,8 @@ void HeroDialogLayer::createHeroHistoryDialog() {
   layout.icon(this, "sprShade", hero.getShade());
   layout.label(this, "titleLabel", hero.getName() + layout.text("History"));
   layout.label(this, "label", hero.getBiography());
-  layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose", {this, &HeroDialogLayer::menuCloseCallback});
+  answerBackKeyWith(layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose",
+                                  {this, &HeroDialogLayer::menuCloseCallback}));
 }
 
 void HeroDialogLayer::createExerciseDialog() {

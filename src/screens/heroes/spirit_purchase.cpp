@@ -23,7 +23,8 @@ PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, Purchas
   centered(layout.caption(add("pMinMenuItemSprite", PurchaseButton::Minimum), "MinBMF", "Min"));
   centered(layout.caption(add("pMaxMenuItemSprite", PurchaseButton::Maximum), "MaxBMF", "Max"));
   centered(layout.caption(add("mitBuy", PurchaseButton::Buy), "BuyBMF", "OK"));
-  centered(layout.caption(add("mitClose", PurchaseButton::Cancel), "CloseBMF", "Cancel"));
+  form.cancel = add("mitClose", PurchaseButton::Cancel);
+  centered(layout.caption(form.cancel, "CloseBMF", "Cancel"));
   return form;
 }
 

@@ -150,7 +150,7 @@ void MapLayer::cityCallback(Object* city) {
 
 void MapLayer::onBackKey() {
   // The question would lie between the tutorial's focus and its button, with its own buttons out of reach.
-  if (tutorial::isRunning()) return;
+  if (tutorial::isRunning() || standsUnderAWindow()) return;
   addChild(GameOverLayer::create(), kExitZ, kTagExit);
   setBackKeyEnabled(false);
 }

@@ -43,7 +43,28 @@ void findTopmostScreen(const engine::Node& node, const Screen& screen, const Scr
   for (const engine::Node* child : node.getChildren()) findTopmostScreen(*child, screen, found);
 }
 
+// Walks the visible tree in drawing order and tells whether a screen other than `screen` shows after `screen` began,
+// among its own children or beside it.
+bool findsScreenAfter(const engine::Node& node, const Screen& screen, bool& began) {
+  if (!node.isVisible()) return false;
+  if (&node == &screen) {
+    began = true;
+  } else if (began && dynamic_cast<const Screen*>(&node)) {
+    return true;
+  }
+  for (const engine::Node* child : node.getChildren()) {
+    if (findsScreenAfter(*child, screen, began)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool Screen::standsUnderAWindow() const {
+  const engine::Scene* scene = engine::Director::shared().getRunningScene();
+  bool began = false;
+  return scene && findsScreenAfter(*scene, *this, began);
+}
 
 // A window opened inside this one answers the back key itself, which a tab does not.
 bool Screen::holdsAnswerer(const engine::Node& node) const {

@@ -41,6 +41,9 @@ class Screen : public engine::Layer {
   void close() { removeFromParent(); }
   /// Whether another screen that shows is drawn over this one beside it, as a window opened over this window is.
   bool isUnderAnotherScreen() const;
+  /// Whether any other screen shows over this one, its own windows too: a screen that would offer to leave the game
+  /// on the back key leaves the key to the newest window, even one that does not answer it.
+  bool standsUnderAWindow() const;
 
   /// Takes a starter's answer and shows the busy indicator until a reply is handled. A starter that could not start
   /// fails like a request, with -1.

@@ -340,22 +340,33 @@ void measureMemory() {
   waitpid(sandbox, nullptr, 0);
 }
 
-// Rounds of screens and a won fight; the sandbox stays in the process, for the rounds put the player back each time.
+// Rounds of screens, and a won fight every tenth round: the fight's loading and settlement take most of a round's
+// time, and a fight a round would keep the figure from ever coming. The sandbox stays in the process, for the rounds
+// put the player back each time.
 void measureGrowth() {
   constexpr int kWarmUpRounds = 5;
   constexpr int kRounds = 50;
+  constexpr int kRoundsPerFight = 10;
+  constexpr float kShownSeconds = 0.25f;
+  static const char* const kScreens[] = {"mitHero", "mitEquipment", "mitBag"};
   PlayBench bench;
   bench.SetUp();
   bench.makePlayer(*bench.server);
   bench.playToTheCity();
   const sandbox::Player start = bench.player();
   double warm = 0;
+  // The warm-up's first round has a fight, so that the fight's first loading is not counted as growth.
   for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
     if (round == kWarmUpRounds) warm = megabytesOf("VmRSS:");
     bench.editPlayer([&](sandbox::Player& player) { player = start; });
     bench.server->clearRequests();
-    bench.openFunction("mitHero");
-    bench.tap("misCloseMenuItem");
+    for (const char* screen : kScreens) {
+      bench.openFunction(screen);
+      bench.runFor(kShownSeconds);
+      bench.pressBack();
+      bench.runFor(kShownSeconds);
+    }
+    if (round % kRoundsPerFight != 0) continue;
     bench.goToFaceOff();
     bench.tap("misStartMenuItem");
     startedFight(bench);

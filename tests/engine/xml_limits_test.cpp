@@ -1,5 +1,6 @@
 // The depth check beside the parser itself: whatever it lets through is read within a small fixed stack, and the
 // parser never nests deeper than the check says.
+#include <gmock/gmock.h>
 #include <pthread.h>
 #include <tinyxml.h>
 
@@ -16,7 +17,7 @@ using testing::HasSubstr;
 // Enough for the parser at the limit, also under the sanitizers; far too little for the nesting of a refused file.
 constexpr std::size_t kStackBytes = std::size_t{4} << 20;
 // Texts that the check puts this deep are parsed to see that the parser stays within; deeper ones are not parsed.
-constexpr std::size_t kDeepestParsed = 4 * kDeepestXml;
+constexpr std::size_t kDeepestParsed = std::size_t{4} * kDeepestXml;
 
 // The deepest element of the parsed tree, found without recursion.
 std::size_t treeDepth(const TiXmlNode& root) {

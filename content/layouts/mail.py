@@ -18,7 +18,8 @@ ui.button("pDeleteAllMenuItem", right, "pBMFontDeleteAll", "red")
 left, right = bottom.columns(2, gap=12)
 for name in ("Reprisal", "BattleAgain", "Challenge", "Agree", "Reply"):
     ui.button(f"p{name}MenuItem", left, f"pBMFont{name}", "blue" if name in ("Agree", "Reply") else "red")
-ui.button("pFindFriendMenuItem", right, "pBMFontFindFriend", "blue")
+# Shown in the friendship section only, which the mailbox does not open on.
+ui.button("pFindFriendMenuItem", right, "pBMFontFindFriend", "blue", visible=False)
 
 ui.menu("pSelectMailTypeMenu")
 for index, name in enumerate(["pMessageSprite", "pBattleReportMenuItem", "pFriendMenuItem"]):

@@ -180,7 +180,6 @@ void EmailLayer::refreshEmailInfo(bool markRead) {
 
 void EmailLayer::setMenuItemVisible(int type) {
   for (const Tag tag : kTypeButtons) menu_->getChildByTag(tag)->setVisible(false);
-  menu_->getChildByTag(kTagWriteToFriend)->setVisible(section_ == kFriendship);
   if (const auto button = typeButton(type, selectedMail_ && selectedMail_->get(kIsWin))) {
     menu_->getChildByTag(*button)->setVisible(true);
   }
@@ -207,6 +206,8 @@ void EmailLayer::selectMailTypeCallback(engine::Object* tab) {
   if (section == section_) return;
   section_ = section;
   selectedMail_ = nullptr;
+  // Until the first change of section the button keeps the layout's visibility.
+  menu_->getChildByTag(kTagWriteToFriend)->setVisible(section_ == kFriendship);
   setMenuItemVisible(0);
   awaitReply(GameState::shareState()->doGetEmail(section_, this, &EmailLayer::getEmailCallback));
 }

@@ -1,5 +1,4 @@
 #include "data/game_info.h"
-#include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "fight/fight_state.h"
 #include "sandbox/state/world.h"

@@ -40,6 +40,18 @@ class CityDoors : public Journey {
     if constexpr (std::is_same_v<Opened, MapLayer>) engine::Director::shared().popScene();
     runFrames(2);
   }
+
+  /// The back key closes the window that a button opened; only then, with the city left to answer it, does it ask
+  /// whether to leave.
+  void expectBackClosesItBeforeTheCityAsks(const std::string& button) {
+    runFor(1);
+    pressBack();
+    runFor(0.5f);
+    EXPECT_FALSE(find<GameOverLayer>()) << button << " stays open under the question";
+    pressBack();
+    EXPECT_TRUE(find<GameOverLayer>()) << button << " is still open";
+    if (find<GameOverLayer>()) tapText("Stay");
+  }
 };
 
 TEST_F(CityDoors, EveryFunctionButtonOpensItsScreenOrSaysThatItCannot) {
@@ -76,14 +88,7 @@ TEST_F(CityDoors, TheBackKeyClosesEachWindowOfThePanelBeforeTheCityOffersToLeave
                              "mitRanking", "mitEquipment", "mitFamousHers", "mitSetting"}) {
     enterCity();
     openFunction(button);
-    runFor(1);
-    pressBack();
-    runFor(0.5f);
-    EXPECT_FALSE(find<GameOverLayer>()) << button << " stays open under the question";
-    // Only the city is left to answer the key.
-    pressBack();
-    EXPECT_TRUE(find<GameOverLayer>()) << button << " is still open";
-    if (find<GameOverLayer>()) tapText("Stay");
+    expectBackClosesItBeforeTheCityAsks(button);
   }
 }
 
@@ -93,13 +98,7 @@ TEST_F(CityDoors, TheBackKeyClosesEachWindowOfTheCitysOwnButtonsToo) {
        {"pPlayerStateMenuItemSprite", "mitRecharge", "pShopMenuItemSprite", "pDailyRewardMenuItem", "mitInvitation"}) {
     enterCity();
     tap(button);
-    runFor(1);
-    pressBack();
-    runFor(0.5f);
-    EXPECT_FALSE(find<GameOverLayer>()) << button << " stays open under the question";
-    pressBack();
-    EXPECT_TRUE(find<GameOverLayer>()) << button << " is still open";
-    if (find<GameOverLayer>()) tapText("Stay");
+    expectBackClosesItBeforeTheCityAsks(button);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/game_info.h"
 #include "data/soldier_state.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/picture_loader.h"
 #include "engine/graphics/texture_cache.h"
@@ -9,11 +10,13 @@
 #include "fight/army.h"
 #include "fight/fight_params.h"
 #include "fight_view/field/fight_layer.h"
+#include "fight_view/field/fight_unit_node.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "fight_view/scenes/fight_sheets.h"
 #include "fight_view/view_helpers.h"
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/kit/screen.h"
+#include "skeleton/skeleton_managers.h"
 #include "ui/layout/ui_config.h"
 #include "ui/layout/xml_config_cache.h"
 #include "ui/widgets/common_bar_node.h"
@@ -30,11 +33,21 @@ constexpr int kDotCount = 6;
 constexpr float kSecondsPerMarkerFrame = 0.3F;
 constexpr float kBarLeft = 91;
 constexpr float kPointsPerPercent = 5;
-// A field whose picture is still on its way after this shows a frame later, rather than keep the player waiting.
-// The field and the fight's sheets: decoding them takes the worker about half a second.
-constexpr int kMostFramesForTheField = 90;
+// A picture still on its way after this shows a frame later, rather than keep the player waiting. Decoding the field
+// and the fight's sheets takes the worker about a second, and longer on a busy machine: the wait is one of time, since
+// frames may come faster than the worker decodes. The frames bound it where the clock stands still or goes back.
+constexpr std::int64_t kMostMicrosecondsForThePictures = 1'500'000;
+constexpr int kMostFramesForThePictures = 600;
 
 std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
+
+/// Parses the hero's skeleton through `load` and reads its animations.
+template <class Load>
+void readHero(const HeroState* hero, Load load) {
+  if (!hero) return;
+  load(skeletonFileOf(*hero));
+  AnimationManager::sharedManager()->readAhead(hero->getSkeleton());
+}
 
 bool canFall(const HeroState* hero, const Array* phalanxes) {
   if (hero && hero->getHp() > 0) return true;
@@ -90,28 +103,64 @@ void FightLoadingLayer::updatePercentage(unsigned percent) {
   markerX_ = kBarLeft + kPointsPerPercent * static_cast<float>(percent);
 }
 
+// Each step is a frame's work: the screen stays animated while it loads.
 void FightLoadingLayer::update(float) {
   if (const auto x = std::exchange(markerX_, std::nullopt)) marker_->setPositionX(*x);
   XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
-  switch (step_++) {
+  switch (step_) {
     case kBegin:
       readyTheField();
+      soldiers_ = soldierSkeletons();
+      step_ = kOwnHero;
       return updatePercentage(10);
     case kOwnHero:
       // The player will fight with this hero again, so its file is pinned.
-      if (const HeroState* hero = params_->getMyHeroState()) documents.loadXmlConfig(skeletonFileOf(*hero));
+      readHero(params_->getMyHeroState(), [&](const std::string& file) { documents.loadXmlConfig(file); });
+      step_ = kEnemyHero;
       return updatePercentage(60);
     case kEnemyHero:
-      if (const HeroState* hero = params_->getEnemyHeroState()) documents.xmlConfigWithFile(skeletonFileOf(*hero));
+      readHero(params_->getEnemyHeroState(), [&](const std::string& file) { documents.xmlConfigWithFile(file); });
+      step_ = kSoldiers;
       return updatePercentage(100);
-    default:
-      if ((!isFieldReady() || TextureCache::shared().isUploadingAhead()) && ++framesWaited_ < kMostFramesForTheField) {
-        --step_;
-        return;
-      }
+    case kSoldiers:
+      // The bar is full: what follows takes a few frames.
+      if (soldiersRead_ < soldiers_.size())
+        return AnimationManager::sharedManager()->readAhead(soldiers_[soldiersRead_++]);
+      step_ = kBuildScene;
+      [[fallthrough]];
+    case kBuildScene:
+      step_ = kOpenFight;
+      buildScene();
+      if (scene_) return;
       unscheduleUpdate();
       return openFight();
+    default:
+      break;
   }
+  const std::int64_t now = nowMicroseconds();
+  if (!waitingSince_) waitingSince_ = now;
+  const bool inTime =
+      now - *waitingSince_ < kMostMicrosecondsForThePictures && ++framesWaited_ < kMostFramesForThePictures;
+  if (inTime && (!isFieldReady() || TextureCache::shared().isUploadingAhead())) return;
+  unscheduleUpdate();
+  openFight();
+}
+
+std::vector<std::string> FightLoadingLayer::soldierSkeletons() const {
+  std::vector<std::string> skeletons;
+  const auto add = [&](const Array* phalanxes, const std::string& (SoldierPhalanxState::*skeletonOf)() const) {
+    if (!phalanxes) return;
+    for (const SoldierPhalanxState* phalanx : phalanxes->all<SoldierPhalanxState>()) {
+      const std::string& name = (phalanx->*skeletonOf)();
+      if (name.empty()) continue;
+      for (std::string& body : FightUnitNode::skeletonsOfBodies(name, true)) {
+        if (std::ranges::find(skeletons, body) == skeletons.end()) skeletons.push_back(std::move(body));
+      }
+    }
+  };
+  add(params_->getVecMyPhanalxList(), &SoldierPhalanxState::getAtkSkeleton);
+  add(params_->getVecEnemyPhanalxList(), &SoldierPhalanxState::getDefSkeleton);
+  return skeletons;
 }
 
 void FightLoadingLayer::readyTheField() {
@@ -133,11 +182,14 @@ bool FightLoadingLayer::isFieldReady() const {
   });
 }
 
+void FightLoadingLayer::buildScene() {
+  const bool scripted = params_->getFightType() == FightType::Demo;
+  scene_ = scripted ? static_cast<Scene*>(DemoFightScene::create(params_)) : FightScene::create(params_);
+}
+
 void FightLoadingLayer::openFight() {
   Director& director = Director::shared();
-  const bool scripted = params_->getFightType() == FightType::Demo;
-  Scene* scene = scripted ? static_cast<Scene*>(DemoFightScene::create(params_)) : FightScene::create(params_);
-  if (scene) return director.replaceScene(scene);
+  if (scene_) return director.replaceScene(scene_);
   logError("fight", "The fight could not be set up");
   if (director.getSceneCount() > 1) director.popScene();
 }

@@ -1,5 +1,7 @@
 #include "fight_view/scenes/fight_loading_layer.h"
 
+#include <chrono>
+
 #include "data/game_info.h"
 #include "data/soldier_state.h"
 #include "engine/base/clock.h"
@@ -38,6 +40,7 @@ constexpr float kPointsPerPercent = 5;
 // frames may come faster than the worker decodes. The frames bound it where the clock stands still or goes back.
 constexpr std::int64_t kMostMicrosecondsForThePictures = 1'500'000;
 constexpr int kMostFramesForThePictures = 600;
+constexpr std::chrono::milliseconds kReadingPerFrame{8};
 
 std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
 
@@ -124,8 +127,7 @@ void FightLoadingLayer::update(float) {
       return updatePercentage(100);
     case kSoldiers:
       // The bar is full: what follows takes a few frames.
-      if (soldiersRead_ < soldiers_.size())
-        return AnimationManager::sharedManager()->readAhead(soldiers_[soldiersRead_++]);
+      if (soldiersRead_ < soldiers_.size()) return readSoldiers();
       step_ = kBuildScene;
       [[fallthrough]];
     case kBuildScene:
@@ -144,6 +146,17 @@ void FightLoadingLayer::update(float) {
   if (inTime && (!isFieldReady() || TextureCache::shared().isUploadingAhead())) return;
   unscheduleUpdate();
   openFight();
+}
+
+// One a frame while pictures go to the device, since the frame may also upload a large one; otherwise as many as a
+// part of the frame allows, as when an earlier fight left the files parsed.
+void FightLoadingLayer::readSoldiers() {
+  const auto start = std::chrono::steady_clock::now();
+  const bool uploading = TextureCache::shared().isUploadingAhead();
+  do {
+    AnimationManager::sharedManager()->readAhead(soldiers_[soldiersRead_++]);
+  } while (!uploading && soldiersRead_ < soldiers_.size() &&
+           std::chrono::steady_clock::now() - start < kReadingPerFrame);
 }
 
 std::vector<std::string> FightLoadingLayer::soldierSkeletons() const {

@@ -40,6 +40,7 @@ class FightLoadingLayer : public engine::Layer {
   bool isFieldReady() const;
   /// The skeletons of the soldiers on both sides, each once.
   std::vector<std::string> soldierSkeletons() const;
+  void readSoldiers();
   void buildScene();
   void openFight();
 

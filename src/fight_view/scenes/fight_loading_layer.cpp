@@ -7,8 +7,10 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/picture_loader.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/system/window.h"
 #include "fight/army.h"
 #include "fight/fight_params.h"
 #include "fight_view/field/fight_layer.h"
@@ -198,6 +200,19 @@ bool FightLoadingLayer::isFieldReady() const {
 void FightLoadingLayer::buildScene() {
   const bool scripted = params_->getFightType() == FightType::Demo;
   scene_ = scripted ? static_cast<Scene*>(DemoFightScene::create(params_)) : FightScene::create(params_);
+  if (scene_ && window::isOpen()) readyFirstFrame();
+}
+
+// Draws the scene once unseen: its texts are laid out now, and every picture that it draws goes to the device while
+// this screen shows, the panel's sheets and the fonts' pages with the field's.
+void FightLoadingLayer::readyFirstFrame() {
+  Renderer picture;
+  picture.begin(Director::shared().getFrameSize());
+  scene_->visit(picture);
+  for (const Renderer::Batch& batch : picture.batches()) {
+    if (batch.texture && batch.texture->isDecodedLater())
+      TextureCache::shared().decodeAhead(batch.texture->getRecord().fileName);
+  }
 }
 
 void FightLoadingLayer::openFight() {

@@ -42,6 +42,7 @@ class FightLoadingLayer : public engine::Layer {
   std::vector<std::string> soldierSkeletons() const;
   void readSoldiers();
   void buildScene();
+  void readyFirstFrame();
   void openFight();
 
   engine::Retained<FightParams> params_;

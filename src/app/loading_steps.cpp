@@ -36,17 +36,35 @@ constexpr char kFightMusic[] = "music/fight_music";
 
 // The fight's sheets are only named here: the fight's loading screen has their pictures decoded, so that the city does
 // not hold some hundred megabytes of pixels that it never draws.
-const Steps kFightContent = {{"music/BuildingUpgrade"},  {"music/StartButton"},
-                             {"music/SuccessButton"},    {"plist/shibing_00.plist"},
-                             {"plist/shibing_01.plist"}, {"plist/hero_01.plist"},
-                             {"plist/weapon.plist"},     {"plist/hero_00.plist"},
-                             {"plist/effects_00.plist"}, {"plist/effects_01.plist"},
-                             {"plist/effects_02.plist"}, {"plist/effects_03.plist"},
-                             {"plist/effects_04.plist"}, {"music/SoldierAttack", "music/HeroCastSkill"},
-                             {"music/HeroAttack"},       {"music/HeroRangeAttack"},
-                             {"music/SoldierAttack"},    {},
-                             {"music/StartFight"},       {"music/WinFight"},
-                             {"music/LoseFight"},        {kFightMusic}};
+const Steps kFightContent = {{"music/BuildingUpgrade"},
+                             {"music/StartButton"},
+                             {"music/SuccessButton"},
+                             {"plist/shibing_00.plist"},
+                             {"plist/shibing_01.plist"},
+                             {"plist/hero_01.plist"},
+                             {"plist/weapon.plist"},
+                             {"plist/hero_00.plist"},
+                             {"plist/hero_02.plist"},
+                             {"plist/hero_03.plist"},
+                             {"plist/hero_04.plist"},
+                             {"plist/hero_05.plist"},
+                             {"plist/hero_06.plist"},
+                             {"plist/hero_07.plist"},
+                             {"plist/hero_08.plist"},
+                             {"plist/effects_00.plist"},
+                             {"plist/effects_01.plist"},
+                             {"plist/effects_02.plist"},
+                             {"plist/effects_03.plist"},
+                             {"plist/effects_04.plist"},
+                             {"music/SoldierAttack", "music/HeroCastSkill"},
+                             {"music/HeroAttack"},
+                             {"music/HeroRangeAttack"},
+                             {"music/SoldierAttack"},
+                             {},
+                             {"music/StartFight"},
+                             {"music/WinFight"},
+                             {"music/LoseFight"},
+                             {kFightMusic}};
 
 void load(const std::string& file, engine::Decoding decoding) {
   if (file.ends_with(".plist")) {

@@ -39,7 +39,8 @@ void loadTestFightResources() {
   for (const std::string sheet :
        {"skill",           "avatar",     "button_04",  "button_05",  "button_06",  "texture_02", "jinengtubiao",
         "zhuangtaitubiao", "wenzi",      "wenzi_01",   "effects_00", "effects_01", "effects_02", "effects_03",
-        "effects_04",      "shibing_00", "shibing_01", "hero_01",    "weapon",     "hero_00"}) {
+        "effects_04",      "shibing_00", "shibing_01", "hero_01",    "weapon",     "hero_00",    "hero_02",
+        "hero_03",         "hero_04",    "hero_05",    "hero_06",    "hero_07",    "hero_08"}) {
     engine::SpriteFrameCache::shared().addSheet("plist/" + sheet + ".plist");
   }
   using namespace fight_sounds;

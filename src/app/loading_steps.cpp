@@ -6,6 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite_frame.h"
+#include "fight_view/scenes/fight_sheets.h"
 #include "platform/audio_manager.h"
 #include "platform/md5.h"
 #include "platform/settings.h"
@@ -34,37 +35,26 @@ constexpr Sheet kCitySheets[] = {{"plist/avatar.plist", engine::Decoding::Ahead}
 
 constexpr char kFightMusic[] = "music/fight_music";
 
+/// The heroes' own sheets, a few heroes each, all in one step: they are small, and the steps after keep their places.
+std::vector<std::string> heroSheetFiles() {
+  std::vector<std::string> files;
+  for (const char* sheet : kHeroSheets) files.push_back(std::string("plist/") + sheet + ".plist");
+  return files;
+}
+
 // The fight's sheets are only named here: the fight's loading screen has their pictures decoded, so that the city does
 // not hold some hundred megabytes of pixels that it never draws.
-const Steps kFightContent = {{"music/BuildingUpgrade"},
-                             {"music/StartButton"},
-                             {"music/SuccessButton"},
-                             {"plist/shibing_00.plist"},
-                             {"plist/shibing_01.plist"},
-                             {"plist/hero_01.plist"},
-                             {"plist/weapon.plist"},
-                             {"plist/hero_00.plist"},
-                             {"plist/hero_02.plist"},
-                             {"plist/hero_03.plist"},
-                             {"plist/hero_04.plist"},
-                             {"plist/hero_05.plist"},
-                             {"plist/hero_06.plist"},
-                             {"plist/hero_07.plist"},
-                             {"plist/hero_08.plist"},
-                             {"plist/effects_00.plist"},
-                             {"plist/effects_01.plist"},
-                             {"plist/effects_02.plist"},
-                             {"plist/effects_03.plist"},
-                             {"plist/effects_04.plist"},
-                             {"music/SoldierAttack", "music/HeroCastSkill"},
-                             {"music/HeroAttack"},
-                             {"music/HeroRangeAttack"},
-                             {"music/SoldierAttack"},
-                             {},
-                             {"music/StartFight"},
-                             {"music/WinFight"},
-                             {"music/LoseFight"},
-                             {kFightMusic}};
+const Steps kFightContent = {{"music/BuildingUpgrade"},  {"music/StartButton"},
+                             {"music/SuccessButton"},    {"plist/shibing_00.plist"},
+                             {"plist/shibing_01.plist"}, {"plist/hero_01.plist"},
+                             {"plist/weapon.plist"},     heroSheetFiles(),
+                             {"plist/effects_00.plist"}, {"plist/effects_01.plist"},
+                             {"plist/effects_02.plist"}, {"plist/effects_03.plist"},
+                             {"plist/effects_04.plist"}, {"music/SoldierAttack", "music/HeroCastSkill"},
+                             {"music/HeroAttack"},       {"music/HeroRangeAttack"},
+                             {"music/SoldierAttack"},    {},
+                             {"music/StartFight"},       {"music/WinFight"},
+                             {"music/LoseFight"},        {kFightMusic}};
 
 void load(const std::string& file, engine::Decoding decoding) {
   if (file.ends_with(".plist")) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "data/fight_enums.h"
 #include "data/game_info.h"
 #include "data/hero_state.h"
 #include "engine/base/files.h"
@@ -27,21 +28,28 @@ class HeroSheets : public BakedContent {
     GameInfo::replaceSharedInfo(GameInfo::fromContentFolder(contentDir()));
     for (const char* sheet : kHeroSheets) addSheet(sheet);
     for (const char* sheet : kSharedFightSheets) addSheet(sheet);
+    for (const char* sheet : kEffectSheets) addSheet(sheet);
   }
   ~HeroSheets() override { GameInfo::purgeSharedInfo(); }
 
   static void addSheet(const std::string& sheet) {
     EXPECT_TRUE(engine::SpriteFrameCache::shared().addSheet("plist/" + sheet + ".plist", engine::Decoding::WhenDrawn));
   }
-  static HeroState* hero(int id) {
+  static HeroState* hero(int id, const std::vector<int>& skills = {}) {
     auto* hero = engine::make<HeroState>();
-    hero->initWithParams(1, id, 1, 0, 100, 0, 1, 1, 1, 1, 5, 0, 0, {}, nullptr, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    hero->initWithParams(1, id, 1, 0, 100, 0, 1, 1, 1, 1, 5, 0, 0, skills, nullptr, false, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         0);
     return hero;
   }
   static std::vector<std::string> sharedSheets() {
     std::vector<std::string> files;
     for (const char* sheet : kSharedFightSheets) files.push_back(std::string("plist/") + sheet + ".png");
     return files;
+  }
+  static int firstHero() {
+    const auto& heroes = GameInfo::sharedInfo()->getHeroInfoList();
+    EXPECT_FALSE(heroes.empty());
+    return heroes.empty() ? 0 : heroes.begin()->first;
   }
   /// Width times height times four, from the picture's header.
   static std::size_t pixelBytesOf(const std::string& picture) {
@@ -84,35 +92,60 @@ TEST_F(HeroSheets, EveryHerosOwnPartsLieOnOneSheetOfAFewMegabytes) {
   }
 }
 
-TEST_F(HeroSheets, AFightReadiesTheSharedSheetsAndItsOwnHeroesSheetsOnce) {
+TEST_F(HeroSheets, AFightReadiesItsOwnHeroesSheetsOnceBesideTheSharedOnesAndTheShots) {
   // Two heroes on different sheets.
-  const auto& heroes = GameInfo::sharedInfo()->getHeroInfoList();
-  ASSERT_FALSE(heroes.empty());
-  const int first = heroes.begin()->first;
+  const int first = firstHero();
   const std::string firstSheet = heroSheetOf(hero(first));
   int other = 0;
-  for (const auto& [id, info] : heroes) {
+  for (const auto& [id, info] : GameInfo::sharedInfo()->getHeroInfoList()) {
     if (heroSheetOf(hero(id)) != firstSheet) other = id;
   }
   ASSERT_NE(other, 0);
   const std::string otherSheet = heroSheetOf(hero(other));
+  const std::string shots = "plist/effects_04.png";
 
   auto* params = engine::make<FightParams>();
+  params->setFightType(FightType::Npc);
   params->setMyHeroState(hero(first));
   params->setEnemyHeroState(hero(other));
   auto expected = sharedSheets();
-  expected.insert(expected.end(), {firstSheet, otherSheet});
+  expected.insert(expected.end(), {firstSheet, otherSheet, shots});
   EXPECT_THAT(fightSheetsOf(*params), ElementsAreArray(expected));
 
   params->setEnemyHeroState(hero(first));
   expected = sharedSheets();
-  expected.push_back(firstSheet);
+  expected.insert(expected.end(), {firstSheet, shots});
   EXPECT_THAT(fightSheetsOf(*params), ElementsAreArray(expected)) << "one hero's sheet on both sides";
   params->setEnemyHeroState(nullptr);
   EXPECT_THAT(fightSheetsOf(*params), ElementsAreArray(expected)) << "no enemy hero";
 
   params->setMyHeroState(hero(0));
-  EXPECT_THAT(fightSheetsOf(*params), ElementsAreArray(sharedSheets())) << "a hero that the tables lack";
+  expected = sharedSheets();
+  expected.push_back(shots);
+  EXPECT_THAT(fightSheetsOf(*params), ElementsAreArray(expected)) << "a hero that the tables lack";
+}
+
+// Arrow rain and the spark of its blows on the player's side, the thrusts of spears on the enemy's: the effect sheets
+// of both heroes' skills, and only those, unless the scripted first fight casts skills of its own.
+TEST_F(HeroSheets, AFightReadiesTheEffectSheetsOfBothHeroesSkills) {
+  constexpr int kArrowRain = 511408;
+  constexpr int kThrusts = 511201;
+  auto* params = engine::make<FightParams>();
+  params->setFightType(FightType::Npc);
+  params->setMyHeroState(hero(firstHero(), {kArrowRain, 0}));
+  params->setEnemyHeroState(hero(firstHero(), {kThrusts}));
+  const auto effectSheets = [&] {
+    std::set<std::string> sheets;
+    for (const std::string& sheet : fightSheetsOf(*params)) {
+      if (sheet.starts_with("plist/effects_")) sheets.insert(sheet);
+    }
+    return sheets;
+  };
+  EXPECT_EQ(effectSheets(),
+            (std::set<std::string>{"plist/effects_00.png", "plist/effects_01.png", "plist/effects_04.png"}));
+
+  params->setFightType(FightType::Demo);
+  EXPECT_EQ(effectSheets().size(), kEffectSheets.size());
 }
 
 }  // namespace

@@ -186,8 +186,8 @@ void FightLoadingLayer::readyTheField() {
     }
   }
   // After the field, one a frame goes to the device while the screen shows, so that the fight's first frames and
-  // first casts have only themselves to draw.
-  for (const char* sheet : kFightSheets) TextureCache::shared().decodeAhead(std::string("plist/") + sheet + ".png");
+  // first casts have only themselves to draw. Of the heroes' sheets, only this fight's two.
+  for (const std::string& sheet : fightSheetsOf(*params_)) TextureCache::shared().decodeAhead(sheet);
 }
 
 bool FightLoadingLayer::isFieldReady() const {

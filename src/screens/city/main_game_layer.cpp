@@ -150,6 +150,7 @@ void MainGameLayer::update(float dt) {
   const LoadingBarState bar = mailbox_->getLoadingBarState();
   if (bar != LoadingBarState::Unchanged) changeLoadingBarState(bar == LoadingBarState::Show);
   panel_->updateBadgeButtons();
+  if (!standsUnderAWindow() && !isBusy()) commands_->readOneSkeletonAhead();
 }
 
 // Each collaborator ignores the codes of the others.

@@ -43,6 +43,7 @@ void TextureCache::decodeAhead(const std::string& fileName) {
 }
 
 void TextureCache::uploadAhead() {
+  ++uploadRounds_;
   while (!ahead_.empty()) {
     Texture* texture = find(ahead_.front());
     if (texture && texture->isDecodedLater()) {

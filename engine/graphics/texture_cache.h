@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,9 @@ class TextureCache {
   void uploadAhead();
   /// Whether pictures asked for ahead are still on their way to the device.
   bool isUploadingAhead() const;
+  /// How many drawn frames have taken their turn at `uploadAhead`: one that waits for pictures to arrive can tell
+  /// by it whether frames are drawn at all, as they are not when a program runs the game without showing it.
+  std::uint64_t getUploadRounds() const { return uploadRounds_; }
   Texture* find(const std::string& fileName) const;
   void remove(const std::string& fileName);
   /// Drops what no sprite and no cached frame holds.
@@ -33,6 +37,7 @@ class TextureCache {
  private:
   std::unordered_map<std::string, Retained<Texture>> textures_;
   std::deque<std::string> ahead_;
+  std::uint64_t uploadRounds_ = 0;
 };
 
 }  // namespace engine

@@ -89,6 +89,13 @@ bool TextureRecord::recreate() {
 Texture::Texture() { record_.texture = this; }
 Texture::~Texture() {
   if (decodeLater_ && record_.kind == TextureRecord::Kind::File) pictures::forget(record_.fileName);
+  releaseLanding();
+}
+
+void Texture::releaseLanding() {
+  if (landing_.empty()) return;
+  landing_.release();
+  pictures::memoryFreed();
 }
 
 Texture* Texture::create(Image image, float pixelsPerPoint) {
@@ -162,6 +169,7 @@ void Texture::loseAll() {
     if (!record->texture) continue;
     record->texture->device_.reset();
     record->texture->pending_ = {};
+    record->texture->releaseLanding();
     record->texture->decodeLater_ = false;
   }
 }
@@ -179,6 +187,8 @@ DeviceTexture* Texture::deviceTexture(bool mayWait) {
       record_.recreate();
     } else if (!adopt(std::move(*taken.image))) {
       contentWarning("\"" + record_.fileName + "\" is not a picture");
+    } else {
+      landing_ = std::move(taken.landing);
     }
   }
   if (!pending_.empty()) {
@@ -186,10 +196,20 @@ DeviceTexture* Texture::deviceTexture(bool mayWait) {
     // software driver.
     constexpr long kLargePixels = 1'000'000;
     const bool large = static_cast<long>(pending_.width) * pending_.height >= kLargePixels;
-    if (large && !mayWait && std::exchange(largeUploadDone_, true)) return device_.get();
+    if (large && !mayWait && std::exchange(largeUploadDone_, true)) {
+      // The block goes to the next picture rather than wait here for a frame that may never draw this one.
+      releaseLanding();
+      return device_.get();
+    }
     Image uploaded = std::exchange(pending_, {});
+    // Freed just before the device makes the texture, which then lands on it; the worker hears of it only after, so
+    // that its next block does not take the place first.
+    const bool landed = !landing_.empty();
+    landing_.release();
     device_ = device::upload(uploaded, record_.parameters);
+    // The next block may then take the pixels' own touched pages.
     reusePixels(std::move(uploaded));
+    if (landed) pictures::memoryFreed();
   }
   return device_.get();
 }

@@ -342,8 +342,9 @@ TEST_F(ResourcesTest, AMachineWithoutASoundCardPrintsNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-// A frame of the window draws without a picture rather than wait: it hands one large picture to the device, and it asks
-// the worker for a picture that was made to be decoded only once drawn.
+// A frame of the window draws without a picture rather than wait: it hands one large picture to the device once the
+// worker has touched memory for its texture, and it asks the worker for a picture that was made to be decoded only once
+// drawn.
 TEST_F(ResourcesTest, AFrameUploadsOneLargePictureAndAsksForThoseMadeToWaitUntilDrawn) {
   ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true}));
   for (const char* name : {"first.png", "second.png"}) Image::filled({1000, 1000}, kBlue).savePng(folder.path() / name);
@@ -358,8 +359,12 @@ TEST_F(ResourcesTest, AFrameUploadsOneLargePictureAndAsksForThoseMadeToWaitUntil
 
   while (pictures::isBusy()) std::this_thread::yield();
   director.drawFrame();
-  EXPECT_EQ(onDevice(), 1);
+  EXPECT_EQ(onDevice(), 0) << "memory is touched for the first";
   EXPECT_FALSE(later->isOnDevice()) << "drawn without, and asked for";
+
+  while (pictures::isBusy()) std::this_thread::yield();
+  director.drawFrame();
+  EXPECT_EQ(onDevice(), 1);
 
   while (pictures::isBusy()) std::this_thread::yield();
   director.drawFrame();

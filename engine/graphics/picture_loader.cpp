@@ -50,7 +50,8 @@ class Loader {
     const auto job = find(fileName);
     if (job == jobs_.end()) return {};
     if (!job->image) {
-      // A frame is drawing without it, so it goes next.
+      // A frame is drawing without it, so it goes next, and then its memory.
+      job->landingWanted = job->landingWanted || !wait;
       if (fileName != working_) std::rotate(jobs_.begin(), job, std::next(job));
       return {.asked = true};
     }

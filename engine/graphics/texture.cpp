@@ -194,8 +194,7 @@ DeviceTexture* Texture::deviceTexture(bool mayWait) {
   if (!pending_.empty()) {
     // Making a texture of a backdrop or a large sheet and handing it its pixels takes the frame's whole time on a
     // software driver.
-    constexpr long kLargePixels = 1'000'000;
-    const bool large = static_cast<long>(pending_.width) * pending_.height >= kLargePixels;
+    const bool large = isLargePicture({pending_.width, pending_.height});
     if (large && !mayWait && std::exchange(largeUploadDone_, true)) {
       // The block goes to the next picture rather than wait here for a frame that may never draw this one.
       releaseLanding();
@@ -207,9 +206,11 @@ DeviceTexture* Texture::deviceTexture(bool mayWait) {
     const bool landed = !landing_.empty();
     landing_.release();
     device_ = device::upload(uploaded, record_.parameters);
-    // The next block may then take the pixels' own touched pages.
+    // The next block may then take the pixels' own touched pages; pixels of a few megabytes stay in the heap too.
+    constexpr std::size_t kHeldWhenFreed = std::size_t{2} << 20;
+    const bool freesMuch = landed || uploaded.pixels.size() >= kHeldWhenFreed;
     reusePixels(std::move(uploaded));
-    if (landed) pictures::memoryFreed();
+    if (freesMuch) pictures::memoryFreed();
   }
   return device_.get();
 }

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-// Below this a texture's storage comes from memory that the heap has touched already, or costs little to fault in.
-constexpr long kSmallestPixels = 1'000'000;
 // The driver rounds a texture's height up to whole tiles of rows.
 constexpr std::size_t kTileRows = 64;
 // Room for the heap's own alignment and for the small blocks that other threads may take from it meanwhile.
@@ -48,8 +46,7 @@ void TouchedBlock::release() {
 int TouchedBlock::held() { return blocksHeld.load(std::memory_order_relaxed); }
 
 bool TouchedBlock::suits(PixelSize size) {
-  return size.width > 0 && size.height > 0 && static_cast<long>(size.width) * size.height >= kSmallestPixels &&
-         blockBytes(size) < kLargestBlockBytes;
+  return size.width > 0 && size.height > 0 && isLargePicture(size) && blockBytes(size) < kLargestBlockBytes;
 }
 
 TouchedBlock TouchedBlock::forTexture(PixelSize size) {

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+/// Whether making a texture of this size takes much of a frame on a software driver.
+inline bool isLargePicture(PixelSize size) {
+  constexpr long kLargePixels = 1'000'000;
+  return static_cast<long>(size.width) * size.height >= kLargePixels;
+}
+
 /// Memory whose pages a worker has touched, for the device's next large texture to land on. A software driver writes
 /// the whole of a new texture at once, and on fresh memory nearly all of that time is page faults: some 14 ms of the
 /// frame for 20 MB, against 2 ms on touched memory. Freed right before the texture is made, the block is what the

@@ -26,14 +26,13 @@ Graveyard& graveyard() {
 
 void destroyDroppedTextures() {
   // The driver's storage of a large texture stays in the heap once freed, where it takes memory until given back.
-  constexpr long kLargePixels = 1'000'000;
   bool largeFreed = false;
   {
     const std::lock_guard lock(graveyard().mutex);
     for (SDL_Texture* texture : std::exchange(graveyard().textures, {})) {
       int width = 0, height = 0;
       SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-      largeFreed = largeFreed || static_cast<long>(width) * height >= kLargePixels;
+      largeFreed = largeFreed || isLargePicture({width, height});
       SDL_DestroyTexture(texture);
     }
   }

@@ -12,6 +12,24 @@ std::array<Point, 4> cornersOf(const Rect& rect) {
           Point{rect.minX(), rect.maxY()}};
 }
 
+// How many batches a quad may pass to join one of its kind: more finds few more, at a cost for every quad.
+constexpr std::size_t kBatchesLookedBack = 16;
+// Around a quad's corners: a pixel whose centre lies on an edge is drawn by the quad on one side only, but the test
+// need not decide which.
+constexpr float kBoundsMargin = 1;
+
+Rect boundsOf(const std::array<Point, 4>& pixels) {
+  const auto [left, right] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
+  const auto [top, bottom] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y, pixels[3].y});
+  return {left - kBoundsMargin, top - kBoundsMargin, right - left + 2 * kBoundsMargin,
+          bottom - top + 2 * kBoundsMargin};
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+  const Point low{std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())};
+  return {low.x, low.y, std::max(a.maxX(), b.maxX()) - low.x, std::max(a.maxY(), b.maxY()) - low.y};
+}
+
 Rect overlap(const Rect& a, const Rect& b) {
   const Point low{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
   return {low.x, low.y, std::max(0.0F, std::min(a.maxX(), b.maxX()) - low.x),
@@ -48,9 +66,31 @@ void Renderer::begin(PixelSize frameSize) {
   transform_ = designToFrame_;
   // Nothing is drawn on the bars beside the design area: scenes keep parts that slide in waiting outside it.
   clip_ = designToFrame_.apply(Rect{{}, kDesignSize});
-  clipChanged_ = true;
   batches_.clear();
+  batchBounds_.clear();
   vertices_.clear();
+  quadBatches_.clear();
+  joinedEarlier_ = false;
+}
+
+void Renderer::end() {
+  if (!std::exchange(joinedEarlier_, false)) return;
+  std::size_t first = 0;
+  for (Batch& batch : batches_) {
+    batch.firstVertex = first;
+    first += batch.vertexCount;
+  }
+  std::vector<std::size_t> next(batches_.size());
+  std::ranges::transform(batches_, next.begin(), &Batch::firstVertex);
+  gathered_.resize(vertices_.size());
+  constexpr std::size_t kCorners = 4;
+  for (std::size_t quad = 0; quad < quadBatches_.size(); ++quad) {
+    std::size_t& place = next[quadBatches_[quad]];
+    std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(quad * kCorners), kCorners,
+                gathered_.begin() + static_cast<std::ptrdiff_t>(place));
+    place += kCorners;
+  }
+  std::swap(vertices_, gathered_);
 }
 
 Rect Renderer::visibleRect() const {
@@ -90,11 +130,26 @@ void Renderer::drawRect(const Rect& rect, Color4 color, float width) {
 
 void Renderer::addQuad(Texture* texture, const std::array<Point, 4>& pixels, const QuadCoords& coords, Color4 color,
                        Blend blend) {
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend || clipChanged_) {
-    batches_.push_back({texture, blend, clip_, vertices_.size(), 0});
-    clipChanged_ = false;
+  const Rect bounds = boundsOf(pixels);
+  std::size_t joined = batches_.size();
+  for (std::size_t passed = 0; passed < std::min(kBatchesLookedBack, batches_.size()); ++passed) {
+    const std::size_t index = batches_.size() - 1 - passed;
+    const Batch& batch = batches_[index];
+    if (batch.texture == texture && batch.blend == blend && batch.clip == clip_) {
+      joined = index;
+      break;
+    }
+    if (batchBounds_[index].intersects(bounds)) break;
   }
-  batches_.back().vertexCount += pixels.size();
+  if (joined == batches_.size()) {
+    batches_.push_back({texture, blend, clip_, vertices_.size(), 0});
+    batchBounds_.push_back(bounds);
+  } else {
+    batchBounds_[joined] = unionOf(batchBounds_[joined], bounds);
+    joinedEarlier_ = joinedEarlier_ || joined + 1 != batches_.size();
+  }
+  batches_[joined].vertexCount += pixels.size();
+  quadBatches_.push_back(joined);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     vertices_.push_back({pixels[i].x, pixels[i].y, color, coords.corners[i].x, coords.corners[i].y});
   }
@@ -103,12 +158,8 @@ void Renderer::addQuad(Texture* texture, const std::array<Point, 4>& pixels, con
 ClipScope::ClipScope(Renderer& renderer, const Rect& windowRect) : renderer_(renderer), outer_(renderer.clip_) {
   const Rect frame{0, 0, renderer.frameSize_.width, renderer.frameSize_.height};
   renderer.clip_ = overlap(renderer.designToFrame_.apply(windowRect), outer_.value_or(frame));
-  renderer.clipChanged_ = true;
 }
 
-ClipScope::~ClipScope() {
-  renderer_.clip_ = outer_;
-  renderer_.clipChanged_ = true;
-}
+ClipScope::~ClipScope() { renderer_.clip_ = outer_; }
 
 }  // namespace engine

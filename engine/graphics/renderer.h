@@ -48,6 +48,9 @@ class Renderer {
   };
 
   void begin(PixelSize frameSize);
+  /// Gathers the quads of each batch, once the frame's last is in: a quad joins an earlier batch of its texture, blend
+  /// and clip when nothing drawn between them touches its pixels, so that the picture is the one of the draws' order.
+  void end();
 
   /// From the drawing node's space to frame pixels.
   const Transform& transform() const { return transform_; }
@@ -76,9 +79,16 @@ class Renderer {
   Transform designToFrame_;
   Transform transform_;
   std::optional<Rect> clip_;
-  bool clipChanged_ = false;
   std::vector<Batch> batches_;
+  /// The frame pixels that each batch's quads may touch.
+  std::vector<Rect> batchBounds_;
   std::vector<Vertex> vertices_;
+  /// Each quad's batch, in the order drawn.
+  std::vector<std::size_t> quadBatches_;
+  /// The vertices in the order of their batches, kept from frame to frame for its room.
+  std::vector<Vertex> gathered_;
+  /// Whether a quad joined a batch that others follow, so that `end` has vertices to move.
+  bool joinedEarlier_ = false;
 };
 
 /// Cuts all that is drawn during its life to a rectangle of the window, in design points. Nested

@@ -136,6 +136,7 @@ void Director::finishFrame() {
 const Renderer& Director::buildPicture(PixelSize size) {
   renderer_.begin(size);
   if (running_) running_->visit(renderer_);
+  renderer_.end();
   return renderer_;
 }
 

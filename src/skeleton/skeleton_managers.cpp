@@ -105,6 +105,32 @@ engine::Dictionary* readFramesByBone(Element animation) {
   return framesByBone;
 }
 
+/// What has been read of a skeleton's animations, begun anew when its document was parsed again.
+struct Reading {
+  std::shared_ptr<const TiXmlDocument> document;
+  ReadAnimations* read = nullptr;
+  Element root = nullptr;
+};
+
+Reading readingOf(const std::string& skeletonName) {
+  const std::string path = pathOf(skeletonName);
+  Reading reading{.document = XmlConfigCache::sharedXmlConfigCache()->watchXmlConfig(path).lock()};
+  if (!reading.document) return reading;
+  auto& all = readAnimations();
+  if (const auto known = all.find(path); known == all.end() || known->second.document.lock() != reading.document) {
+    std::erase_if(all, [](const auto& entry) { return entry.second.document.expired(); });
+    all[path] = {.document = reading.document};
+  }
+  reading.read = &all[path];
+  reading.root = rootOf(path, reading.document.get());
+  return reading;
+}
+
+Animation* readAnimation(Element animation, const std::string& name, const std::string& skeletonName) {
+  return Animation::create(name, skeletonName, readFloat(animation, "frequency", Animation::kDefaultFrequency),
+                           readFramesByBone(animation));
+}
+
 }  // namespace
 
 Skeleton* SkeletonManager::skeletonWithName(const std::string& skeletonName) const {
@@ -127,31 +153,32 @@ Skin* SkinManager::skinWithName(const std::string& skinName, const std::string& 
 Animation* AnimationManager::animationWithName(const std::string& animationName,
                                                const std::string& skeletonName) const {
   // Every fighter of a kind plays the same few movements, so each is read from its document once.
-  const std::string path = pathOf(skeletonName);
-  const std::shared_ptr<const TiXmlDocument> document =
-      XmlConfigCache::sharedXmlConfigCache()->watchXmlConfig(path).lock();
-  if (!document) return nullptr;
-  auto& all = readAnimations();
-  if (const auto known = all.find(path); known == all.end() || known->second.document.lock() != document) {
-    std::erase_if(all, [](const auto& entry) { return entry.second.document.expired(); });
-    all[path] = {.document = document};
-  }
-  ReadAnimations& read = all[path];
-  if (const auto known = read.byName.find(animationName); known != read.byName.end()) {
+  const Reading reading = readingOf(skeletonName);
+  if (!reading.read) return nullptr;
+  auto& byName = reading.read->byName;
+  if (const auto known = byName.find(animationName); known != byName.end()) {
     return known->second ? known->second->clone() : nullptr;
   }
-  Element root = rootOf(path, document.get());
-  if (!root) return nullptr;
+  if (!reading.root) return nullptr;
   Animation* found = nullptr;
-  for (Element animation : children(child(root, "animation_list"), "animation")) {
+  for (Element animation : children(child(reading.root, "animation_list"), "animation")) {
     if (attribute(animation, "name") != animationName) continue;
-    found =
-        Animation::create(animationName, skeletonName, readFloat(animation, "frequency", Animation::kDefaultFrequency),
-                          readFramesByBone(animation));
+    found = readAnimation(animation, animationName, skeletonName);
     break;
   }
-  read.byName.emplace(animationName, found);
+  byName.emplace(animationName, found);
   return found ? found->clone() : nullptr;
+}
+
+void AnimationManager::readAhead(const std::string& skeletonName) const {
+  const Reading reading = readingOf(skeletonName);
+  if (!reading.root) return;
+  for (Element animation : children(child(reading.root, "animation_list"), "animation")) {
+    // The first of two animations with one name is the one that plays.
+    const std::string name = attribute(animation, "name");
+    if (!reading.read->byName.contains(name))
+      reading.read->byName.emplace(name, readAnimation(animation, name, skeletonName));
+  }
 }
 
 }  // namespace tolvar

@@ -41,6 +41,9 @@ class AnimationManager : public SharedManager<AnimationManager> {
  public:
   /// Also null, silently, when the skeleton has no such animation.
   Animation* animationWithName(const std::string& animationName, const std::string& skeletonName) const;
+  /// Parses the skeleton's file and reads every animation in it, so that a fighter's first movement does not pay for
+  /// them in the middle of a fight. They stay read for as long as the file stays parsed.
+  void readAhead(const std::string& skeletonName) const;
 };
 
 }  // namespace tolvar

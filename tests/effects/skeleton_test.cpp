@@ -129,10 +129,29 @@ TEST_F(Skeletons, AFileThatIsMissingOrNoSkeletonGivesNullAndAWarning) {
   EXPECT_EQ(SkeletonManager::sharedManager()->skeletonWithName("absent"), nullptr);
   EXPECT_EQ(SkinManager::sharedManager()->skinWithName("absent_default", "absent"), nullptr);
   EXPECT_EQ(AnimationManager::sharedManager()->animationWithName("wave", "absent"), nullptr);
+  AnimationManager::sharedManager()->readAhead("absent");
   load("junk", "not <xml");
   EXPECT_EQ(skeleton, nullptr);
   EXPECT_TRUE(log.saw("absent.xml"));
   EXPECT_TRUE(log.saw("junk.xml"));
+}
+
+// What is read ahead is what reading by name gives: the first of two animations with one name, and nothing for a name
+// that the file lacks.
+TEST_F(Skeletons, ReadingAheadGivesWhatReadingByNameGives) {
+  std::string xml = doll("12", "<bone name='body'>" + key(6, 20, 10, "wide") + key(9, 40, 30, "small") + "</bone>");
+  xml.insert(xml.find("</animation_list>"),
+             "<animation name='wave'><bone_list><bone name='body'>" + key(0, 90, 0, "wide") +
+                 "</bone></bone_list></animation><animation name='nod'><bone_list><bone name='arm'>" +
+                 key(0, 5, 0, "small") + "</bone></bone_list></animation>");
+  ASSERT_TRUE(engine::files::writeAtomically(home.path() / "ahead.xml", xml));
+  AnimationManager& animations = *AnimationManager::sharedManager();
+  animations.readAhead("ahead");
+  load("ahead", xml);
+  play(false, 0.125F);
+  EXPECT_FLOAT_EQ(body->getPositionX(), 30);
+  EXPECT_TRUE(animations.animationWithName("nod", "ahead"));
+  EXPECT_FALSE(animations.animationWithName("dance", "ahead"));
 }
 
 TEST_F(Skeletons, MissingValuesReadAsDefaults) {

@@ -88,6 +88,26 @@ TEST_F(DrawingTest, ARotatedFrameStandsUpright) {
   EXPECT_EQ(at(50, 75), kRight);
 }
 
+// A quad joins the draw call of an earlier one of its texture when nothing drawn between them touches it, and the
+// picture stays that of the order in which they were drawn.
+TEST_F(DrawingTest, QuadsOfOneTextureShareADrawCallPastWhatTheyDoNotTouch) {
+  Texture* texture = add(halves(), {50, 50})->getTexture();
+  add(ColorLayer::create(kOther, {50, 50}), {300, 0});
+  add(Sprite::createWithTexture(texture), {500, 300});
+  EXPECT_EQ(director.buildPicture({800, 480}).batches().size(), 2U);
+  draw();
+  EXPECT_EQ(at(25, 50), kLeft);
+  EXPECT_EQ(at(480, 300), kLeft);
+  EXPECT_EQ(at(325, 25), kOther);
+
+  add(Sprite::createWithTexture(texture), {300, 0});
+  EXPECT_EQ(director.buildPicture({800, 480}).batches().size(), 3U) << "over the colour, so after it";
+  draw();
+  EXPECT_EQ(at(325, 25), kRight);
+  EXPECT_EQ(at(480, 300), kLeft);
+  EXPECT_EQ(at(275, 25), kLeft);
+}
+
 TEST_F(DrawingTest, TheClipIsInDesignPointsAtAnyFrameSize) {
   add(ScrollView::create({200, 100}), {100, 50})->getContainer()->addChild(ColorLayer::create(kLeft));
   add(ColorLayer::create(kOther, {50, 50}), {700, 400});

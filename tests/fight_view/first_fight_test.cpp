@@ -11,10 +11,13 @@
 #include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/screen_test.h"
+#include "ui/layout/xml_config_cache.h"
 #include "ui/widgets/common_bar_node.h"
 
 namespace tolvar::test {
 namespace {
+
+constexpr int kMostLoadingFrames = 1000;
 
 class FirstFightOnScreen : public ScreenTest {
  protected:
@@ -49,6 +52,25 @@ TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
   // While the fronts clash the guide says so, and rings nothing: there is nothing to click.
   EXPECT_TRUE(find(FightTutorialLayer::kWordsName));
   EXPECT_FALSE(find(FightTutorialLayer::kRingName) || find(FightTutorialLayer::kArrowName));
+}
+
+// The fight's scene and the skeletons of both sides are made while the loading screen shows, a file a frame, so that
+// the frame which changes to the fight reads nothing.
+TEST_F(FirstFightOnScreen, ReadsEverySkeletonBeforeTheFightShows) {
+  const XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
+  const std::size_t before = documents.getFilesRead();
+  begin();
+  const auto isFightOnScreen = [] {
+    return dynamic_cast<BaseFightScene*>(engine::Director::shared().getRunningScene()) != nullptr;
+  };
+  std::size_t beforeTheFight = 0;
+  for (int frame = 0; frame < kMostLoadingFrames && !isFightOnScreen(); ++frame) {
+    beforeTheFight = documents.getFilesRead();
+    runFrames();
+  }
+  ASSERT_TRUE(isFightOnScreen());
+  EXPECT_EQ(documents.getFilesRead(), beforeTheFight);
+  EXPECT_GT(beforeTheFight, before + 2) << "the soldiers' skeletons too";
 }
 
 // The first frame of the fight shows its field, whose picture was decoded while the loading screen showed.

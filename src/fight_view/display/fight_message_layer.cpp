@@ -1,5 +1,6 @@
 #include "fight_view/display/fight_message_layer.h"
 
+#include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/bitmap_label.h"
 #include "fight_view/view_helpers.h"
@@ -23,6 +24,8 @@ constexpr float kOutcomeSeconds = 2;
 constexpr float kBurstScale = 5;
 constexpr float kBurstSeconds = 0.1F;
 constexpr float kPauseBeforeSettling = 0.5F;
+// The prizes' icons, which the panels after a won fight show.
+constexpr const char* kPrizeIcons = "plist/wupintubiao.png";
 
 }  // namespace
 
@@ -126,6 +129,8 @@ void FightMessageLayer::announceOutcome(int outcome) {
   menu_->setEnabled(false);
   globalStates_->disable();
   setTouchEnabled(false);
+  // The words show for seconds before the panels: time enough to have the prizes' sheet on the device.
+  if (outcome == FightParams::kWon) TextureCache::shared().decodeAhead(kPrizeIcons);
 
   auto* words =
       BitmapLabel::create(layout_.text(outcome == FightParams::kWon ? "WinText" : "LoseText"), "font/NewWord1.fnt");

@@ -73,6 +73,14 @@ bool FightUnitNode::initWithParam(FightUnit* unit) {
 
 FightUnitNode::~FightUnitNode() = default;
 
+std::vector<std::string> FightUnitNode::skeletonsOfBodies(const std::string& skeletonName, bool isPhalanx) {
+  if (!isPhalanx) return {skeletonName};
+  std::vector<std::string> skeletons;
+  for (int variant = 0; variant < kVariantCount; ++variant)
+    skeletons.push_back(skeletonName + "_" + std::to_string(variant));
+  return skeletons;
+}
+
 engine::Rect FightUnitNode::getBodyRect() const {
   const Size box = unit_->getSize();
   const float width = std::max(box.width, kBarSize.width);
@@ -96,12 +104,12 @@ void FightUnitNode::updateFightUnit() {
   showBody(nullptr);
   for (const Body& body : std::exchange(bodies_, {})) removeChild(body.skeleton);
   animationName_ = unit_animation::kStandBy;
-  const std::string name = unit_->getSkeleton();
+  const std::vector<std::string> skeletons = skeletonsOfBodies(unit_->getSkeleton(), unit_->asPhalanx());
+  for (std::size_t variant = 0; variant < skeletons.size(); ++variant)
+    addBody(skeletons[variant], static_cast<int>(variant));
   if (unit_->asPhalanx()) {
-    for (int variant = 0; variant < kVariantCount; ++variant) addBody(name + "_" + std::to_string(variant), variant);
     updatePhalanxCountLevel();
   } else {
-    addBody(name, 0);
     updateSkeleton();
   }
   updateHealthBar();

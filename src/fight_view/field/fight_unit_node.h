@@ -27,6 +27,8 @@ class FightUnitNode : public engine::Node, public FightUnitListener {
     auto* node = engine::make<FightUnitNode>();
     return node->initWithParam(unit) ? node : nullptr;
   }
+  /// The skeletons of a fighter's bodies: a hero's own, or a phalanx's four, from a few soldiers to all.
+  static std::vector<std::string> skeletonsOfBodies(const std::string& skeletonName, bool isPhalanx);
   /// Follows the fighter and builds its bar, icons, marks and shadow, and its body while it lives; false without one.
   bool initWithParam(FightUnit* unit);
 

@@ -1,19 +1,26 @@
 #include "fight_view/scenes/fight_loading_layer.h"
 
+#include <chrono>
+
 #include "data/game_info.h"
 #include "data/soldier_state.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/graphics/picture_loader.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/system/window.h"
 #include "fight/army.h"
 #include "fight/fight_params.h"
 #include "fight_view/field/fight_layer.h"
+#include "fight_view/field/fight_unit_node.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "fight_view/scenes/fight_sheets.h"
 #include "fight_view/view_helpers.h"
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/kit/screen.h"
+#include "skeleton/skeleton_managers.h"
 #include "ui/layout/ui_config.h"
 #include "ui/layout/xml_config_cache.h"
 #include "ui/widgets/common_bar_node.h"
@@ -30,11 +37,22 @@ constexpr int kDotCount = 6;
 constexpr float kSecondsPerMarkerFrame = 0.3F;
 constexpr float kBarLeft = 91;
 constexpr float kPointsPerPercent = 5;
-// A field whose picture is still on its way after this shows a frame later, rather than keep the player waiting.
-// The field and the fight's sheets: decoding them takes the worker about half a second.
-constexpr int kMostFramesForTheField = 90;
+// A picture still on its way after this shows a frame later, rather than keep the player waiting. Decoding the field
+// and the fight's sheets takes the worker about a second, and longer on a busy machine: the wait is one of time, since
+// frames may come faster than the worker decodes. The frames bound it where the clock stands still or goes back.
+constexpr std::int64_t kMostMicrosecondsForThePictures = 1'500'000;
+constexpr int kMostFramesForThePictures = 600;
+constexpr std::chrono::milliseconds kReadingPerFrame{8};
 
 std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
+
+/// Parses the hero's skeleton through `load` and reads its animations.
+template <class Load>
+void readHero(const HeroState* hero, Load load) {
+  if (!hero) return;
+  load(skeletonFileOf(*hero));
+  AnimationManager::sharedManager()->readAhead(hero->getSkeleton());
+}
 
 bool canFall(const HeroState* hero, const Array* phalanxes) {
   if (hero && hero->getHp() > 0) return true;
@@ -90,28 +108,74 @@ void FightLoadingLayer::updatePercentage(unsigned percent) {
   markerX_ = kBarLeft + kPointsPerPercent * static_cast<float>(percent);
 }
 
+// Each step is a frame's work: the screen stays animated while it loads.
 void FightLoadingLayer::update(float) {
   if (const auto x = std::exchange(markerX_, std::nullopt)) marker_->setPositionX(*x);
   XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
-  switch (step_++) {
+  switch (step_) {
     case kBegin:
       readyTheField();
+      soldiers_ = soldierSkeletons();
+      step_ = kOwnHero;
       return updatePercentage(10);
     case kOwnHero:
       // The player will fight with this hero again, so its file is pinned.
-      if (const HeroState* hero = params_->getMyHeroState()) documents.loadXmlConfig(skeletonFileOf(*hero));
+      readHero(params_->getMyHeroState(), [&](const std::string& file) { documents.loadXmlConfig(file); });
+      step_ = kEnemyHero;
       return updatePercentage(60);
     case kEnemyHero:
-      if (const HeroState* hero = params_->getEnemyHeroState()) documents.xmlConfigWithFile(skeletonFileOf(*hero));
+      readHero(params_->getEnemyHeroState(), [&](const std::string& file) { documents.xmlConfigWithFile(file); });
+      step_ = kSoldiers;
       return updatePercentage(100);
-    default:
-      if ((!isFieldReady() || TextureCache::shared().isUploadingAhead()) && ++framesWaited_ < kMostFramesForTheField) {
-        --step_;
-        return;
-      }
+    case kSoldiers:
+      // The bar is full: what follows takes a few frames.
+      if (soldiersRead_ < soldiers_.size()) return readSoldiers();
+      step_ = kBuildScene;
+      [[fallthrough]];
+    case kBuildScene:
+      step_ = kOpenFight;
+      buildScene();
+      if (scene_) return;
       unscheduleUpdate();
       return openFight();
+    default:
+      break;
   }
+  const std::int64_t now = nowMicroseconds();
+  if (!waitingSince_) waitingSince_ = now;
+  const bool inTime =
+      now - *waitingSince_ < kMostMicrosecondsForThePictures && ++framesWaited_ < kMostFramesForThePictures;
+  if (inTime && (!isFieldReady() || TextureCache::shared().isUploadingAhead())) return;
+  unscheduleUpdate();
+  openFight();
+}
+
+// One a frame while pictures go to the device, since the frame may also upload a large one; otherwise as many as a
+// part of the frame allows, as when an earlier fight left the files parsed.
+void FightLoadingLayer::readSoldiers() {
+  const auto start = std::chrono::steady_clock::now();
+  const bool uploading = TextureCache::shared().isUploadingAhead();
+  do {
+    AnimationManager::sharedManager()->readAhead(soldiers_[soldiersRead_++]);
+  } while (!uploading && soldiersRead_ < soldiers_.size() &&
+           std::chrono::steady_clock::now() - start < kReadingPerFrame);
+}
+
+std::vector<std::string> FightLoadingLayer::soldierSkeletons() const {
+  std::vector<std::string> skeletons;
+  const auto add = [&](const Array* phalanxes, const std::string& (SoldierPhalanxState::*skeletonOf)() const) {
+    if (!phalanxes) return;
+    for (const SoldierPhalanxState* phalanx : phalanxes->all<SoldierPhalanxState>()) {
+      const std::string& name = (phalanx->*skeletonOf)();
+      if (name.empty()) continue;
+      for (std::string& body : FightUnitNode::skeletonsOfBodies(name, true)) {
+        if (std::ranges::find(skeletons, body) == skeletons.end()) skeletons.push_back(std::move(body));
+      }
+    }
+  };
+  add(params_->getVecMyPhanalxList(), &SoldierPhalanxState::getAtkSkeleton);
+  add(params_->getVecEnemyPhanalxList(), &SoldierPhalanxState::getDefSkeleton);
+  return skeletons;
 }
 
 void FightLoadingLayer::readyTheField() {
@@ -122,8 +186,8 @@ void FightLoadingLayer::readyTheField() {
     }
   }
   // After the field, one a frame goes to the device while the screen shows, so that the fight's first frames and
-  // first casts have only themselves to draw.
-  for (const char* sheet : kFightSheets) TextureCache::shared().decodeAhead(std::string("plist/") + sheet + ".png");
+  // first casts have only themselves to draw. Of the heroes' sheets, only this fight's two.
+  for (const std::string& sheet : fightSheetsOf(*params_)) TextureCache::shared().decodeAhead(sheet);
 }
 
 bool FightLoadingLayer::isFieldReady() const {
@@ -133,11 +197,27 @@ bool FightLoadingLayer::isFieldReady() const {
   });
 }
 
+void FightLoadingLayer::buildScene() {
+  const bool scripted = params_->getFightType() == FightType::Demo;
+  scene_ = scripted ? static_cast<Scene*>(DemoFightScene::create(params_)) : FightScene::create(params_);
+  if (scene_ && window::isOpen()) readyFirstFrame();
+}
+
+// Draws the scene once unseen: its texts are laid out now, and every picture that it draws goes to the device while
+// this screen shows, the panel's sheets and the fonts' pages with the field's.
+void FightLoadingLayer::readyFirstFrame() {
+  Renderer picture;
+  picture.begin(Director::shared().getFrameSize());
+  scene_->visit(picture);
+  for (const Renderer::Batch& batch : picture.batches()) {
+    if (batch.texture && batch.texture->isDecodedLater())
+      TextureCache::shared().decodeAhead(batch.texture->getRecord().fileName);
+  }
+}
+
 void FightLoadingLayer::openFight() {
   Director& director = Director::shared();
-  const bool scripted = params_->getFightType() == FightType::Demo;
-  Scene* scene = scripted ? static_cast<Scene*>(DemoFightScene::create(params_)) : FightScene::create(params_);
-  if (scene) return director.replaceScene(scene);
+  if (scene_) return director.replaceScene(scene_);
   logError("fight", "The fight could not be set up");
   if (director.getSceneCount() > 1) director.popScene();
 }

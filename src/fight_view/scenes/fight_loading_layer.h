@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/layer.h"
@@ -13,7 +15,8 @@ namespace tolvar {
 class CommonBarNode;
 class FightParams;
 
-/// The way into every fight: reads both heroes' skeletons, a step a frame, and then gives way to the fight's scene.
+/// The way into every fight: reads the skeletons of both sides, a file a frame, builds the fight's scene, and gives way
+/// to it once the pictures of its first frames are on the device.
 class FightLoadingLayer : public engine::Layer {
  public:
   /// Null without the parameters or the layout.
@@ -29,12 +32,17 @@ class FightLoadingLayer : public engine::Layer {
   void update(float dt) override;
 
  private:
-  enum Step { kBegin, kOwnHero, kEnemyHero, kOpenFight };
+  enum Step { kBegin, kOwnHero, kEnemyHero, kSoldiers, kBuildScene, kOpenFight };
 
   void updatePercentage(unsigned percent);
   void readyTheField();
   /// Whether the field's pictures are decoded, so that the fight's first frame can show them.
   bool isFieldReady() const;
+  /// The skeletons of the soldiers on both sides, each once.
+  std::vector<std::string> soldierSkeletons() const;
+  void readSoldiers();
+  void buildScene();
+  void readyFirstFrame();
   void openFight();
 
   engine::Retained<FightParams> params_;
@@ -50,6 +58,12 @@ class FightLoadingLayer : public engine::Layer {
   /// The fight's map, made early so that its pictures are decoded, and uploaded when frames are drawn, while this
   /// screen shows.
   engine::Retained<engine::TileMap> field_;
+  std::vector<std::string> soldiers_;
+  std::size_t soldiersRead_ = 0;
+  /// Built by a frame of its own, so that the frame which shows it has only itself to draw.
+  engine::Retained<engine::Scene> scene_;
+  /// When the loading began to wait for the pictures, in microseconds.
+  std::optional<std::int64_t> waitingSince_;
   int framesWaited_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "data/player_state.h"
 #include "engine/actions/actions.h"
 #include "fight_view/field/fight_unit_node.h"
+#include "fight_view/scenes/fight_sheets.h"
 #include "net/game_state.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "ui/widgets/buttons.h"
@@ -204,6 +205,7 @@ void FamousHeroLayer::changeHeroInfo() {
   setText(this, kLevelTag, "Lv" + std::to_string(hero->getLv()));
 
   removeChildByTag(kPreviewTag);
+  readyHeroSheet(hero);
   preview_ = FightHero::create(hero);
   if (Node* figure = addTo(this, FightUnitNode::create(preview_), {kPreviewZ, kPreviewTag})) {
     figure->setScale(kPreviewScale);

@@ -8,6 +8,7 @@
 #include "engine/base/object.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text_style.h"
+#include "engine/graphics/touched_block.h"
 
 namespace engine {
 
@@ -95,6 +96,8 @@ class Texture : public Object {
   friend class TextureRecord;
   bool adopt(Image image);
   void setPixelSize(PixelSize size);
+  /// Frees the memory touched for the pending pixels, and lets the worker touch some for the next large picture.
+  void releaseLanding();
 
   static inline bool largeUploadDone_ = false;
 
@@ -102,6 +105,8 @@ class Texture : public Object {
   Size contentSize_;
   PixelSize pixelSize_;
   Image pending_;
+  /// Memory touched for the pending pixels' texture, if the worker had the time.
+  TouchedBlock landing_;
   bool decodeLater_ = false;
   std::shared_ptr<DeviceTexture> device_;
 };

@@ -89,7 +89,15 @@ class Texture : public Object {
   /// not asked for yet is then asked for. For the device only.
   DeviceTexture* deviceTexture(bool mayWait = true);
   /// A frame that may not wait uploads at most one large picture: the others are drawn by the frames after it.
-  static void beginFrame() { largeUploadDone_ = false; }
+  static void beginFrame() {
+    largeUploadDone_ = false;
+    ++frameNumber_;
+  }
+  /// How many frames have begun since the device last asked for this texture, or since it was made.
+  std::uint64_t framesUnused() const { return frameNumber_ - lastUsedFrame_; }
+  /// Frees the device's copy of a picture file's texture, which decodes the file again when next drawn or asked for
+  /// ahead. False, with nothing changed, for any other texture.
+  bool releaseFromDevice();
 
  private:
   friend class TextureRecord;
@@ -97,6 +105,7 @@ class Texture : public Object {
   void setPixelSize(PixelSize size);
 
   static inline bool largeUploadDone_ = false;
+  static inline std::uint64_t frameNumber_ = 0;
 
   TextureRecord record_;
   Size contentSize_;
@@ -104,6 +113,7 @@ class Texture : public Object {
   Image pending_;
   bool decodeLater_ = false;
   std::shared_ptr<DeviceTexture> device_;
+  std::uint64_t lastUsedFrame_ = frameNumber_;
 };
 
 }  // namespace engine

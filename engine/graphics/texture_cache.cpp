@@ -1,6 +1,7 @@
 #include "engine/graphics/texture_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/graphics/picture_loader.h"
@@ -12,6 +13,12 @@ namespace {
 bool isHuge(const Texture& texture) {
   constexpr long kHugePixels = 4'000'000;
   return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kHugePixels;
+}
+
+// Smaller pictures take little memory, and letting them go would only make them late when drawn again.
+bool isLarge(const Texture& texture) {
+  constexpr long kLargePixels = 1'000'000;
+  return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kLargePixels;
 }
 
 }  // namespace
@@ -33,6 +40,7 @@ Texture* TextureCache::addImage(const std::string& fileName, Decoding decoding) 
 
 void TextureCache::decodeAhead(const std::string& fileName) {
   if (!window::isOpen()) return;
+  askedAhead_.push_back(fileName);
   Texture* texture = find(fileName);
   if (!texture && files::exists(fileName)) texture = addImage(fileName);
   if (texture && texture->isDecodedLater() && std::ranges::find(ahead_, fileName) == ahead_.end()) {
@@ -71,9 +79,31 @@ void TextureCache::removeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1; });
 }
 
+void TextureCache::releaseUndrawn(std::uint64_t frames) {
+  std::erase_if(textures_, [&](const auto& entry) {
+    Texture& texture = *entry.second;
+    if (!texture.isOnDevice() || !isLarge(texture) || texture.framesUnused() < frames ||
+        std::ranges::find(askedAhead_, entry.first) != askedAhead_.end())
+      return false;
+    if (texture.retainCount() == 1) return true;
+    if (texture.releaseFromDevice() && std::ranges::find(released_, entry.first) == released_.end())
+      released_.push_back(entry.first);
+    return false;
+  });
+  askedAhead_.clear();
+}
+
+void TextureCache::readyReleased() {
+  for (const std::string& fileName : std::exchange(released_, {})) {
+    if (find(fileName)) decodeAhead(fileName);
+  }
+}
+
 void TextureCache::purge() {
   textures_.clear();
   ahead_.clear();
+  released_.clear();
+  askedAhead_.clear();
 }
 
 }  // namespace engine

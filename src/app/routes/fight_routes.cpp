@@ -1,13 +1,43 @@
 #include "app/routes/fill_routes.h"
+#include "engine/graphics/texture_cache.h"
 #include "fight_view/scenes/fight_loading_layer.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "screens/common/routes.h"
 
 namespace tolvar {
+namespace {
+
+/// Rides on a fight's loading screen. The screens that the fight covers stay alive beneath it, and so do their
+/// pictures, which the fight never draws: those that the loading screen does not draw leave the device as it begins,
+/// before the fight's own come in, and the city has them readied again when it comes back.
+class ScreensBeneathTheFight : public engine::Node {
+ public:
+  void draw(engine::Renderer&) override {
+    // The frame before the first drew the screens beneath; this one is counted once it has been handed over.
+    constexpr std::uint64_t kFramesOfItsOwn = 2;
+    if (++frames_ == kFramesOfItsOwn + 1) engine::TextureCache::shared().releaseUndrawn(kFramesOfItsOwn);
+  }
+  void onExit() override {
+    if (frames_ > 1) engine::TextureCache::shared().releaseUndrawn(frames_ - 1);
+    Node::onExit();
+  }
+
+ private:
+  std::uint64_t frames_ = 0;
+};
+
+engine::Scene* withPicturesBeneathReleased(engine::Scene* loading) {
+  if (loading) loading->addChild(engine::make<ScreensBeneathTheFight>());
+  return loading;
+}
+
+}  // namespace
 
 void fillFightRoutes(Routes& routes) {
-  routes.fightScene = &FightLoadingLayer::fightScene;
-  routes.demoFightScene = &FightLoadingLayer::demoFightScene;
+  routes.fightScene = [](FightParams* params) {
+    return withPicturesBeneathReleased(FightLoadingLayer::fightScene(params));
+  };
+  routes.demoFightScene = [] { return withPicturesBeneathReleased(FightLoadingLayer::demoFightScene()); };
   routes.testFightScene = [] { return FightScene::create(); };
 }
 

@@ -93,8 +93,10 @@ class Texture : public Object {
     largeUploadDone_ = false;
     ++frameNumber_;
   }
-  /// How many frames have begun since the device last asked for this texture, or since it was made.
+  /// How many frames have begun since the device last asked for this texture, since a screen last asked for it ahead
+  /// (`markUsed`), or since it was made.
   std::uint64_t framesUnused() const { return frameNumber_ - lastUsedFrame_; }
+  void markUsed() { lastUsedFrame_ = frameNumber_; }
   /// Frees the device's copy of a picture file's texture, which decodes the file again when next drawn or asked for
   /// ahead. False, with nothing changed, for any other texture.
   bool releaseFromDevice();

@@ -1,6 +1,9 @@
 #include "engine/graphics/texture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "engine/base/files.h"
@@ -19,6 +22,14 @@ bool isHuge(const Texture& texture) {
 bool isLarge(const Texture& texture) {
   constexpr long kLargePixels = 1'000'000;
   return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kLargePixels;
+}
+
+// Freed pictures leave whole pages free inside the allocator's heaps, which it keeps until told. Handing them back
+// takes a few milliseconds, on a thread of its own so that no frame waits for it.
+void returnFreedPages() {
+#ifdef __GLIBC__
+  std::thread([] { malloc_trim(0); }).detach();
+#endif
 }
 
 }  // namespace
@@ -40,9 +51,9 @@ Texture* TextureCache::addImage(const std::string& fileName, Decoding decoding) 
 
 void TextureCache::decodeAhead(const std::string& fileName) {
   if (!window::isOpen()) return;
-  askedAhead_.push_back(fileName);
   Texture* texture = find(fileName);
   if (!texture && files::exists(fileName)) texture = addImage(fileName);
+  if (texture) texture->markUsed();
   if (texture && texture->isDecodedLater() && std::ranges::find(ahead_, fileName) == ahead_.end()) {
     // A texture made to be decoded when drawn has not been asked for yet.
     pictures::decodeFor(fileName);
@@ -51,6 +62,7 @@ void TextureCache::decodeAhead(const std::string& fileName) {
 }
 
 void TextureCache::uploadAhead() {
+  if (trimFrames_ > 0 && --trimFrames_ == 0) returnFreedPages();
   while (!ahead_.empty()) {
     Texture* texture = find(ahead_.front());
     if (texture && texture->isDecodedLater()) {
@@ -82,15 +94,15 @@ void TextureCache::removeUnused() {
 void TextureCache::releaseUndrawn(std::uint64_t frames) {
   std::erase_if(textures_, [&](const auto& entry) {
     Texture& texture = *entry.second;
-    if (!texture.isOnDevice() || !isLarge(texture) || texture.framesUnused() < frames ||
-        std::ranges::find(askedAhead_, entry.first) != askedAhead_.end())
-      return false;
+    if (!texture.isOnDevice() || !isLarge(texture) || texture.framesUnused() < frames) return false;
+    // The device frees its copies with the next frame.
+    constexpr int kFramesUntilFreed = 2;
+    trimFrames_ = kFramesUntilFreed;
     if (texture.retainCount() == 1) return true;
     if (texture.releaseFromDevice() && std::ranges::find(released_, entry.first) == released_.end())
       released_.push_back(entry.first);
     return false;
   });
-  askedAhead_.clear();
 }
 
 void TextureCache::readyReleased() {
@@ -103,7 +115,6 @@ void TextureCache::purge() {
   textures_.clear();
   ahead_.clear();
   released_.clear();
-  askedAhead_.clear();
 }
 
 }  // namespace engine

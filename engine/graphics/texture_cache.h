@@ -29,9 +29,9 @@ class TextureCache {
   void remove(const std::string& fileName);
   /// Drops what no sprite and no cached frame holds.
   void removeUnused();
-  /// Frees the device's copies of the large pictures that no frame has drawn for `frames` frames and that nobody has
-  /// asked for ahead since the last call, for screens that stay alive beneath another which draws none of them, and
-  /// for the sheets of a screen that is gone. Those that nothing but this cache holds go altogether.
+  /// Frees the device's copies of the large pictures that no frame has drawn nor any screen asked for ahead for
+  /// `frames` frames, for screens that stay alive beneath another which draws none of them, and for the sheets of a
+  /// screen that is gone. Those that nothing but this cache holds go altogether.
   void releaseUndrawn(std::uint64_t frames);
   /// Has the pictures let go by `releaseUndrawn` decoded and uploaded ahead again, for the screens beneath.
   void readyReleased();
@@ -42,7 +42,7 @@ class TextureCache {
   std::unordered_map<std::string, Retained<Texture>> textures_;
   std::deque<std::string> ahead_;
   std::vector<std::string> released_;
-  std::vector<std::string> askedAhead_;
+  int trimFrames_ = 0;  ///< until the pages of the pictures let go are handed back
 };
 
 }  // namespace engine

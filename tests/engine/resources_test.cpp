@@ -403,7 +403,7 @@ TEST_F(ResourcesTest, LargePicturesThatNoFrameDrawsLeaveTheDeviceAndComeBackAhea
   EXPECT_TRUE(beneath->getTexture()->isDecodedLater());
   EXPECT_TRUE(small->getTexture()->isOnDevice()) << "too small to be worth it";
   EXPECT_TRUE(shown->isOnDevice());
-  EXPECT_TRUE(next->getTexture()->isOnDevice()) << "asked for ahead since the last time";
+  EXPECT_TRUE(next->getTexture()->isOnDevice()) << "asked for ahead just now";
   EXPECT_EQ(beneath->getTexture()->getContentSize(), Size(500, 500)) << "it keeps its measures";
 
   TextureCache::shared().readyReleased();

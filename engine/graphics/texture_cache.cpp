@@ -91,7 +91,7 @@ void TextureCache::removeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1; });
 }
 
-void TextureCache::releaseUndrawn(std::uint64_t frames) {
+void TextureCache::releaseUndrawn(std::uint64_t frames, Afterwards afterwards) {
   std::erase_if(textures_, [&](const auto& entry) {
     Texture& texture = *entry.second;
     if (!texture.isOnDevice() || !isLarge(texture) || texture.framesUnused() < frames) return false;
@@ -99,7 +99,8 @@ void TextureCache::releaseUndrawn(std::uint64_t frames) {
     constexpr int kFramesUntilFreed = 2;
     trimFrames_ = kFramesUntilFreed;
     if (texture.retainCount() == 1) return true;
-    if (texture.releaseFromDevice() && std::ranges::find(released_, entry.first) == released_.end())
+    if (texture.releaseFromDevice() && afterwards == Afterwards::ReadiedAgain &&
+        std::ranges::find(released_, entry.first) == released_.end())
       released_.push_back(entry.first);
     return false;
   });

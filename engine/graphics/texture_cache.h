@@ -13,6 +13,9 @@ namespace engine {
 /// The textures of picture files, by file name.
 class TextureCache {
  public:
+  /// What becomes of pictures let go from the device.
+  enum class Afterwards { Forgotten, ReadiedAgain };
+
   static TextureCache& shared();
 
   /// Loads on first use. Null, with a content warning, for a missing or malformed file.
@@ -32,8 +35,9 @@ class TextureCache {
   /// Frees the device's copies of the large pictures that no frame has drawn nor any screen asked for ahead for
   /// `frames` frames, for screens that stay alive beneath another which draws none of them, and for the sheets of a
   /// screen that is gone. Those that nothing but this cache holds go altogether.
-  void releaseUndrawn(std::uint64_t frames);
-  /// Has the pictures let go by `releaseUndrawn` decoded and uploaded ahead again, for the screens beneath.
+  void releaseUndrawn(std::uint64_t frames, Afterwards afterwards = Afterwards::Forgotten);
+  /// Has the pictures let go by `releaseUndrawn` for `Afterwards::ReadiedAgain` decoded and uploaded ahead again, for
+  /// the screens beneath.
   void readyReleased();
   /// Live sprites keep their textures.
   void purge();

@@ -398,7 +398,7 @@ TEST_F(ResourcesTest, LargePicturesThatNoFrameDrawsLeaveTheDeviceAndComeBackAhea
   EXPECT_TRUE(beneath->getTexture()->isOnDevice());
   drawFrames(1);
   TextureCache::shared().decodeAhead("next.png");
-  TextureCache::shared().releaseUndrawn(3);
+  TextureCache::shared().releaseUndrawn(3, TextureCache::Afterwards::ReadiedAgain);
   EXPECT_FALSE(TextureCache::shared().find("alone.png")) << "nothing else held it";
   EXPECT_TRUE(beneath->getTexture()->isDecodedLater());
   EXPECT_TRUE(small->getTexture()->isOnDevice()) << "too small to be worth it";
@@ -412,6 +412,14 @@ TEST_F(ResourcesTest, LargePicturesThatNoFrameDrawsLeaveTheDeviceAndComeBackAhea
   EXPECT_TRUE(beneath->getTexture()->isOnDevice()) << "uploaded ahead while still hidden";
   beneath->setVisible(true);
   EXPECT_EQ(director.capture({800, 480}).pixelAt(200, 240), kBlue);
+
+  // Pictures let go for good wait until they are drawn.
+  beneath->setVisible(false);
+  drawFrames(3);
+  TextureCache::shared().releaseUndrawn(3);
+  EXPECT_TRUE(beneath->getTexture()->isDecodedLater());
+  TextureCache::shared().readyReleased();
+  EXPECT_FALSE(TextureCache::shared().isUploadingAhead());
   EXPECT_THAT(warnings, testing::IsEmpty());
 }
 

@@ -15,14 +15,18 @@ class ScreensBeneathTheFight : public engine::Node {
   void draw(engine::Renderer&) override {
     // The frame before the first drew the screens beneath; this one is counted once it has been handed over.
     constexpr std::uint64_t kFramesOfItsOwn = 2;
-    if (++frames_ == kFramesOfItsOwn + 1) engine::TextureCache::shared().releaseUndrawn(kFramesOfItsOwn);
+    if (++frames_ == kFramesOfItsOwn + 1) release(kFramesOfItsOwn);
   }
   void onExit() override {
-    if (frames_ > 1) engine::TextureCache::shared().releaseUndrawn(frames_ - 1);
+    if (frames_ > 1) release(frames_ - 1);
     Node::onExit();
   }
 
  private:
+  static void release(std::uint64_t frames) {
+    engine::TextureCache::shared().releaseUndrawn(frames, engine::TextureCache::Afterwards::ReadiedAgain);
+  }
+
   std::uint64_t frames_ = 0;
 };
 

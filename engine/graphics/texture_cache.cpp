@@ -95,9 +95,11 @@ void TextureCache::releaseUndrawn(std::uint64_t frames, Afterwards afterwards) {
   std::erase_if(textures_, [&](const auto& entry) {
     Texture& texture = *entry.second;
     if (!texture.isOnDevice() || !isLarge(texture) || texture.framesUnused() < frames) return false;
-    // The device frees its copies with the next frame.
+    // The device frees its copies with the next frame. Pages freed by pictures that a screen beneath gets back are
+    // handed back to the system, for the screen on top has pictures of its own; others are left for the next
+    // pictures, which are made much faster on pages that are touched already.
     constexpr int kFramesUntilFreed = 2;
-    trimFrames_ = kFramesUntilFreed;
+    if (afterwards == Afterwards::ReadiedAgain) trimFrames_ = kFramesUntilFreed;
     if (texture.retainCount() == 1) return true;
     if (texture.releaseFromDevice() && afterwards == Afterwards::ReadiedAgain &&
         std::ranges::find(released_, entry.first) == released_.end())

@@ -439,7 +439,8 @@ TEST_F(ResourcesTest, LargePicturesThatNoFrameDrawsLeaveTheDeviceAndComeBackAhea
 
   TextureCache::shared().readyReleased();
   EXPECT_TRUE(TextureCache::shared().isUploadingAhead());
-  drawFrames(1);
+  // A large picture goes to the device a frame after the one that first meets it, on memory touched for it.
+  drawFrames(2);
   EXPECT_TRUE(beneath->getTexture()->isOnDevice()) << "uploaded ahead while still hidden";
   beneath->setVisible(true);
   EXPECT_EQ(director.capture({800, 480}).pixelAt(200, 240), kBlue);

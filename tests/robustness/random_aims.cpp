@@ -104,12 +104,8 @@ void RandomPlayer::pursueAim() {
       journey_.server->editWorld([id = journey_.playerId](sandbox::World& world) {
         sandbox::Player& player = world.player(id);
         player.level = std::max(player.level, kConquestLevel);
-        // The city keeps its defender.
-        for (sandbox::Hero& hero : player.heroes) {
-          if (hero.duty != rules::kHeroDefending) hero.duty = rules::kHeroFree;
-        }
-        // A newcomer has one hero besides the defender, and the map lets nobody in with fewer than two free: the
-        // player has hired more by now.
+        // Heroes keep their duties, which the city, a state or a flag records as well: the player has hired more.
+        // A newcomer has one hero besides the defender, and the map lets nobody in with fewer than two free.
         for (const int type : world.tables.recruits()) {
           if (std::ranges::count(player.heroes, rules::kHeroFree, &sandbox::Hero::duty) >= kFewestFreeHeroes) break;
           if (std::ranges::find(player.heroes, type, &sandbox::Hero::type) == player.heroes.end()) {

@@ -1,5 +1,7 @@
 #include "engine/graphics/picture_loader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -18,6 +20,9 @@ struct Job {
   std::string fileName;
   std::optional<Image> image;
   bool needed = false;
+  TouchedBlock landing;
+  bool landingWanted = false;  ///< by a frame that may not wait
+  bool landingMade = false;    ///< also when the allocator had no room for it
 };
 
 /// One worker, started on first use and never stopped: the process may end while it decodes.
@@ -45,11 +50,19 @@ class Loader {
     const auto job = find(fileName);
     if (job == jobs_.end()) return {};
     if (!job->image) {
-      // A frame is drawing without it, so it goes next.
+      // A frame is drawing without it, so it goes next, and then its memory.
+      job->landingWanted = job->landingWanted || !wait;
       if (fileName != working_) std::rotate(jobs_.begin(), job, std::next(job));
       return {.asked = true};
     }
-    Taken taken{.asked = true, .image = std::move(job->image)};
+    // A frame that may not wait draws without a large picture until memory is touched for its texture. The blocks
+    // come one at a time and are held only until the upload, so the game's peak memory stays where it was.
+    if (!wait && !job->landingMade && TouchedBlock::suits({job->image->width, job->image->height})) {
+      job->landingWanted = true;
+      wake_.notify_all();
+      return {.asked = true};
+    }
+    Taken taken{.asked = true, .image = std::move(job->image), .landing = std::move(job->landing)};
     jobs_.erase(job);
     return taken;
   }
@@ -66,9 +79,15 @@ class Loader {
     }
   }
 
+  void memoryFreed() {
+    const std::lock_guard lock(mutex_);
+    freed_ = true;
+    wake_.notify_all();
+  }
+
   bool isBusy() {
     const std::lock_guard lock(mutex_);
-    return nextJob() != jobs_.end();
+    return nextJob() != jobs_.end() || nextToLand() != jobs_.end() || !landing_.empty();
   }
 
   bool isDecoding(const std::string& fileName) {
@@ -85,17 +104,58 @@ class Loader {
   void work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return nextJob() != jobs_.end(); });
-      const std::string fileName = working_ = nextJob()->fileName;
-      lock.unlock();
-      const auto bytes = files::read(fileName);
-      std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
-      lock.lock();
-      working_.clear();
-      if (const auto job = find(fileName); job != jobs_.end()) job->image = image ? std::move(*image) : Image{};
-      dropOldest();
-      done_.notify_all();
+      wake_.wait(lock, [&] { return nextJob() != jobs_.end() || nextToLand() != jobs_.end() || freed_; });
+      // What uploads and dropped textures freed stays in the heap until it is given back, and a block or a picture
+      // that does not fit in its place would add to it.
+      if (std::exchange(freed_, false)) {
+        lock.unlock();
+        giveBackFreedMemory();
+        lock.lock();
+        continue;
+      }
+      // A frame waits to draw the picture, so its memory comes before the next decoding.
+      if (const auto job = nextToLand(); job != jobs_.end()) {
+        const std::string fileName = landing_ = job->fileName;
+        const PixelSize size{job->image->width, job->image->height};
+        lock.unlock();
+        TouchedBlock landing = TouchedBlock::forTexture(size);
+        lock.lock();
+        landing_.clear();
+        if (const auto landed = find(fileName); landed != jobs_.end() && isDecoded(*landed)) {
+          landed->landing = std::move(landing);
+          landed->landingMade = true;
+        }
+        continue;
+      }
+      if (const auto job = nextJob(); job != jobs_.end()) decode(lock, job->fileName);
     }
+  }
+
+  static void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+  }
+
+  // The name is a copy: the job may move or go while the lock is open.
+  void decode(std::unique_lock<std::mutex>& lock, std::string fileName) {
+    working_ = fileName;
+    lock.unlock();
+    const auto bytes = files::read(fileName);
+    std::optional<Image> image = bytes ? Image::decode(*bytes) : std::nullopt;
+    lock.lock();
+    working_.clear();
+    if (const auto job = find(fileName); job != jobs_.end()) job->image = image ? std::move(*image) : Image{};
+    dropOldest();
+    done_.notify_all();
+  }
+
+  /// The first decoded picture that a frame wants memory for, while no other holds or is given any: each block is as
+  /// large as its texture.
+  std::deque<Job>::iterator nextToLand() {
+    if (!landing_.empty() || TouchedBlock::held() > 0) return jobs_.end();
+    return std::ranges::find_if(jobs_,
+                                [](const Job& job) { return job.landingWanted && !job.landingMade && isDecoded(job); });
   }
 
   std::deque<Job>::iterator nextJob() {
@@ -119,6 +179,10 @@ class Loader {
   std::deque<Job> jobs_;
   /// The file that the worker decodes, if any.
   std::string working_;
+  /// The file whose memory the worker touches, if any.
+  std::string landing_;
+  /// Whether memory was freed since the worker last gave it back.
+  bool freed_ = false;
   std::thread worker_;
 };
 
@@ -131,6 +195,8 @@ void decodeFor(const std::string& fileName) { Loader::shared().ask(fileName, tru
 void forget(const std::string& fileName) { Loader::shared().forget(fileName); }
 
 Taken take(const std::string& fileName, bool wait) { return Loader::shared().take(fileName, wait); }
+
+void memoryFreed() { Loader::shared().memoryFreed(); }
 
 bool isBusy() { return Loader::shared().isBusy(); }
 

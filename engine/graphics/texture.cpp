@@ -1,5 +1,7 @@
 #include "engine/graphics/texture.h"
 
+#include <fstream>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/graphics/device.h"
@@ -29,19 +31,47 @@ std::uint32_t bigEndianAt(std::string_view bytes, std::size_t place, std::size_t
   return value;
 }
 
-std::optional<PixelSize> sizeOfWholePng(std::string_view bytes) {
-  constexpr std::size_t kHeaderAt = 12, kWidthAt = 16, kHeightAt = 20, kSmallestFile = 45;
-  if (bytes.size() < kSmallestFile || bytes.substr(kHeaderAt, 4) != "IHDR" || !bytes.ends_with("IEND\xAE\x42\x60\x82"))
-    return {};
-  return PixelSize{static_cast<int>(bigEndianAt(bytes, kWidthAt, 4)),
-                   static_cast<int>(bigEndianAt(bytes, kHeightAt, 4))};
+// The first bytes of a picture file and its last few, which say its size and whether it is whole: reading a sheet of
+// several megabytes whole for them cost the frame that readies a screen's pictures several milliseconds.
+struct FileEnds {
+  std::string head;
+  std::string tail;
+  std::size_t size = 0;
+};
+
+constexpr std::size_t kTailBytes = 8;
+
+std::optional<FileEnds> endsOfFile(const std::string& path, std::size_t headBytes) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return {};
+  FileEnds ends;
+  ends.size = static_cast<std::size_t>(file.tellg());
+  ends.head.resize(std::min(ends.size, headBytes));
+  ends.tail.resize(std::min(ends.size, kTailBytes));
+  file.seekg(0);
+  file.read(ends.head.data(), static_cast<std::streamsize>(ends.head.size()));
+  file.seekg(static_cast<std::streamoff>(ends.size - ends.tail.size()));
+  file.read(ends.tail.data(), static_cast<std::streamsize>(ends.tail.size()));
+  if (!file) return {};
+  return ends;
 }
 
-// The size is in the first start-of-frame segment; the markers before it say how long they are.
-std::optional<PixelSize> sizeOfWholeJpeg(std::string_view bytes) {
+std::optional<PixelSize> sizeOfWholePng(const FileEnds& file) {
+  constexpr std::size_t kHeaderAt = 12, kWidthAt = 16, kHeightAt = 20, kSmallestFile = 45;
+  const std::string_view head = file.head;
+  if (file.size < kSmallestFile || head.size() < kHeightAt + 4 || head.substr(kHeaderAt, 4) != "IHDR" ||
+      file.tail != std::string_view("IEND\xAE\x42\x60\x82"))
+    return {};
+  return PixelSize{static_cast<int>(bigEndianAt(head, kWidthAt, 4)), static_cast<int>(bigEndianAt(head, kHeightAt, 4))};
+}
+
+// The size is in the first start-of-frame segment; the markers before it say how long they are. Nothing when the
+// segment lies beyond the bytes read.
+std::optional<PixelSize> sizeOfWholeJpeg(const FileEnds& file) {
   constexpr unsigned char kMarker = 0xFF, kFirstFrame = 0xC0, kLastFrame = 0xCF, kHuffman = 0xC4, kArithmetic = 0xCC,
                           kExtension = 0xC8;
-  if (!bytes.starts_with("\xFF\xD8") || !bytes.ends_with("\xFF\xD9")) return {};
+  const std::string_view bytes = file.head;
+  if (!bytes.starts_with("\xFF\xD8") || !std::string_view(file.tail).ends_with("\xFF\xD9")) return {};
   for (std::size_t at = 2; at + 9 <= bytes.size();) {
     if (static_cast<unsigned char>(bytes[at]) != kMarker) return {};
     const auto marker = static_cast<unsigned char>(bytes[at + 1]);
@@ -55,11 +85,19 @@ std::optional<PixelSize> sizeOfWholeJpeg(std::string_view bytes) {
   return {};
 }
 
-// Nothing for any other file, also for a picture that is cut off.
+// Nothing for any other file, also for a picture that is cut off. A JPEG's size may follow long segments of other data,
+// so one whose size lies beyond the head is read whole.
 std::optional<PixelSize> sizeOfWholePicture(const std::string& fileName) {
-  const std::string bytes = files::readPath(files::find(fileName).value_or("")).value_or("");
-  auto size = sizeOfWholePng(bytes);
-  if (!size) size = sizeOfWholeJpeg(bytes);
+  constexpr std::size_t kHeadBytes = std::size_t{64} << 10;
+  const std::string path = files::find(fileName).value_or("");
+  auto file = endsOfFile(path, kHeadBytes);
+  if (!file) return {};
+  auto size = sizeOfWholePng(*file);
+  if (!size) size = sizeOfWholeJpeg(*file);
+  if (!size && file->head.size() < file->size && file->head.starts_with("\xFF\xD8")) {
+    file = endsOfFile(path, file->size);
+    if (file) size = sizeOfWholeJpeg(*file);
+  }
   return size && size->width > 0 && size->height > 0 ? size : std::nullopt;
 }
 
@@ -89,6 +127,13 @@ bool TextureRecord::recreate() {
 Texture::Texture() { record_.texture = this; }
 Texture::~Texture() {
   if (decodeLater_ && record_.kind == TextureRecord::Kind::File) pictures::forget(record_.fileName);
+  releaseLanding();
+}
+
+void Texture::releaseLanding() {
+  if (landing_.empty()) return;
+  landing_.release();
+  pictures::memoryFreed();
 }
 
 Texture* Texture::create(Image image, float pixelsPerPoint) {
@@ -162,11 +207,21 @@ void Texture::loseAll() {
     if (!record->texture) continue;
     record->texture->device_.reset();
     record->texture->pending_ = {};
+    record->texture->releaseLanding();
     record->texture->decodeLater_ = false;
   }
 }
 
+bool Texture::releaseFromDevice() {
+  if (record_.kind != TextureRecord::Kind::File || decodeLater_ || pixelSize_.width <= 0) return false;
+  device_.reset();
+  pending_ = {};
+  decodeLater_ = true;
+  return true;
+}
+
 DeviceTexture* Texture::deviceTexture(bool mayWait) {
+  lastUsedFrame_ = frameNumber_;
   if (decodeLater_) {
     pictures::Taken taken = pictures::take(record_.fileName, mayWait);
     if (taken.asked && !taken.image) return nullptr;
@@ -179,17 +234,30 @@ DeviceTexture* Texture::deviceTexture(bool mayWait) {
       record_.recreate();
     } else if (!adopt(std::move(*taken.image))) {
       contentWarning("\"" + record_.fileName + "\" is not a picture");
+    } else {
+      landing_ = std::move(taken.landing);
     }
   }
   if (!pending_.empty()) {
     // Making a texture of a backdrop or a large sheet and handing it its pixels takes the frame's whole time on a
     // software driver.
-    constexpr long kLargePixels = 1'000'000;
-    const bool large = static_cast<long>(pending_.width) * pending_.height >= kLargePixels;
-    if (large && !mayWait && std::exchange(largeUploadDone_, true)) return device_.get();
+    const bool large = isLargePicture({pending_.width, pending_.height});
+    if (large && !mayWait && std::exchange(largeUploadDone_, true)) {
+      // The block goes to the next picture rather than wait here for a frame that may never draw this one.
+      releaseLanding();
+      return device_.get();
+    }
     Image uploaded = std::exchange(pending_, {});
+    // Freed just before the device makes the texture, which then lands on it; the worker hears of it only after, so
+    // that its next block does not take the place first.
+    const bool landed = !landing_.empty();
+    landing_.release();
     device_ = device::upload(uploaded, record_.parameters);
+    // The next block may then take the pixels' own touched pages; pixels of a few megabytes stay in the heap too.
+    constexpr std::size_t kHeldWhenFreed = std::size_t{2} << 20;
+    const bool freesMuch = landed || uploaded.pixels.size() >= kHeldWhenFreed;
     reusePixels(std::move(uploaded));
+    if (freesMuch) pictures::memoryFreed();
   }
   return device_.get();
 }

@@ -8,6 +8,7 @@
 #include "engine/base/object.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text_style.h"
+#include "engine/graphics/touched_block.h"
 
 namespace engine {
 
@@ -89,21 +90,37 @@ class Texture : public Object {
   /// not asked for yet is then asked for. For the device only.
   DeviceTexture* deviceTexture(bool mayWait = true);
   /// A frame that may not wait uploads at most one large picture: the others are drawn by the frames after it.
-  static void beginFrame() { largeUploadDone_ = false; }
+  static void beginFrame() {
+    largeUploadDone_ = false;
+    ++frameNumber_;
+  }
+  /// How many frames have begun since the device last asked for this texture, since a screen last asked for it ahead
+  /// (`markUsed`), or since it was made.
+  std::uint64_t framesUnused() const { return frameNumber_ - lastUsedFrame_; }
+  void markUsed() { lastUsedFrame_ = frameNumber_; }
+  /// Frees the device's copy of a picture file's texture, which decodes the file again when next drawn or asked for
+  /// ahead. False, with nothing changed, for any other texture.
+  bool releaseFromDevice();
 
  private:
   friend class TextureRecord;
   bool adopt(Image image);
   void setPixelSize(PixelSize size);
+  /// Frees the memory touched for the pending pixels, and lets the worker touch some for the next large picture.
+  void releaseLanding();
 
   static inline bool largeUploadDone_ = false;
+  static inline std::uint64_t frameNumber_ = 0;
 
   TextureRecord record_;
   Size contentSize_;
   PixelSize pixelSize_;
   Image pending_;
+  /// Memory touched for the pending pixels' texture, if the worker had the time.
+  TouchedBlock landing_;
   bool decodeLater_ = false;
   std::shared_ptr<DeviceTexture> device_;
+  std::uint64_t lastUsedFrame_ = frameNumber_;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/texture.h"
 
@@ -11,6 +13,9 @@ namespace engine {
 /// The textures of picture files, by file name.
 class TextureCache {
  public:
+  /// What becomes of pictures let go from the device.
+  enum class Afterwards { Forgotten, ReadiedAgain };
+
   static TextureCache& shared();
 
   /// Loads on first use. Null, with a content warning, for a missing or malformed file.
@@ -23,16 +28,29 @@ class TextureCache {
   void uploadAhead();
   /// Whether pictures asked for ahead are still on their way to the device.
   bool isUploadingAhead() const;
+  /// How many drawn frames have taken their turn at `uploadAhead`: one that waits for pictures to arrive can tell
+  /// by it whether frames are drawn at all, as they are not when a program runs the game without showing it.
+  std::uint64_t getUploadRounds() const { return uploadRounds_; }
   Texture* find(const std::string& fileName) const;
   void remove(const std::string& fileName);
   /// Drops what no sprite and no cached frame holds.
   void removeUnused();
+  /// Frees the device's copies of the large pictures that no frame has drawn nor any screen asked for ahead for
+  /// `frames` frames, for screens that stay alive beneath another which draws none of them, and for the sheets of a
+  /// screen that is gone. Those that nothing but this cache holds go altogether.
+  void releaseUndrawn(std::uint64_t frames, Afterwards afterwards = Afterwards::Forgotten);
+  /// Has the pictures let go by `releaseUndrawn` for `Afterwards::ReadiedAgain` decoded and uploaded ahead again, for
+  /// the screens beneath.
+  void readyReleased();
   /// Live sprites keep their textures.
   void purge();
 
  private:
   std::unordered_map<std::string, Retained<Texture>> textures_;
   std::deque<std::string> ahead_;
+  std::uint64_t uploadRounds_ = 0;
+  std::vector<std::string> released_;
+  int trimFrames_ = 0;  ///< until the pages of the pictures let go are handed back
 };
 
 }  // namespace engine

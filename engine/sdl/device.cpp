@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/base/log.h"
+#include "engine/graphics/picture_loader.h"
 #include "engine/sdl/context.h"
 
 namespace engine {
@@ -24,8 +25,18 @@ Graveyard& graveyard() {
 }
 
 void destroyDroppedTextures() {
-  const std::lock_guard lock(graveyard().mutex);
-  for (SDL_Texture* texture : std::exchange(graveyard().textures, {})) SDL_DestroyTexture(texture);
+  // The driver's storage of a large texture stays in the heap once freed, where it takes memory until given back.
+  bool largeFreed = false;
+  {
+    const std::lock_guard lock(graveyard().mutex);
+    for (SDL_Texture* texture : std::exchange(graveyard().textures, {})) {
+      int width = 0, height = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+      largeFreed = largeFreed || isLargePicture({width, height});
+      SDL_DestroyTexture(texture);
+    }
+  }
+  if (largeFreed) pictures::memoryFreed();
 }
 
 // Each pixel the mean of the two by two below it, straight alpha as the picture has it, as the driver's own

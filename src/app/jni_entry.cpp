@@ -1,15 +1,17 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <cstdlib>
 
 #include "engine/system/java_vm.h"
 #include "platform/java/jni_helper.h"
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 #ifdef __GLIBC__
-  // Left to itself the allocator keeps the freed pixels of whole sheets in its heaps.
+  // Left to itself the allocator keeps the freed pixels of whole sheets in its heaps. The game's own host settings
+  // (host/memory_settings) keep them in the one heap instead, and give them back from the picture worker.
   constexpr int kOwnMappingFrom = 2 << 20;
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  if (!std::getenv("MALLOC_MMAP_THRESHOLD_")) mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif
   void* env = nullptr;
   if (vm->GetEnv(&env, kvo::JniHelper::kVersion) != JNI_OK) return -1;

@@ -6,6 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite_frame.h"
+#include "fight_view/scenes/fight_sheets.h"
 #include "platform/audio_manager.h"
 #include "platform/md5.h"
 #include "platform/settings.h"
@@ -34,12 +35,19 @@ constexpr Sheet kCitySheets[] = {{"plist/avatar.plist", engine::Decoding::Ahead}
 
 constexpr char kFightMusic[] = "music/fight_music";
 
+/// The heroes' own sheets, a few heroes each, all in one step: they are small, and the steps after keep their places.
+std::vector<std::string> heroSheetFiles() {
+  std::vector<std::string> files;
+  for (const char* sheet : kHeroSheets) files.push_back(std::string("plist/") + sheet + ".plist");
+  return files;
+}
+
 // The fight's sheets are only named here: the fight's loading screen has their pictures decoded, so that the city does
 // not hold some hundred megabytes of pixels that it never draws.
 const Steps kFightContent = {{"music/BuildingUpgrade"},  {"music/StartButton"},
                              {"music/SuccessButton"},    {"plist/shibing_00.plist"},
                              {"plist/shibing_01.plist"}, {"plist/hero_01.plist"},
-                             {"plist/weapon.plist"},     {"plist/hero_00.plist"},
+                             {"plist/weapon.plist"},     heroSheetFiles(),
                              {"plist/effects_00.plist"}, {"plist/effects_01.plist"},
                              {"plist/effects_02.plist"}, {"plist/effects_03.plist"},
                              {"plist/effects_04.plist"}, {"music/SoldierAttack", "music/HeroCastSkill"},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "effects/catalogue.h"
 #include "engine/base/object.h"
 
@@ -10,6 +13,8 @@ class SpecialEffectFunc : public engine::Object {
  public:
   /// A new autoreleased node whose opacity is the low 8 bits of `alpha`.
   virtual SpecialEffectNode* operator()(int alpha) = 0;
+  /// The families of the frames that its sprites show.
+  virtual std::vector<int> families() const = 0;
 };
 
 /// The tier of an effect of the catalogue that has none.
@@ -25,6 +30,20 @@ class CatalogueFunc : public SpecialEffectFunc {
     } else {
       return effects::buildEffect(tracks(tier), alpha);
     }
+  }
+  std::vector<int> families() const override {
+    std::vector<int> families;
+    const effects::Tracks built = [] {
+      if constexpr (tier == kNoTiers) {
+        return tracks();
+      } else {
+        return tracks(tier);
+      }
+    }();
+    for (const effects::Track& track : built) {
+      if (std::ranges::find(families, track.family) == families.end()) families.push_back(track.family);
+    }
+    return families;
   }
 };
 

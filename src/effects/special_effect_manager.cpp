@@ -32,4 +32,9 @@ SpecialEffectNode* SpecialEffectManager::specialEffectNodeById(const std::string
   return builder ? (*builder)(alpha) : nullptr;
 }
 
+std::vector<int> SpecialEffectManager::familiesById(const std::string& id) const {
+  const auto* builder = builders_.get<SpecialEffectFunc>(id);
+  return builder ? builder->families() : std::vector<int>{};
+}
+
 }  // namespace tolvar

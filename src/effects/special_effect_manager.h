@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "effects/special_effect_node.h"
 #include "engine/base/dictionary.h"
@@ -17,6 +18,8 @@ class SpecialEffectManager {
 
   /// A new autoreleased node; null for an id that stands for no effect, such as "" or "0".
   SpecialEffectNode* specialEffectNodeById(const std::string& id, int alpha) const;
+  /// The families of the frames that the effect shows ("e_FF_..."); none for an id that stands for no effect.
+  std::vector<int> familiesById(const std::string& id) const;
 
  private:
   static SpecialEffectManager* sm_sharedManager;

@@ -8,9 +8,6 @@
 #include "skeleton/bone_actions.h"
 
 namespace tolvar::effects {
-namespace {
-
-using engine::Action;
 
 std::string frameName(int family, int frame) {
   if (frame == kBlank) return "";
@@ -19,6 +16,10 @@ std::string frameName(int family, int frame) {
   const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
   return "e_" + twoDigits(family) + "_" + twoDigits(frame) + ".png";
 }
+
+namespace {
+
+using engine::Action;
 
 Action* showRestingFrame(const Track& track) { return ChangeSprite::create(frameName(track.family, track.rest)); }
 

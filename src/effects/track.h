@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -56,6 +57,9 @@ Block spawn(std::vector<Block> blocks);
 Block repeat(std::uint32_t times, Block block);
 Block endless(Block block);
 Block after(float seconds, Block block);
+
+/// The name of a frame of a family; empty for `kBlank`.
+std::string frameName(int family, int frame);
 
 /// A new autoreleased node whose sprites have the low 8 bits of `alpha` as their opacity.
 SpecialEffectNode* buildEffect(const Tracks& tracks, int alpha);

@@ -197,6 +197,32 @@ TEST_F(ResourcesTest, APictureStatesItsSizeBeforeItIsDecoded) {
   for (const auto& [bytes, size] : cases) EXPECT_EQ(statedPictureSize(bytes), size) << bytes.size();
 }
 
+// A texture knows its file's size from the file's ends, before anything decodes it; a file cut off is decoded at once,
+// which says what is wrong with it.
+TEST_F(ResourcesTest, ATextureOfAWholeFileTakesItsSizeFromTheFileEnds) {
+  using namespace std::string_literals;
+  Image::filled({300, 20}, kBlue).savePng(folder.path() / "whole.png");
+  const std::string png = *files::read("whole.png");
+  write("cut.png", png.substr(0, png.size() / 2));
+  // Two long application segments put the frame header of 258 rows of 772 columns beyond the first 64 KB.
+  const std::string segment = "\xff\xe1\x9c\x40"s + std::string(0x9c40 - 2, 'x');
+  write("long.jpg", "\xff\xd8"s + segment + segment + "\xff\xc0\x00\x11\x08\x01\x02\x03\x04"s + "\xff\xd9"s);
+  const struct {
+    const char* name;
+    bool later;
+    PixelSize size;
+  } cases[] = {{"whole.png", true, {300, 20}}, {"long.jpg", true, {772, 258}}, {"cut.png", false, {}}};
+  for (const auto& [name, later, size] : cases) {
+    const auto texture = make<Texture>();
+    texture->initWithFile(name);
+    EXPECT_EQ(texture->isDecodedLater(), later) << name;
+    if (later) {
+      EXPECT_EQ(texture->getPixelSize(), size) << name;
+    }
+  }
+  EXPECT_THAT(warnings, Contains(HasSubstr("cut.png")));
+}
+
 TEST_F(ResourcesTest, PicturesDecodeIntoBuffersThatUploadedOnesGiveBack) {
   constexpr PixelSize kSize{400, 400};
   Image picture = Image::filled(kSize, kBlue);
@@ -342,8 +368,9 @@ TEST_F(ResourcesTest, AMachineWithoutASoundCardPrintsNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-// A frame of the window draws without a picture rather than wait: it hands one large picture to the device, and it asks
-// the worker for a picture that was made to be decoded only once drawn.
+// A frame of the window draws without a picture rather than wait: it hands one large picture to the device once the
+// worker has touched memory for its texture, and it asks the worker for a picture that was made to be decoded only once
+// drawn.
 TEST_F(ResourcesTest, AFrameUploadsOneLargePictureAndAsksForThoseMadeToWaitUntilDrawn) {
   ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true}));
   for (const char* name : {"first.png", "second.png"}) Image::filled({1000, 1000}, kBlue).savePng(folder.path() / name);
@@ -358,13 +385,73 @@ TEST_F(ResourcesTest, AFrameUploadsOneLargePictureAndAsksForThoseMadeToWaitUntil
 
   while (pictures::isBusy()) std::this_thread::yield();
   director.drawFrame();
-  EXPECT_EQ(onDevice(), 1);
+  EXPECT_EQ(onDevice(), 0) << "memory is touched for the first";
   EXPECT_FALSE(later->isOnDevice()) << "drawn without, and asked for";
+
+  while (pictures::isBusy()) std::this_thread::yield();
+  director.drawFrame();
+  EXPECT_EQ(onDevice(), 1);
 
   while (pictures::isBusy()) std::this_thread::yield();
   director.drawFrame();
   EXPECT_EQ(onDevice(), 2);
   EXPECT_TRUE(later->isOnDevice());
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// A screen that stays alive beneath another, which never draws its large pictures, lets them leave the device, and has
+// them back ahead of its return; what is drawn, small, or asked for ahead stays.
+TEST_F(ResourcesTest, LargePicturesThatNoFrameDrawsLeaveTheDeviceAndComeBackAhead) {
+  ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true}));
+  for (const char* name : {"shown.png", "beneath.png", "alone.png", "next.png"})
+    Image::filled({1000, 1000}, kBlue).savePng(folder.path() / name);
+  Sprite* beneath = add(Sprite::create("beneath.png"), {200, 240});
+  Sprite* small = add(Sprite::create("page.png"), {300, 240});
+  Sprite* alone = add(Sprite::create("alone.png"), {400, 240});
+  Sprite* next = add(Sprite::create("next.png"), {500, 240});
+  Texture* shown = add(Sprite::create("shown.png"), {600, 240})->getTexture();
+  const auto drawFrames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      while (pictures::isBusy()) std::this_thread::yield();
+      director.advance(0);
+      director.drawFrame();
+    }
+  };
+  drawFrames(6);
+  for (const char* name : {"shown.png", "beneath.png", "alone.png", "next.png"})
+    ASSERT_TRUE(TextureCache::shared().find(name)->isOnDevice()) << name;
+
+  alone->removeFromParent();
+  for (Sprite* hidden : {beneath, small, next}) hidden->setVisible(false);
+  drawFrames(2);
+  TextureCache::shared().releaseUndrawn(3);
+  EXPECT_TRUE(TextureCache::shared().find("alone.png")) << "drawn two frames ago";
+  EXPECT_TRUE(beneath->getTexture()->isOnDevice());
+  drawFrames(1);
+  TextureCache::shared().decodeAhead("next.png");
+  TextureCache::shared().releaseUndrawn(3, TextureCache::Afterwards::ReadiedAgain);
+  EXPECT_FALSE(TextureCache::shared().find("alone.png")) << "nothing else held it";
+  EXPECT_TRUE(beneath->getTexture()->isDecodedLater());
+  EXPECT_TRUE(small->getTexture()->isOnDevice()) << "too small to be worth it";
+  EXPECT_TRUE(shown->isOnDevice());
+  EXPECT_TRUE(next->getTexture()->isOnDevice()) << "asked for ahead just now";
+  EXPECT_EQ(beneath->getTexture()->getContentSize(), Size(500, 500)) << "it keeps its measures";
+
+  TextureCache::shared().readyReleased();
+  EXPECT_TRUE(TextureCache::shared().isUploadingAhead());
+  // A large picture goes to the device a frame after the one that first meets it, on memory touched for it.
+  drawFrames(2);
+  EXPECT_TRUE(beneath->getTexture()->isOnDevice()) << "uploaded ahead while still hidden";
+  beneath->setVisible(true);
+  EXPECT_EQ(director.capture({800, 480}).pixelAt(200, 240), kBlue);
+
+  // Pictures let go for good wait until they are drawn.
+  beneath->setVisible(false);
+  drawFrames(3);
+  TextureCache::shared().releaseUndrawn(3);
+  EXPECT_TRUE(beneath->getTexture()->isDecodedLater());
+  TextureCache::shared().readyReleased();
+  EXPECT_FALSE(TextureCache::shared().isUploadingAhead());
   EXPECT_THAT(warnings, testing::IsEmpty());
 }
 

@@ -7,7 +7,9 @@ from content.art.shared.panels import GILT
 
 frames = Sheet("wenzi")
 
-frames["fighter_shadow"] = Picture(170, 50, glow(85, 25, 85, BLACK, 0.42, ry=25))
+# With the horses, on a small sheet that every figure draws: a screen that shows one hero outside a fight would
+# otherwise upload the whole lettering sheet for its shadow.
+Sheet("hero_01")["fighter_shadow"] = Picture(170, 50, glow(85, 25, 85, BLACK, 0.42, ry=25))
 frames["summon_mark"] = medallion("rally-the-troops", PURPLE, 30)
 frames["phalanx_bar"] = Picture(
     30, 12, rect(0, 0, 30, 12, INK, r=5, stroke=None), group(bar(26, 8, COLOURS["jade"]), at=(2, 2))

@@ -10,7 +10,10 @@ from . import bodies, horses, motions, weapons
 from .heads import ball, head, shape
 from .rig import bone, skeleton
 
-SHEET = "hero_00"
+# Eight heroes a sheet, so that a screen showing one hero uploads a few megabytes rather than every hero's parts;
+# "hero_01" holds the horses' parts. The game finds a hero's sheet by its trunk's frame, so a hero stays on one sheet.
+HEROES_A_SHEET = 8
+SHEETS = ["hero_00", "hero_02", "hero_03", "hero_04", "hero_05", "hero_06", "hero_07", "hero_08"]
 SCALE = 1.04
 MOTIONS = {
     "stand_by": motions.stand(mounted=True),
@@ -44,8 +47,8 @@ def _off_hand(calling, colour, skin):
     }[calling]
 
 
-def _figure(hero):
-    """The root bone and its motions."""
+def _figure(hero, sheet):
+    """The root bone and its motions, its parts drawn on `sheet`."""
     row, colour = (MEN | WOMEN | SPEAKERS)[hero.name]
     traits = dict(zip(COLUMNS, row.split()))
     name, outfit, skin = skeleton_of(hero.id), traits.pop("outfit"), SKINS[traits["skin"]]
@@ -53,7 +56,7 @@ def _figure(hero):
     weapon = bone("weapon", weapons.MELEE, bodies.HAND, -1)
     arm = bone(
         "arm",
-        bodies.arm(SHEET, f"{name}_arm", STEEL if outfit == "plate" else colour, skin),
+        bodies.arm(sheet, f"{name}_arm", STEEL if outfit == "plate" else colour, skin),
         bodies.SHOULDER,
         -1,
         weapon._replace(children=[bone("trail", {"shown": weapons.TRAIL}, z=-1)]),
@@ -61,21 +64,21 @@ def _figure(hero):
         bone("bow", weapons.BOW, (24, 0), -3, scale=1.15),
     )
     upper = [
-        bone("cloak", bodies.cloak(SHEET, name, RED if hero.calling == "lord" else tone(mix(*colour))), (-6, -27), -4),
+        bone("cloak", bodies.cloak(sheet, name, RED if hero.calling == "lord" else tone(mix(*colour))), (-6, -27), -4),
         arm,
-        bone("head", head(SHEET, f"{name}_head", colour, **traits), bodies.NECK, 1),
-        bone("shield", bodies.shield(SHEET, name, _off_hand(hero.calling, colour, skin)), (-9, -11), 2),
+        bone("head", head(sheet, f"{name}_head", colour, **traits), bodies.NECK, 1),
+        bone("shield", bodies.shield(sheet, name, _off_hand(hero.calling, colour, skin)), (-9, -11), 2),
         bone("gleam", {"shown": weapons.GLEAM}, (38, -92), 3),
     ]
     if hero.name in ON_FOOT:
-        trunk = bodies.trunk(SHEET, name, colour, outfit, quiver)
+        trunk = bodies.trunk(sheet, name, colour, outfit, quiver)
         hip = (0, -bodies.HIP_HEIGHT * FOOT_SCALE)
-        return bone("trunk", trunk, hip, 0, *bodies.legs(SHEET, name, hose), *upper, scale=FOOT_SCALE), FOOT_MOTIONS
+        return bone("trunk", trunk, hip, 0, *bodies.legs(sheet, name, hose), *upper, scale=FOOT_SCALE), FOOT_MOTIONS
     trunk = bodies.trunk(
-        SHEET, name, colour, outfit, [quiver, horses.saddle_cloth(tone(colour.dark))], bodies.riding_leg(hose)
+        sheet, name, colour, outfit, [quiver, horses.saddle_cloth(tone(colour.dark))], bodies.riding_leg(hose)
     )
     return horses.hero_horse(bone("trunk", trunk, horses.SADDLE, 5, *upper, scale=1.08), SCALE), MOTIONS
 
 
-for hero in [*HEROES, *LEGENDS]:
-    skeleton(skeleton_of(hero.id), [_figure(hero)])
+for index, hero in enumerate([*HEROES, *LEGENDS]):
+    skeleton(skeleton_of(hero.id), [_figure(hero, SHEETS[index // HEROES_A_SHEET])])

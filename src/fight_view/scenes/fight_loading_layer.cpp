@@ -1,7 +1,5 @@
 #include "fight_view/scenes/fight_loading_layer.h"
 
-#include <chrono>
-
 #include "data/game_info.h"
 #include "data/soldier_state.h"
 #include "engine/base/clock.h"
@@ -42,7 +40,11 @@ constexpr float kPointsPerPercent = 5;
 // frames may come faster than the worker decodes. The frames bound it where the clock stands still or goes back.
 constexpr std::int64_t kMostMicrosecondsForThePictures = 1'500'000;
 constexpr int kMostFramesForThePictures = 600;
-constexpr std::chrono::milliseconds kReadingPerFrame{8};
+// Frames that pass without one drawn say that the game runs unseen, where nothing would arrive to wait for.
+constexpr int kFramesToSeeDrawing = 2;
+// A soldier's skeleton takes one to two milliseconds to read, and nothing when an earlier fight left it parsed. A
+// count rather than a share of the frame's time, so that a fight loads in as many frames on any machine.
+constexpr std::size_t kSoldiersPerFrame = 4;
 
 std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
 
@@ -142,23 +144,26 @@ void FightLoadingLayer::update(float) {
       break;
   }
   const std::int64_t now = nowMicroseconds();
-  if (!waitingSince_) waitingSince_ = now;
+  if (!waitingSince_) {
+    waitingSince_ = now;
+    uploadRoundsAtWait_ = TextureCache::shared().getUploadRounds();
+  }
+  ++framesWaited_;
+  const bool unseen =
+      framesWaited_ >= kFramesToSeeDrawing && TextureCache::shared().getUploadRounds() == uploadRoundsAtWait_;
   const bool inTime =
-      now - *waitingSince_ < kMostMicrosecondsForThePictures && ++framesWaited_ < kMostFramesForThePictures;
-  if (inTime && (!isFieldReady() || TextureCache::shared().isUploadingAhead())) return;
+      now - *waitingSince_ < kMostMicrosecondsForThePictures && framesWaited_ < kMostFramesForThePictures;
+  if (!unseen && inTime && (!isFieldReady() || TextureCache::shared().isUploadingAhead())) return;
   unscheduleUpdate();
   openFight();
 }
 
-// One a frame while pictures go to the device, since the frame may also upload a large one; otherwise as many as a
-// part of the frame allows, as when an earlier fight left the files parsed.
+// One a frame while pictures go to the device, since the frame may also upload a large one; otherwise a few.
 void FightLoadingLayer::readSoldiers() {
-  const auto start = std::chrono::steady_clock::now();
-  const bool uploading = TextureCache::shared().isUploadingAhead();
-  do {
+  const std::size_t most = TextureCache::shared().isUploadingAhead() ? 1 : kSoldiersPerFrame;
+  for (std::size_t read = 0; read < most && soldiersRead_ < soldiers_.size(); ++read) {
     AnimationManager::sharedManager()->readAhead(soldiers_[soldiersRead_++]);
-  } while (!uploading && soldiersRead_ < soldiers_.size() &&
-           std::chrono::steady_clock::now() - start < kReadingPerFrame);
+  }
 }
 
 std::vector<std::string> FightLoadingLayer::soldierSkeletons() const {
@@ -186,8 +191,8 @@ void FightLoadingLayer::readyTheField() {
     }
   }
   // After the field, one a frame goes to the device while the screen shows, so that the fight's first frames and
-  // first casts have only themselves to draw.
-  for (const char* sheet : kFightSheets) TextureCache::shared().decodeAhead(std::string("plist/") + sheet + ".png");
+  // first casts have only themselves to draw. Of the heroes' sheets, only this fight's two.
+  for (const std::string& sheet : fightSheetsOf(*params_)) TextureCache::shared().decodeAhead(sheet);
 }
 
 bool FightLoadingLayer::isFieldReady() const {

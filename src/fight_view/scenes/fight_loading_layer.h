@@ -64,6 +64,7 @@ class FightLoadingLayer : public engine::Layer {
   engine::Retained<engine::Scene> scene_;
   /// When the loading began to wait for the pictures, in microseconds.
   std::optional<std::int64_t> waitingSince_;
+  std::uint64_t uploadRoundsAtWait_ = 0;
   int framesWaited_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 #include "fight_view/display/fight_message_layer.h"
 #include "fight_view/field/fight_layer.h"
+#include "fight_view/scenes/fight_sheets.h"
 #include "fight_view/tips/fight_tip_layer.h"
 #include "platform/audio_manager.h"
 #include "platform/ini_file.h"
@@ -37,11 +38,13 @@ kvo::AudioManager& audio() { return *kvo::AudioManager::sharedAudioManager(); }
 /// What the loading screen of a login would have loaded.
 void loadTestFightResources() {
   for (const std::string sheet :
-       {"skill",           "avatar",     "button_04",  "button_05",  "button_06",  "texture_02", "jinengtubiao",
-        "zhuangtaitubiao", "wenzi",      "wenzi_01",   "effects_00", "effects_01", "effects_02", "effects_03",
-        "effects_04",      "shibing_00", "shibing_01", "hero_01",    "weapon",     "hero_00"}) {
+       {"skill", "avatar", "button_04", "button_05", "button_06", "texture_02", "jinengtubiao", "zhuangtaitubiao",
+        "wenzi", "wenzi_01", "effects_00", "effects_01", "effects_02", "effects_03", "effects_04", "shibing_00",
+        "shibing_01", "hero_01", "weapon"}) {
     engine::SpriteFrameCache::shared().addSheet("plist/" + sheet + ".plist");
   }
+  for (const char* sheet : kHeroSheets)
+    engine::SpriteFrameCache::shared().addSheet(std::string("plist/") + sheet + ".plist");
   using namespace fight_sounds;
   for (const char* sound : {kSoldierAttack, kHeroAttack, kHeroCastSkill, kHeroRangeAttack, kStart, kWin, kLose}) {
     audio().preloadSE(sound);

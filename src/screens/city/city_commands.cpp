@@ -16,6 +16,8 @@ namespace {
 using namespace city_code;
 using engine::Dictionary;
 
+std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
+
 enum Tag {
   kTagPicker = 29,
   kTagEquipment = 51,
@@ -202,9 +204,23 @@ void CityCommands::open(int code) {
 
 void CityCommands::openEquipment() {
   for (const HeroState* hero : heroes_->all<HeroState>()) {
-    XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile("xml/skeleton/" + hero->getSkeleton() + ".xml");
+    XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile(skeletonFileOf(*hero));
   }
   sink_.openOverlay(routes().equipment(heroes_, equipment_, treasures_), kTagEquipment);
+}
+
+// A parsed file is kept until a fight ends, so the city reads them again when it comes back from one; looking up
+// one that is kept costs nothing.
+void CityCommands::readOneSkeletonAhead() {
+  Dictionary* heroes = GameState::shareState()->getMapPlayerHeroList();
+  if (!heroes) return;
+  XmlConfigCache* cache = XmlConfigCache::sharedXmlConfigCache();
+  const std::size_t filesRead = cache->getFilesRead();
+  for (const HeroState* hero : heroes->all<HeroState>()) {
+    if (hero->getSkeleton().empty()) continue;
+    cache->xmlConfigWithFile(skeletonFileOf(*hero));
+    if (cache->getFilesRead() != filesRead) return;
+  }
 }
 
 }  // namespace tolvar

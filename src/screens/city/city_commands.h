@@ -21,6 +21,9 @@ class CityCommands : private CityPart {
   void handle(int code);
   /// The city's commands alone keep the record of the player, which the others hand them through the city.
   void keepPlayer(PlayerState* player);
+  /// Parses one more of the player's heroes' skeleton files, for a frame in which the city stands alone: the
+  /// equipment screen needs them all at once as it opens, and parsing them there took its first frame past its time.
+  void readOneSkeletonAhead();
 
  private:
   using Held = engine::Retained<engine::Dictionary>;
@@ -59,6 +62,7 @@ class CityCommands : private CityPart {
 
   // What the replies bring, until the next frame opens their screen.
   Held heroes_, equipment_, treasures_, mails_, friends_, shop_;
+
   Held famousHeroes_, ownFamousHeroes_, famousHeroOwners_;
   std::shared_ptr<RankingPage> ranking_;
   PlayerRanks ownRanks_;

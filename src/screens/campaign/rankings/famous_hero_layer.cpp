@@ -5,6 +5,7 @@
 #include "data/player_state.h"
 #include "engine/actions/actions.h"
 #include "fight_view/field/fight_unit_node.h"
+#include "fight_view/scenes/fight_sheets.h"
 #include "net/game_state.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "ui/widgets/buttons.h"
@@ -204,13 +205,8 @@ void FamousHeroLayer::changeHeroInfo() {
   setText(this, kLevelTag, "Lv" + std::to_string(hero->getLv()));
 
   removeChildByTag(kPreviewTag);
-  preview_ = FightHero::create(hero);
-  if (Node* figure = addTo(this, FightUnitNode::create(preview_), {kPreviewZ, kPreviewTag})) {
-    figure->setScale(kPreviewScale);
-    figure->setPosition(kPreviewAt);
-    figure->runAction(
-        engine::Sequence::create(engine::Hide::create(), engine::Delay::create(kPreviewDelay), engine::Show::create()));
-  }
+  readyHeroSheet(hero);
+  figureToMake_ = hero;
 
   for (int type = kWeaponTag; type <= kMountTag; ++type) {
     Node* button = equipment_->getChildByTag(type);
@@ -394,8 +390,22 @@ void FamousHeroLayer::handleFailure(int result) {
   Screen::handleFailure(result);
 }
 
+// The figure waits for the next frame: the screen opens on its own hero and then on the chosen one at once, and
+// making a figure takes a few milliseconds, so the opening frame made two for one.
+void FamousHeroLayer::makePreviewFigure() {
+  preview_ = FightHero::create(figureToMake_.get());
+  figureToMake_ = nullptr;
+  if (Node* figure = addTo(this, FightUnitNode::create(preview_), {kPreviewZ, kPreviewTag})) {
+    figure->setScale(kPreviewScale);
+    figure->setPosition(kPreviewAt);
+    figure->runAction(
+        engine::Sequence::create(engine::Hide::create(), engine::Delay::create(kPreviewDelay), engine::Show::create()));
+  }
+}
+
 void FamousHeroLayer::update(float dt) {
   Screen::update(dt);
+  if (figureToMake_) makePreviewFigure();
   if (openPopup_ == 0) return;
   popupTimeLeft_ -= dt;
   if (popupTimeLeft_ <= 0) closePopup();

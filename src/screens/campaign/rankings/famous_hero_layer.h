@@ -47,6 +47,7 @@ class FamousHeroLayer : public Screen {
   void refreshRankingMenu();
   engine::Node* createSprite(int rank) const;
   void changeHeroInfo();
+  void makePreviewFigure();
   void changeMyHeroRank();
   void showOwnHero(int rank);
   void showEquipmentInfo(bool show, const EquipmentState* equipment);
@@ -72,6 +73,7 @@ class FamousHeroLayer : public Screen {
   int openPopup_ = 0;
   float popupTimeLeft_ = 0;
   engine::Retained<FightHero> preview_;
+  engine::Retained<HeroState> figureToMake_;
   std::unique_ptr<SelectionBorder> border_;
   ScrollMenu* list_ = nullptr;
   engine::Menu* menu_ = nullptr;

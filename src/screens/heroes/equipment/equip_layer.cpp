@@ -6,6 +6,7 @@
 #include "engine/actions/timed_actions.h"
 #include "fight/units/fight_hero.h"
 #include "fight_view/field/fight_unit_node.h"
+#include "fight_view/scenes/fight_sheets.h"
 #include "net/game_state.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/heroes/equipment/equipment_list.h"
@@ -176,7 +177,7 @@ void EquipLayer::addPreview() {
 
 // Each figure reads its hero's skeleton, a file of its own that takes a millisecond or two: reading every hero's when
 // the screen opened made its first frame miss two. So the shown hero's figure and those beside it, which a swipe
-// brings in, are made when they come near.
+// brings in, are made when they come near, and their sheets decoded while they wait to show.
 void EquipLayer::addFiguresAround(int index) {
   const int count = static_cast<int>(heroKeys_.size());
   for (int near = std::max(0, index - 1); near <= std::min(count - 1, index + 1); ++near) {
@@ -184,7 +185,9 @@ void EquipLayer::addFiguresAround(int index) {
     FightUnitNode*& figure = figures_.at(static_cast<std::size_t>(near));
     Node* item = preview_->getChildByTag(key);
     if (figure || !item) continue;
-    figure = FightUnitNode::create(FightHero::create(mapHeroList->get<HeroState>(key)));
+    HeroState* hero = mapHeroList->get<HeroState>(key);
+    readyHeroSheet(hero);
+    figure = FightUnitNode::create(FightHero::create(hero));
     if (!figure) continue;
     figure->setScale(kFigureScale);
     const float width = figure->getFightUnit()->getSize().width * kFigureScale;

@@ -104,8 +104,8 @@ void RandomPlayer::pursueAim() {
       journey_.server->editWorld([id = journey_.playerId](sandbox::World& world) {
         sandbox::Player& player = world.player(id);
         player.level = std::max(player.level, kConquestLevel);
-        // Heroes keep their duties, which the city, a state or a flag records as well: the player has hired more.
-        // A newcomer has one hero besides the defender, and the map lets nobody in with fewer than two free.
+        // Heroes keep the duties that the city, a state or a flag records too; the player has hired more instead, for
+        // a newcomer has one hero besides the defender and the map lets nobody into a state with fewer than two free.
         for (const int type : world.tables.recruits()) {
           if (std::ranges::count(player.heroes, rules::kHeroFree, &sandbox::Hero::duty) >= kFewestFreeHeroes) break;
           if (std::ranges::find(player.heroes, type, &sandbox::Hero::type) == player.heroes.end()) {

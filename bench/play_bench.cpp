@@ -159,6 +159,10 @@ std::vector<Screen> everyScreen() {
   const auto button = [](const char* name) { return [name](PlayBench& bench) { bench.tap(name); }; };
   std::vector<Screen> screens = {
       {"shop", nothing, button("pShopMenuItemSprite")},
+      {"king_hall", nothing, button("mitPlayer")},
+      {"chat", nothing, button("mitChat")},
+      {"invitation", nothing, button("mitInvitation")},
+      {"daily_reward", nothing, button("pDailyRewardMenuItem")},
       {"recharge", nothing, button("mitRecharge")},
       {"player_state", nothing, button("pPlayerStateMenuItemSprite")},
       {"function_panel", nothing, button("mitFunction")},

@@ -300,6 +300,10 @@ void measureFight() {
   std::printf("fight_frame_p99_ms: %.2f\n", percentile(frames, 0.99));
   std::printf("fight_frame_median_ms: %.2f\n", percentile(frames, 0.5));
   std::printf("fight_frames: %zu\n", frames.size());
+  // The city's pictures that the fight let go come back on the way home.
+  bench.backToTheCity();
+  bench.runFor(kRestSeconds);
+  std::printf("fight_return_worst_frame_ms: %.1f\n", std::ranges::max(bench.takeDrawnFrameMilliseconds()));
 }
 
 // The sandbox runs in a process of its own, as ./play runs it, so that the figures are the game's alone.

@@ -212,7 +212,16 @@ void Texture::loseAll() {
   }
 }
 
+bool Texture::releaseFromDevice() {
+  if (record_.kind != TextureRecord::Kind::File || decodeLater_ || pixelSize_.width <= 0) return false;
+  device_.reset();
+  pending_ = {};
+  decodeLater_ = true;
+  return true;
+}
+
 DeviceTexture* Texture::deviceTexture(bool mayWait) {
+  lastUsedFrame_ = frameNumber_;
   if (decodeLater_) {
     pictures::Taken taken = pictures::take(record_.fileName, mayWait);
     if (taken.asked && !taken.image) return nullptr;

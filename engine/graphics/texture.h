@@ -90,7 +90,17 @@ class Texture : public Object {
   /// not asked for yet is then asked for. For the device only.
   DeviceTexture* deviceTexture(bool mayWait = true);
   /// A frame that may not wait uploads at most one large picture: the others are drawn by the frames after it.
-  static void beginFrame() { largeUploadDone_ = false; }
+  static void beginFrame() {
+    largeUploadDone_ = false;
+    ++frameNumber_;
+  }
+  /// How many frames have begun since the device last asked for this texture, since a screen last asked for it ahead
+  /// (`markUsed`), or since it was made.
+  std::uint64_t framesUnused() const { return frameNumber_ - lastUsedFrame_; }
+  void markUsed() { lastUsedFrame_ = frameNumber_; }
+  /// Frees the device's copy of a picture file's texture, which decodes the file again when next drawn or asked for
+  /// ahead. False, with nothing changed, for any other texture.
+  bool releaseFromDevice();
 
  private:
   friend class TextureRecord;
@@ -100,6 +110,7 @@ class Texture : public Object {
   void releaseLanding();
 
   static inline bool largeUploadDone_ = false;
+  static inline std::uint64_t frameNumber_ = 0;
 
   TextureRecord record_;
   Size contentSize_;
@@ -109,6 +120,7 @@ class Texture : public Object {
   TouchedBlock landing_;
   bool decodeLater_ = false;
   std::shared_ptr<DeviceTexture> device_;
+  std::uint64_t lastUsedFrame_ = frameNumber_;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/graphics/texture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <thread>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/graphics/picture_loader.h"
@@ -12,6 +16,20 @@ namespace {
 bool isHuge(const Texture& texture) {
   constexpr long kHugePixels = 4'000'000;
   return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kHugePixels;
+}
+
+// Smaller pictures take little memory, and letting them go would only make them late when drawn again.
+bool isLarge(const Texture& texture) {
+  constexpr long kLargePixels = 1'000'000;
+  return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kLargePixels;
+}
+
+// Freed pictures leave whole pages free inside the allocator's heaps, which it keeps until told. Handing them back
+// takes a few milliseconds, on a thread of its own so that no frame waits for it.
+void returnFreedPages() {
+#ifdef __GLIBC__
+  std::thread([] { malloc_trim(0); }).detach();
+#endif
 }
 
 }  // namespace
@@ -35,6 +53,7 @@ void TextureCache::decodeAhead(const std::string& fileName) {
   if (!window::isOpen()) return;
   Texture* texture = find(fileName);
   if (!texture && files::exists(fileName)) texture = addImage(fileName);
+  if (texture) texture->markUsed();
   if (texture && texture->isDecodedLater() && std::ranges::find(ahead_, fileName) == ahead_.end()) {
     // A texture made to be decoded when drawn has not been asked for yet.
     pictures::decodeFor(fileName);
@@ -44,6 +63,7 @@ void TextureCache::decodeAhead(const std::string& fileName) {
 
 void TextureCache::uploadAhead() {
   ++uploadRounds_;
+  if (trimFrames_ > 0 && --trimFrames_ == 0) returnFreedPages();
   while (!ahead_.empty()) {
     Texture* texture = find(ahead_.front());
     if (texture && texture->isDecodedLater()) {
@@ -72,9 +92,33 @@ void TextureCache::removeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second->retainCount() == 1; });
 }
 
+void TextureCache::releaseUndrawn(std::uint64_t frames, Afterwards afterwards) {
+  std::erase_if(textures_, [&](const auto& entry) {
+    Texture& texture = *entry.second;
+    if (!texture.isOnDevice() || !isLarge(texture) || texture.framesUnused() < frames) return false;
+    // The device frees its copies with the next frame. Pages freed by pictures that a screen beneath gets back are
+    // handed back to the system, for the screen on top has pictures of its own; others are left for the next
+    // pictures, which are made much faster on pages that are touched already.
+    constexpr int kFramesUntilFreed = 2;
+    if (afterwards == Afterwards::ReadiedAgain) trimFrames_ = kFramesUntilFreed;
+    if (texture.retainCount() == 1) return true;
+    if (texture.releaseFromDevice() && afterwards == Afterwards::ReadiedAgain &&
+        std::ranges::find(released_, entry.first) == released_.end())
+      released_.push_back(entry.first);
+    return false;
+  });
+}
+
+void TextureCache::readyReleased() {
+  for (const std::string& fileName : std::exchange(released_, {})) {
+    if (find(fileName)) decodeAhead(fileName);
+  }
+}
+
 void TextureCache::purge() {
   textures_.clear();
   ahead_.clear();
+  released_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/texture.h"
 
@@ -12,6 +13,9 @@ namespace engine {
 /// The textures of picture files, by file name.
 class TextureCache {
  public:
+  /// What becomes of pictures let go from the device.
+  enum class Afterwards { Forgotten, ReadiedAgain };
+
   static TextureCache& shared();
 
   /// Loads on first use. Null, with a content warning, for a missing or malformed file.
@@ -31,6 +35,13 @@ class TextureCache {
   void remove(const std::string& fileName);
   /// Drops what no sprite and no cached frame holds.
   void removeUnused();
+  /// Frees the device's copies of the large pictures that no frame has drawn nor any screen asked for ahead for
+  /// `frames` frames, for screens that stay alive beneath another which draws none of them, and for the sheets of a
+  /// screen that is gone. Those that nothing but this cache holds go altogether.
+  void releaseUndrawn(std::uint64_t frames, Afterwards afterwards = Afterwards::Forgotten);
+  /// Has the pictures let go by `releaseUndrawn` for `Afterwards::ReadiedAgain` decoded and uploaded ahead again, for
+  /// the screens beneath.
+  void readyReleased();
   /// Live sprites keep their textures.
   void purge();
 
@@ -38,6 +49,8 @@ class TextureCache {
   std::unordered_map<std::string, Retained<Texture>> textures_;
   std::deque<std::string> ahead_;
   std::uint64_t uploadRounds_ = 0;
+  std::vector<std::string> released_;
+  int trimFrames_ = 0;  ///< until the pages of the pictures let go are handed back
 };
 
 }  // namespace engine

@@ -399,5 +399,61 @@ TEST_F(ResourcesTest, AFrameUploadsOneLargePictureAndAsksForThoseMadeToWaitUntil
   EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+// A screen that stays alive beneath another, which never draws its large pictures, lets them leave the device, and has
+// them back ahead of its return; what is drawn, small, or asked for ahead stays.
+TEST_F(ResourcesTest, LargePicturesThatNoFrameDrawsLeaveTheDeviceAndComeBackAhead) {
+  ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true}));
+  for (const char* name : {"shown.png", "beneath.png", "alone.png", "next.png"})
+    Image::filled({1000, 1000}, kBlue).savePng(folder.path() / name);
+  Sprite* beneath = add(Sprite::create("beneath.png"), {200, 240});
+  Sprite* small = add(Sprite::create("page.png"), {300, 240});
+  Sprite* alone = add(Sprite::create("alone.png"), {400, 240});
+  Sprite* next = add(Sprite::create("next.png"), {500, 240});
+  Texture* shown = add(Sprite::create("shown.png"), {600, 240})->getTexture();
+  const auto drawFrames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      while (pictures::isBusy()) std::this_thread::yield();
+      director.advance(0);
+      director.drawFrame();
+    }
+  };
+  drawFrames(6);
+  for (const char* name : {"shown.png", "beneath.png", "alone.png", "next.png"})
+    ASSERT_TRUE(TextureCache::shared().find(name)->isOnDevice()) << name;
+
+  alone->removeFromParent();
+  for (Sprite* hidden : {beneath, small, next}) hidden->setVisible(false);
+  drawFrames(2);
+  TextureCache::shared().releaseUndrawn(3);
+  EXPECT_TRUE(TextureCache::shared().find("alone.png")) << "drawn two frames ago";
+  EXPECT_TRUE(beneath->getTexture()->isOnDevice());
+  drawFrames(1);
+  TextureCache::shared().decodeAhead("next.png");
+  TextureCache::shared().releaseUndrawn(3, TextureCache::Afterwards::ReadiedAgain);
+  EXPECT_FALSE(TextureCache::shared().find("alone.png")) << "nothing else held it";
+  EXPECT_TRUE(beneath->getTexture()->isDecodedLater());
+  EXPECT_TRUE(small->getTexture()->isOnDevice()) << "too small to be worth it";
+  EXPECT_TRUE(shown->isOnDevice());
+  EXPECT_TRUE(next->getTexture()->isOnDevice()) << "asked for ahead just now";
+  EXPECT_EQ(beneath->getTexture()->getContentSize(), Size(500, 500)) << "it keeps its measures";
+
+  TextureCache::shared().readyReleased();
+  EXPECT_TRUE(TextureCache::shared().isUploadingAhead());
+  // A large picture goes to the device a frame after the one that first meets it, on memory touched for it.
+  drawFrames(2);
+  EXPECT_TRUE(beneath->getTexture()->isOnDevice()) << "uploaded ahead while still hidden";
+  beneath->setVisible(true);
+  EXPECT_EQ(director.capture({800, 480}).pixelAt(200, 240), kBlue);
+
+  // Pictures let go for good wait until they are drawn.
+  beneath->setVisible(false);
+  drawFrames(3);
+  TextureCache::shared().releaseUndrawn(3);
+  EXPECT_TRUE(beneath->getTexture()->isDecodedLater());
+  TextureCache::shared().readyReleased();
+  EXPECT_FALSE(TextureCache::shared().isUploadingAhead());
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

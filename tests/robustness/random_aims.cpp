@@ -5,6 +5,7 @@
 #include "data/rules/hero_rules.h"
 #include "net/game_state.h"
 #include "platform/user_preferences.h"
+#include "sandbox/rules/heroes.h"
 #include "sandbox/rules/mail.h"
 #include "sandbox/rules/states.h"
 #include "sandbox/state/world.h"
@@ -43,6 +44,8 @@ constexpr int kAwardedPlace = 3;
 constexpr sandbox::Seconds kWeekSeconds = sandbox::Seconds{7} * 24 * 60 * 60;
 constexpr int kAimedStackId = 990001;
 constexpr int kAimedStateId = 1;
+// The map opens a state to no fewer free heroes.
+constexpr int kFewestFreeHeroes = 2;
 constexpr int kGateArmy = 800001;
 // Another than the one fought for, so that both aims stay open.
 constexpr int kHeldStateId = 2;
@@ -98,11 +101,16 @@ void RandomPlayer::pursueAim() {
     case 5:
     case 10:
       // A strong enough player with free heroes goes to fight for a state and picks the hero who leads.
-      journey_.editPlayer([](sandbox::Player& player) {
+      journey_.server->editWorld([id = journey_.playerId](sandbox::World& world) {
+        sandbox::Player& player = world.player(id);
         player.level = std::max(player.level, kConquestLevel);
-        // The city keeps its defender.
-        for (sandbox::Hero& hero : player.heroes) {
-          if (hero.duty != rules::kHeroDefending) hero.duty = rules::kHeroFree;
+        // Heroes keep the duties that the city, a state or a flag records too; the player has hired more instead, for
+        // a newcomer has one hero besides the defender and the map lets nobody into a state with fewer than two free.
+        for (const int type : world.tables.recruits()) {
+          if (std::ranges::count(player.heroes, rules::kHeroFree, &sandbox::Hero::duty) >= kFewestFreeHeroes) break;
+          if (std::ranges::find(player.heroes, type, &sandbox::Hero::type) == player.heroes.end()) {
+            sandbox::addHero(world, player, type);
+          }
         }
       });
       enterCityAfresh();

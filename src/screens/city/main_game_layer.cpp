@@ -133,6 +133,9 @@ void MainGameLayer::onEnter() {
   schedule(&MainGameLayer::updateOneSecond, 1);
   postUpdate(tutorial::isAt(step::kLeaveMap) ? city_code::kContinueTutorial : city_code::kRefreshAll);
   CityMap::loadSheets();
+  // A fight let the city's pictures go while it drew.
+  engine::TextureCache::shared().readyReleased();
+  framesShown_ = 0;
   for (const char* picture : kPicturesNearby) engine::TextureCache::shared().decodeAhead(picture);
   Screen::onEnter();
   if (!beforeGameModel().getIsInBattle()) announceNewFunctions(*this, state_.player()->getLv());
@@ -147,6 +150,11 @@ void MainGameLayer::onBackKey() {
 
 void MainGameLayer::update(float dt) {
   Screen::update(dt);
+  // The screen that the city comes back from, or the loading screen, has left its pictures behind: the city's first
+  // frames show which of them it draws.
+  // This frame is drawn after its update.
+  constexpr int kFramesToSettle = 3;
+  if (++framesShown_ == kFramesToSettle + 1) engine::TextureCache::shared().releaseUndrawn(kFramesToSettle);
   const LoadingBarState bar = mailbox_->getLoadingBarState();
   if (bar != LoadingBarState::Unchanged) changeLoadingBarState(bar == LoadingBarState::Show);
   panel_->updateBadgeButtons();

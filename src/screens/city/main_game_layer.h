@@ -105,6 +105,7 @@ class MainGameLayer : public Screen, public CityRequests, public CitySink {
   std::unique_ptr<CityCommands> commands_;
   std::unique_ptr<CityTimers> timers_;
   engine::Point touchStart_;
+  int framesShown_ = 0;
 };
 
 /// The scene that holds the city.

@@ -118,7 +118,7 @@ bool writeAll(int file, std::string_view bytes) {
 
 // Reads to the end, into room for the expected size, and past it should the file have grown.
 std::optional<std::string> readAll(int file, off_t expected) {
-  constexpr std::size_t kMoreRoom = 64 * 1024;
+  constexpr std::size_t kMoreRoom = std::size_t{64} * 1024;
   std::string bytes(static_cast<std::size_t>(std::max<off_t>(expected, 0)) + 1, '\0');
   std::size_t filled = 0;
   for (;;) {

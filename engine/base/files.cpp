@@ -1,15 +1,17 @@
 #include "engine/base/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -114,6 +116,23 @@ bool writeAll(int file, std::string_view bytes) {
   return true;
 }
 
+// Reads to the end, into room for the expected size, and past it should the file have grown.
+std::optional<std::string> readAll(int file, off_t expected) {
+  constexpr std::size_t kMoreRoom = std::size_t{64} * 1024;
+  std::string bytes(static_cast<std::size_t>(std::max<off_t>(expected, 0)) + 1, '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() + kMoreRoom);
+    const ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
 }  // namespace
 
 void setContentRoot(const std::string& folder) {
@@ -166,12 +185,15 @@ std::optional<std::string> read(std::string_view name) {
   return bytes;
 }
 
+// The whole file, read in one call of its size (and one that finds its end), rather than in a stream's small reads.
 std::optional<std::string> readPath(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file || !isFile(path)) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat status {};
+  std::optional<std::string> bytes;
+  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) bytes = readAll(file, status.st_size);
+  close(file);
+  return bytes;
 }
 
 bool writeAtomically(const std::string& path, std::string_view bytes) {

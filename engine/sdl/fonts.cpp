@@ -3,10 +3,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/sdl/context.h"
 
@@ -18,12 +20,13 @@ constexpr const char* kBoldFile = "/usr/share/fonts/truetype/crosextra/Caladea-B
 constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 /// One font file, open very large to measure, and once for each size that is drawn: a font keeps the glyphs that it
-/// has drawn, until its size changes, and a screen mixes sizes label by label.
+/// has drawn, until its size changes, and a screen mixes sizes label by label. The file is read once and every size is
+/// opened over those bytes, so that neither opening a size nor loading a glyph waits on the file in a frame.
 class Face {
  public:
-  explicit Face(const char* file) : file_(file) {
+  explicit Face(const char* file) : bytes_(files::readPath(file).value_or("")) {
     if (!TTF_WasInit()) TTF_Init();
-    ruler_ = TTF_OpenFont(file, kRulerSize);
+    ruler_ = TTF_OpenFontRW(overBytes(), 1, kRulerSize);
     if (!ruler_) {
       contentWarning(std::string("cannot open the font \"") + file + "\"");
       return;
@@ -63,8 +66,8 @@ class Face {
     const std::pair resolution{std::lround(em.x * kDotsPerPoint), std::lround(em.y * kDotsPerPoint)};
     const auto [entry, isNew] = pens_.try_emplace(resolution, nullptr);
     if (isNew) {
-      entry->second =
-          TTF_OpenFontDPI(file_, 1, static_cast<unsigned>(resolution.first), static_cast<unsigned>(resolution.second));
+      entry->second = TTF_OpenFontDPIRW(overBytes(), 1, 1, static_cast<unsigned>(resolution.first),
+                                        static_cast<unsigned>(resolution.second));
       if (entry->second) {
         // Glyphs then sit at fractional positions, so only shaping makes a line a little narrower than it was
         // measured.
@@ -75,7 +78,13 @@ class Face {
     return entry->second;
   }
 
-  const char* file_;
+  // A stream over the file's bytes, which the font that is opened on it closes; null for an empty file, which no font
+  // opens on.
+  SDL_RWops* overBytes() const { return bytes_.empty() ? nullptr : SDL_RWFromConstMem(bytes_.data(), size()); }
+  int size() const { return static_cast<int>(std::min<std::size_t>(bytes_.size(), std::numeric_limits<int>::max())); }
+
+  // Kept for as long as the fonts that read from it: faces live as long as the process.
+  const std::string bytes_;
   TTF_Font* ruler_ = nullptr;
   std::map<std::pair<long, long>, TTF_Font*> pens_;
   std::unordered_map<char32_t, float> advances_;

@@ -94,5 +94,20 @@ TEST(Files, PrefersDownloadsThenTheResourceDirectory) {
   }
 }
 
+TEST(Files, ReadsAWholeFileByteForByteAndNothingThatIsNoFile) {
+  const tolvar::test::TempDir root;
+  // Past any stream buffer, with a zero byte inside and none at the end.
+  std::string bytes(300 * 1024 + 7, 'x');
+  bytes[1000] = '\0';
+  bytes.back() = 'z';
+  const std::string path = root.path() / "big.bin";
+  ASSERT_TRUE(files::writeAtomically(path, bytes));
+  EXPECT_EQ(files::readPath(path), bytes);
+  ASSERT_TRUE(files::writeAtomically(root.path() / "empty.bin", ""));
+  EXPECT_EQ(files::readPath(root.path() / "empty.bin"), "");
+  EXPECT_EQ(files::readPath(root.path()), std::nullopt);
+  EXPECT_EQ(files::readPath(root.path() / "missing.bin"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,6 +16,16 @@ namespace {
 
 constexpr Color4 kBlue{0, 0, 255, 255};
 
+// The sanitizers put an allocator of their own in place of the system's, whose heap the first test is about.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TOLVAR_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TOLVAR_OWN_ALLOCATOR 1
+#endif
+
 // What the game's host settings give the allocator: large blocks from the heap, and its top kept up to 64 MB.
 constexpr int kHeapBlocksUpTo = 32 << 20;
 constexpr int kTopKeptUpTo = 64 << 20;
@@ -36,6 +46,9 @@ double residentShare(const void* bytes, std::size_t size) {
 // the driver asks for right after the block is freed lands on the block's touched pages, also when the block was the
 // top of the heap or sat between others.
 TEST(TouchedBlockTest, TheDriversNextTextureLandsOnTheTouchedPages) {
+#ifdef TOLVAR_OWN_ALLOCATOR
+  GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the system's kind";
+#endif
   const pid_t child = fork();
   if (child == 0) {
     mallopt(M_MMAP_THRESHOLD, kHeapBlocksUpTo);

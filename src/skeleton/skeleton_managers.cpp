@@ -18,8 +18,6 @@ namespace {
 
 using Element = const TiXmlElement*;
 
-std::string pathOf(const std::string& skeletonName) { return "xml/skeleton/" + skeletonName + ".xml"; }
-
 Element rootOf(const std::string& path, const TiXmlDocument* document) {
   Element root = document ? document->FirstChildElement("skeleton") : nullptr;
   if (document && !root) engine::contentWarning(path + " holds no skeleton");
@@ -27,7 +25,7 @@ Element rootOf(const std::string& path, const TiXmlDocument* document) {
 }
 
 Element rootOf(const std::string& skeletonName) {
-  const std::string path = pathOf(skeletonName);
+  const std::string path = skeletonFileOf(skeletonName);
   return rootOf(path, XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile(path));
 }
 
@@ -113,7 +111,7 @@ struct Reading {
 };
 
 Reading readingOf(const std::string& skeletonName) {
-  const std::string path = pathOf(skeletonName);
+  const std::string path = skeletonFileOf(skeletonName);
   Reading reading{.document = XmlConfigCache::sharedXmlConfigCache()->watchXmlConfig(path).lock()};
   if (!reading.document) return reading;
   auto& all = readAnimations();
@@ -132,6 +130,8 @@ Animation* readAnimation(Element animation, const std::string& name, const std::
 }
 
 }  // namespace
+
+std::string skeletonFileOf(const std::string& skeletonName) { return "xml/skeleton/" + skeletonName + ".xml"; }
 
 Skeleton* SkeletonManager::skeletonWithName(const std::string& skeletonName) const {
   Element root = rootOf(skeletonName);

@@ -12,6 +12,9 @@
 
 namespace tolvar {
 
+/// The file that holds the skeleton of this name, as the managers and the parsed files' cache know it.
+std::string skeletonFileOf(const std::string& skeletonName);
+
 /// The one instance of a manager, from its first use until it is purged.
 template <class Manager>
 class SharedManager {

@@ -46,13 +46,11 @@ constexpr int kFramesToSeeDrawing = 2;
 // count rather than a share of the frame's time, so that a fight loads in as many frames on any machine.
 constexpr std::size_t kSoldiersPerFrame = 4;
 
-std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
-
 /// Parses the hero's skeleton through `load` and reads its animations.
 template <class Load>
 void readHero(const HeroState* hero, Load load) {
   if (!hero) return;
-  load(skeletonFileOf(*hero));
+  load(skeletonFileOf(hero->getSkeleton()));
   AnimationManager::sharedManager()->readAhead(hero->getSkeleton());
 }
 

@@ -8,6 +8,7 @@
 #include "screens/city/city_tutorial.h"
 #include "screens/city/city_view.h"
 #include "screens/common/routes.h"
+#include "skeleton/skeleton_managers.h"
 #include "ui/layout/xml_config_cache.h"
 
 namespace tolvar {
@@ -15,8 +16,6 @@ namespace {
 
 using namespace city_code;
 using engine::Dictionary;
-
-std::string skeletonFileOf(const HeroState& hero) { return "xml/skeleton/" + hero.getSkeleton() + ".xml"; }
 
 enum Tag {
   kTagPicker = 29,
@@ -204,7 +203,7 @@ void CityCommands::open(int code) {
 
 void CityCommands::openEquipment() {
   for (const HeroState* hero : heroes_->all<HeroState>()) {
-    XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile(skeletonFileOf(*hero));
+    XmlConfigCache::sharedXmlConfigCache()->xmlConfigWithFile(skeletonFileOf(hero->getSkeleton()));
   }
   sink_.openOverlay(routes().equipment(heroes_, equipment_, treasures_), kTagEquipment);
 }
@@ -218,7 +217,7 @@ void CityCommands::readOneSkeletonAhead() {
   const std::size_t filesRead = cache->getFilesRead();
   for (const HeroState* hero : heroes->all<HeroState>()) {
     if (hero->getSkeleton().empty()) continue;
-    cache->xmlConfigWithFile(skeletonFileOf(*hero));
+    cache->xmlConfigWithFile(skeletonFileOf(hero->getSkeleton()));
     if (cache->getFilesRead() != filesRead) return;
   }
 }

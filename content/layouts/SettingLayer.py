@@ -40,10 +40,7 @@ PLATFORMS = [
 for (stem, item_stem, platform), row in zip(PLATFORMS, platforms.inset(8, 6).rows(6)):
     ui.sprite(f"{stem}BgSprite", "setting_row", row)
     ui.sprite(f"{stem}Sprite", f"platform_{platform}", row.at(0, 0.5, 28), z=1)
-    # The service's name above, and whether it is linked, or as whom, below.
-    half = (row.height - 8) / 2
-    ui.text(f"{stem}NameLabel", Box(row.left + 60, row.bottom + 4 + half, 160, half), 17, align="left", bold=True, z=1)
-    ui.text(f"{stem}Label", Box(row.left + 60, row.bottom + 4, 160, half), 15, MUTED, align="left", z=1)
+    ui.text(f"{stem}Label", Box(row.left + 60, row.bottom + 4, 160, row.height - 8), 17, align="left", z=1)
     item = ui.item(f"mis{item_stem}MenuItem", "button_jade_small", row.at(1, 0.5, -50), "button_red_small")
     ui.caption(f"{item_stem}OpenBMF", item, 16)
     ui.caption(f"{item_stem}CloseBMF", item, 16)

@@ -36,15 +36,12 @@ name_and_password(ui)
 link = ui.item("mitPassword", "text_link", (494, 196))
 ui.text("ForgotPasswordLabel", link, 16, "#9fd0ff", parent=link)
 buttons(ui, 152, "CancelLabel", "LoginLabel", "mitLogin")
-strip = ui.inner("scale9SpritePlatforms", Box(188, 36, 424, 90)).box
-ui.text("PlatformsLabel", Box(196, 38, 92, 86), 15, MUTED)
+strip = ui.inner("scale9SpritePlatforms", Box(188, 52, 424, 62)).box
+ui.text("PlatformsLabel", Box(196, 54, 92, 58), 15, MUTED)
 for index, (item, platform) in enumerate(
     [("Xinlangweibo", 1), ("Gantanhao", 4), ("Renren", 2), ("Facebook", 0), ("Gree", 3), ("Kaixinwang", 5)]
 ):
-    # Each sign with the service's name under it.
-    x = 316 + 52 * index
-    ui.item(f"mit{item}", f"platform_{platform}", (x, strip.top - 38))
-    ui.text(f"mit{item}NameLabel", Box(x - 26, strip.bottom + 4, 52, 18), 12)
+    ui.item(f"mit{item}", f"platform_{platform}", (316 + 52 * index, strip.centre[1]))
 
 ui = form("OneButtonRegistrationLayer", 80, 356, "TitleLabel")
 name_and_password(ui)

@@ -34,12 +34,6 @@ void postDeleteBackward() {
   });
 }
 
-void postSelectAll() {
-  post([] {
-    if (TextField* field = TextField::attached()) field->selectAll();
-  });
-}
-
 void postBackKey() { post(Layer::dispatchBackKey); }
 
 void dispatchPosted() { posted::runAll(); }

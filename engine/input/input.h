@@ -16,8 +16,6 @@ void postWheel(Point location, float notches);
 /// For the attached text field; Enter is "\n".
 void postText(std::string text);
 void postDeleteBackward();
-/// Ctrl+A in the attached text field.
-void postSelectAll();
 void postBackKey();
 
 /// Runs what was posted; the director does so at the start of each frame.

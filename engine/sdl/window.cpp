@@ -103,9 +103,6 @@ void handleKey(const SDL_KeyboardEvent& key) {
     case SDLK_v:
       if (key.keysym.mod & KMOD_CTRL) paste();
       break;
-    case SDLK_a:
-      if (key.keysym.mod & KMOD_CTRL) input::postSelectAll();
-      break;
     default:
       break;
   }

@@ -1,8 +1,5 @@
 #include "engine/widgets/text_field.h"
 
-#include <utility>
-
-#include "engine/graphics/renderer.h"
 #include "engine/scene/typing_focus.h"
 
 namespace engine {
@@ -38,7 +35,6 @@ bool TextField::attachWithIME() {
 
 bool TextField::detachWithIME() {
   if (!isAttached() || (delegate_ && delegate_->onTextFieldDetach(this))) return false;
-  allSelected_ = false;
   if (isAttached()) typing::setFocus(nullptr);
   return true;
 }
@@ -47,24 +43,11 @@ void TextField::insertText(const std::string& text) {
   if (text == "\t") return tabHandler_ ? tabHandler_() : void();
   const std::size_t lineFeed = text.find('\n');
   const std::string typed = text.substr(0, lineFeed);
-  if (std::exchange(allSelected_, false) && !typed.empty()) clearText();
   if (!typed.empty() && !(delegate_ && delegate_->onTextFieldInsertText(this, typed))) setString(input_ + typed);
   if (lineFeed != std::string::npos && !(delegate_ && delegate_->onTextFieldInsertText(this, "\n"))) detachWithIME();
 }
 
 void TextField::deleteBackward() {
-  if (std::exchange(allSelected_, false)) return clearText();
-  deleteLastCharacter();
-}
-
-void TextField::clearText() {
-  for (std::size_t before = input_.size(); before > 0; before = input_.size()) {
-    deleteLastCharacter();
-    if (input_.size() >= before) break;  // the delegate keeps the rest
-  }
-}
-
-void TextField::deleteLastCharacter() {
   if (input_.empty()) return;
   std::size_t last = input_.size() - 1;
   while (last > 0 && continuesCharacter(input_[last])) --last;
@@ -85,14 +68,12 @@ void TextField::setPlaceHolder(const std::string& placeholder) {
 }
 
 void TextField::onExit() {
-  allSelected_ = false;
   if (isAttached()) detachWithIME();
   if (isAttached()) typing::setFocus(nullptr);
   FontLabel::onExit();
 }
 
 void TextField::draw(Renderer& renderer) {
-  if (allSelected_ && isAttached()) renderer.fillRect(getTextRect(), kSelectionColor);
   const Color3 color = input_.empty() ? placeholderColor_ : getColor();
   drawText(renderer, {color.r, color.g, color.b, getOpacity()});
 }

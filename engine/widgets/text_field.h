@@ -36,9 +36,6 @@ class TextField : public FontLabel {
   virtual bool detachWithIME();
   bool isAttached() const { return attached() == this; }
 
-  /// What is typed next replaces the whole text, and Backspace clears it. Detaching lets go of the selection.
-  void selectAll() { allSelected_ = isAttached() && hasText(); }
-  bool isAllSelected() const { return allSelected_; }
   void insertText(const std::string& text);
   void deleteBackward();
   /// Called for the Tab key while this field has the keyboard.
@@ -57,25 +54,12 @@ class TextField : public FontLabel {
   void onExit() override;
   void draw(Renderer& renderer) override;
 
-  /// Behind selected text.
-  static constexpr Color4 kSelectionColor{70, 130, 220, 140};
-
- protected:
-  /// Empties the field when a selection is replaced, one character at a time so that the delegate sees each
-  /// deletion. A field that keeps its text apart from what it shows clears that instead.
-  virtual void clearText();
-  /// Whether there is anything to select.
-  virtual bool hasText() const { return !input_.empty(); }
-
  private:
-  void deleteLastCharacter();
-
   std::string input_;
   std::string placeholder_;
   Color3 placeholderColor_{127, 127, 127};
   TextFieldDelegate* delegate_ = nullptr;
   std::function<void()> tabHandler_;
-  bool allSelected_ = false;
 };
 
 }  // namespace engine

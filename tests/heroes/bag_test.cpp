@@ -1,6 +1,7 @@
 #include "data/game_info.h"
 #include "data/ids.h"
 #include "data/language_mgr.h"
+#include "engine/input/input.h"
 #include "sandbox/rules/city.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/heroes/bag/bag_layer.h"
@@ -174,18 +175,24 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   EXPECT_EQ(textOf("pageIndexRightLabel"), "/2");  // sixteen items
   EXPECT_TRUE(find("sprRight"));
   snapshot("bag_items");
-  // The arrows turn the page as a drag does, and let the chosen cell go rather than frame another.
+  // The arrows only tell where the list can go: a tap on one turns nothing and keeps the chosen cell.
   tapCell(1);
   EXPECT_TRUE(find("soldierSelected"));
   tap("sprRight");
   runFor(1);
+  EXPECT_EQ(textOf("pageIndexLabel"), "1");
+  EXPECT_TRUE(find("soldierSelected"));
+  // The wheel turns the page as a drag does, and lets the chosen cell go rather than frame another.
+  engine::input::postWheel(middleOf(find("sprItemBg", kFirstCellTag + 1)), -1);
+  runFor(1);
   EXPECT_EQ(textOf("pageIndexLabel"), "2");
   EXPECT_FALSE(find("sprRight"));
+  EXPECT_TRUE(find("sprLeft"));
   EXPECT_FALSE(find("soldierSelected"));
   EXPECT_FALSE(find("misuseMenuItem"));
   tap("sprLeft");
   runFor(1);
-  EXPECT_EQ(textOf("pageIndexLabel"), "1");
+  EXPECT_EQ(textOf("pageIndexLabel"), "2");
 
   tap("misTreasureMenuItem");
   runFrames(2);

@@ -121,41 +121,6 @@ TEST_F(TextInputTest, TheBoxedInputKeepsToItsLimitAndFilters) {
   EXPECT_TRUE(shows("****"));
 }
 
-TEST_F(TextInputTest, SelectingAllLetsTheNextKeyReplaceOrClearTheWholeText) {
-  const auto selectAll = [this] {
-    engine::input::postSelectAll();
-    runFrames();
-  };
-  auto* password = add(CursorTextField::textFieldWithPlaceHolder("Password", "", 20, true));
-  password->myAttachWithIME();
-  type("secret");
-  selectAll();
-  EXPECT_TRUE(password->isAllSelected());
-  type("ab");
-  EXPECT_EQ(password->getInputText(), "ab");
-  selectAll();
-  erase(1);
-  EXPECT_EQ(password->getInputText(), "");
-  EXPECT_EQ(password->getString(), "|");
-
-  auto* input = add(TextFieldTTFWithCursor::textFieldWithWidthHeight(200, 30, "", 18), {0, 100});
-  input->setMaxLength(4);
-  input->setString("火火火火");
-  input->attachWithIME();
-  selectAll();
-  type("x");
-  EXPECT_EQ(input->getString(), "x") << "the replacement fits where appending would not";
-  EXPECT_EQ(drawn(input), "x|");
-  selectAll();
-  input->detachWithIME();
-  input->attachWithIME();
-  type("y");
-  EXPECT_EQ(input->getString(), "xy") << "leaving the field lets go of the selection";
-  password->myAttachWithIME();
-  selectAll();
-  EXPECT_FALSE(password->isAllSelected()) << "an empty field has nothing to select";
-}
-
 TEST_F(TextInputTest, ABoxedLineShowsItsEndAndAWrappingBoxAllOfIt) {
   auto* line = add(TextFieldTTFWithCursor::textFieldWithWidthHeight(120, 30, "", 18));
   auto* page = add(TextFieldTTFWithCursor::textFieldWithWidthHeight(120, 0, "", 18));
@@ -182,7 +147,6 @@ TEST_F(TextInputTest, Gallery) {
   input->setFontColor(engine::kBlack);
   input->attachWithIME();
   type("Héloïse 火");
-  engine::input::postSelectAll();
   add(CustomLabel::create({"3"}, "Tavern card&RGB{255,220,120}\\nBrings new heroes to the tavern.\\nUses left: @\\n",
                           "", 16, {250, 0}),
       {420, 326});

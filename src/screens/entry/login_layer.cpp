@@ -1,6 +1,5 @@
 #include "screens/entry/login_layer.h"
 
-#include "data/language_mgr.h"
 #include "platform/social/platform_ids.h"
 #include "platform/stored_password.h"
 #include "platform/user_preferences.h"
@@ -15,17 +14,9 @@ using kvo::UserPreferences;
 
 enum Tag { kTagName = 1000, kTagPassword, kTagNameBackground, kTagPasswordBackground, kTagToast, kTagBusy };
 
-struct PlatformItem {
-  const char* entry;
-  PlatformId platform;
-  const char* nameKey;  // the service's name, as the settings show it
-};
-
-constexpr PlatformItem kPlatformItems[] = {
-    {"mitXinlangweibo", kPlatformWeibo, "SINAName"}, {"mitGantanhao", kPlatformMe2day, "ME2DAYName"},
-    {"mitRenren", kPlatformRenren, "RENRENName"},    {"mitFacebook", kPlatformFacebook, "FACEBOOKName"},
-    {"mitGree", kPlatformGree, "GRAYName"},          {"mitKaixinwang", kPlatformKaixin, "KAIXINName"}};
-constexpr char kServiceNamesSection[] = "SettingLayer";
+constexpr std::pair<const char*, PlatformId> kPlatformItems[] = {
+    {"mitXinlangweibo", kPlatformWeibo}, {"mitGantanhao", kPlatformMe2day}, {"mitRenren", kPlatformRenren},
+    {"mitFacebook", kPlatformFacebook},  {"mitGree", kPlatformGree},        {"mitKaixinwang", kPlatformKaixin}};
 
 }  // namespace
 
@@ -54,9 +45,8 @@ void LoginLayer::addMenu() {
   layout_.button(menu, "mitPassword", recoverPassword, "ForgotPasswordLabel", "ForgotPassword");
   layout_.button(menu, "mitLogin", {this, &LoginLayer::submit}, "LoginLabel", "OK");
   layout_.button(menu, "mitBack", {this, &LoginLayer::menuBackCallback}, "CancelLabel", "Cancel");
-  for (const auto& [entry, platform, nameKey] : kPlatformItems) {
+  for (const auto& [entry, platform] : kPlatformItems) {
     layout_.button(menu, entry, [this](Object* item) { loginAtPlatform(tagOf(item), slot()); }, {.tag = platform});
-    layout_.label(this, std::string(entry) + "NameLabel", languageText(kServiceNamesSection, nameKey));
   }
 }
 

@@ -73,11 +73,6 @@ bool CursorTextField::onTextFieldDeleteBackward(TextField*, const std::string&) 
   return true;
 }
 
-void CursorTextField::clearText() {
-  inputText_.clear();
-  showInput();
-}
-
 void CursorTextField::onTouchEnded(const engine::Touch& touch) {
   const engine::Point travel = touch.location - touch.startLocation;
   if (std::abs(travel.x) > kTapTolerance || std::abs(travel.y) > kTapTolerance) return;

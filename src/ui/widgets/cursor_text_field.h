@@ -48,10 +48,6 @@ class CursorTextField : public engine::TextField, public engine::TextFieldDelega
   void onEnter() override;
   void onExit() override;
 
- protected:
-  void clearText() override;
-  bool hasText() const override { return !inputText_.empty(); }
-
  private:
   void blink();
   void showInput();

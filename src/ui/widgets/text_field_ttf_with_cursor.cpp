@@ -1,7 +1,6 @@
 #include "ui/widgets/text_field_ttf_with_cursor.h"
 
 #include "data/language_mgr.h"
-#include "engine/graphics/renderer.h"
 #include "platform/utf8.h"
 #include "ui/widgets/line_fit.h"
 
@@ -107,12 +106,6 @@ void TextFieldTTFWithCursor::detachWithIME() {
   field_->detachWithIME();
   stopBlinking();
   if (hideWhenIdle_) label_->setVisible(false);
-}
-
-void TextFieldTTFWithCursor::draw(engine::Renderer& renderer) {
-  if (!field_->isAllSelected() || !field_->isAttached()) return;
-  const engine::Rect text = label_->getTextRect();
-  renderer.fillRect({label_->getBoundingBox().origin + text.origin, text.size}, engine::TextField::kSelectionColor);
 }
 
 void TextFieldTTFWithCursor::updateCursor() {

@@ -57,8 +57,6 @@ class TextFieldTTFWithCursor : public engine::Layer {
   /// Also sets the anchor of the text, which stays at the box's top-left corner.
   void setAnchorPoint(engine::Point anchor) override;
   void setDelegate(std::unique_ptr<TextFieldTTFWithCursorDelegate> delegate);
-  /// Marks a selected text behind its label.
-  void draw(engine::Renderer& renderer) override;
 
   /// Insertions less deletions.
   int getCount() const { return editCount_; }

@@ -173,8 +173,8 @@ bool BagPage::init() {
 
 void BagPage::addGrid() {
   const Traits& traits = traitsOf(kind_);
-  leftArrow_ = addPageArrow("sprLeft", -1);
-  rightArrow_ = addPageArrow("sprRight", 1);
+  leftArrow_ = layout_.add(this, "sprLeft");
+  rightArrow_ = layout_.add(this, "sprRight");
   pageIndex_ = layout_.label(this, "pageIndexLabel", "1");
   pageCountLabel_ = static_cast<engine::Label*>(layout_.add(this, "pageIndexRightLabel"));
   if (traits.wholeGrid) {
@@ -220,21 +220,6 @@ void BagPage::addDetail() {
   picture_ = layout_.sprite(this, "picSprite");
   name_ = layout_.label(this, "nameLabel", "");
   introduce_ = layout_.label(this, "introduceLabel", "");
-}
-
-// The arrows look like buttons, so a tap on one turns the page as a drag would.
-engine::Node* BagPage::addPageArrow(const char* entry, int direction) {
-  engine::Node* arrow = layout_.add(this, entry);
-  const engine::Rect box = arrow->getBoundingBox();
-  arrow->removeFromParent();
-  auto* item = engine::MenuItem::create([this, direction] { list_->turnPage(direction); });
-  item->setContentSize(box.size);
-  item->setPosition(box.center());
-  arrow->setPosition(arrow->getPosition() - box.origin);
-  item->addChild(arrow);
-  auto* menu = addTo(this, engine::Menu::createAtOrigin({item}), {arrow->getZOrder()});
-  menu->setTouchPriority(engine::kMenuTouchPriority);
-  return item;
 }
 
 void BagPage::addButtons() {
@@ -394,8 +379,8 @@ void BagPage::refreshCounts() {
 void BagPage::refreshPageIndex() {
   const float contentX = list_->getLayerForChild()->getPosition().x;
   const int page = pageStep_ > 0 ? static_cast<int>((kPageIndexSlack - contentX) / pageStep_) : 0;
-  // The frame stays where it was drawn, over another cell of the new page: an arrow or the wheel lets the chosen
-  // cell go, as the touch that starts a drag does.
+  // The frame stays where it was drawn, over another cell of the new page: the wheel lets the chosen cell go, as the
+  // touch that starts a drag does.
   if (page != shownPage_) clearSelection();
   shownPage_ = page;
   pageIndex_->setString(std::to_string(page + 1));

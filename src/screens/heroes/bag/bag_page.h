@@ -71,7 +71,6 @@ class BagPage : public Screen, public SelectedDelegate {
   };
 
   void addGrid();
-  engine::Node* addPageArrow(const char* entry, int direction);
   void addDetail();
   void addButtons();
   void loadCells();

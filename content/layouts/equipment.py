@@ -90,9 +90,7 @@ def screen():
 
 def strengthen():
     ui = Layout("EquipmentStrengThenLayer")
-    frame = ui.dialog("pBG", Box(130, 44, 540, 392))
-    ui.ribbon("sprTitleRibbon", frame)
-    ui.title("TitleBMF", frame)
+    ui.dialog("pBG", Box(130, 44, 540, 392))
     ui.inner("pBG4", Box(150, 300, 500, 116))
     ui.sprite("sprEquipmentIconFrame", "slot_large", (220, 358))
     ui.sprite("sprEquipmentIcon", None, (45, 45), size=72)
@@ -114,9 +112,7 @@ def strengthen():
 
 def shift():
     ui = Layout("EquipmentShiftLayer")
-    frame = ui.dialog("pBG", Box(110, 20, 580, 420))
-    ui.ribbon("sprTitleRibbon", frame)
-    ui.title("TitleBMF", frame)
+    ui.dialog("pBG", Box(110, 20, 580, 420))
     ui.inner("pBG2", Box(130, 262, 540, 156))
     ui.inner("pBG3", Box(130, 120, 540, 136))
     for frame, background, x in (

@@ -79,7 +79,7 @@ TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
   waitFor<EquipmentStrengthenLayer>();
   EXPECT_NE(textOf("pTtfStrengthenInfo").find("100%"), std::string::npos);
   snapshot("equipment_strengthen");
-  EXPECT_TRUE(showsText("EquipmentStrengthenLayer", "Title"));
+  EXPECT_FALSE(find("TitleBMF") || find("sprTitleRibbon")) << "the dialog has no title";
   tap("pStrengthenMenuItem");
   EXPECT_EQ(lastField("strengthen_equipment", "item_id"), std::to_string(kFirstPiece));
   EXPECT_TRUE(showsText("EquipmentStrengthenLayer", "tip1"));
@@ -110,7 +110,7 @@ TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
   EXPECT_EQ(shift->shiftLv(), expected);
   EXPECT_EQ(textOf("pBMFontShiftLv"), languageText("EquipmentShiftLayer", "shiftLv") + std::to_string(expected));
   snapshot("equipment_shift");
-  EXPECT_TRUE(showsText("EquipmentShiftLayer", "Title"));
+  EXPECT_FALSE(find("TitleBMF") || find("sprTitleRibbon")) << "the dialog has no title";
   tap("pShiftMenuItem");
   EXPECT_EQ(lastField("inherit_equipment", "src_equip_id"), std::to_string(kFirstPiece + 1));
   EXPECT_TRUE(showsText("equipLayer", "tip4"));

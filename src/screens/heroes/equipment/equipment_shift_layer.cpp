@@ -60,8 +60,6 @@ bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* 
   heroId_ = heroId;
   addShade();
   uiConfig.addAll(this, {"pBG", "pBG2", "pBG3", "sprArrow"});
-  uiConfig.addAll(this, {"sprTitleRibbon"});
-  uiConfig.caption(this, "TitleBMF", "Title");
   engine::Menu* menu = uiConfig.menu(this, "pMenu", {3, kTagMenu});
   uiConfig.button(
       menu, "pCancelMenuItem", [this] { close(); }, "pBMFontCancel", "buttonTip1");

@@ -42,8 +42,6 @@ bool EquipmentStrengthenLayer::init(EquipmentState* equipment, int heroId) {
   heroId_ = heroId;
   addShade();
   uiConfig.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4", "sprArrow"});
-  uiConfig.addAll(this, {"sprTitleRibbon"});
-  uiConfig.caption(this, "TitleBMF", "Title");
   engine::Menu* menu = uiConfig.menu(this, "pMenu", {3, kTagMenu});
   uiConfig.button(menu, "pCancelMenuItem", {this, &EquipmentStrengthenLayer::menuCancelCallback}, "pBMFontCancel",
                   "buttonTip1");

@@ -41,8 +41,12 @@ TEST_F(Tower, AWonLevelLeadsOnAndALostOneEndsTheRun) {
   snapshot("tower");
   const std::size_t bonuses = GameInfo::sharedInfo()->getSkyLevelInfo(5)->getVecExReward().size();
   ASSERT_EQ(bonuses, 2u) << "the first bonus level holds two";
-  EXPECT_TRUE(find("sprRewardItemBg2"));
-  EXPECT_FALSE(find("sprRewardItemBg3")) << "no empty slot stands beside them";
+  // The slot left over keeps its frames and shows nothing in them.
+  for (const char* frame : {"sprRewardItemBg3", "sprRewardItemBorder3", "sprRewardItemNameBg3", "sprRewardItemIcon2"})
+    EXPECT_TRUE(find(frame)) << frame;
+  EXPECT_FALSE(find("sprRewardItemIcon3"));
+  EXPECT_FALSE(find("sprRewardItemColor3"));
+  EXPECT_EQ(textOf("lbRewardItemName3"), "");
   EXPECT_EQ(textOf("lbBestRecordPlayerName"), holder);
   EXPECT_EQ(textOf("lbSelectLevelCost"), "0");
   const int before = challenges();

@@ -122,11 +122,11 @@ bool SkyLevelLayer::init() {
   layout.label(this, "lbExRewardTitle", {}, {.tag = kExtraTitleTag});
   for (int slot = 0; slot < kExtraSlots; ++slot) {
     const std::string number = std::to_string(slot + 1);
-    engine::Node* frame = layout.sprite(this, "sprRewardItemBg" + number);
+    layout.sprite(this, "sprRewardItemBg" + number);
     layout.sprite(this, "sprRewardItemIcon" + number, {.tag = kFirstExtraIconTag + slot});
     layout.sprite(this, "sprRewardItemColor" + number, {.tag = kFirstExtraColourTag + slot});
-    extraFrames_.push_back({frame, layout.sprite(this, "sprRewardItemBorder" + number),
-                            layout.sprite(this, "sprRewardItemNameBg" + number)});
+    layout.sprite(this, "sprRewardItemBorder" + number);
+    layout.sprite(this, "sprRewardItemNameBg" + number);
     layout.label(this, "lbRewardItemName" + number, {}, {.tag = kFirstExtraNameTag + slot});
   }
 
@@ -343,14 +343,8 @@ void SkyLevelLayer::showExtraRewards() {
     show(kFirstExtraColourTag + slot, "");
     setLabel(kFirstExtraNameTag + slot, "");
   }
-  const std::vector<int> none;
-  const std::vector<int>& extras = level != 0 ? tables.getSkyLevelInfo(level)->getVecExReward() : none;
-  // A slot that holds no bonus would read as a bonus that failed to show.
-  for (int slot = 0; slot < std::ssize(extraFrames_); ++slot) {
-    for (engine::Node* part : extraFrames_[static_cast<std::size_t>(slot)])
-      part->setVisible(slot < std::ssize(extras) || extras.empty());
-  }
   if (level != 0) {
+    const std::vector<int>& extras = tables.getSkyLevelInfo(level)->getVecExReward();
     for (int slot = 0; slot < kExtraSlots && slot < static_cast<int>(extras.size()); ++slot) {
       const int id = extras[slot];
       if (id == kCashExtra || id == kSpiritExtra) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include <atomic>
 #include <memory>
 #include <string>
@@ -71,8 +69,6 @@ class SkyLevelLayer : public Screen {
   int bagPlaces_ = 0;
   int selectedLevel_ = 1;
   int shownExtraLevel_ = 0;
-  /// Each bonus slot's frame, border and name plate, which an unused slot hides.
-  std::vector<std::vector<engine::Node*>> extraFrames_;
   bool heroSelectionOpen = false;
 };
 

@@ -150,7 +150,10 @@ TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
   launchToTitle();
   tap("mitLogin");
   snapshot("entry_login");
-  EXPECT_TRUE(showsText("SettingLayer", "SINAName"));  // each linked service is named under its sign
+  for (const char* item : {"mitXinlangweibo", "mitGantanhao", "mitRenren", "mitFacebook", "mitGree", "mitKaixinwang"}) {
+    EXPECT_TRUE(find(item)) << item;
+    EXPECT_FALSE(find(std::string(item) + "NameLabel")) << "a sign stands alone: " << item;
+  }
   tap("mitLogin");
   EXPECT_TRUE(showsText("LoginLayer", "NoPreferences"));
   const engine::Point input = middleOf(find("sprAccountInput"));
@@ -434,7 +437,11 @@ TEST_F(Account, APlatformLooksBoundExactlyWhileItIsAndALostSessionLeavesForTheTi
   EXPECT_TRUE(isSelected("misRENRENMenuItem"));
   EXPECT_EQ(textOf("RENRENLabel"), lastField("sns_bind", "name"));
   snapshot("entry_settings");
-  EXPECT_TRUE(showsText("SettingLayer", "KAIXINName")) << "each service is named, not only drawn";
+  // A service is known by its sign alone; its row's one label says whether it is linked, or as whom.
+  for (const char* stem : {"SINA", "ME2DAY", "RENREN", "FACEBOOK", "GRAY", "KAIXIN"}) {
+    EXPECT_TRUE(find(std::string(stem) + "Label")) << stem;
+    EXPECT_FALSE(find(std::string(stem) + "NameLabel")) << stem;
+  }
 
   server->inject("sns_unbind", Fault::refuse(10));
   tapPlatform("misRENRENMenuItem");

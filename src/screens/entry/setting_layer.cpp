@@ -79,7 +79,6 @@ void SettingLayer::addPlatformRows(const Layout& layout, engine::Menu* menu) {
   for (const auto& [platform, pictureStem, itemStem] : kPlatformRows) {
     layout.sprite(this, pictureStem + "Sprite", {.tag = spriteTag++});
     layout.sprite(this, pictureStem + "BgSprite", {.tag = spriteTag++});
-    layout.caption(this, pictureStem + "NameLabel", pictureStem + "Name");
     layout.caption(this, pictureStem + "Label", "Unbinding", {.tag = get_label_tag(platform)});
     auto* item =
         layout.button(menu, "mis" + itemStem + "MenuItem", {this, &SettingLayer::togglePlatform}, {.tag = platform});

@@ -38,6 +38,8 @@ int ask(const std::string& title, const std::string& text, const std::vector<std
 /// Queues a left press and release at a pixel of the window as the system would send them, for the next pumpEvents().
 /// Lets a test drive the whole road from the window to a widget.
 void queueClick(int x, int y);
+/// Queues a key's press in the same way: a letter by its lower-case character, Backspace as '\b'.
+void queueKey(char key, bool control = false);
 
 }  // namespace window
 }  // namespace engine

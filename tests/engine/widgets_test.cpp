@@ -82,6 +82,23 @@ TEST_F(WidgetsTest, ATextFieldEditsWholeCharactersUnlessItsDelegateHandlesThem) 
   EXPECT_EQ(TextField::attached(), nullptr);
 }
 
+TEST_F(WidgetsTest, KeysFromTheWindowOnlyEverEditTheEndOfTheText) {
+  ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true, .mute = true}));
+  TextField* field = add(TextField::create("name", "", 20));
+  field->attachWithIME();
+  input::postText("abc");
+  window::queueKey('a', true);  // a field holds no selection: the shortcut does nothing
+  window::queueKey('\b');
+  window::pumpEvents();
+  frame();
+  EXPECT_EQ(field->getString(), "ab");
+  window::queueKey('a', true);
+  window::pumpEvents();
+  input::postText("d");
+  frame();
+  EXPECT_EQ(field->getString(), "abd");
+}
+
 TEST(TextLines, BreakAtSpacesLineFeedsAndBetweenCjkCharacters) {
   const std::pair<const char*, const char*> cases[] = {
       {"one two three", "one two|three|"}, {"a\n\nb", "a||b|"},

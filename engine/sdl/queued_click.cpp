@@ -17,7 +17,7 @@ void window::queueClick(int x, int y) {
 void window::queueKey(char key, bool control) {
   SDL_Event event{};
   event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED};
-  event.key.keysym.sym = static_cast<SDL_Keycode>(key);  // these keys' codes are their characters
+  event.key.keysym.sym = static_cast<unsigned char>(key);  // these keys' codes are their characters
   event.key.keysym.mod = control ? KMOD_LCTRL : KMOD_NONE;
   SDL_PushEvent(&event);
 }

@@ -311,7 +311,9 @@ TEST_F(TestFight, CanBeWonByTapsAndRestarted) {
   const auto isNumber = [](const engine::Node* node) { return dynamic_cast<RisingNumbers*>(node->getParent()); };
   const auto lastNumber = std::ranges::find_if(drawn.rbegin(), drawn.rend(), isNumber);
   ASSERT_NE(lastNumber, drawn.rend());
-  EXPECT_LT(drawn.rend() - lastNumber, std::ranges::find(drawn, find("barOffenceNameBg")) - drawn.begin() + 1);
+  const auto plate = std::ranges::find(drawn, find("barOffenceNameBg"));
+  ASSERT_NE(plate, drawn.end()) << "the offence's plate is drawn";
+  EXPECT_LT(drawn.rend() - lastNumber, plate - drawn.begin() + 1);
   EXPECT_TRUE(commandFight(*this));
   runFor(1);
   EXPECT_FALSE(isBusy() || find("itmSure"));

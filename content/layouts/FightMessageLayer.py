@@ -24,8 +24,6 @@ ui.item("itmSkillItem")
 ui.progress("ptSkill", "button_sweep", radial=True, z=4)
 ui.sprite("sprSkillMask", "quality_4", z=5)
 ui.bitmap("lbSpConsume", (52, 11), 16, WHITE_FONT, align="right", color="#9fd4ff")
-# A passive skill works by itself: its slot says so where an active one shows its cost.
-ui.bitmap("lbPassive", (29, 11), 13, WHITE_FONT, color="#d8f0b8")
 ui.border("drbSkillSelection", Box(0, 0, 58, 58), z=6, visible=False)
 
 ui.sprite("barCommandBg", "button_tray", (COMMANDS_X, ROW_Y), z=1)

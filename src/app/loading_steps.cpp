@@ -22,16 +22,17 @@ struct Sheet {
   engine::Decoding decoding;
 };
 
-// The city draws the first three at once. The others belong to screens opened from it, which decode them when they
-// first draw them: held decoded in the city, they took some twenty megabytes that it never drew.
-constexpr Sheet kCitySheets[] = {{"plist/avatar.plist", engine::Decoding::Ahead},
-                                 {"plist/wupintubiao.plist", engine::Decoding::Ahead},
-                                 {"plist/wddt.plist", engine::Decoding::Ahead},
-                                 {"plist/skill.plist", engine::Decoding::WhenDrawn},
-                                 {"plist/jinengtubiao.plist", engine::Decoding::WhenDrawn},
-                                 {"plist/zhuangtaitubiao.plist", engine::Decoding::WhenDrawn},
-                                 {"plist/wenzi.plist", engine::Decoding::WhenDrawn},
-                                 {"plist/wenzi_01.plist", engine::Decoding::WhenDrawn}};
+// One step a frame. The city draws avatar, wupintubiao and wddt at once; the others belong to screens opened from it,
+// which decode them when they first draw them: held decoded in the city, they took some twenty megabytes that it never
+// drew. The lettering that outgrew its sheet lies on a second one, added in the same step.
+const std::vector<std::vector<Sheet>> kCitySheets = {
+    {{"plist/avatar.plist", engine::Decoding::Ahead}},
+    {{"plist/skill.plist", engine::Decoding::WhenDrawn}},
+    {{"plist/jinengtubiao.plist", engine::Decoding::WhenDrawn}},
+    {{"plist/zhuangtaitubiao.plist", engine::Decoding::WhenDrawn}},
+    {{"plist/wupintubiao.plist", engine::Decoding::Ahead}},
+    {{"plist/wenzi.plist", engine::Decoding::WhenDrawn}, {"plist/wenzi_01.plist", engine::Decoding::WhenDrawn}},
+    {{"plist/wddt.plist", engine::Decoding::Ahead}}};
 
 constexpr char kFightMusic[] = "music/fight_music";
 
@@ -82,8 +83,8 @@ bool hasDigest(const char* file, const std::string& expected) {
 }  // namespace
 
 bool loadCitySheet(std::size_t step) {
-  if (step >= std::size(kCitySheets)) return step == std::size(kCitySheets);
-  engine::SpriteFrameCache::shared().addSheet(kCitySheets[step].plist, kCitySheets[step].decoding);
+  if (step >= kCitySheets.size()) return step == kCitySheets.size();
+  for (const Sheet& sheet : kCitySheets[step]) engine::SpriteFrameCache::shared().addSheet(sheet.plist, sheet.decoding);
   return false;
 }
 bool preloadFightContent(std::size_t step) { return run(kFightContent, step, engine::Decoding::WhenDrawn); }

@@ -6,7 +6,6 @@
 #include "screens/campaign/arena/ranking_battle_container_layer.h"
 #include "screens/campaign/arena/ranking_battle_layer.h"
 #include "screens/campaign/arena/re_selected_my_hero_layer.h"
-#include "screens/common/heroes/skill_names.h"
 #include "screens/common/kit/format_text.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
@@ -93,9 +92,10 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
 
   tap("misSelectedHeroMenuItem");
   waitFor<ReSelectedMyHeroLayer>();
-  const RankingBattleModele3Object& model = arenaModel();
-  const HeroState& first = *model.getMapPlayerHeroList()->get<HeroState>(model.getPlayerHeroList().front());
-  EXPECT_EQ(textOf("SkillNumLabel"), skillNames(first));
+  // The first of the player's heroes, with the names of the three skills that the sandbox gives her, a blank after
+  // each.
+  EXPECT_EQ(textOf("IntroduceNameLabel"), "Isaude");
+  EXPECT_EQ(textOf("SkillNumLabel"), "Rider Horn Ember Ring Warlord ");
   snapshot("arena_hero_change");
   tap("misOKMenuItem");
   EXPECT_FALSE(find<ReSelectedMyHeroLayer>());

@@ -1,3 +1,7 @@
+#include "data/hero_state.h"
+#include "fight/units/fight_hero.h"
+#include "fight_view/field/fight_unit_node.h"
+#include "net/game_state.h"
 #include "screens/campaign/rankings/famous_hero_layer.h"
 #include "screens/campaign/rankings/ranking_list_layer.h"
 #include "tests/support/journey.h"
@@ -25,6 +29,14 @@ class Rankings : public Journey {
 
 const engine::Rect kRankingList{40, 30, 470, 180};
 const engine::Rect kHeroList{298, 88, 440, 286};
+
+/// The hero of the famous heroes' figure, which carries tag 17.
+const HeroState* figureOf(const FamousHeroLayer& screen) {
+  constexpr int kPreviewTag = 17;
+  const auto* figure = dynamic_cast<FightUnitNode*>(screen.getChildByTag(kPreviewTag));
+  const auto* hero = figure ? dynamic_cast<FightHero*>(figure->getFightUnit()) : nullptr;
+  return hero ? hero->getHeroState() : nullptr;
+}
 
 TEST_F(Rankings, EachKindIsListedAndItsPagesLoadOnceEvenAfterAFailure) {
   signIn();
@@ -57,6 +69,25 @@ TEST_F(Rankings, EachKindIsListedAndItsPagesLoadOnceEvenAfterAFailure) {
 TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   signIn();
   enterCity();
+  // Made with the first page, the window holds the first hero's figure at once, and the player's own best hero,
+  // whom the labels show, has none.
+  engine::Retained<engine::Dictionary> ranked, own, owners;
+  GameState::shareState()->doGetGeneralRank(1, 10, nullptr,
+                                            [&](int, auto* heroes, auto* ownHeroes, auto* friends, bool) {
+                                              ranked = heroes;
+                                              own = ownHeroes;
+                                              owners = friends;
+                                            });
+  settle();
+  ASSERT_TRUE(ranked && own && owners);
+  ASSERT_GT(own->count(), 0);
+  {
+    const engine::Retained<FamousHeroLayer> made = FamousHeroLayer::create(ranked, own, owners);
+    ASSERT_TRUE(made && figureOf(*made));
+    EXPECT_EQ(figureOf(*made)->getRank(), 1);
+  }
+  server->clearRequests();
+
   openFunction("mitFamousHers");
   auto* screen = waitFor<FamousHeroLayer>();
   runFor(0.5f);  // the chosen hero steps onto the stage a moment after the list
@@ -67,8 +98,13 @@ TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   EXPECT_EQ(lastField("get_general_rank", "page"), "2");
   EXPECT_EQ(sent("get_general_rank"), 2u);
 
+  // The choice replaces the figure at once.
+  screen->rankingMenuCallback(find("pRankingMenuItem", 11));
+  ASSERT_TRUE(figureOf(*screen));
+  EXPECT_EQ(figureOf(*screen)->getRank(), 11);
   tap("pRankingMenuItem", 12);
   EXPECT_EQ(screen->chosenRank(), 12);
+  EXPECT_EQ(figureOf(*screen)->getRank(), 12);
   tap("pAddFriendMenuItem");
   EXPECT_EQ(sent("send_friend_request"), 1u);
   EXPECT_TRUE(showsText("FamousHeroLayer", "sendFriendRequestSuccess"));

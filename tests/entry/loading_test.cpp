@@ -1,6 +1,7 @@
 #include "app/loading_layer.h"
 #include "data/language_mgr.h"
 #include "engine/base/files.h"
+#include "engine/graphics/sprite_frame.h"
 #include "engine/system/sound.h"
 #include "platform/settings.h"
 #include "screens/common/models/achievement_model.h"
@@ -36,6 +37,42 @@ TEST_F(Loading, FetchesThePlayerChecksTheTablesAndOpensTheCity) {
   waitForCity();
   EXPECT_TRUE(log.saw(kvo::Settings::current().skillInfoDigest));
   EXPECT_THAT(engine::Sound::shared().getMusicFile(), testing::HasSubstr("background_music"));
+}
+
+// At 5 the bar waits for seven sprite sheets, one a frame in this order, and for the step after them. A frame of each
+// sheet tells whether it is there; the skills' sheet has none.
+TEST_F(Loading, AddsTheSpriteSheetsOneAFrameAtFive) {
+  struct Step {
+    std::vector<std::string> sheets;
+    std::vector<std::string> frames;
+  };
+  const std::vector<Step> steps = {
+      {{"avatar"}, {"hero_311001.png"}},        {{"skill"}, {}},
+      {{"jinengtubiao"}, {"skill_511101.png"}}, {{"zhuangtaitubiao"}, {"bonus_500001.png"}},
+      {{"wupintubiao"}, {"item_400001.png"}},   {{"wenzi", "wenzi_01"}, {"army_plate_defence.png", "prize_cash.png"}},
+      {{"wddt"}, {"arena_frame.png"}}};
+  logInAsVeteran();
+  press("misOKMenuItem");
+  waitFor<LoadingLayer>();
+  waitUntil([&] { return percentage() == 5; }, "the bar");
+  // The title had them all; the first step comes with the next frame.
+  for (const Step& step : steps) {
+    for (const std::string& sheet : step.sheets)
+      engine::SpriteFrameCache::shared().removeSheet("plist/" + sheet + ".plist");
+  }
+  for (std::size_t done = 0; done < steps.size(); ++done) {
+    runFrames();
+    EXPECT_EQ(percentage(), 5u);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      for (const std::string& frame : steps[step].frames) {
+        EXPECT_EQ(engine::SpriteFrameCache::shared().find(frame) != nullptr, step <= done)
+            << frame << " after step " << done;
+      }
+    }
+  }
+  // The eighth step adds 94, and the bar moves on in its frame: with the frame that brought it there, eight at 5.
+  runFrames();
+  EXPECT_EQ(percentage(), 6u);
 }
 
 TEST_F(Loading, AFailedRecordNeverOpensTheCityAndOffersTheWayBack) {

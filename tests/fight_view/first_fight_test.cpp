@@ -1,5 +1,4 @@
 #include "engine/base/random.h"
-#include "engine/graphics/picture_loader.h"
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
 #include "engine/system/window.h"
@@ -31,14 +30,21 @@ class FirstFightOnScreen : public ScreenTest {
   const engine::Retained<engine::Scene> city = engine::Scene::create();
 };
 
+// Four steps, one a frame: the bar at 10, 60 and 100, and the fourth gives way to the fight, whatever the fight had to
+// read or upload first.
 TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
+  ASSERT_TRUE(engine::window::open({.size = {1200, 720}, .headless = true}));
   begin();
   for (const unsigned percent : {10, 60, 100}) {
     snapshot("fight_loading");
+    ASSERT_TRUE(find<CommonBarNode>());
     EXPECT_EQ(find<CommonBarNode>()->getPercentage(), percent);
   }
-  runningFight(*this);
-  ASSERT_TRUE(dynamic_cast<DemoFightScene*>(engine::Director::shared().getRunningScene()));
+  runFrames();
+  const engine::Retained<engine::Scene> fightScene = engine::Director::shared().getRunningScene();
+  ASSERT_TRUE(dynamic_cast<DemoFightScene*>(fightScene.get())) << "the fight in the fourth frame";
+  runFrames(2);
+  EXPECT_EQ(engine::Director::shared().getRunningScene(), fightScene) << "and only once";
 
   startedFight(*this);
   const auto* field = find<FightLayer>();
@@ -52,10 +58,11 @@ TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
   // While the fronts clash the guide says so, and rings nothing: there is nothing to click.
   EXPECT_TRUE(find(FightTutorialLayer::kWordsName));
   EXPECT_FALSE(find(FightTutorialLayer::kRingName) || find(FightTutorialLayer::kArrowName));
+  engine::window::close();
 }
 
-// The fight's scene and the skeletons of both sides are made while the loading screen shows, a file a frame, so that
-// the frame which changes to the fight reads nothing.
+// The skeletons of both sides, the soldiers' too, are read while the loading screen shows, so that the fight reads
+// none.
 TEST_F(FirstFightOnScreen, ReadsEverySkeletonBeforeTheFightShows) {
   const XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
   const std::size_t before = documents.getFilesRead();
@@ -73,7 +80,7 @@ TEST_F(FirstFightOnScreen, ReadsEverySkeletonBeforeTheFightShows) {
   EXPECT_GT(beforeTheFight, before + 2) << "the soldiers' skeletons too";
 }
 
-// The first frame of the fight shows its field, whose picture was decoded while the loading screen showed.
+// The first frame of the fight shows its field, whose picture went to the device while the loading screen showed.
 TEST_F(FirstFightOnScreen, ReadiesTheFieldsPictureWhileItLoads) {
   ASSERT_TRUE(engine::window::open({.size = {1200, 720}, .headless = true}));
   begin();
@@ -82,7 +89,7 @@ TEST_F(FirstFightOnScreen, ReadiesTheFieldsPictureWhileItLoads) {
   ASSERT_TRUE(map);
   for (const engine::TileSet& tiles : map->getGrid().tileSets) {
     ASSERT_TRUE(tiles.texture);
-    EXPECT_FALSE(engine::pictures::isDecoding(tiles.texture->getRecord().fileName));
+    EXPECT_TRUE(tiles.texture->isOnDevice()) << tiles.texture->getRecord().fileName;
   }
   engine::window::close();
 }

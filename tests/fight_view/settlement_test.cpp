@@ -192,10 +192,12 @@ TEST_F(Settlement, AFightThatCannotBeSetUpReturnsToItsOrigin) {
   prepare(FightType::Npc);
   params->setEnemyHeroState(nullptr);
   enter();
-  runFrames(2);
+  // The frame that shows the loading screen, and its three steps.
+  runFrames(4);
   EXPECT_FALSE(isBack());
-  // The loading screen may first wait some frames for pictures that it readies for the fight.
-  waitUntil([this] { return isBack(); }, "the way back to the fight's origin");
+  // The fourth step finds that the fight cannot be made.
+  runFrames();
+  EXPECT_TRUE(isBack());
 }
 
 TEST_F(Settlement, AFightThatCouldNeverEndIsRefused) {

@@ -168,10 +168,14 @@ TEST_F(TestFight, MarksTheSelectedFighterAndItsOrders) {
 
 TEST_F(TestFight, AimsAndCastsASkillWhichThenCoolsDown) {
   startedFight(*this);
-  // The passive skill says so on its slot, where the others show their cost, and once more when it is pressed.
-  EXPECT_EQ(findAll("lbPassive").size(), 1U);
+  // The active skills show their cost on their slots, the passive one nothing; pressed, it says why it cannot be cast.
   EXPECT_EQ(findAll("lbSpConsume").size(), 3U);
-  EXPECT_LT(distance(middleOf(find("lbPassive")), middleOf(find("itmSkillItem", kDrillmaster))), 30);
+  const engine::Point passive = middleOf(find("itmSkillItem", kDrillmaster));
+  for (engine::Node* node : visibleNodes()) {
+    if (dynamic_cast<engine::Label*>(node)) {
+      EXPECT_GT(distance(middleOf(node), passive), 30) << node->getName();
+    }
+  }
   tap("itmSkillItem", kDrillmaster);
   EXPECT_TRUE(showsText("FightLayer", "PromptMessage_1"));
 
@@ -311,7 +315,9 @@ TEST_F(TestFight, CanBeWonByTapsAndRestarted) {
   const auto isNumber = [](const engine::Node* node) { return dynamic_cast<RisingNumbers*>(node->getParent()); };
   const auto lastNumber = std::ranges::find_if(drawn.rbegin(), drawn.rend(), isNumber);
   ASSERT_NE(lastNumber, drawn.rend());
-  EXPECT_LT(drawn.rend() - lastNumber, std::ranges::find(drawn, find("barOffenceNameBg")) - drawn.begin() + 1);
+  const auto plate = std::ranges::find(drawn, find("barOffenceNameBg"));
+  ASSERT_NE(plate, drawn.end()) << "the offence's plate is drawn";
+  EXPECT_LT(drawn.rend() - lastNumber, plate - drawn.begin() + 1);
   EXPECT_TRUE(commandFight(*this));
   runFor(1);
   EXPECT_FALSE(isBusy() || find("itmSure"));

@@ -1,6 +1,7 @@
 #include "data/hero_state.h"
 #include "data/language_mgr.h"
 #include "data/player_state.h"
+#include "fight_view/field/fight_unit_node.h"
 #include "net/game_state.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_shift_layer.h"
@@ -137,6 +138,16 @@ TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
   server->setSeed(1);
   open();
   auto* screen = find<EquipLayer>();
+  // Each hero's item in the preview holds the hero's figure from the start, the far ones' too.
+  const engine::Node* previewMenu = find("pHeroSkeletonMenu");
+  ASSERT_TRUE(previewMenu);
+  ASSERT_EQ(previewMenu->getChildrenCount(), player().heroes.size());
+  for (const engine::Node* item : previewMenu->getChildren()) {
+    EXPECT_EQ(
+        std::ranges::count_if(item->getChildren(),
+                              [](const engine::Node* child) { return dynamic_cast<const FightUnitNode*>(child); }),
+        1);
+  }
   tapPiece(0);
   tap("pStrengthenMenuItem");
   waitFor<EquipmentStrengthenLayer>();

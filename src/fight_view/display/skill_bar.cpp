@@ -60,11 +60,7 @@ void SkillBar::addSlot(const Layout& layout, engine::Node* display, engine::Menu
   if (const int rank = skill.getSkillRank(); rank >= 1 && rank <= std::ssize(kMaskOfRank)) {
     mask->setFrameName(kMaskOfRank[static_cast<std::size_t>(rank - 1)]);
   }
-  if (isActive(skill)) {
-    layout.label(mask, "lbSpConsume", std::to_string(skill.getSpCost()));
-  } else {
-    layout.label(mask, "lbPassive", layout.text("Passive"));
-  }
+  if (isActive(skill)) layout.label(mask, "lbSpConsume", std::to_string(skill.getSpCost()));
 
   Sprite* pressed = Sprite::createWithFrameName(skill.getIcon());
   pressed->setColor(engine::kGray);

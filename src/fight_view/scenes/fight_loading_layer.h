@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@ namespace tolvar {
 class CommonBarNode;
 class FightParams;
 
-/// The way into every fight: reads the skeletons of both sides, a file a frame, builds the fight's scene, and gives way
-/// to it once the pictures of its first frames are on the device.
+/// The way into every fight, a step a frame: readies the field's pictures, reads the skeletons of one side and then of
+/// the other, and in its fourth frame builds the fight's scene, puts its pictures on the device and gives way to it.
 class FightLoadingLayer : public engine::Layer {
  public:
   /// Null without the parameters or the layout.
@@ -32,17 +31,11 @@ class FightLoadingLayer : public engine::Layer {
   void update(float dt) override;
 
  private:
-  enum Step { kBegin, kOwnHero, kEnemyHero, kSoldiers, kBuildScene, kOpenFight };
+  enum Step { kBegin, kOwnHero, kEnemyHero, kOpenFight };
 
   void updatePercentage(unsigned percent);
   void readyTheField();
-  /// Whether the field's pictures are decoded, so that the fight's first frame can show them.
-  bool isFieldReady() const;
-  /// The skeletons of the soldiers on both sides, each once.
-  std::vector<std::string> soldierSkeletons() const;
-  void readSoldiers();
-  void buildScene();
-  void readyFirstFrame();
+  void readyFirstFrame(engine::Scene& scene);
   void openFight();
 
   engine::Retained<FightParams> params_;
@@ -55,17 +48,10 @@ class FightLoadingLayer : public engine::Layer {
   std::size_t dotsShown_ = 0;
   /// The fight that this one follows may end while it loads; what both use stays parsed.
   XmlConfigCache::Hold documents_;
-  /// The fight's map, made early so that its pictures are decoded, and uploaded when frames are drawn, while this
-  /// screen shows.
+  /// The fight's map, made early so that the worker decodes its pictures while this screen shows.
   engine::Retained<engine::TileMap> field_;
-  std::vector<std::string> soldiers_;
-  std::size_t soldiersRead_ = 0;
-  /// Built by a frame of its own, so that the frame which shows it has only itself to draw.
-  engine::Retained<engine::Scene> scene_;
-  /// When the loading began to wait for the pictures, in microseconds.
-  std::optional<std::int64_t> waitingSince_;
-  std::uint64_t uploadRoundsAtWait_ = 0;
-  int framesWaited_ = 0;
+  /// The picture files of the fight's sheets.
+  std::vector<std::string> sheets_;
 };
 
 }  // namespace tolvar

@@ -145,10 +145,15 @@ bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHe
   addBusyIndicator({13, kBusyTag});
   addToast({12, kToastTag});
 
+  // The labels show the player's best hero, and the detail area then the list's first, both before anything is drawn:
+  // the figure is made once, of the hero shown last.
+  opening_ = true;
   changeMyHeroRank();
   showingOwnHero = false;
   refreshRankingMenu();
   changeHeroInfo();
+  opening_ = false;
+  if (const engine::Retained<HeroState> hero = std::move(openingHero_)) replacePreview(hero.get());
   makeModal();
   scheduleUpdate();
   return true;
@@ -204,9 +209,11 @@ void FamousHeroLayer::changeHeroInfo() {
   }
   setText(this, kLevelTag, "Lv" + std::to_string(hero->getLv()));
 
-  removeChildByTag(kPreviewTag);
-  readyHeroSheet(hero);
-  figureToMake_ = hero;
+  if (opening_) {
+    openingHero_ = hero;
+  } else {
+    replacePreview(hero);
+  }
 
   for (int type = kWeaponTag; type <= kMountTag; ++type) {
     Node* button = equipment_->getChildByTag(type);
@@ -390,11 +397,10 @@ void FamousHeroLayer::handleFailure(int result) {
   Screen::handleFailure(result);
 }
 
-// The figure waits for the next frame: the screen opens on its own hero and then on the chosen one at once, and
-// making a figure takes a few milliseconds, so the opening frame made two for one.
-void FamousHeroLayer::makePreviewFigure() {
-  preview_ = FightHero::create(figureToMake_.get());
-  figureToMake_ = nullptr;
+void FamousHeroLayer::replacePreview(HeroState* hero) {
+  removeChildByTag(kPreviewTag);
+  readyHeroSheet(hero);
+  preview_ = FightHero::create(hero);
   if (Node* figure = addTo(this, FightUnitNode::create(preview_), {kPreviewZ, kPreviewTag})) {
     figure->setScale(kPreviewScale);
     figure->setPosition(kPreviewAt);
@@ -405,7 +411,6 @@ void FamousHeroLayer::makePreviewFigure() {
 
 void FamousHeroLayer::update(float dt) {
   Screen::update(dt);
-  if (figureToMake_) makePreviewFigure();
   if (openPopup_ == 0) return;
   popupTimeLeft_ -= dt;
   if (popupTimeLeft_ <= 0) closePopup();

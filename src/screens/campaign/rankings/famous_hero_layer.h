@@ -47,7 +47,7 @@ class FamousHeroLayer : public Screen {
   void refreshRankingMenu();
   engine::Node* createSprite(int rank) const;
   void changeHeroInfo();
-  void makePreviewFigure();
+  void replacePreview(HeroState* hero);
   void changeMyHeroRank();
   void showOwnHero(int rank);
   void showEquipmentInfo(bool show, const EquipmentState* equipment);
@@ -70,10 +70,12 @@ class FamousHeroLayer : public Screen {
   int chosenRank_ = 1;
   int ownRankShown_ = 0;
   bool firstOwnHeroPress = true;
+  /// While `init` runs, `changeHeroInfo` names the hero whose figure it makes once at its end.
+  bool opening_ = false;
   int openPopup_ = 0;
   float popupTimeLeft_ = 0;
   engine::Retained<FightHero> preview_;
-  engine::Retained<HeroState> figureToMake_;
+  engine::Retained<HeroState> openingHero_;
   std::unique_ptr<SelectionBorder> border_;
   ScrollMenu* list_ = nullptr;
   engine::Menu* menu_ = nullptr;

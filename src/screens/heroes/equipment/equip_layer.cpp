@@ -167,35 +167,31 @@ void EquipLayer::addSlots() {
   }
 }
 
+// Every hero's figure is made as the screen opens. The city has their skeletons parsed before, and a figure's
+// pictures are decoded when first drawn, but for the shown hero's and those beside it (see `readySheetsAround`).
 void EquipLayer::addPreview() {
   preview_ = uiConfig.scrollMenu(this, "pHeroSkeletonMenu", {2, kTagPreview});
   for (const int key : heroKeys_) {
-    preview_->addChild(uiConfig.item(nullptr, "pPointMenuItem", {}), 1, key);
-    figures_.push_back(nullptr);
+    engine::SpriteItem* item = uiConfig.item(nullptr, "pPointMenuItem", {});
+    FightUnitNode* figure = FightUnitNode::create(FightHero::create(mapHeroList->get<HeroState>(key)));
+    if (figure) {
+      figure->setScale(kFigureScale);
+      const float width = figure->getFightUnit()->getSize().width * kFigureScale;
+      figure->setPosition({(item->getContentSize().width - width) / 2, kFigureFloor});
+      figure->setVisible(false);
+      figure->runAction(engine::Sequence::create(engine::Delay::create(kFigureDelay), engine::Show::create()));
+      item->addChild(figure, 1);
+    }
+    figures_.push_back(figure);
+    preview_->addChild(item, 1, key);
   }
 }
 
-// Each figure reads its hero's skeleton, a file of its own that takes a millisecond or two: reading every hero's when
-// the screen opened made its first frame miss two. So the shown hero's figure and those beside it, which a swipe
-// brings in, are made when they come near, and their sheets decoded while they wait to show.
-void EquipLayer::addFiguresAround(int index) {
+// The shown hero's sheet and those of the heroes beside it, which a swipe brings in, are decoded while they wait.
+void EquipLayer::readySheetsAround(int index) const {
   const int count = static_cast<int>(heroKeys_.size());
-  for (int near = std::max(0, index - 1); near <= std::min(count - 1, index + 1); ++near) {
-    const int key = heroKeys_.at(static_cast<std::size_t>(near));
-    FightUnitNode*& figure = figures_.at(static_cast<std::size_t>(near));
-    Node* item = preview_->getChildByTag(key);
-    if (figure || !item) continue;
-    HeroState* hero = mapHeroList->get<HeroState>(key);
-    readyHeroSheet(hero);
-    figure = FightUnitNode::create(FightHero::create(hero));
-    if (!figure) continue;
-    figure->setScale(kFigureScale);
-    const float width = figure->getFightUnit()->getSize().width * kFigureScale;
-    figure->setPosition({(item->getContentSize().width - width) / 2, kFigureFloor});
-    figure->setVisible(false);
-    figure->runAction(engine::Sequence::create(engine::Delay::create(kFigureDelay), engine::Show::create()));
-    item->addChild(figure, 1);
-  }
+  for (int near = std::max(0, index - 1); near <= std::min(count - 1, index + 1); ++near)
+    readyHeroSheet(mapHeroList->get<HeroState>(heroKeys_.at(static_cast<std::size_t>(near))));
 }
 
 EquipmentState* EquipLayer::wornPiece(int type) const {
@@ -206,7 +202,7 @@ MenuItem* EquipLayer::slotItem(int type) const { return dynamic_cast<MenuItem*>(
 
 void EquipLayer::changeHeroInfo() {
   if (heroKeys_.empty()) return;
-  addFiguresAround(heroIndex_);
+  readySheetsAround(heroIndex_);
   currentHero_ = mapHeroList->get<HeroState>(heroKeys_.at(static_cast<std::size_t>(heroIndex_)));
   selectedHeroEquipment = wornPiece(selectedType_);
   refreshHeroEquipInfo();

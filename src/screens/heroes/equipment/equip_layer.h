@@ -76,7 +76,7 @@ class EquipLayer : public Screen {
   void addButtons();
   void addSlots();
   void addPreview();
-  void addFiguresAround(int index);
+  void readySheetsAround(int index) const;
   void changeHeroInfo();
   void refreshHeroEquipmentMenu();
   void refreshBagEquipmentMenu();

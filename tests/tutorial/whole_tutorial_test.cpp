@@ -426,20 +426,27 @@ std::vector<std::string> linesOutsideTheBubble(NewPlayerLayer& overlay, int step
 
 /// What the guide's own figure hides on a step wherever she stands: every step with words shows her, at her size,
 /// beside her bubble, and on these screens no place of the two on the screen clears everything.
-bool isUnavoidable(int step, const std::string& fault) {
+bool isUnavoidable(Driver& driver, int step, const std::string& fault) {
   struct Unavoidable {
     int step;
-    const char* fault;
-    const char* why;  ///< what leaves her no room
+    const char* hidden;      ///< as the fault names it; empty for the words of `label`
+    const char* label = "";  ///< a label whose words change from one visit to the next
+    const char* why = "";    ///< what leaves her no room
   };
-  static constexpr Unavoidable kUnavoidable[] = {
-      {112, "tutorialGuide hides \"Promote\"",
-       "the roster's cells, buttons and captions fill the screen around the one that the step explains"},
-      {186, "tutorialGuide hides picture sprPrologueBG",
+  static const Unavoidable kUnavoidable[] = {
+      {112, "\"Promote\"", "",
+       "the roster's cells, buttons and captions fill the screen around the cell that it explains"},
+      {186, "picture sprPrologueBG", "",
        "the raid's two sides, their plates and the enemy's taunt leave no room for her beside the bubble"},
+      {186, "", "pTtfPrologue", "the enemy's taunt, drawn at random, runs across the plate that she cannot clear"},
   };
-  return std::ranges::any_of(kUnavoidable,
-                             [&](const Unavoidable& known) { return known.step == step && fault == known.fault; });
+  constexpr std::string_view kFigure = "tutorialGuide hides ";
+  if (!fault.starts_with(kFigure)) return false;
+  const std::string what = fault.substr(kFigure.size());
+  return std::ranges::any_of(kUnavoidable, [&](const Unavoidable& known) {
+    const std::string hidden = *known.label ? '"' + driver.textOf(known.label) + '"' : known.hidden;
+    return known.step == step && what == hidden;
+  });
 }
 
 /// The window shapes at which the guide must hide nothing: the usual one and the smallest and largest.
@@ -485,7 +492,7 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
           << step << ": " << what << " is partly off the screen";
     }
     for (const std::string& fault : view.hidden()) {
-      if (!isUnavoidable(step, fault)) ADD_FAILURE() << step << ": " << fault;
+      if (!isUnavoidable(*this, step, fault)) ADD_FAILURE() << step << ": " << fault;
     }
     for (const std::string& line : linesOutsideTheBubble(*overlay, step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";

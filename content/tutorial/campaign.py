@@ -17,7 +17,7 @@ step(
 step(151, shows=["MyHeroIconSprite", "MyHeroIconFrameSprite"])
 START = ("PreFightingLayer", "misStartMenuItem")
 # A little below the button's middle, so that the ring's top stays under the enemy's words above it.
-step(152, at=lambda: place(*START).at(0.5, 0.5, 0, -3), target=lambda: place(*START), size=96)
+step(152, at=lambda: place(*START).at(0.5, 0.5, 0, -3), size=96)
 step(153, guide=(410, -92))
 step(154, at=("CrossLevelLayer", "misBackMainCity"), guide=(310, -92))
 PLUNDER = ("SelectHeroLayer", "pPlunderMenuItem")
@@ -26,8 +26,6 @@ step(
     186,
     "Choose to plunder. This first raid is a drill: the steward lends you two hundred levies against his ten sentries.",
     at=lambda: place(*PLUNDER).at(0.5, 0.5, 0, -6),
-    target=lambda: place(*PLUNDER),
     size=88,
     shows=["sprMyHeroIcon", "sprMyHeroIconFrame", "sprPrologueBG"],
-    aside=True,
 )

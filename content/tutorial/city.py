@@ -35,13 +35,13 @@ PALACE, MARKET, FARM, BARRACKS, TAVERN, HOSPITAL = 201000, 202000, 203000, 20400
 def build(steps, card, spot, reason, name, kind, just_built):
     """`spot` is the tap that the game makes for the player; `kind` the building that it places, whose green picture
     her words speak of once it stands on its ground; `just_built` the building that her words look back on."""
-    aside = (410, -92) if spot[0] < 400 and spot[1] < 200 else None
+    clear = (410, -92) if spot[0] < 400 and spot[1] < 200 else None
     step(steps[0], reason + " Open the menu, and choose Build.", at=MENU, shows=[just_built])
     step(steps[1], at=function("mitBuild"), silent=True)
     # The picker's own hint says how to take a card.
-    step(steps[2], at=CARDS.columns(5)[card], target=CARDS.columns(5)[card].inset(4), silent=True)
-    step(steps[3], f"Here is good ground for the {name}. Click it.", at=spot, guide=aside)
-    step(steps[4], "Green means that it fits. Click Place.", at=confirm_button, arrow="left", guide=aside, shows=[kind])
+    step(steps[2], at=CARDS.columns(5)[card], silent=True)
+    step(steps[3], f"Here is good ground for the {name}. Click it.", at=spot, guide=clear)
+    step(steps[4], "Green means that it fits. Click Place.", at=confirm_button, arrow="left", guide=clear, shows=[kind])
 
 
 step(

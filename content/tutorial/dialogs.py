@@ -8,5 +8,5 @@ step(72, at=("TavernDialog", "pTreasureMenuItem"), size=84, silent=True)
 step(73, at=("UsingTreasureDialog", "pConfirmMenuItem"), size=96, silent=True)
 RECRUIT = ("TavernDialog", "pRecruitMenuItem")
 # Below the button's middle, so that the ring takes in its caption and stays under the stat bar above it.
-step(74, at=lambda: place(*RECRUIT).at(0.5, 0.5, 0, -5), target=lambda: place(*RECRUIT), size=84, silent=True)
+step(74, at=lambda: place(*RECRUIT).at(0.5, 0.5, 0, -5), size=84, silent=True)
 step(75, at=("TavernDialog", "pCancelMenuItem"), size=64, silent=True)

@@ -12,7 +12,6 @@ step(
     "The soldier count in the city's top bar is every soldier you own, whether resting in the barracks or led by a hero.",
     "Click the ringed cell, which faces the enemy, and add soldiers to it. Then do the same for your other hero, and close the roster.",
     shows=[FRONT_CELL[1]],
-    aside=True,
 )
 step(113, at=FRONT_CELL, silent=True)
 step(114, at=ADD, size=64, silent=True)

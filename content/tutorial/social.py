@@ -20,7 +20,6 @@ step(
     206,
     "Click a deed to see what it asks and what it pays.",
     at=FIRST_ROW.at(0.76, 0.5),
-    target=FIRST_ROW,
     size=56,
     guide=(410, -92),
 )

@@ -7,10 +7,10 @@ A feature describes the steps on its screens in a file beside this one:
 
 `at` is what to tap: a layout's entry as (screen, name) or (screen, name, set), a Box, a point, or a function that gives
 one of these. `size` is the side of the focus square, `guide` the lower-left corner of the guide and her bubble, and `arrow`
-"above", "left", "below" or "none". All follow from `at` when left out. A tap anywhere on the thing that the step points at
-reaches it: a layout entry's whole box, or `target`, a Box or a function that gives one, when `at` is a point on it. `shows` names the pictures of the step's screen that
-her words point at, which she must leave in sight as she does its buttons and words; in the city a building's kind, such as
-204000, names that building. `aside=True` leaves her bubble alone on a screen with no room for her beside it. `square=True` draws no ring. A step without words
+"above", "left", "below" or "none". All follow from `at` when left out. Only a tap inside the focus square reaches the
+screen below, so the square lies on what the step points at. `shows` names the pictures of the step's screen that her
+words point at, which she must leave in sight as she does its buttons and words; in the city a building's kind, such as
+204000, names that building. `square=True` draws no ring. A step without words
 has no guide; `silent=True` leaves a step without them, for a screen so full that her bubble would hide a button, and where
 the ring says enough. A text step may have several lines, each of about 120 characters at most.
 
@@ -86,14 +86,12 @@ def step(
     square=False,
     silent=False,
     shows=(),
-    target=None,
-    aside=False,
 ):
     if number not in STEPS or number in _described:
         raise BakeError(f"tutorial step {number} is unknown or already described")
     if silent and words:
         raise BakeError(f"tutorial step {number} is silent but has words")
-    _described[number] = words, at, size, guide, arrow, square, silent, shows, target, aside
+    _described[number] = words, at, size, guide, arrow, square, silent, shows
 
 
 def _target(at):
@@ -122,8 +120,8 @@ def _clear_of(focus, arrow):
 
 
 def _section(number):
-    words, at, size, guide, arrow, square, silent, shows, target, aside = _described.get(
-        number, ((), None, None, None, None, False, False, (), None, False)
+    words, at, size, guide, arrow, square, silent, shows = _described.get(
+        number, ((), None, None, None, None, False, False, ())
     )
     words = [] if silent else words or WORDS[number]
     if number in TEXT_STEPS:
@@ -133,7 +131,6 @@ def _section(number):
         kind, focus, arrow, guide = SQUARE, _focus(SCREEN, SCREEN.width), "none", guide or GUIDE_PLACES[0]
     else:
         at = _target(at)
-        target = (target() if callable(target) else target) or (at if isinstance(at, Box) else None)
         kind, focus = SQUARE if square else CIRCLE, _focus(at, size)
         arrow = arrow or ("none" if square else "above" if focus.top + ARROW_ROOM <= SCREEN.top else "below")
         guide = guide or _clear_of(focus, arrow)
@@ -153,12 +150,6 @@ def _section(number):
         "Size": len(words),
         "Next": TEXT_STEPS.get(number, -1),
         **({"Shows": ",".join(map(str, shows))} if shows else {}),
-        **({"GuideAside": 1} if aside else {}),
-        **(
-            {"Target": ((round(target.left), round(target.bottom)), (round(target.width), round(target.height)))}
-            if target
-            else {}
-        ),
         **{str(line): shown(text) for line, text in enumerate(words)},
     }
 

@@ -154,8 +154,6 @@ class FightState final : public engine::Object, public Fight, public ListenerSet
                    bool bubbleLeft) {
     report(&FightStateListener::setHeroWordHandler, show, point, picture, text, bubbleLeft);
   }
-  /// The click point of a tip that asks for no click: the guide only tells what the fighters are doing.
-  static constexpr engine::Point kNoClickPoint{-1, -1};
   void setInputTip(bool show, const std::string& text, engine::Point point, bool flipped, engine::Point clickPoint) {
     report(&FightStateListener::setInputTipHandler, show, text, point, flipped, clickPoint);
   }

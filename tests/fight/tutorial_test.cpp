@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/game_info.h"
+#include "data/language_mgr.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "fight/army.h"
@@ -18,8 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr float kLongestSilence = 8;
-
 /// A squad's picture stands up to a row above its box: two squads of a side that are neither a box apart across nor
 /// two rows apart look like one.
 void expectSquadsApart(FightState& fight) {
@@ -34,6 +33,17 @@ void expectSquadsApart(FightState& fight) {
           << "cells " << a.getIndexPos() << " and " << b.getIndexPos();
     }
   }
+}
+
+std::string pointText(engine::Point point) {
+  return "{" + std::to_string(point.x) + "," + std::to_string(point.y) + "}";
+}
+
+/// One tip or hero's word as the fight reports it: `extra` is the tip's tap point or the speaker's portrait.
+std::string promptOf(int step, const char* kind, bool show, const std::string& text, engine::Point place, bool mirrored,
+                     const std::string& extra) {
+  return "step " + std::to_string(step) + ": " + (show ? "show " : "hide ") + kind + " \"" + text + "\" at " +
+         pointText(place) + (mirrored ? " mirrored " : " ") + extra;
 }
 
 /// Plays the shipped first fight as a newcomer would: by doing what the tips on the screen say.
@@ -55,7 +65,7 @@ class FirstFight : public testing::Test, public FightStateListener {
     engine::seedRandom(seed);
     log.lines.clear();
     presented.clear();
-    longestSilence = 0;
+    prompts.clear();
     script.setScene(city);
     script.reset();
     fight = deployFight(demoFightParams(), DemoFightController::sharedController());
@@ -68,9 +78,6 @@ class FirstFight : public testing::Test, public FightStateListener {
     // At 60 frames a second, the fight's timer fires after three frames or four.
     const float seconds = ++tickCount_ % slowTickEvery == 0 ? 4.0F / 60 : FightState::kTickSeconds;
     fight->tick(seconds);
-    const bool told = tipShown || lineShown_ || fight->getStateValue() == FightStateValue::Opening;
-    silence_ = told ? 0 : silence_ + seconds;
-    longestSilence = std::max(longestSilence, silence_);
     engine::drainPool();
   }
 
@@ -95,16 +102,14 @@ class FirstFight : public testing::Test, public FightStateListener {
   engine::Retained<FightState> fight;
   bool tipShown = false;
   int slowTickEvery = 1000000;
-  /// Game seconds without a tip or a hero's word, from the end of the opening, which has words of its own.
-  float longestSilence = 0;
+  /// Every tip and hero's word shown or hidden, by the step that did it, as `promptOf` writes them.
+  std::vector<std::string> prompts;
 
  private:
   static constexpr float kToolBarHeight = 80;
 
-  /// Null when the tip only tells what goes on.
   FightMessage* whatIsAsked() const {
     if (lineShown_) return FMClick::create(engine::Point{});
-    if (mark_ == FightState::kNoClickPoint) return nullptr;
     if (dragAsked_) return DemoFightMessage::create(DemoFightMessageType::Dragged);
     if (mark_.y > kToolBarHeight) return FMClick::create((mark_ - engine::Point{0, kToolBarHeight}) * 2);
     if (script.getCurrentStep() == 9) return FMForward::create();
@@ -113,18 +118,21 @@ class FirstFight : public testing::Test, public FightStateListener {
   }
 
   void setMoveTipHandler(bool show) override { dragAsked_ = show; }
-  void setHeroWordHandler(bool show, engine::Point place, const std::string&, const std::string&, bool) override {
+  void setHeroWordHandler(bool show, engine::Point place, const std::string& portrait, const std::string& text,
+                          bool mirrored) override {
     lineShown_ = show;
     EXPECT_EQ(show, place != engine::Point{});
+    prompts.push_back(promptOf(script.getCurrentStep(), "word", show, text, place, mirrored, portrait));
   }
-  void setInputTipHandler(bool show, const std::string&, engine::Point place, bool, engine::Point mark) override {
+  void setInputTipHandler(bool show, const std::string& text, engine::Point place, bool mirrored,
+                          engine::Point mark) override {
     tipShown = show;
     mark_ = mark;
     EXPECT_EQ(show, place != engine::Point{} && mark != engine::Point{});
+    prompts.push_back(promptOf(script.getCurrentStep(), "tip", show, text, place, mirrored, pointText(mark)));
   }
 
   int tickCount_ = 0;
-  float silence_ = 0;
   bool lineShown_ = false;
   bool dragAsked_ = false;
   engine::Point mark_;
@@ -151,10 +159,52 @@ TEST_F(FirstFight, PlaysToItsEndAtAnyPaceAndFrameRate) {
       EXPECT_THAT(log.heard({"skill", "outcome", "prompt"}), ElementsAre("skill 513112 own4", "skill 513203 own4"));
       EXPECT_EQ(fight->getAliveDeffenceUnitCount(), 0);
       EXPECT_EQ(fight->getOffenceHero()->getHp(), fight->getOffenceHero()->getHpMax());
-      // While the fighters settle a step among themselves, the guide says what goes on.
-      EXPECT_LE(longestSilence, kLongestSilence);
     }
   }
+}
+
+// Tip n of a section is the text "tip_n" at the section's "text_pos_tip_n", pointing at its "tip_pos_tip_n"; a line is
+// speaker A's, not mirrored, or speaker B's, mirrored, at the section's position of the line. Nothing else is shown or
+// hidden: no words while the fighters act alone, no tip turned about, and a line does not hide the tip.
+TEST_F(FirstFight, ShowsTheTipsAndLinesOfEveryStepAsItsTableGivesThem) {
+  const auto placeOf = [](const char* section, const std::string& key) {
+    const engine::Point place =
+        kvo::KVOIniFileCache::sharedKVOIniFileCache()->getPoint("ini/FightTutorial.ini", section, key);
+    EXPECT_NE(place, engine::Point{}) << section << " " << key;
+    return place;
+  };
+  const auto tip = [&](int step, const char* section, int number, bool mirrored) {
+    const std::string key = "tip_" + std::to_string(number);
+    return promptOf(step, "tip", true, languageText("FightTutorialStateManager", key),
+                    placeOf(section, "text_pos_" + key), mirrored, pointText(placeOf(section, "tip_pos_" + key)));
+  };
+  const auto hideTip = [](int step, bool mirrored = false) {
+    return promptOf(step, "tip", false, "", {}, mirrored, pointText({}));
+  };
+  const auto line = [&](int step, const char* section, const std::string& speaker, int number) {
+    const std::string key = speaker + "_" + std::to_string(number);
+    const bool b = speaker == "vellory";
+    return promptOf(step, "word", true, languageText("FightTutorialStateManager", key), placeOf(section, "pos_" + key),
+                    b, b ? "u_04_27.png" : "u_04_32.png");
+  };
+  const auto hideLine = [](int step) { return promptOf(step, "word", false, "", {}, true, ""); };
+  const std::string a = "tarnwick", b = "vellory";
+  constexpr bool kMirrored = true, kPlain = false;
+  begin(1);
+  playUntilStep(13, 15);
+  ASSERT_THAT(presented, ElementsAre(city.get()));
+  EXPECT_THAT(prompts, ElementsAre(tip(2, "1_5", 0, kPlain), hideTip(2),                                             //
+                                   line(4, "3", a, 1), line(4, "3", b, 1), hideLine(4),                              //
+                                   tip(5, "4", 1, kMirrored), tip(5, "4", 2, kPlain), hideTip(5),                    //
+                                   tip(6, "5", 1, kMirrored), tip(6, "5", 2, kPlain), hideTip(6),                    //
+                                   tip(7, "6", 1, kMirrored), tip(7, "6", 2, kPlain), hideTip(7),                    //
+                                   line(8, "7", a, 2), line(8, "7", b, 2), line(8, "7", b, 3), line(8, "7", a, 3),   //
+                                   hideLine(8),                                                                      //
+                                   tip(9, "8", 3, kMirrored), hideTip(9, kMirrored),                                 //
+                                   line(10, "9", a, 4), line(10, "9", b, 4), hideLine(10), tip(10, "9", 4, kPlain),  //
+                                   tip(10, "9", 5, kPlain), hideTip(10),                                             //
+                                   tip(11, "10", 6, kPlain), hideTip(11),                                            //
+                                   line(12, "11", a, 5), line(12, "11", b, 5), hideLine(12)));
 }
 
 TEST_F(FirstFight, IgnoresWhatItDidNotAskFor) {

@@ -55,9 +55,9 @@ TEST_F(FirstFightOnScreen, LoadsAStepAFrameAndIgnoresDragsUntilItAsksForOne) {
   drag({700, 238}, {400, 238});
   EXPECT_LT(field->getPositionX(), -250);
   EXPECT_FALSE(find("swipeHint"));
-  // While the fronts clash the guide says so, and rings nothing: there is nothing to click.
-  EXPECT_TRUE(find(FightTutorialLayer::kWordsName));
-  EXPECT_FALSE(find(FightTutorialLayer::kRingName) || find(FightTutorialLayer::kArrowName));
+  // The drag ends the tip: the guide, her ring and her arrow go while the fronts clash.
+  EXPECT_FALSE(find(FightTutorialLayer::kWordsName) || find(FightTutorialLayer::kRingName) ||
+               find(FightTutorialLayer::kArrowName));
   engine::window::close();
 }
 

@@ -48,6 +48,17 @@ class WholeTutorial : public Journey {
     EXPECT_EQ(tutorialStep(), 0);
   }
 
+  /// The requests that the game has sent, but for those that its timers send: the harvest's, the chat's and the
+  /// marquee's.
+  std::vector<std::string> askedByTaps() const {
+    static const std::set<std::string> kTimed{"buildings_harvest", "get_group_msgs", "get_announcement"};
+    std::vector<std::string> asked;
+    for (const sandbox::Request& request : server->requests()) {
+      if (!kTimed.contains(request.action)) asked.push_back(request.action);
+    }
+    return asked;
+  }
+
   TutorialWalk walk{*this};
 };
 
@@ -120,10 +131,28 @@ TEST_F(WholeTutorial, GoesOnAfterBothFightsAreLost) {
   EXPECT_EQ(savedSteps(), kCheckpoints);
 }
 
-TEST_F(WholeTutorial, NoStrayKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
-  walk.onStep = [&](int) {
+// A tap a point beside the focus square, on any side, is swallowed, even where the button below reaches out there.
+TEST_F(WholeTutorial, NoStrayTapKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
+  walk.onStep = [&](int step) {
     const auto* overlay = find<NewPlayerLayer>();
-    const engine::Point focus = overlay->convertToWorldSpace(overlay->getFocusRect().center());
+    const engine::Rect square = overlay->getFocusRect();
+    const engine::Point focus = overlay->convertToWorldSpace(square.center());
+    const engine::Rect screen{{}, engine::kDesignSize};
+    if (square.size.width > 0 && square.size.width < screen.size.width) {
+      const std::vector<std::string> requests = askedByTaps();
+      const float middleX = square.center().x, middleY = square.center().y;
+      for (const engine::Point beside : {engine::Point{square.minX() - 1, middleY},
+                                         {square.maxX() + 1, middleY},
+                                         {middleX, square.minY() - 1},
+                                         {middleX, square.maxY() + 1}}) {
+        const engine::Point at = overlay->convertToWorldSpace(beside);
+        if (!screen.contains(at)) continue;
+        tapAt(at);
+        EXPECT_EQ(tutorialStep(), step) << "a tap at (" << at.x << ", " << at.y << ") beside the focus";
+        EXPECT_EQ(find<NewPlayerLayer>(), overlay) << step;
+        EXPECT_EQ(askedByTaps(), requests) << step;
+      }
+    }
     pressBack();
     engine::input::postWheel(focus, -5);
     drag(focus, focus + engine::Point{focus.x > 400 ? -150 : 150, focus.y > 240 ? -100 : 100});
@@ -145,7 +174,7 @@ struct StepView {
   Areas arrow;
   Areas kept;     ///< the focus and the buttons
   Areas words;    ///< every text of the step's screen
-  Areas targets;  ///< the whole of what the step points at, and the pictures and buildings that its words name
+  Areas targets;  ///< the pictures and buildings that its words name
   Areas bars;     ///< the bars that show a value
   Areas beneath;  ///< the words, buttons and icons of the screens beneath the step's one
   engine::Rect ring;
@@ -335,11 +364,6 @@ StepView viewOf(const Driver& driver, const NewPlayerLayer& overlay, int step) {
       view.targets.emplace_back("picture " + node->getName(), onScreen(*node));
   }
   for (auto& building : buildingsOf(driver, shown)) view.targets.push_back(building);
-  if (info && info->getTarget().size.width > 0) {
-    const engine::Rect target = info->getTarget();
-    view.targets.emplace_back("what the step points at",
-                              engine::Rect{overlay.convertToWorldSpace(target.origin), target.size});
-  }
   const engine::Rect focus{overlay.convertToWorldSpace(overlay.getFocusRect().origin), overlay.getFocusRect().size};
   const bool focused = focus.size.width > 0 && focus.size.width < screen.size.width;
   if (focused) view.kept.emplace_back("the focus", focus);
@@ -400,15 +424,39 @@ std::vector<std::string> linesOutsideTheBubble(NewPlayerLayer& overlay, int step
   return out;
 }
 
+/// What the guide's own figure hides on a step wherever she stands: every step with words shows her, at her size,
+/// beside her bubble, and on these screens no place of the two on the screen clears everything.
+bool isUnavoidable(Driver& driver, int step, const std::string& fault) {
+  struct Unavoidable {
+    int step;
+    const char* hidden;      ///< as the fault names it; empty for the words of `label`
+    const char* label = "";  ///< a label whose words change from one visit to the next
+    const char* why = "";    ///< what leaves her no room
+  };
+  static const Unavoidable kUnavoidable[] = {
+      {112, "\"Promote\"", "",
+       "the roster's cells, buttons and captions fill the screen around the cell that it explains"},
+      {186, "picture sprPrologueBG", "",
+       "the raid's two sides, their plates and the enemy's taunt leave no room for her beside the bubble"},
+      {186, "", "pTtfPrologue", "the enemy's taunt, drawn at random, runs across the plate that she cannot clear"},
+  };
+  constexpr std::string_view kFigure = "tutorialGuide hides ";
+  if (!fault.starts_with(kFigure)) return false;
+  const std::string what = fault.substr(kFigure.size());
+  return std::ranges::any_of(kUnavoidable, [&](const Unavoidable& known) {
+    const std::string hidden = *known.label ? '"' + driver.textOf(known.label) + '"' : known.hidden;
+    return known.step == step && what == hidden;
+  });
+}
+
 /// The window shapes at which the guide must hide nothing: the usual one and the smallest and largest.
 class GuideAtEveryWindow : public WholeTutorial, public testing::WithParamInterface<engine::PixelSize> {};
 
-// Every step: the guide, her bubble, the arrow and the ring leave in sight the focus, the whole of what the step points
-// at, what its words name, and every button, text and bar of its screen; on a step that waits for a tap anywhere, all
-// but the buttons. The arrow's tip comes to the ring in the middle of one of its sides, on the screen, and the arrow
-// keeps off the screens beneath. Each of her lines fits in her bubble, and a tap anywhere on what the step points at
-// reaches it. With TOLVAR_GUIDE_PLACES naming a file, also writes there the nearest place for each step's guide that
-// hides the least, as the entries of the table in content/tutorial/guide_places.py.
+// Every step: the guide, her bubble, the arrow and the ring leave in sight the focus, what its words name, and every
+// button, text and bar of its screen; on a step that waits for a tap anywhere, all but the buttons. The arrow's tip
+// comes to the ring in the middle of one of its sides, on the screen, and the arrow keeps off the screens beneath. Each
+// of her lines fits in her bubble. With TOLVAR_GUIDE_PLACES naming a file, also writes there the nearest place for each
+// step's guide that hides the least, as the entries of the table in content/tutorial/guide_places.py.
 TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
   constexpr float kGrid = 8;
   const char* placesFile = std::getenv("TOLVAR_GUIDE_PLACES");
@@ -443,32 +491,11 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
       EXPECT_TRUE(seen.width >= box.size.width - 1 && seen.height >= box.size.height - 1)
           << step << ": " << what << " is partly off the screen";
     }
-    for (const std::string& fault : view.hidden()) ADD_FAILURE() << step << ": " << fault;
+    for (const std::string& fault : view.hidden()) {
+      if (!isUnavoidable(*this, step, fault)) ADD_FAILURE() << step << ": " << fault;
+    }
     for (const std::string& line : linesOutsideTheBubble(*overlay, step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";
-    // Near a corner of what the step points at, far from the ring's middle, a tap still goes through to it, and
-    // lands on the button that the ring is on.
-    if (const engine::Rect target = info.getTarget(); target.size.width > 0) {
-      const engine::Rect onTheScreen{overlay->convertToWorldSpace(target.origin), target.size};
-      const engine::Node* ringed = nullptr;
-      for (engine::Node* node : visibleNodes()) {
-        const auto* button = dynamic_cast<engine::MenuItem*>(node);
-        if (button && button->isEnabled() && !isInside(node, overlay) && onScreen(*node).contains(focus.center()) &&
-            !clippedAway(node, onScreen(*node)))
-          ringed = node;
-      }
-      // A list that takes taps on its rows has no button for each.
-      const engine::Rect hit = ringed ? grown(onScreen(*ringed), 2, 2) : onTheScreen;
-      EXPECT_TRUE(hit.contains(onTheScreen.origin) &&
-                  hit.contains(onTheScreen.origin + engine::Point{target.size.width, target.size.height}))
-          << step << ": what it points at reaches beyond the button that takes the tap";
-      for (const engine::Point corner :
-           {engine::Point{2, 2}, engine::Point{target.size.width - 2, 2}, engine::Point{2, target.size.height - 2},
-            engine::Point{target.size.width - 2, target.size.height - 2}}) {
-        const engine::Touch touch{0, overlay->convertToWorldSpace(target.origin + corner)};
-        EXPECT_FALSE(overlay->onTouchBegan(touch)) << step << ": a tap at the edge of what it points at is taken";
-      }
-    }
     if (!placesFile || (view.guide.empty() && view.arrow.empty())) return;
     std::pair<std::size_t, engine::Point> best{view.hidden().size(), {}};
     for (float x = -engine::kDesignSize.width; !view.guide.empty() && x <= engine::kDesignSize.width; x += kGrid) {

@@ -34,7 +34,7 @@ void FightTutorialStateManager::onDemoFightMessage(const DemoFightMessage* event
   if (beat_ == beats.size()) return;
   if (event->getKind() == DemoFightMessageType::Tick) millisecondsInStep_ += event->getInt(demo_key::kDt);
   const TutorialStep::Beat& beat = beats[beat_];
-  if (!beat.when({*event, *fight, secondsOf(millisecondsInStep_)})) return;
+  if (!beat.when({*event, *fight, script_[step_].timerFrom + secondsOf(millisecondsInStep_)})) return;
   const bool last = ++beat_ == beats.size();
   if (beat.then) beat.then(*fight);
   if (last) nextState();

@@ -37,16 +37,11 @@ constexpr int kCellBehindHero = 3;
 constexpr engine::Point kBeforeEnemyHero{2400, 240};
 
 constexpr float kViewMoveSeconds = 1;
+/// The timer of a step that locks the view on its first tick.
+constexpr float kLockedStepTimer = -0.0001F;
 constexpr float kFirstLineSeconds = 1.5F;
 /// How long the player watches the enemy walk up before a skill is taught.
 constexpr float kApproachSeconds = 5;
-
-// What the guide says while the fighters act alone: the fronts' clash, the last ordered charge, the general advance,
-// and the enemy hero's ride after the first skill.
-constexpr int kClashWords = 7;
-constexpr int kChargeWords = 8;
-constexpr int kAdvanceWords = 9;
-constexpr int kSkillWords = 10;
 
 constexpr bool kMirrored = true;
 constexpr bool kPlain = false;
@@ -67,31 +62,14 @@ engine::Point placeOf(const char* section, const std::string& key) {
   return kvo::KVOIniFileCache::sharedKVOIniFileCache()->getPoint("ini/FightTutorial.ini", section, key);
 }
 
-/// Where the field leaves her no room on the side that the step would have her, the position file turns her about.
-bool turnedAbout(const char* section, const std::string& key, bool mirrored) {
-  const std::string turned =
-      kvo::KVOIniFileCache::sharedKVOIniFileCache()->getString("ini/FightTutorial.ini", section, "turned_" + key);
-  return turned.empty() ? mirrored : turned != "0";
-}
-
 void showTip(FightState& fight, const char* section, int number, bool mirrored) {
   const std::string key = "tip_" + std::to_string(number);
-  mirrored = turnedAbout(section, key, mirrored);
   const engine::Point textPosition = placeOf(section, "text_pos_" + key);
   const engine::Point pointerPosition = placeOf(section, "tip_pos_" + key);
   fight.setInputTip(true, textOf(key), textPosition, mirrored, pointerPosition);
 }
 
 void hideTip(FightState& fight, bool mirrored = kPlain) { fight.setInputTip(false, "", {}, mirrored, {}); }
-
-/// While the fighters settle a step among themselves the player has nothing to click; the guide says so, and what
-/// goes on, until the next speaker takes the word.
-auto narrate(const char* section, int number) {
-  return [=](FightState& fight) {
-    const std::string key = "tip_" + std::to_string(number);
-    fight.setInputTip(true, textOf(key), placeOf(section, "text_pos_" + key), kPlain, FightState::kNoClickPoint);
-  };
-}
 
 void hideLine(FightState& fight) { fight.setHeroWord(false, {}, "", "", true); }
 
@@ -102,7 +80,6 @@ auto tip(const char* section, int number, bool mirrored) {
 auto line(const char* section, const Speaker& speaker, int number) {
   return [=](FightState& fight) {
     const std::string key = speaker.name + ("_" + std::to_string(number));
-    hideTip(fight);
     fight.setHeroWord(true, placeOf(section, "pos_" + key), speaker.portrait, textOf(key), speaker.bubbleLeft);
   };
 }
@@ -218,7 +195,6 @@ TutorialStep dragLesson() {
     }
     hideTip(fight);
     fight.setMoveTip(false);
-    narrate("1_5", kClashWords)(fight);
   };
   return {{{on(Event::Tick), teach}, {on(Event::Dragged), clash}}};
 }
@@ -231,6 +207,7 @@ TutorialStep firstClash() {
 /// Tarnwick speaks first; every tap brings the next line.
 TutorialStep dialogue(const char* section, int firstLine, std::initializer_list<std::pair<Speaker, int>> replies) {
   TutorialStep step{{{on(Event::Tick), lockView}, {after(kFirstLineSeconds), line(section, kTarnwick, firstLine)}}};
+  step.timerFrom = kLockedStepTimer;
   for (const auto& [speaker, number] : replies)
     step.beats.push_back({on(Event::Click), line(section, speaker, number)});
   step.beats.push_back({on(Event::Click), hideLine});
@@ -259,8 +236,10 @@ TutorialStep firstOrder(const char* section, int ownCell, int enemyCell) {
 }
 
 TutorialStep nextOrder(const char* section, int ownCell, int enemyCell) {
-  return orderLesson({{on(Event::Tick), lockView}, {after(kViewMoveSeconds), tip(section, 1, kMirrored)}}, section,
-                     ownCell, enemyCell);
+  TutorialStep step = orderLesson({{on(Event::Tick), lockView}, {after(kViewMoveSeconds), tip(section, 1, kMirrored)}},
+                                  section, ownCell, enemyCell);
+  step.timerFrom = kLockedStepTimer;
+  return step;
 }
 
 /// Lasts until the order has been carried out.
@@ -270,11 +249,6 @@ TutorialStep lastOrder(const char* section, int ownCell, int enemyCell) {
     return dead && dead->getIndexPos() == enemyCell;
   };
   TutorialStep step = nextOrder(section, ownCell, enemyCell);
-  const auto charge = std::move(step.beats.back().then);
-  step.beats.back().then = [=](FightState& fight) {
-    charge(fight);
-    narrate(section, kChargeWords)(fight);
-  };
   step.beats.push_back({on(Event::UnitDeath, isTarget),
                         [=](FightState& fight) { enter<DFUSStandby>(fight.unitInCell(kOwn, ownCell)); }});
   return step;
@@ -292,7 +266,6 @@ TutorialStep generalAdvance() {
       if (!unit->asHero()) enter<DFUSForward>(unit);
     }
     walkTo(fight.unitInCell(kEnemy, kCellBehindHero), kBeforeEnemyHero);
-    narrate("8", kAdvanceWords)(fight);
   };
   const auto heroStandsAlone = [](const Cue& cue) { return cue.fight.getAliveOffenceUnitCount() == 1; };
   const auto gather = [](FightState& fight) {
@@ -323,7 +296,6 @@ TutorialStep areaSkillLesson() {
     hideTip(fight);
     obey(FMClick::create(kAreaSkillPoint), fight);
     walkTo(fight.getDeffenceHero(), kBeforeOwnHero);
-    narrate("9", kSkillWords)(fight);
   };
   return {{{after(kApproachSeconds), readyHero},
            {after(kApproachSeconds + kFirstLineSeconds), line("9", kTarnwick, 4)},

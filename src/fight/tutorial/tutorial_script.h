@@ -30,6 +30,8 @@ struct TutorialStep {
   /// Played strictly in order; the last one ends the step.
   std::vector<Beat> beats;
   FighterHandler onFighterEvent = nullptr;
+  /// Where the step's timer starts: just below 0 for a step whose first tick acts before any time has passed.
+  float timerFrom = 0;
 };
 
 /// All thirteen steps, with their counters at zero.

@@ -1,10 +1,6 @@
 #include "fight_view/tips/fight_tip_layer.h"
 
-#include <vector>
-
-#include "engine/graphics/transform.h"
 #include "engine/widgets/progress_timer.h"
-#include "fight_view/field/fight_unit_node.h"
 #include "fight_view/tips/fight_tutorial_layer.h"
 #include "fight_view/tips/tip_parts.h"
 #include "fight_view/view_helpers.h"
@@ -39,17 +35,6 @@ struct WordLayout {
 };
 constexpr WordLayout kBubbleLeft{{1, 0.5F}, {30, 0}, {-112, -60}, {-268, 28}};
 constexpr WordLayout kBubbleRight{{0, 0.5F}, {-30, 0}, {112, -60}, {20, 28}};
-
-/// The bodies of the living fighters under `node`, on the screen.
-void addFighterBodies(const engine::Node* node, std::vector<engine::Rect>& bodies) {
-  if (!node) return;
-  for (const engine::Node* child : node->getChildren()) {
-    const auto* fighter = dynamic_cast<const FightUnitNode*>(child);
-    if (fighter && fighter->isVisible() && fighter->getFightUnit()->isAlive())
-      bodies.push_back(fighter->nodeToWorld().apply(fighter->getBodyRect()));
-    addFighterBodies(child, bodies);
-  }
-}
 
 constexpr float kPortraitScale = 0.67F;
 constexpr float kBubbleScale = 0.75F;
@@ -119,7 +104,6 @@ void FightTipLayer::setHeroWordHandler(bool show, Point position, const std::str
   portrait_->setFrameName(picture);
   portrait_->setPosition(layout.portrait);
   portraitFrame_->setPosition(layout.portrait);
-  bubble_->setFlipX(bubbleLeft);
   bubble_->setAnchorPoint(layout.bubbleAnchor);
   continueMark_->setPosition(layout.continueMark);
   speech_->setString(text);
@@ -131,15 +115,7 @@ void FightTipLayer::setInputTipHandler(bool show, const std::string& text, Point
   guide_->setVisible(show);
   if (!show) return;
   guide_->setTipText(textPoint, text, flipped);
-  if (tapPoint == FightState::kNoClickPoint) {
-    guide_->hideTipClick();
-    return;
-  }
-  std::vector<engine::Rect> bodies;
-  addFighterBodies(getParent(), bodies);
-  const engine::Transform toGuide = guide_->nodeToWorld().inverse();
-  for (engine::Rect& body : bodies) body = toGuide.apply(body);
-  guide_->setTipClick(tapPoint, bodies);
+  guide_->setTipClick(tapPoint);
 }
 
 void FightTipLayer::setMoveTipHandler(bool show) {

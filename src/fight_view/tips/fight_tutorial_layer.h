@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/layer.h"
 #include "engine/widgets/label.h"
@@ -26,13 +25,8 @@ class FightTutorialLayer : public engine::Layer {
 
   /// A flipped guide has her bubble on the left.
   void setTipText(engine::Point point, const std::string& text, bool flipped);
-  /// Rings `point` and sets the arrow on the ring, bouncing below whichever of `fighters` (areas of this layer) stands
-  /// over it; the fighter under the ring is its target, which the arrow may cross.
-  void setTipClick(engine::Point point, const std::vector<engine::Rect>& fighters = {});
-  /// For words that ask for no click.
-  void hideTipClick();
-  /// How far the arrow bounces up from where it rests: at most `kBounceHeight`.
-  float getArrowBounce() const { return bounce_; }
+  /// Rings `point` and sets the arrow on the ring's top, from which it bounces up.
+  void setTipClick(engine::Point point);
   /// What the arrow sweeps over its whole bounce, in this layer.
   engine::Rect getArrowReach() const;
 
@@ -44,7 +38,6 @@ class FightTutorialLayer : public engine::Layer {
   engine::Sprite* ring_;
   engine::Sprite* arrow_;
   engine::Point rest_;  ///< of the arrow's tip, before it bounces
-  float bounce_ = kBounceHeight;
 };
 
 }  // namespace tolvar

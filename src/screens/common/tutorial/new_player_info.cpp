@@ -18,9 +18,7 @@ NewPlayerInfo::NewPlayerInfo(const kvo::KVOIniFile& file, const std::string& sec
       needToSaveScene_(file.getInt(section, "NeedToSaveScene")),
       needToGetScene_(file.getInt(section, "NeedToGetScene")),
       dir_(static_cast<ArrowDirection>(file.getInt(section, "ArrowDir"))),
-      next_(file.getInt(section, "Next")),
-      target_(file.getString(section, "Target").empty() ? engine::Rect{} : file.getRect(section, "Target")),
-      guideAside_(file.getInt(section, "GuideAside") != 0) {
+      next_(file.getInt(section, "Next")) {
   const int lineCount = std::min(file.getInt(section, "Size"), static_cast<int>(file.getKeyList(section).size()));
   for (int line = 0; line < lineCount; ++line) {
     words_.push_back(kvo::UIUtilities::getSplitLanguage(file.getString(section, std::to_string(line))));

@@ -37,10 +37,6 @@ class NewPlayerInfo : public engine::Object {
   int getNext() const { return next_; }
   /// The names of the pictures of the step's screen that its words point at, which the guide leaves in sight.
   const std::vector<std::string>& getShown() const { return shown_; }
-  /// The whole of what the step points at, which takes taps as its focus does; empty when the focus is all of it.
-  engine::Rect getTarget() const { return target_; }
-  /// On a screen with no room for the guide beside her bubble, she steps aside and the bubble speaks alone.
-  bool isGuideAside() const { return guideAside_; }
 
  private:
   int id_;
@@ -53,8 +49,6 @@ class NewPlayerInfo : public engine::Object {
   int needToGetScene_;
   ArrowDirection dir_;
   int next_;
-  engine::Rect target_;
-  bool guideAside_;
   std::vector<std::string> words_;
   std::vector<std::string> shown_;
 };

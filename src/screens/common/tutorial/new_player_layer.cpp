@@ -53,7 +53,6 @@ bool NewPlayerLayer::init(int step) {
   if (type == TutorialStepType::CircleFocus || type == TutorialStepType::SquareFocus) {
     const float side = info->getRadius() * info->getFocusPicScale();
     focus_ = {info->getFocus(), {side, side}};
-    target_ = info->getTarget();
   }
   if (type == TutorialStepType::CircleFocus) addCircleFocus(*info);
   if (type == TutorialStepType::SquareFocus && info->getDir() == ArrowDirection::Above) {
@@ -81,7 +80,6 @@ void NewPlayerLayer::addGuide(const NewPlayerInfo& info) {
   line_ = -1;
   showNextLine(info);
 
-  if (info.isGuideAside()) return;
   Sprite* guide = addPicture(this, "u_01_230.png", {0, 0}, origin + Point(-8, 0));
   guide->setScale(kGuideScale);
   guide->setName(kGuideName);
@@ -123,9 +121,8 @@ bool NewPlayerLayer::onTouchBegan(const engine::Touch& touch) {
   const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());
   if (!info || !getParent() || asideFromDialogue_) return false;
   if (info->getType() != TutorialStepType::TextOnly) {
-    const Point at = convertToNodeSpace(touch.location);
-    const bool onTarget = target_.size.width > 0 && target_.contains(at);
-    return !focus_.contains(at) && !onTarget;
+    // Only the focus square, edges included, lets a touch through to the screen below.
+    return !focus_.contains(convertToNodeSpace(touch.location));
   }
 
   if (line_ < info->getSize() - 1) {

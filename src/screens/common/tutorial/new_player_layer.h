@@ -50,8 +50,6 @@ class NewPlayerLayer : public engine::Layer {
   void _drawRange(engine::Renderer& renderer) const;
 
   engine::Rect focus_;
-  /// The whole button or row that the focus rings, which takes taps as well.
-  engine::Rect target_;
   engine::Label* words_ = nullptr;
   int line_ = 0;
   bool asideFromDialogue_ = false;

@@ -5,6 +5,7 @@
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/mail.h"
+#include "sandbox/rules/online_award.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/wealth.h"
 
@@ -31,6 +32,7 @@ Json::Value playerInfo(const Call& call) {
 
 Json::Value clockCheck(const Call& call) {
   Player& player = call.player;
+  noteCityClockCheck(player, call.world.now);
   if (player.army == 0 && player.tutorial >= kTutorialEnd && call.world.now >= player.nextArmy) {
     player.army = call.world.roll(kFirstArmy, kLastArmy);
   }
@@ -87,7 +89,7 @@ Json::Value setFunctionTips(const Call& call) {
 }
 
 Json::Value takeOnlineAward(const Call& call) {
-  spend(call.player.daily.onlineAwards, 1, Code::AlreadyTaken);
+  claimOnlineAward(call.player, call.world.now);
   earn(call.player.cash, kOnlineAwardCash);
   return with(totalsJson(call.player), {{"count", call.player.daily.onlineAwards}, {"award", kOnlineAwardCash}});
 }

@@ -4,6 +4,7 @@
 
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/bag.h"
+#include "sandbox/rules/game_fonts.h"
 #include "sandbox/rules/mail.h"
 #include "sandbox/rules/online_award.h"
 #include "sandbox/rules/profile.h"
@@ -46,6 +47,9 @@ Json::Value clockCheck(const Call& call) {
 Json::Value makeCharacter(const Call& call) {
   require(call.form.isShowable("nickname", kMaxNickname), Code::BadNickname);
   const std::string& nickname = call.form.text("nickname");
+  // Every list shows the name: a blank at either end as a name that starts late or runs on, and a character that no
+  // font of the game has as a box.
+  require(!nickname.starts_with(' ') && !nickname.ends_with(' ') && gameFontsDraw(nickname), Code::BadNickname);
   const Uuid bearer = call.world.playerNamed(nickname);
   require(bearer == 0 || bearer == call.player.id, Code::NicknameTaken);
   require(call.player.nickname.empty() || bearer == call.player.id, Code::AlreadyTaken);

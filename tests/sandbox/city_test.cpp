@@ -16,8 +16,10 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   EXPECT_EQ(login["new_login"], 1);
   EXPECT_EQ(login["daily_reward"], 0);
   expectRefused(Code::NicknameTaken, "nickname_photo", {{"nickname", "aldric"}, {"photo", "8"}});
-  expectRefused(Code::BadNickname, "nickname_photo", {{"nickname", "\xC3"}, {"photo", "8"}});
-  ok("nickname_photo", {{"nickname", "Änn & co"}, {"photo", "8"}});
+  // Broken text, blanks, a character that no font of the game has, a blank at either end, one too many.
+  for (const char* name : {"\xC3", "   ", "A\tb", "A\U0001F600b", "\U000E0041nn", " Ann", "Ann ", "Seventeen letters"})
+    expectRefused(Code::BadNickname, "nickname_photo", {{"nickname", name}, {"photo", "8"}});
+  ok("nickname_photo", {{"nickname", "Änn & co 火"}, {"photo", "8"}});
   const auto build = [&](const char* kind, const char* position) {
     EXPECT_GT(ok("building_constract", {{"typeid", kind}, {"position", position}})["building_id"].asInt64(), 1LL << 32);
   };
@@ -49,7 +51,7 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   EXPECT_EQ(again["new_login"], 0);
   EXPECT_EQ(again["tutorial_process"], 165);
   EXPECT_EQ(again["func_switch"], "0010000000000");
-  EXPECT_EQ(ok("get_player_info")["player"]["nick_name"], "Änn & co");
+  EXPECT_EQ(ok("get_player_info")["player"]["nick_name"], "Änn & co 火");
 }
 
 TEST_F(City, TheTutorialsDrillPaysWhatItsPanelShowsOnce) {

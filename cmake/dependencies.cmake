@@ -31,3 +31,4 @@ tolvar_dependency(httplib cpp-httplib)
 # The header must see the options that the library was built with.
 set_property(TARGET PkgConfig::httplib PROPERTY INTERFACE_COMPILE_OPTIONS ${httplib_CFLAGS_OTHER})
 tolvar_dependency(sqlite sqlite3)
+tolvar_dependency(freetype freetype2)

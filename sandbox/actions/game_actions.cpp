@@ -4,6 +4,7 @@
 
 #include "sandbox/rules/accounts.h"
 #include "sandbox/rules/fights.h"
+#include "sandbox/rules/online_award.h"
 #include "sandbox/rules/wealth.h"
 #include "sandbox/state/secrets.h"
 
@@ -35,6 +36,7 @@ Json::Value openSession(World& world, const Form& form) {
   Player& player = playerOfAccount(world, accountOfToken(world, form.text("token")));
   player.session = randomSession();
   startDay(player, world.now);
+  startAwardWait(player, world.now);
   payPrize(world, player);
   return jsonObject({{"token", player.session},
                      {"user_id", player.id},

@@ -4,7 +4,9 @@
 
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/bag.h"
+#include "sandbox/rules/game_fonts.h"
 #include "sandbox/rules/mail.h"
+#include "sandbox/rules/online_award.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/wealth.h"
 
@@ -31,6 +33,7 @@ Json::Value playerInfo(const Call& call) {
 
 Json::Value clockCheck(const Call& call) {
   Player& player = call.player;
+  noteCityClockCheck(player, call.world.now);
   if (player.army == 0 && player.tutorial >= kTutorialEnd && call.world.now >= player.nextArmy) {
     player.army = call.world.roll(kFirstArmy, kLastArmy);
   }
@@ -44,6 +47,9 @@ Json::Value clockCheck(const Call& call) {
 Json::Value makeCharacter(const Call& call) {
   require(call.form.isShowable("nickname", kMaxNickname), Code::BadNickname);
   const std::string& nickname = call.form.text("nickname");
+  // Every list shows the name: a blank at either end as a name that starts late or runs on, and a character that no
+  // font of the game has as a box.
+  require(!nickname.starts_with(' ') && !nickname.ends_with(' ') && gameFontsDraw(nickname), Code::BadNickname);
   const Uuid bearer = call.world.playerNamed(nickname);
   require(bearer == 0 || bearer == call.player.id, Code::NicknameTaken);
   require(call.player.nickname.empty() || bearer == call.player.id, Code::AlreadyTaken);
@@ -87,7 +93,7 @@ Json::Value setFunctionTips(const Call& call) {
 }
 
 Json::Value takeOnlineAward(const Call& call) {
-  spend(call.player.daily.onlineAwards, 1, Code::AlreadyTaken);
+  claimOnlineAward(call.player, call.world.now);
   earn(call.player.cash, kOnlineAwardCash);
   return with(totalsJson(call.player), {{"count", call.player.daily.onlineAwards}, {"award", kOnlineAwardCash}});
 }

@@ -6,7 +6,10 @@ void ConnectionThreads::enqueue(std::function<void()> task) {
   const std::lock_guard lock(mutex_);
   joinEnded();
   waiting_.push_back(std::move(task));
-  if (running_.size() >= most_) return;
+  if (running_.size() >= most_) {
+    makeRoom_();
+    return;
+  }
   std::thread thread(&ConnectionThreads::work, this);
   const std::thread::id id = thread.get_id();
   running_.emplace(id, std::move(thread));
@@ -23,6 +26,8 @@ void ConnectionThreads::work() {
   while (!waiting_.empty()) {
     const std::function<void()> task = std::move(waiting_.front());
     waiting_.pop_front();
+    // Others still wait, so another slow one makes room, until no connection waits for a thread.
+    if (!waiting_.empty()) makeRoom_();
     lock.unlock();
     task();
     lock.lock();

@@ -12,11 +12,12 @@
 
 namespace sandbox {
 
-/// Runs each connection on a thread of its own, so that no number of slow or idle clients keeps another waiting.
-/// Past `most` threads at once, which only a flood reaches, connections wait for a thread in their order.
+/// Runs each connection on a thread of its own, so that slow or idle clients keep no other waiting. Past `most`
+/// threads at once, which only a flood reaches, connections wait for a thread in their order, and `makeRoom` is asked
+/// to end a connection that is slow in coming for each one that waits.
 class ConnectionThreads final : public httplib::TaskQueue {
  public:
-  explicit ConnectionThreads(std::size_t most) : most_(most) {}
+  ConnectionThreads(std::size_t most, std::function<bool()> makeRoom) : most_(most), makeRoom_(std::move(makeRoom)) {}
   ~ConnectionThreads() override { shutdown(); }
 
   void enqueue(std::function<void()> task) override;
@@ -29,6 +30,7 @@ class ConnectionThreads final : public httplib::TaskQueue {
   void joinEnded();
 
   const std::size_t most_;
+  const std::function<bool()> makeRoom_;
   std::mutex mutex_;
   std::condition_variable allEnded_;
   std::deque<std::function<void()>> waiting_;

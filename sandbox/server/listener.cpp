@@ -5,37 +5,31 @@
 #include <csignal>
 
 #include "sandbox/server/connection_threads.h"
+#include "sandbox/server/request_server.h"
 
 namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-// A connection holds a thread until it is answered or its time runs out, and a hung request holds one until it is
-// released; so each has a thread of its own, up to what a machine gives one process without strain.
-constexpr std::size_t kMostThreads = 2048;
-// The game sends each request at once; a client that takes longer for one piece of it is dropped.
-constexpr time_t kReadSeconds = 2;
-constexpr time_t kWriteSeconds = 2;
+constexpr std::chrono::milliseconds kWriteTimeout{2'000};
 constexpr std::size_t kMaxBody = 8192;
 
 // The library sets SIGPIPE to be ignored. A Java VM in the same process has seen to that with a handler that it
 // wants to keep.
-std::unique_ptr<httplib::Server> makeServer() {
+std::unique_ptr<RequestServer> makeServer(const ListenerLimits& limits) {
   struct sigaction before {};
   sigaction(SIGPIPE, nullptr, &before);
-  auto server = std::make_unique<httplib::Server>();
+  auto server = std::make_unique<RequestServer>(Timeouts{limits.requestDeadline, limits.readTimeout, kWriteTimeout});
   if (before.sa_handler != SIG_DFL) sigaction(SIGPIPE, &before, nullptr);
   return server;
 }
 
 }  // namespace
 
-Listener::Listener(int port) : server_(makeServer()), port_(port) {
-  server_->new_task_queue = [] { return new ConnectionThreads(kMostThreads); };
-  server_->set_keep_alive_max_count(1);
-  server_->set_keep_alive_timeout(1);
-  server_->set_read_timeout(kReadSeconds, 0);
-  server_->set_write_timeout(kWriteSeconds, 0);
+Listener::Listener(int port, ListenerLimits limits) : server_(makeServer(limits)), port_(port) {
+  server_->new_task_queue = [this, threads = limits.threads] {
+    return new ConnectionThreads(threads, [this] { return server_->arriving().dropOldest(); });
+  };
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kMaxBody);
   // The default would let a second sandbox share the port and take every other request.
@@ -64,6 +58,7 @@ Listener::~Listener() {
 
 void Listener::serve(Handler handler) {
   server_->Post("/(.*)", [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
+    RequestServer::requestArrived();
     const Response response = handler({in.path.substr(1), {in.params.begin(), in.params.end()}, in.remote_addr});
     out.status = response.status;
     out.set_content(response.body, "application/octet-stream");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,11 +8,9 @@
 
 #include "sandbox/sandbox.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace sandbox {
+
+class RequestServer;
 
 struct Response {
   static constexpr int kOk = 200;
@@ -22,13 +21,24 @@ struct Response {
   std::string body;
 };
 
-/// One port on 127.0.0.1 that takes form posts.
+/// What a listener gives its clients.
+struct ListenerLimits {
+  // A connection holds a thread until it is answered or its time runs out, and a hung request holds one until it is
+  // released; so each has a thread of its own, up to what a machine gives one process without strain.
+  std::size_t threads = 2048;
+  // The game sends each request at once: a client that takes longer for all of it, or for any piece, is dropped.
+  std::chrono::milliseconds requestDeadline{10'000};
+  std::chrono::milliseconds readTimeout{2'000};
+};
+
+/// One port on 127.0.0.1 that takes form posts. A slow client holds up only itself: its thread for at most the
+/// deadline, and past the thread limit, the connection that has taken longest to send its request makes room.
 class Listener {
  public:
   using Handler = std::function<Response(const Request&)>;
 
   /// Takes the port, or a free one for 0; throws `std::runtime_error` when it is in use.
-  explicit Listener(int port);
+  explicit Listener(int port, ListenerLimits limits = {});
   /// Waits for the requests that are being answered.
   ~Listener();
 
@@ -38,7 +48,7 @@ class Listener {
   void serve(Handler handler);
 
  private:
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<RequestServer> server_;
   int port_;
   std::thread thread_;
 };

@@ -180,6 +180,11 @@ struct Daily {
   int foodLevies = 0;
   int paidLevies = 0;
   int onlineAwards = 0;
+  // The online award's wait: what was left of it at the log-in or claim when it was last taken up, -1 for the whole
+  // wait; and the last clock check that the count went on until.
+  Seconds awardWait = -1;
+  Seconds awardWaitFrom = 0;
+  Seconds awardCheckedAt = 0;
   int towerAttempts = 0;
   int arenaFights = 0;  // Used today.
   int arenaFightsBought = 0;

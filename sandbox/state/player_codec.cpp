@@ -130,6 +130,9 @@ void members(Daily& daily, auto&& visit) {
   visit("foodLevies", daily.foodLevies);
   visit("paidLevies", daily.paidLevies);
   visit("onlineAwards", daily.onlineAwards);
+  visit("awardWait", daily.awardWait);
+  visit("awardWaitFrom", daily.awardWaitFrom);
+  visit("awardCheckedAt", daily.awardCheckedAt);
   visit("towerAttempts", daily.towerAttempts);
   visit("arenaFights", daily.arenaFights);
   visit("arenaFightsBought", daily.arenaFightsBought);

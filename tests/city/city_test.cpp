@@ -212,13 +212,20 @@ TEST_F(City, ABackgroundReplyNeitherHidesTheBusyIndicatorNorLosesAnotherCode) {
 }
 
 TEST_F(City, TheOnlineAwardWaitsForItsCountdownAcrossLogins) {
+  // The sandbox holds the same wait, from the city's clock checks: its clock keeps pace with the game's.
+  const auto countDown = [this](int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+      server->advanceClock(1);
+      runFrames(1, 1);
+    }
+  };
   signIn(Stage::Graduate);
   editPlayer([](Player& player) { player.daily.onlineAwards = 1; });
   signInAgain();
   enterCity();
   tap("mitDailyCash");
   EXPECT_EQ(sent("get_online_award"), 0u);
-  runFrames(130, 1);
+  countDown(130);
   settle();
   EXPECT_EQ(kvo::UserPreferences::getInt32("freeCashTime"), 180);
 
@@ -226,7 +233,7 @@ TEST_F(City, TheOnlineAwardWaitsForItsCountdownAcrossLogins) {
   enterCity();
   runFor(1.1f);
   EXPECT_EQ(textOf("pTtfFreeCashTime"), "3:00");
-  runFrames(181, 1);
+  countDown(181);
   settle();
   const int cash = player().cash;
   tap("mitDailyCash");

@@ -70,13 +70,17 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   EXPECT_TRUE(shows(beforeGameModel().GetServerMsg()));
   snapshot("entry_servers");
   tap("misOKMenuItem");
-  for (const char* blank : {"", " \t  "}) {
-    enter("sprNickNameInput", blank);
-    tap("mitBeginGame");
-    EXPECT_TRUE(showsText("PlayerCreationLayer", "NickNameIsNoEmpty"));
-    runFor(4);
-  }
+  // Only an empty name stays here; the sandbox refuses one of blanks, and the game shows why.
+  enter("sprNickNameInput", "");
+  tap("mitBeginGame");
+  EXPECT_TRUE(showsText("PlayerCreationLayer", "NickNameIsNoEmpty"));
   EXPECT_EQ(sent("nickname_photo"), 0u);
+  runFor(4);
+  enter("sprNickNameInput", "   ");
+  tap("mitBeginGame");
+  EXPECT_TRUE(showsErrorTip(22));
+  EXPECT_EQ(lastField("nickname_photo", "nickname"), "   ");
+  runFor(4);
   tap("mitRandomButton");
   snapshot("entry_creation");
   tap("mitBeginGame");
@@ -133,16 +137,21 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   EXPECT_TRUE(find<PlayerCreationLayer>());
   EXPECT_EQ(lastField("nickname_photo", "photo"), "2");
   EXPECT_EQ(lastField("nickname_photo", "nickname"), "Wilhelmi");
-  // A character that no font of the game can draw is named, not sent; blanks around a name are dropped.
-  const std::size_t tries = sent("nickname_photo");
-  enter("sprNickNameInput", "A\U0001F600b");
-  tap("mitBeginGame");
-  EXPECT_TRUE(shows("(U+1F600)"));
-  EXPECT_EQ(sent("nickname_photo"), tries);
+  // The name goes as it is typed, and the sandbox's refusal of a character that no font of the game can draw, or of
+  // blanks at its ends, shows as its error text.
+  for (const char* refused : {"A\U0001F600b", " Ada 火"}) {
+    runFor(4);
+    enter("sprNickNameInput", refused);
+    tap("mitBeginGame");
+    EXPECT_EQ(lastField("nickname_photo", "nickname"), refused);
+    EXPECT_TRUE(showsErrorTip(22)) << refused;
+    EXPECT_TRUE(find<PlayerCreationLayer>());
+  }
   snapshot("entry_creation_refused_character");
-  enter("sprNickNameInput", "  Ada 火");
+  enter("sprNickNameInput", "Ada 火");
   tap("mitBeginGame");
   EXPECT_EQ(lastField("nickname_photo", "nickname"), "Ada 火");
+  waitUntil([&] { return !find<PlayerCreationLayer>(); }, "the character");
 }
 
 TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {

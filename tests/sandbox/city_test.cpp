@@ -16,8 +16,10 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   EXPECT_EQ(login["new_login"], 1);
   EXPECT_EQ(login["daily_reward"], 0);
   expectRefused(Code::NicknameTaken, "nickname_photo", {{"nickname", "aldric"}, {"photo", "8"}});
-  expectRefused(Code::BadNickname, "nickname_photo", {{"nickname", "\xC3"}, {"photo", "8"}});
-  ok("nickname_photo", {{"nickname", "Änn & co"}, {"photo", "8"}});
+  // Broken text, blanks, a character that no font of the game has, a blank at either end, one too many.
+  for (const char* name : {"\xC3", "   ", "A\tb", "A\U0001F600b", "\U000E0041nn", " Ann", "Ann ", "Seventeen letters"})
+    expectRefused(Code::BadNickname, "nickname_photo", {{"nickname", name}, {"photo", "8"}});
+  ok("nickname_photo", {{"nickname", "Änn & co 火"}, {"photo", "8"}});
   const auto build = [&](const char* kind, const char* position) {
     EXPECT_GT(ok("building_constract", {{"typeid", kind}, {"position", position}})["building_id"].asInt64(), 1LL << 32);
   };
@@ -49,7 +51,7 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   EXPECT_EQ(again["new_login"], 0);
   EXPECT_EQ(again["tutorial_process"], 165);
   EXPECT_EQ(again["func_switch"], "0010000000000");
-  EXPECT_EQ(ok("get_player_info")["player"]["nick_name"], "Änn & co");
+  EXPECT_EQ(ok("get_player_info")["player"]["nick_name"], "Änn & co 火");
 }
 
 TEST_F(City, TheTutorialsDrillPaysWhatItsPanelShowsOnce) {
@@ -213,7 +215,10 @@ TEST_F(City, GiftsComeOnceADayAndAchievementsOnce) {
   const int gold = me().gold;
   EXPECT_GT(ok("gain_daily_reward")["gold"].asInt(), gold);
   expectRefused(Code::AlreadyTaken, "gain_daily_reward");
-  for (int left : {2, 1, 0}) EXPECT_EQ(ok("get_online_award")["count"], left);
+  for (int left : {2, 1, 0}) {
+    server->advanceClock(Seconds{300} * (left + 1));
+    EXPECT_EQ(ok("get_online_award")["count"], left);
+  }
   expectRefused(Code::AlreadyTaken, "get_online_award");
   for (const auto& [days, streak] : {std::pair{1, 2}, {1, 3}, {2, 1}}) {
     server->advanceClock(Seconds{days} * 86400);
@@ -229,6 +234,40 @@ TEST_F(City, GiftsComeOnceADayAndAchievementsOnce) {
   const int coin = me().coin;
   EXPECT_GT(ok("get_achievement_complete_award", {{"achievement_id", "110102"}})["coin"].asInt(), coin);
   expectRefused(Code::AlreadyTaken, "get_achievement_complete_award", {{"achievement_id", "110102"}});
+}
+
+// The game's city counts down 300 s for each award left before it offers one, from the log-in or the last claim,
+// and takes up at the next log-in what was left when it last saved.
+TEST_F(City, AnOnlineAwardWaitsAsLongAsTheGameCountsDown) {
+  signIn();
+  ASSERT_EQ(me().daily.onlineAwards, 3);
+  const auto claimAfter = [&](Seconds wait, Code expected) {
+    server->advanceClock(wait);
+    EXPECT_EQ(code("get_online_award"), expected) << "after " << wait << " s";
+  };
+  claimAfter(0, Code::NotEarned);
+  claimAfter(880, Code::NotEarned);
+  claimAfter(20, Code::Success);
+  claimAfter(0, Code::NotEarned);
+  claimAfter(580, Code::NotEarned);
+  claimAfter(20, Code::Success);
+  EXPECT_EQ(me().daily.onlineAwards, 1);
+
+  // 200 s of the last 300 went by in the city, up to its last clock check, before the game was closed.
+  server->advanceClock(200);
+  ok("clock_check");
+  server->advanceClock(50);
+  enter(tokenFor("ann", kPassword));
+  claimAfter(0, Code::NotEarned);
+  claimAfter(80, Code::NotEarned);
+  claimAfter(20, Code::Success);
+  expectRefused(Code::AlreadyTaken, "get_online_award");
+
+  // A new day's awards wait the whole time again, whatever the day before left.
+  server->advanceClock(Seconds{86400});
+  enter(tokenFor("ann", kPassword));
+  claimAfter(880, Code::NotEarned);
+  claimAfter(20, Code::Success);
 }
 
 TEST_F(City, ShopChecksCurrencyFundsAndStock) {

@@ -331,6 +331,7 @@ TEST_F(Services, PaymentCreditsEachOrderOnceAndDoublesTheFirst) {
 TEST_F(Services, FaultsApplyToTheNextRequestsOfOneAction) {
   signIn();
   const int awards = me().daily.onlineAwards;
+  server->advanceClock(Seconds{300} * awards);
   server->clearRequests();
   server->inject("get_online_award", Fault::refuse(14), 2);
   server->inject("get_online_award", Fault::httpError());

@@ -1,16 +1,13 @@
 #include "screens/entry/player_creation_layer.h"
 
-#include "data/language_mgr.h"
 #include "data/player_state.h"
 #include "engine/actions/timed_actions.h"
 #include "net/game_state.h"
-#include "screens/common/kit/format_text.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "screens/entry/title_layer.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/cursor_text_field.h"
-#include "ui/widgets/drawable_text.h"
 
 namespace tolvar {
 namespace {
@@ -41,14 +38,6 @@ constexpr float kCellScale = 0.4857f, kMarkScale = 1.25f;
 constexpr float kRewindSeconds = 0.5f;
 constexpr int kMaxNicknameUnits = 8;
 constexpr float kInputFontSize = 24, kInputTouchShare = 0.8f;
-// Blanks around a name would show in every list as a name that seems to start late, or as no name at all.
-constexpr std::string_view kBlanks = " \t\r\n";
-
-std::string withoutOuterBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 constexpr engine::Point kInputPlace{170, 138};
 
 int portraitNumber(int tag, Gender gender) {
@@ -193,16 +182,10 @@ void PlayerCreationLayer::drawNickname() {
   nickname_->setString(nickname);
 }
 
+// Only an empty name is refused here; the game server judges every other, and its refusal shows as its error text.
 void PlayerCreationLayer::startGame() {
-  const std::string nickname = withoutOuterBlanks(nickname_->getInputText());
-  if (nickname != nickname_->getInputText()) {
-    nickname_->setInputText(nickname);
-    nickname_->setString(nickname);
-  }
+  const std::string& nickname = nickname_->getInputText();
   if (nickname.empty()) return showTip(kSection, "NickNameIsNoEmpty");
-  // The name shows on every screen and to every other player, where a character without a glyph is a box.
-  if (const std::u32string missing = undrawableCharacters(nickname, nickname_->getFontName()); !missing.empty())
-    return showTip(formatText(languageText(kSection, "NickNameCannotBeShown"), {describeCharacters(missing)}));
   awaitReply(GameState::shareState()->doSetNicknamePhoto(nickname,
                                                          getNickNameIndexByTagAndGender(portraitTag_, gender_), this,
                                                          &PlayerCreationLayer::SetNicknamePhotoCallback));

@@ -9,8 +9,6 @@ namespace engine::fonts {
 
 float advance(const std::string& fontName, char32_t character);
 float lineHeight(const std::string& fontName);
-/// False when neither the font nor its fallback has the character, which then shows as an empty box.
-bool canDraw(const std::string& fontName, char32_t character);
 
 /// The clear pixels around a rasterised text, which leave room for overhanging strokes.
 int margin(const TextStyle& style, float density);

@@ -110,10 +110,6 @@ float advance(const std::string& fontName, char32_t character) {
 
 float lineHeight(const std::string& fontName) { return faceNamed(fontName).height(); }
 
-bool canDraw(const std::string& fontName, char32_t character) {
-  return faceFor(faceNamed(fontName), character).has(character);
-}
-
 int margin(const TextStyle& style, float density) {
   constexpr float kOverhang = 0.15F;
   return static_cast<int>(style.fontSize * density * kOverhang) + 2;

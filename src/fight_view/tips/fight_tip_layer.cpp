@@ -104,8 +104,6 @@ void FightTipLayer::setHeroWordHandler(bool show, Point position, const std::str
   portrait_->setFrameName(picture);
   portrait_->setPosition(layout.portrait);
   portraitFrame_->setPosition(layout.portrait);
-  // The bubble's picture turns with it, so that its tail points back at the speaker's portrait.
-  bubble_->setFlipX(bubbleLeft);
   bubble_->setAnchorPoint(layout.bubbleAnchor);
   continueMark_->setPosition(layout.continueMark);
   speech_->setString(text);

@@ -52,7 +52,8 @@ def guide():
 
 
 def bubble():
-    outline = "M25 3H364Q377 3 377 16V95Q377 108 364 108H25Q12 108 12 95V78L2 80L12 60V16Q12 3 25 3Z"
+    # No tail: one picture serves a bubble on either side of its speaker.
+    outline = "M25 3H364Q377 3 377 16V95Q377 108 364 108H25Q12 108 12 95V16Q12 3 25 3Z"
     return Picture(
         380,
         112,

@@ -339,8 +339,11 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   kvo::UserPreferences::putString("announcementUrl", "http://127.0.0.1/news");
   enterCity();
   snapshot("city_news");
+  // The news page closes on the same press with which the city asks whether to leave.
   pressBack();
-  EXPECT_FALSE(find("pBMFontClose") || find<GameOverLayer>());
+  EXPECT_FALSE(find("pBMFontClose"));
+  ASSERT_TRUE(find<GameOverLayer>());
+  tapText("Stay");
   EXPECT_EQ(player().functionTips, "0000001100100");
   // Three functions are announced, and their text goes out once: replies may come back in any order.
   EXPECT_EQ(sent("set_func_swicth"), 1u);

@@ -149,8 +149,9 @@ void MapLayer::cityCallback(Object* city) {
 }
 
 void MapLayer::onBackKey() {
-  // The question would lie between the tutorial's focus and its button, with its own buttons out of reach.
-  if (tutorial::isRunning() || standsUnderAWindow()) return;
+  // Whatever window stands over the map. Not in the tutorial, whose overlay would hold the question's buttons out of
+  // reach.
+  if (tutorial::isRunning()) return;
   addChild(GameOverLayer::create(), kExitZ, kTagExit);
   setBackKeyEnabled(false);
 }

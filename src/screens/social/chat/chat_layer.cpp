@@ -51,7 +51,6 @@ ChatManager& manager() { return *GameState::shareState()->getChatManager(); }
 }  // namespace
 
 ChatLayer::ChatLayer(engine::MenuItem* toggle) {
-  answerBackKeyWith(toggle);
   layout_.add(this, "sprBg", {0});
   layout_.addAll(this, {"sprListWell", "sprEntryBox"});
   engine::Menu* menu = layout_.menu(this, "menu", {3, kTagMenu});

@@ -55,7 +55,7 @@ FriendState* tutorialRival() {
   auto* rival = engine::make<FriendState>();
   rival->initWithParams(/*uuid*/ 0, languageText("newPlayerInfo", "newPlayerName"), /*photo*/ 12, /*lv*/ 1, /*vip*/ 0,
                         /*grade*/ 0, /*prestige*/ 0, /*heroes*/ 1, /*of*/ 5, /*soldiers*/ 0, /*palace*/ 1,
-                        /*isFriend*/ false, /*truce*/ 0);
+                        /*isFriend*/ true, /*truce*/ 0);
   return rival;
 }
 

@@ -138,7 +138,6 @@ void SelectedSoldierLayer::addButtons() {
   layout_.button(menu, "misMaxMenuItem", {this, &Self::menuMaxMenuItemCallback}, "MaxBFM", "Max", {.tag = kTagMaximum});
   layout_.button(menu, "misbianruMenuItem", {this, &Self::menubianruMenuItemCallback}, "bianruBFM", "Add",
                  {.tag = kTagAdd});
-
   layout_.button(menu, "miscloseMenuItem", {this, &Self::menucloseMenuItemCallback}, {.tag = kTagClose});
 }
 

@@ -94,7 +94,6 @@ bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHe
   layout.add(this, "sprBGHead");
   layout.addAll(this, {"pBG", "pBG2", "pBG3"});
   menu_ = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});
-
   layout.button(menu_, "pCancelMenuItem", {this, &FamousHeroLayer::menuCallback}, {.tag = kCloseTag});
   layout.button(menu_, "pAddFriendMenuItem", {this, &FamousHeroLayer::menuCallback}, "pBMFontAddFriend", "addFriend",
                 {.tag = kAddFriendTag});

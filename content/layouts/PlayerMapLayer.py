@@ -44,8 +44,6 @@ DETECT, DESTROY = (SHEET.left + 52, SHEET.bottom + 70), (SHEET.right - 52, SHEET
 for icon, label, (x, y) in (("sprCoinIcon1", "pTtfCoin", DETECT), ("sprCoinIcon", "pTtfDestroyCoin", DESTROY)):
     ui.sprite(icon, "icon_coin", (x - 22, y - 42), size=22)
     ui.text(label, (x - 8, y - 42), 17, VALUE, align="left", bold=True)
-# Where the break's price stands, what keeps the break from being made.
-ui.text("pTtfDestroyReason", (DESTROY[0], DESTROY[1] - 42), 14, MUTED, bold=True)
 
 ui.menu("pMenu")
 ui.item("menuItemback", "back", (46, 44))

@@ -19,93 +19,82 @@ namespace {
 
 class BackKey : public Journey {
  protected:
-  /// The back key closes `Window`, the newest window, and the city beneath does not ask to leave.
+  /// Over `Window` the back key is the city's, which asks whether to leave; the window stays beneath the question.
   template <class Window>
-  void closes(const std::string& what) {
+  void asksToLeaveOver(const std::string& what) {
     pressBack();
     runFrames(2);
-    EXPECT_FALSE(find<Window>()) << what;
-    EXPECT_FALSE(find<GameOverLayer>()) << what;
+    EXPECT_TRUE(find<Window>()) << what << " closed";
+    EXPECT_TRUE(find<GameOverLayer>()) << what << ": no question";
+    if (find<GameOverLayer>()) tapText("Stay");
   }
   template <class Window>
-  void opensAndCloses(const std::string& button) {
+  void opensAndAsks(const std::string& button) {
+    enterCity();
     openFunction(button);
     waitFor<Window>();
     settle();
-    closes<Window>(button);
+    asksToLeaveOver<Window>(button);
   }
 };
 
-TEST_F(BackKey, ClosesTheNewestCampaignWindowAndOnlyTheCityAsksToLeave) {
+TEST_F(BackKey, AsksToLeaveOverEveryCampaignWindowOfTheCity) {
   signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) { player.level = 40; });
+  // The hero selection for a floor of the tower, and the offer of a challenge, over the tower and the campaign.
   enterCity();
-  // The realm's menu folds away before it goes, and the city does not offer to leave meanwhile.
-  tap("mitFunction");
-  runFor(1);
-  pressBack();
-  runFor(0.5f);
-  EXPECT_FALSE(find<FunctionLayer>() || find<GameOverLayer>());
-  opensAndCloses<RankingListLayer>("mitRanking");
-  opensAndCloses<FamousHeroLayer>("mitFamousHers");
-
-  // A window over a window: the hero change goes first, then the arena.
-  openFunction("mitRankingBattle");
-  waitFor<RankingBattleContainerLayer>();
-  settle();
-  tap("misSelectedHeroMenuItem");
-  waitFor<ReSelectedMyHeroLayer>();
-  runFrames(2);
-  EXPECT_FALSE(find("misbackMenuItem")) << "one close button shows, the newest window's";
-  closes<ReSelectedMyHeroLayer>("the arena's hero change");
-  EXPECT_TRUE(find<RankingBattleContainerLayer>());
-  EXPECT_TRUE(find("misbackMenuItem"));
-  closes<RankingBattleContainerLayer>("the arena");
-
-  tap("mitPlayer");
-  waitFor<KingLayer>();
-  settle();
-  closes<KingLayer>("the king's hall");
-
-  // The hero selection for a floor of the tower, the tower's dialog, then the campaign's window that holds the tower.
   openFunction("mitBattle");
   tap("misShuZhuanMenuItem");
   waitFor<SkyLevelLayer>();
   settle();
   tap("itmStartLevel");
   waitFor<SelectHeroLayer>();
-  closes<SelectHeroLayer>("the hero selection");
-  EXPECT_TRUE(find<SkyLevelLayer>());
-  closes<BattleLayer>("the campaign");
+  asksToLeaveOver<SelectHeroLayer>("the hero selection");
   editPlayer([](sandbox::Player& player) { player.daily.towerAttempts = 0; });
+  signInAgain();
+  enterCity();
   openFunction("mitBattle");
   tap("misShuZhuanMenuItem");
   waitFor<SkyLevelLayer>();
   settle();
   tap("itmStartLevel");
   waitFor<AddChallengeChanceDialog>();
-  closes<AddChallengeChanceDialog>("the offer of a challenge");
-  EXPECT_TRUE(find<SkyLevelLayer>());
-  closes<BattleLayer>("the campaign");
+  asksToLeaveOver<AddChallengeChanceDialog>("the offer of a challenge");
 
-  // The conquest: the state's window closes, while its map, a scene of its own, leaves by its button only.
+  enterCity();
+  tap("mitFunction");
+  runFor(1);
+  asksToLeaveOver<FunctionLayer>("the realm's menu");
+  opensAndAsks<RankingListLayer>("mitRanking");
+  opensAndAsks<FamousHeroLayer>("mitFamousHers");
+
+  // A window over a window, each with its close button.
+  opensAndAsks<RankingBattleContainerLayer>("mitRankingBattle");
+  tap("misSelectedHeroMenuItem");
+  waitFor<ReSelectedMyHeroLayer>();
+  runFrames(2);
+  EXPECT_TRUE(find("misbackMenuItem")) << "the arena keeps its close button under the hero change";
+  asksToLeaveOver<ReSelectedMyHeroLayer>("the arena's hero change");
+
+  enterCity();
+  tap("mitPlayer");
+  waitFor<KingLayer>();
+  settle();
+  asksToLeaveOver<KingLayer>("the king's hall");
+}
+
+// The conquest's map is a scene of its own, over which the city is not running: no window there answers the key.
+TEST_F(BackKey, DoesNothingOnTheConquestMap) {
+  signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) { player.level = 40; });
+  enterCity();
   openFunction("mitAskTripodMap");
   waitFor<AskTripodMapLayer>();
   runFor(0.3f);
   tapAt(conquest::siteOf(conquest::cityIndexOfState(1)).icon);
   waitFor<AskTripodContainerLayer>();
-  EXPECT_FALSE(find("mis_back", 11)) << "the map's Back hides under the state's close button";
-  closes<AskTripodContainerLayer>("a state's window");
-  EXPECT_TRUE(find<AskTripodMapLayer>());
+  pressBack();
   runFrames(2);
-  EXPECT_TRUE(find("mis_back", 11));
-  pressBack();
-  EXPECT_TRUE(find<AskTripodMapLayer>());
+  EXPECT_TRUE(find<AskTripodContainerLayer>());
   EXPECT_FALSE(find<GameOverLayer>());
-  tap("mis_back");
-  waitUntil([this] { return find("mitPlayer") != nullptr; }, "the city");
-
-  pressBack();
-  EXPECT_TRUE(find<GameOverLayer>()) << "with no window open the city offers to leave";
 }
 
 }  // namespace

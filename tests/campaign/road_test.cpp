@@ -15,7 +15,6 @@
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 #include "ui/dialogs/custom_dialog.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -192,19 +191,6 @@ TEST_F(Campaign, HalfOfAFailedRoundNeverCompletesTheNext) {
   EXPECT_TRUE(find<PreFightingLayer>());
   EXPECT_FALSE(isBusy());
   tap("misCancelMenuItem");
-  faceCity("city101");
-  EXPECT_EQ(textOf("TitleLabel"), "Reedford");
-}
-
-// The back key goes back to the map, as the cancel button does, and does not offer to leave the game.
-TEST_F(Campaign, TheBackKeyLeavesTheCityBeforeAFightForTheMap) {
-  openCampaign(1);
-  openBattle(10001);
-  faceCity("city102");
-  pressBack();
-  runFrames(2);
-  EXPECT_FALSE(find<PreFightingLayer>());
-  EXPECT_FALSE(find<GameOverLayer>());
   faceCity("city101");
   EXPECT_EQ(textOf("TitleLabel"), "Reedford");
 }

@@ -65,7 +65,6 @@ TEST_F(VisitedCity, AScoutShowsTheDefenderAndAnOccupationIsHeldInTheKingsHall) {
   EXPECT_EQ(textOf("pTtfHeroVit"), "???");
   EXPECT_EQ(textOf("pTtfCityDefine"), "???");
   EXPECT_FALSE(isEnabled("pDestroyCityDefenceMenuItem"));
-  EXPECT_TRUE(showsText("playerMapLayer", "breakNeedsScout")) << "the grey button says why";
   EXPECT_GT(buildingsDrawn(), 3);
 
   const int coin = player().coin;
@@ -81,8 +80,7 @@ TEST_F(VisitedCity, AScoutShowsTheDefenderAndAnOccupationIsHeldInTheKingsHall) {
   tap("pDestroyCityDefenceMenuItem");
   settle();
   EXPECT_FALSE(isEnabled("pDestroyCityDefenceMenuItem"));
-  EXPECT_TRUE(showsText("playerMapLayer", "breakNothingLeft"));
-  EXPECT_FALSE(find("pTtfDestroyCoin"));
+  EXPECT_EQ(textOf("pTtfDestroyCoin"), "0") << "the price of a broken defence";
   EXPECT_TRUE(showsText("playerMapLayer", "tip"));
 
   tap("menuItemAttack");

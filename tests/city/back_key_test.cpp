@@ -32,12 +32,11 @@ using namespace building_id;
 
 constexpr int kTavernCard = 434001;
 
-/// A window opened through its real door, and how many windows stand over the city once it shows, itself among them.
+/// A window opened through its real door.
 struct Door {
   const char* name;
   std::function<void(Journey&)> open;
   std::function<bool(Journey&)> shows;
-  int windows = 1;
 };
 
 template <class Window>
@@ -51,8 +50,9 @@ std::function<void(Journey&)> building(int id) {
 
 class BackKey : public Journey {};
 
-// Each press closes the newest window as its close button would, and the city asks to leave only once none is left.
-TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
+// Whatever window stands over the city, the back key asks whether to leave the game, and the window stays beneath the
+// question; cancelling it gives the city its back key again.
+TEST_F(BackKey, AsksToLeaveTheGameOverAnyWindowOfTheCity) {
   const Door doors[] = {
       {"tavern", building(kTavern), isOpen<TavernDialog>},
       {"academy", building(kAcademy), isOpen<AcademyDialog>},
@@ -68,7 +68,7 @@ TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
          openBuilding(journey, kTavern);
          journey.tap("pTreasureMenuItem");
        },
-       isOpen<UsingTreasureDialog>, 2},
+       isOpen<UsingTreasureDialog>},
       {"hero promotion",
        [](Journey& journey) {
          journey.openFunction("mitHero");
@@ -76,20 +76,20 @@ TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
          journey.tap("pRightMenuItem");
          journey.tap("pTrainMenuItem");
        },
-       isOpen<HeroUpgradeLayer>, 2},
+       isOpen<HeroUpgradeLayer>},
       {"skill study",
        [](Journey& journey) {
          journey.openFunction("mitHero");
          journey.tap("misStudyMenuItem");
        },
-       isOpen<LearnOrReplaceSkillLayer>, 2},
+       isOpen<LearnOrReplaceSkillLayer>},
       {"pure spirit purchase",
        [](Journey& journey) {
          journey.openFunction("mitHero");
          journey.tap("misImprove");
          journey.tap("pAddMenuItem");
        },
-       isOpen<BuyPureSpiritDialog>, 3},
+       isOpen<BuyPureSpiritDialog>},
       {"tavern's dismissal",
        [](Journey& journey) {
          // A player of the first level has room for no more heroes than a veteran brings.
@@ -100,7 +100,7 @@ TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
          journey.tap("pRecruitMenuItem");
          journey.tap("pComfirmMenuItem");
        },
-       isOpen<CommonSelectHeroLayer>, 2},
+       isOpen<CommonSelectHeroLayer>},
       {"army at the gate",
        [](Journey& journey) {
          journey.editPlayer([](Player& player) { player.army = 800001; });
@@ -109,6 +109,16 @@ TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
          journey.tap("pNpcMenuItemSprite");
        },
        isOpen<ChooseDialog>},
+      {"campaign road's pre-fight window",
+       [](Journey& journey) {
+         journey.openFunction("mitBattle");
+         journey.waitFor<BattleLayer>();
+         journey.tap("FlagAndFrameSprite", 10001);
+         journey.tap("city101");
+         tapThroughStory(journey);
+         journey.tap("city101");
+       },
+       isOpen<PreFightingLayer>},
   };
   signIn(sandbox::Stage::Veteran, [](Player& player) {
     player.coin = 1000000;
@@ -121,48 +131,15 @@ TEST_F(BackKey, ClosesTheNewestWindowBeforeTheCityOffersToLeave) {
     door.open(*this);
     runFor(1);
     ASSERT_TRUE(door.shows(*this)) << door.name << " did not open";
-    pressBack();
-    runFor(0.5f);
-    EXPECT_FALSE(door.shows(*this)) << door.name << " stays open";
-    for (int left = door.windows - 1; left > 0; --left) {
-      EXPECT_FALSE(find<GameOverLayer>()) << door.name << ": the question comes over a window";
+    for (int press = 0; press < 2; ++press) {
       pressBack();
       runFor(0.5f);
+      EXPECT_TRUE(find<GameOverLayer>()) << door.name << ": no question over the window";
+      EXPECT_TRUE(door.shows(*this)) << door.name << " closed";
+      if (find<GameOverLayer>()) tapText("Stay");
+      EXPECT_FALSE(find<GameOverLayer>()) << door.name;
     }
-    EXPECT_FALSE(find<GameOverLayer>()) << door.name << ": the question comes over a window";
-    pressBack();
-    EXPECT_TRUE(find<GameOverLayer>()) << door.name << ": a window is still open";
-    if (find<GameOverLayer>()) tapText("Stay");
   }
-}
-
-// The road's back button brings the chapters over the road, which stays beneath until another road replaces it.
-TEST_F(BackKey, OnTheCampaignRoadClosesThePickerAndThenGoesBackToTheChapters) {
-  signIn(sandbox::Stage::Veteran, [](Player& player) {
-    player.cityGrades.clear();
-    player.battlesFought = {10001};
-  });
-  enterCity();
-  openFunction("mitBattle");
-  waitFor<BattleLayer>();
-  tap("FlagAndFrameSprite", 10001);
-  ASSERT_FALSE(find<BattleLayer>());
-  tap("city101");
-  tapThroughStory(*this);
-  tap("city101");
-  waitFor<PreFightingLayer>();
-
-  pressBack();
-  runFor(0.5f);
-  EXPECT_FALSE(find<PreFightingLayer>());
-  EXPECT_TRUE(find<CrossLevelLayer>());
-  pressBack();
-  runFor(0.5f);
-  EXPECT_TRUE(find<BattleLayer>());
-  pressBack();
-  runFor(0.5f);
-  EXPECT_FALSE(find<BattleLayer>());
-  EXPECT_FALSE(find<GameOverLayer>()) << "the question comes over the road";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "sandbox/rules/city.h"
 #include "data/ids.h"
-#include "data/rules/city_rules.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/particle_emitter.h"
@@ -347,8 +346,11 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   kvo::UserPreferences::putString("announcementUrl", "http://127.0.0.1/news");
   enterCity();
   snapshot("city_news");
+  // The news page closes on the same press with which the city asks whether to leave.
   pressBack();
-  EXPECT_FALSE(find("pBMFontClose") || find<GameOverLayer>());
+  EXPECT_FALSE(find("pBMFontClose"));
+  ASSERT_TRUE(find<GameOverLayer>());
+  tapText("Stay");
   EXPECT_EQ(player().functionTips, "0000001100100");
   // Three functions are announced, and their text goes out once: replies may come back in any order.
   EXPECT_EQ(sent("set_func_swicth"), 1u);
@@ -400,26 +402,39 @@ TEST_F(City, AGrandCityCanBeZoomedAndItsGateTapped) {
   EXPECT_FALSE(find("pUpgradeMenuItem")) << "a pinch that ends on the palace is no tap";
 }
 
-// However small the city, the view opens on the middle of its ground, at the first login and at the next.
-TEST_F(City, TheViewOpensOnTheCityItself) {
-  signIn(Stage::Graduate);
-  for (const int login : {1, 2}) {
-    SCOPED_TRACE(login);
-    if (login > 1) signInAgain();
-    enterCity();
-    auto* city = find<MainGameLayer>();
-    const CityMap& map = city->view().map();
-    const rules::Footprint ground = rules::buildableGround(city->state().player()->getPalaceLevel());
-    const auto onScreen = [&](int column, int row) {
-      return map.node()->convertToWorldSpace(map.positionOf({column, row}));
-    };
-    const engine::Point middle = (onScreen(ground.column, ground.row) +
-                                  onScreen(ground.column + ground.size - 1, ground.row - ground.size + 1)) /
-                                 2;
-    EXPECT_NEAR(middle.x, engine::kDesignSize.width / 2, 8);
-    EXPECT_NEAR(middle.y, engine::kDesignSize.height / 2, 8);
+// The city opens with tile (10, 9) at the screen's middle, or enlarged for the tutorial with its pointers' middle at
+// (180, 130); either way on the palace, at the first login and at the next.
+class CityOpening : public City {
+ protected:
+  void expectViewAroundTheMiddleTile(Stage stage, float zoom, engine::Point middle) {
+    constexpr CityTile kMiddle{10, 9};
+    signIn(stage);
+    for (const int login : {1, 2}) {
+      SCOPED_TRACE(login);
+      if (login > 1) signInAgain();
+      enterCity();
+      const CityMap& map = city().view().map();
+      const engine::Size extent = map.node()->getContentSize();
+      const float base = std::max(800 / extent.width, 480 / extent.height);
+      EXPECT_FLOAT_EQ(map.node()->getScale(), base * zoom);
+      const engine::Point position = (middle - map.positionOf(kMiddle) * base) * zoom;
+      EXPECT_NEAR(map.node()->getPositionX(), position.x, 0.01);
+      EXPECT_NEAR(map.node()->getPositionY(), position.y, 0.01);
+      if (zoom == 1) {
+        EXPECT_EQ(map.tileAt({420, 250}), kMiddle);
+      }
+      const engine::Point palace =
+          map.node()->convertToWorldSpace(map.positionOf(CityTile::at(city().state().firstOfKind(kPalace)->getPos())));
+      EXPECT_TRUE(engine::Rect({0, 0}, engine::kDesignSize).contains(palace)) << palace.x << ", " << palace.y;
+    }
   }
+};
+
+TEST_F(CityOpening, OpensWithTheMiddleTileAtTheScreensMiddle) {
+  expectViewAroundTheMiddleTile(Stage::Graduate, 1, {400, 240});
 }
+
+TEST_F(CityOpening, OpensEnlargedForTheTutorial) { expectViewAroundTheMiddleTile(Stage::Named, 1.3f, {180, 130}); }
 
 }  // namespace
 }  // namespace tolvar::test

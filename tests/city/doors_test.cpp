@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -41,17 +42,19 @@ class CityDoors : public Journey {
     runFrames(2);
   }
 
-  /// The back key closes the window that a button opened; only then, with the city left to answer it, does it ask
-  /// whether to leave.
-  void expectBackClosesItBeforeTheCityAsks(const std::string& button) {
+  /// The back key asks whether to leave the game over the window that a button opened, which stays beneath.
+  void expectBackAsksToLeaveOverIt(const std::string& button) {
     runFor(1);
+    const auto windows = [&] { return std::ranges::count_if(visibleNodes(), isWindow); };
+    const auto before = windows();
+    ASSERT_GT(before, 1) << button << " opened no window";
     pressBack();
     runFor(0.5f);
-    EXPECT_FALSE(find<GameOverLayer>()) << button << " stays open under the question";
-    pressBack();
-    EXPECT_TRUE(find<GameOverLayer>()) << button << " is still open";
+    EXPECT_TRUE(find<GameOverLayer>()) << button << ": no question over it";
     if (find<GameOverLayer>()) tapText("Stay");
+    EXPECT_EQ(windows(), before) << button;
   }
+  static bool isWindow(const engine::Node* node) { return dynamic_cast<const Screen*>(node) != nullptr; }
 };
 
 TEST_F(CityDoors, EveryFunctionButtonOpensItsScreenOrSaysThatItCannot) {
@@ -81,24 +84,24 @@ TEST_F(CityDoors, EveryFunctionButtonOpensItsScreenOrSaysThatItCannot) {
   }
 }
 
-TEST_F(CityDoors, TheBackKeyClosesEachWindowOfThePanelBeforeTheCityOffersToLeave) {
+TEST_F(CityDoors, TheBackKeyAsksToLeaveOverEachWindowOfThePanel) {
   signIn(Stage::Veteran);
   // The deeds first show a reminder of their rewards: the social journeys close the two in turn.
   for (const char* button : {"mitBuild", "mitHero", "mitRankingBattle", "mitBag", "mitInformation", "mitFriend",
                              "mitRanking", "mitEquipment", "mitFamousHers", "mitSetting"}) {
     enterCity();
     openFunction(button);
-    expectBackClosesItBeforeTheCityAsks(button);
+    expectBackAsksToLeaveOverIt(button);
   }
 }
 
-TEST_F(CityDoors, TheBackKeyClosesEachWindowOfTheCitysOwnButtonsToo) {
+TEST_F(CityDoors, TheBackKeyAsksToLeaveOverEachWindowOfTheCitysOwnButtonsToo) {
   signIn(Stage::Veteran);
   for (const char* button :
        {"pPlayerStateMenuItemSprite", "mitRecharge", "pShopMenuItemSprite", "pDailyRewardMenuItem", "mitInvitation"}) {
     enterCity();
     tap(button);
-    expectBackClosesItBeforeTheCityAsks(button);
+    expectBackAsksToLeaveOverIt(button);
   }
 }
 

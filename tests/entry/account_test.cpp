@@ -224,23 +224,25 @@ TEST_F(Account, TheDemoAccountPassesTheLoginForm) {
   waitFor<SelectedServerLayer>();
 }
 
-TEST_F(Account, TheBackKeyClosesTheOpenFormBeforeTheTitleOffersToLeave) {
+// The forms and the server choice keep no back key of their own: over each, the title asks whether to leave.
+TEST_F(Account, TheBackKeyAsksToLeaveOverEveryOpenForm) {
   server->createPlayer(kName, kPassword, sandbox::Stage::Graduate);
   launchToTitle();
   for (const char* opener : {"mitOneButtonRegisterSelected", "mitRegister", "mitLogin"}) {
     tap(opener);
     pressBack();
-    EXPECT_FALSE(find<AccountForm>()) << opener;
+    EXPECT_TRUE(find<AccountForm>()) << opener << " closed";
+    ASSERT_TRUE(find<GameOverLayer>()) << opener;
+    tapText("Stay");
     EXPECT_FALSE(find<GameOverLayer>()) << opener;
+    tap("mitBack");
   }
   tap("mitLogin");
   submitLogin(kName, kPassword);
   waitFor<SelectedServerLayer>();
   pressBack();
-  EXPECT_FALSE(find<SelectedServerLayer>());
-  EXPECT_FALSE(find<GameOverLayer>());
-  pressBack();
-  EXPECT_TRUE(find<GameOverLayer>()) << "with no form open, the title asks";
+  EXPECT_TRUE(find<SelectedServerLayer>());
+  EXPECT_TRUE(find<GameOverLayer>());
 }
 
 TEST_F(Account, OnlyTheRightTapsOpenTheOperatorsForm) {
@@ -415,17 +417,13 @@ TEST_F(Account, TheSettingsChangeThePasswordAndTheAccount) {
   runFor(0.3f);
   EXPECT_FALSE(find<ResetPasswordLayer>());
 
-  // The back key closes the password form and then the settings, as their buttons do, before anything offers to
-  // leave the game.
+  // Over the password form and the settings, the back key is the city's: it asks whether to leave the game.
   tap("misResetPasswordMenuItem");
   pressBack();
-  EXPECT_FALSE(find<ResetPasswordLayer>());
-  EXPECT_TRUE(find<SettingLayer>());
-  pressBack();
-  EXPECT_FALSE(find<SettingLayer>());
-  EXPECT_FALSE(find<GameOverLayer>());
-  openFunction("mitSetting");
-  waitFor<SettingLayer>();
+  EXPECT_TRUE(find<ResetPasswordLayer>() && find<SettingLayer>());
+  ASSERT_TRUE(find<GameOverLayer>());
+  tapText("Stay");
+  tap("mitBack");
   runFor(0.6f);
 
   tap("misAccountMenuItem");

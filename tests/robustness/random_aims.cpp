@@ -201,7 +201,7 @@ void RandomPlayer::pursueAim() {
       enterCityAfresh();
       if (!openFunction("mitBag") || !shown<BagLayer>()) break;
       // The first page sells the first piece chosen on it; the treasure page throws away, the equipment page
-      // takes apart.
+      // takes apart. A page that shows no choice yet has its first pieces tried.
       for (const auto& [tab, button] :
            {std::pair{"", "misSellMenuItem"}, std::pair{"misTreasureMenuItem", "misdiscardMenuItem"},
             std::pair{"misEquipmentMenuItem", "misTakeApartMenuItem"}}) {
@@ -209,11 +209,10 @@ void RandomPlayer::pursueAim() {
           if (!journey_.find(tab)) break;
           journey_.tap(tab);
           journey_.runFrames(2);
-        } else {
-          for (int index = 0; index < kCellsTried && !journey_.find(button); ++index) {
-            for (const char* cell : {"sprItemBg", "sprEquipmentBg", "sprTreasureBg", "sprBg"}) {
-              if (engine::Node* found = journey_.find(cell, kFirstBagCellTag + index)) journey_.tap(found);
-            }
+        }
+        for (int index = 0; index < kCellsTried && !journey_.find(button); ++index) {
+          for (const char* cell : {"sprItemBg", "sprEquipmentBg", "sprTreasureBg", "sprBg"}) {
+            if (engine::Node* found = journey_.find(cell, kFirstBagCellTag + index)) journey_.tap(found);
           }
         }
         if (!journey_.find(button)) continue;

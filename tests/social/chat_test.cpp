@@ -81,17 +81,12 @@ TEST_F(Chat, AHornCarriesTheFirstMessageAndCashTheOnesAfterTheNotice) {
 }
 
 // The back key hides the chat as its own button does; only the city beneath offers to leave.
-TEST_F(Chat, TheBackKeyHidesTheChatBeforeTheCityOffersToLeave) {
+// The chat has no back key: over it the city asks whether to leave, and the chat stays open.
+TEST_F(Chat, TheBackKeyOverTheOpenChatAsksToLeave) {
   openChat(1);
   pressBack();
   runFrames(3);
-  EXPECT_FALSE(find<ChatLayer>());
-  EXPECT_FALSE(find<GameOverLayer>());
-  EXPECT_TRUE(shows("[Herald]:Welcome to Tolvar! Build, recruit and march.")) << "the marquee comes back";
-  tap("mitChat");
-  EXPECT_TRUE(find<ChatLayer>()) << "the button still shows it";
-  tap("mitChat");
-  pressBack();
+  EXPECT_TRUE(find<ChatLayer>());
   EXPECT_TRUE(find<GameOverLayer>());
 }
 

@@ -244,39 +244,37 @@ TEST_F(Friends, AnEmptySearchSuggestsPlayersAndACardWritesToOne) {
   closeTopmost("menuItemCancel");
 }
 
-TEST_F(Friends, TheBackKeyClosesTheNewestWindowAndNeverAsksToLeaveOverOne) {
-  enterCity();
-  const auto closes = [this](const char* what, const std::function<bool()>& shown) {
+// Over the newest of the social windows, and those beneath it, the back key is the city's: it asks whether to leave,
+// and every window stays.
+TEST_F(Friends, TheBackKeyAsksToLeaveOverTheSocialWindows) {
+  const auto asks = [this](const char* what, const std::function<bool()>& shown) {
     pressBack();
     runFrames(2);
-    EXPECT_FALSE(shown()) << what;
-    EXPECT_FALSE(find<GameOverLayer>()) << what;
+    EXPECT_TRUE(shown()) << what;
+    EXPECT_TRUE(find<GameOverLayer>()) << what;
+    if (find<GameOverLayer>()) tapText("Stay");
   };
+  enterCity();
   openFunction("mitFriend");
   findPlayer(kOther);
-  closes("the card", [this] { return find<PlayerInfoDialog>() != nullptr; });
-  EXPECT_TRUE(find<SearchPlayerDialog>());
-  closes("the search", [this] { return find<SearchPlayerDialog>() != nullptr; });
-  EXPECT_TRUE(find<FriendLayer>());
-  closes("the friend list", [this] { return find<FriendLayer>() != nullptr; });
+  asks("the card", [this] { return find<PlayerInfoDialog>() && find<SearchPlayerDialog>() && find<FriendLayer>(); });
 
+  enterCity();
   openFunction("mitInformation");
   waitFor<EmailLayer>();
   tap("pFriendMenuItem");
   tap("pFindFriendMenuItem");
   waitFor<FindFriendDialog>();
-  closes("the friend picker", [this] { return find<FindFriendDialog>() != nullptr; });
-  EXPECT_TRUE(find<EmailLayer>()) << "the mailbox shows again";
-  closes("the mailbox", [this] { return find<EmailLayer>() != nullptr; });
+  asks("the friend picker", [this] { return find<FindFriendDialog>() != nullptr; });
 
+  enterCity();
   tap("mitInvitation");
   waitFor<InvitationLayer>();
-  closes("the invitation", [this] { return find<InvitationLayer>() != nullptr; });
+  asks("the invitation", [this] { return find<InvitationLayer>() != nullptr; });
+  enterCity();
   openFunction("mitAchievement");
   waitFor<AchievementLayer>();
-  closes("the reminder of rewards", [this] { return find("misOkMenuItem") != nullptr; });
-  EXPECT_TRUE(find<AchievementLayer>());
-  closes("the deeds", [this] { return find<AchievementLayer>() != nullptr; });
+  asks("the reminder of rewards", [this] { return find("misOkMenuItem") && find<AchievementLayer>(); });
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "screens/social/daily_reward_layer.h"
 #include "tests/support/journey.h"
 #include "ui/dialogs/custom_dialog.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -45,18 +44,6 @@ TEST_F(Rewards, AClaimedAchievementMovesToItsNextLevel) {
 
   tap("misCloseMenuItem");
   EXPECT_FALSE(find<AchievementLayer>());
-
-  openFunction("mitAchievement");
-  waitFor<AchievementLayer>();
-  settle();
-  pressBack();
-  runFrames(2);
-  EXPECT_FALSE(find("misOkMenuItem")) << "the back key closes the reminder first";
-  ASSERT_TRUE(find<AchievementLayer>());
-  pressBack();
-  runFrames(2);
-  EXPECT_FALSE(find<AchievementLayer>()) << "the back key closes the window, as its close button does";
-  EXPECT_FALSE(find<GameOverLayer>()) << "and the city beneath does not offer to leave";
 }
 
 TEST_F(Rewards, TheTabsKeepTheirPlaceAndRemindOnlyOnce) {

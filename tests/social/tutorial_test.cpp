@@ -38,7 +38,11 @@ TEST_F(Tutorial, LeadsFromTheShopOverTheWorldMapToTheFarewell) {
   EXPECT_EQ(lastField("shop_purchase", "pay_type"), "2");
 
   followTutorial({170, 171, 172, 172, 174, 175, 180, 181, 182});
-  followPictured({183, 184});
+  followPictured({183});
+  // The tutorial's rival is a placeholder record of a friend: his card offers to end the friendship.
+  EXPECT_TRUE(find("menuItemDeleteFriend"));
+  EXPECT_FALSE(find("menuItemAddFriend"));
+  followPictured({184});
   followTutorial(186);
   EXPECT_EQ(sent("get_detect_general"), 0u);
   // The drill's enemy is a hero of his own, and the card before it counted the sentries that it fields.

@@ -131,32 +131,28 @@ struct BackKeyListener : engine::Layer {
   int presses = 0;
 };
 
-TEST_F(DialogsTest, TheBackKeyAnswersTheNewestDialogAloneAsItsCancelOrOnlyButton) {
+// No dialog takes the back key: the screen beneath has it, and every dialog stays until a button closes it.
+TEST_F(DialogsTest, TheBackKeyPassesEveryDialogForTheScreenBeneath) {
   auto* screen = add(engine::make<BackKeyListener>());
   screen->setBackKeyEnabled(true);
   int cancelled = 0;
   add(ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, kQuestion, confirm));
-  auto* message = add(CustomDialog::create(
+  add(ConfirmDialog::create(ConfirmDialogType::OneButton, kQuestion, confirm));
+  add(CustomDialog::create(
       nullptr, "Spend cash to fight now?", confirm, [&] { ++cancelled; }, CustomDialogVariant::OkAndCancel));
   pressBack();
-  EXPECT_EQ(cancelled, 1);
-  message->removeFromParent();
-  pressBack();
-  EXPECT_FALSE(find<ConfirmDialog>());
-  EXPECT_EQ(screen->presses, 0);
+  EXPECT_EQ(screen->presses, 1);
+  EXPECT_EQ(cancelled + confirmed, 0);
+  EXPECT_TRUE(find<ConfirmDialog>() && find<CustomDialog>());
 
   screen->setBackKeyEnabled(false);
-  add(GameOverLayer::create(screen));
+  auto* question = add(GameOverLayer::create(screen));
   pressBack();
+  EXPECT_EQ(screen->presses, 1);
+  EXPECT_TRUE(find<GameOverLayer>());
+  question->menuCancelCallback();
   EXPECT_FALSE(find<GameOverLayer>());
   EXPECT_TRUE(screen->isBackKeyEnabled());
-  auto* notice = add(ConfirmDialog::create(ConfirmDialogType::OneButton, kQuestion, confirm));
-  pressBack();
-  EXPECT_EQ(confirmed, 1);
-  EXPECT_EQ(screen->presses, 0);
-  notice->removeFromParent();  // as its callback would
-  pressBack();
-  EXPECT_EQ(screen->presses, 1) << "with no dialog left the screen has the key";
 }
 
 TEST_F(DialogsTest, ThereIsOneTimeoutNoticeAtATimeAndItBeatsTheBusyIndicator) {

@@ -116,7 +116,7 @@ TEST_F(ScreenKit, ConfirmPostsItsCodeOnlyWhenConfirmed) {
 
 TEST_F(ScreenKit, AnUnfilledRouteShowsATip) {
   show(engine::make<Probe>());
-  EXPECT_EQ(Routes().chat(nullptr), nullptr);
+  EXPECT_EQ(Routes().chat(), nullptr);
   EXPECT_TRUE(showsText("commonTips", "notAvailableYet"));
 }
 

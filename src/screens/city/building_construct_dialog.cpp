@@ -103,8 +103,8 @@ bool BuildingConstructDialog::init(PlayerState* player, engine::Dictionary* buil
   layout_.caption(this, "pBMFontTitle", "title");
   layout_.caption(this, "pTtfHint", "hint");
   layout_.caption(this, "pBMFontBuildingCost", "buildingIntroduce");
-  answerBackKeyWith(layout_.button(layout_.menu(this, "pMenu", {1}), "pCancelMenuItem",
-                                   {this, &BuildingConstructDialog::menuCallback}, {2, kTagCancel}));
+  layout_.button(layout_.menu(this, "pMenu", {1}), "pCancelMenuItem", {this, &BuildingConstructDialog::menuCallback},
+                 {2, kTagCancel});
   for (int stage = 0; stage < kStages; ++stage) {
     layout_.label(this, "pTtfStage" + std::to_string(stage + 1),
                   layout_.text("tip1") + std::to_string(kStageLevels[stage]));

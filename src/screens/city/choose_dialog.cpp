@@ -49,7 +49,7 @@ bool ChooseDialog::init(PlayerState* player, int npcState) {
 
   engine::Menu* menu = layout.menu(frame, "pMenu", {kMenuZ});
   const engine::MenuCallback callback{this, &ChooseDialog::menuCallback};
-  answerBackKeyWith(layout.button(menu, "menuItem2", callback, {kButtonZ, kTagClose}));
+  layout.button(menu, "menuItem2", callback, {kButtonZ, kTagClose});
   layout.button(menu, "sprBattleMenuItemSprite", callback, "pBMFontBattle", "buttonTip1", {kButtonZ, kTagFight});
   Node* winOver =
       layout.button(menu, "sprLassoMenuItemSprite", callback, "pBMFontLasso", "buttonTip2", {kButtonZ, kTagWinOver});

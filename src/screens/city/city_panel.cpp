@@ -158,7 +158,7 @@ void CityPanel::addMenu() {
       "mitRecharge", {.tag = kTagRecharge}, [this] { loadMoneyPacks(); }, "recharge");
   addButton(
       "pPlayerStateMenuItemSprite", {.tag = kTagStates}, [this] { loadStates(); }, "states");
-  chatButton_ = addButton(
+  addButton(
       "mitChat", {.tag = kTagChatButton}, [this] { toggleChat(); }, "chat");
   addButton(
       "mitFunction", {.tag = kTagFunctionButton}, [this] { openFunctions(); }, "functions");
@@ -308,7 +308,7 @@ void CityPanel::toggleChat() {
     std::exchange(chat_, nullptr)->removeFromParent();
     return showMarquee();
   }
-  chat_ = addTo(requests_.cityNode(), routes().chat(chatButton_), {kChatZ, kTagChat});
+  chat_ = addTo(requests_.cityNode(), routes().chat(), {kChatZ, kTagChat});
   if (chat_) requests_.cityNode()->removeChildByTag(kTagMarquee);
 }
 

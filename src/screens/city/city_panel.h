@@ -75,7 +75,6 @@ class CityPanel : private CityPart {
   engine::MenuItem* salary_ = nullptr;
   engine::MenuItem* mail_ = nullptr;
   engine::MenuItem* buildingInfo_ = nullptr;
-  engine::MenuItem* chatButton_ = nullptr;
   engine::Node* helpBar_ = nullptr;
   engine::Label* helpText_ = nullptr;
   engine::Retained<engine::Node> chat_;

@@ -72,9 +72,6 @@ CityView::CityView(const CityContext& city) : state_(city.state), mailbox_(city.
 
 void CityView::initWithTileGround(int palaceLevel) {
   grid_->setPalaceLevel(palaceLevel);
-  // A small city lies off the map's middle; the view opens on it, but does not jump when the palace grows. The
-  // tutorial keeps a view of its own, on which its pointers are placed.
-  if (!std::exchange(framed_, true) && !tutorial::isRunning()) map_.frameGround(palaceLevel);
   if (const auto gate = map_.layGround(palaceLevel, groundOf(state_.player()->getPalaceLevel()))) {
     gate_ = *gate;
     mailbox_.setCityGate(map_.positionOf(gate_));

@@ -63,7 +63,6 @@ class CityView {
   MainGameLayerGrid* grid_;
   engine::Node* flag_;
   engine::Node* wallPlate_ = nullptr;
-  bool framed_ = false;
 };
 
 }  // namespace tolvar

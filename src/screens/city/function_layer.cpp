@@ -96,7 +96,7 @@ bool FunctionLayer::init() {
   layout.caption(this, "pBMFontTitle", "title");
   Menu* menu = layout.menu(this, "menu", {.tag = kTagMenu});
   for (const Button& button : buttons()) addButton(layout, menu, button);
-  answerBackKeyWith(layout.button(menu, "mitClose", {this, &FunctionLayer::menuCloseCallback}, {.tag = kTagClose}));
+  layout.button(menu, "mitClose", {this, &FunctionLayer::menuCloseCallback}, {.tag = kTagClose});
 
   setAnchorPoint({0, 0});
   setPosition(695, 73);

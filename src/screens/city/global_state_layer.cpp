@@ -43,8 +43,8 @@ bool GlobalStateLayer::init(engine::Dictionary* states, PlayerState* player) {
   layout_.addAll(this, {"sprBGHead", "sprStateNameBG"});
   layout_.caption(this, "pBMFontTitle", "title");
   layout_.caption(this, "pTtfHint", "hint");
-  answerBackKeyWith(layout_.button(layout_.menu(this, "pMenu", {1, kTagMenu}), "pCancelMenuItem",
-                                   {this, &GlobalStateLayer::menuCallback}, {2, kTagClose}));
+  layout_.button(layout_.menu(this, "pMenu", {1, kTagMenu}), "pCancelMenuItem", {this, &GlobalStateLayer::menuCallback},
+                 {2, kTagClose});
   name_ = layout_.label(this, "pTtfStateName", "", {4, kTagName});
   icon_ = layout_.sprite(this, "sprStateIcon", {3, kTagIcon});
 

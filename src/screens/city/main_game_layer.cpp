@@ -1,5 +1,7 @@
 #include "screens/city/main_game_layer.h"
 
+#include <algorithm>
+
 #include "data/language_mgr.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
@@ -141,9 +143,9 @@ void MainGameLayer::onEnter() {
   if (!beforeGameModel().getIsInBattle()) announceNewFunctions(*this, state_.player()->getLv());
 }
 
+// Whatever window stands over the city, as the news page closes on the same press.
 void MainGameLayer::onBackKey() {
-  // The news page takes the same key press to close.
-  if (tutorial::isRunning() || getChildByTag(*kNewsPlace.tag) || standsUnderAWindow()) return;
+  if (tutorial::isRunning()) return;
   setBackKeyEnabled(false);
   addTo(engine::Director::shared().getRunningScene(), GameOverLayer::create(this), kExitPlace);
 }
@@ -158,7 +160,16 @@ void MainGameLayer::update(float dt) {
   const LoadingBarState bar = mailbox_->getLoadingBarState();
   if (bar != LoadingBarState::Unchanged) changeLoadingBarState(bar == LoadingBarState::Show);
   panel_->updateBadgeButtons();
-  if (!standsUnderAWindow() && !isBusy()) commands_->readOneSkeletonAhead();
+  if (!showsAWindow() && !isBusy()) commands_->readOneSkeletonAhead();
+}
+
+// A window over the city is one of its own children or stands beside it on the scene.
+bool MainGameLayer::showsAWindow() const {
+  const auto isWindow = [this](const Node* node) {
+    return node != this && node->isVisible() && dynamic_cast<const Screen*>(node);
+  };
+  const engine::Scene* scene = engine::Director::shared().getRunningScene();
+  return std::ranges::any_of(getChildren(), isWindow) || (scene && std::ranges::any_of(scene->getChildren(), isWindow));
 }
 
 // Each collaborator ignores the codes of the others.

@@ -73,6 +73,8 @@ class MainGameLayer : public Screen, public CityRequests, public CitySink {
   /// The confirm button of a question about gold that the city no longer asks.
   void noGoldConfirmCallback(engine::Object* /*sender*/) {}
   void showNews();
+  /// Whether a window shows over the city, which then reads nothing ahead, so that the window's frames stay short.
+  bool showsAWindow() const;
   CityContext context();
 
   // What the parts report.

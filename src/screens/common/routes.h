@@ -128,8 +128,8 @@ struct Routes {
   ToLayer<Dictionary* /*friends*/> friends;
   ToLayer<Dictionary* /*mails*/> mail;
   ToLayer<int /*receiverId*/, Text /*receiverName*/, bool /*hideAddFriend*/, Handler /*closed*/> mailComposer;
-  /// The chat beside the city; the back key presses `toggle`, the button that shows and hides it.
-  ToLayer<engine::MenuItem* /*toggle*/> chat;
+  /// The chat beside the city.
+  ToLayer<> chat;
   ToLayer<> invitation;
 };
 

@@ -19,7 +19,6 @@ constexpr std::size_t kShortestPassword = 6, kLongestPassword = 22;
 AccountForm::AccountForm(const std::string& name, Focus focus) : layout_(name + "UIConfig.xml", name), focus_(focus) {
   if (focus == Focus::ByInput) return;
   makeModal();
-  closeOnBackKey();
 }
 
 void AccountForm::addFrame(const char* titleEntry, const char* titleKey) {

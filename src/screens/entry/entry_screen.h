@@ -23,18 +23,6 @@ class EntryScreen : public Screen {
 
   EntryScreen() { stayOnLostSession(); }
 
-  /// The back key then closes this screen as its Back button does, and reaches nothing beneath it: the title would
-  /// otherwise offer to leave the game over an open form.
-  void closeOnBackKey() {
-    closesOnBackKey_ = true;
-    setBackKeyEnabled(true);
-    setTakesBackKeyAlone(true);
-  }
-  /// Not while a request is under way, whose busy indicator holds the buttons too.
-  void onBackKey() override {
-    if (closesOnBackKey_ && !isBusy()) close();
-  }
-
   void addToastAndBusyIndicator(int toastTag, int busyTag);
   /// For a service request's callback.
   void postServiceReply(int result, int code, SharedUpdate refusal = kAccountRefused);
@@ -45,9 +33,6 @@ class EntryScreen : public Screen {
   void handleUpdate(int code) override;
   /// By default the server choice takes this screen's place.
   virtual void onServerChoiceOpened() { close(); }
-
- private:
-  bool closesOnBackKey_ = false;
 };
 
 /// For an item whose selected look shows a state. A touch changes that look, so this is called every frame.

@@ -77,7 +77,6 @@ SelectedServerLayer::SelectedServerLayer()
   layout_.caption(ok, "OKBMF", "OK");
   Node* back = layout_.item(menu, "misBackMenuItem", {this, &SelectedServerLayer::close}, {.tag = kTagBack});
   layout_.caption(back, "backBMF", "Back");
-  closeOnBackKey();
   CreateSlideList();
   addToastAndBusyIndicator(kTagToast, kTagBusy);
   if (!beforeGameModel().GetServerMsg().empty()) postUpdate(kServerMessage);

@@ -48,7 +48,6 @@ SettingLayer::SettingLayer(const DomainMap* bound) : BindingScreen(kSection), mu
   addGeneralSettings(layout, menu);
   addPlatformRows(layout, menu);
   layout.button(menu, "miscloseMenuItem", {this, &SettingLayer::close}, {.tag = kTagClose});
-  closeOnBackKey();
   addToastAndBusyIndicator(kTagToast, kTagBusy);
   setScale(0.01f);
   runAction(popUp());

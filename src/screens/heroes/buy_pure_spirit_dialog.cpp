@@ -23,7 +23,6 @@ int purchaseLimit() {
 bool BuyPureSpiritDialog::init() {
   addShade();
   form_ = addPurchaseForm(layout_, this, {kTagTotalPrice, {}}, [this](PurchaseButton button) { menuCallback(button); });
-  answerBackKeyWith(form_.cancel);
   countInput_ = addTo(this, layout_.config().createTextFieldTTFWithCursorByXml("pTtfCount"), {3, kTagCountInput});
   if (!countInput_) return false;
   setCount(1);

@@ -65,8 +65,6 @@ void CommonSelectHeroLayer::addButtons() {
   engine::MenuItem* cancel =
       layout_.button(menu, "pCancelMenuItem", {this, &CommonSelectHeroLayer::close}, {2, kTagCancel});
   cancel->setVisible(mode_ != kViewOnly);
-  // A view has no close button, and one that answers the key is shown again whenever no window covers it.
-  if (mode_ != kViewOnly) answerBackKeyWith(cancel);
   if (mode_ < kPickToDismiss || mode_ > kViewOnly) return;
 
   const char* frame = mode_ == kPickToDismiss ? "u_02_156.png" : "u_02_154.png";

@@ -76,8 +76,7 @@ void HeroDialogLayer::createHeroHistoryDialog() {
   layout.icon(this, "sprShade", hero.getShade());
   layout.label(this, "titleLabel", hero.getName() + layout.text("History"));
   layout.label(this, "label", hero.getBiography());
-  answerBackKeyWith(layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose",
-                                  {this, &HeroDialogLayer::menuCloseCallback}));
+  layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose", {this, &HeroDialogLayer::menuCloseCallback});
 }
 
 void HeroDialogLayer::createExerciseDialog() {

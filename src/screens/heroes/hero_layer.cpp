@@ -115,7 +115,6 @@ void HeroLayer::addButtons(engine::Menu* menu) {
   layout_.button(menu, "misGetAwayMenuItem", {this, &HeroLayer::menuGetAwayMenuItemCallback}, {.tag = kTagDismiss});
   closeItem_ =
       layout_.button(menu, "misCloseMenuItem", {this, &HeroLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
-  answerBackKeyWith(closeItem_);
 }
 
 void HeroLayer::update(float dt) {

@@ -79,7 +79,7 @@ void HeroUpgradeLayer::addPreview() {
 void HeroUpgradeLayer::addButtons() {
   const engine::MenuCallback callback{this, &HeroUpgradeLayer::menuCallback};
   engine::Menu* menu = layout_.menu(this, "pMenu", {1});
-  answerBackKeyWith(layout_.button(menu, "pCancelMenuItem", callback, {2, kTagCancel}));
+  layout_.button(menu, "pCancelMenuItem", callback, {2, kTagCancel});
   layout_.button(menu, "pAddMenuItem", callback, "pBMFontAdd", "addButton", {2, kTagBuy});
   layout_.button(menu, "pTrainMenuItem", callback, "pBMFontTrain", "trainButton", {2, kTagPromote});
   layout_.button(menu, "pLeftMenuItem", callback, {2, kTagMinus});

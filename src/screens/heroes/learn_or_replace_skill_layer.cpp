@@ -114,7 +114,7 @@ void LearnOrReplaceSkillLayer::addSlotsAndButtons() {
   layout_.button(menu, "misStudyMenuItem", {this, &Self::study}, "StudyBMF", "Study", {.tag = kTagStudy});
   layout_.button(menu, "misReplaceMenuItem", {this, &Self::replace}, "ReplaceBMF", "Replace", {.tag = kTagReplace});
   layout_.button(menu, "misBackMenuItem", {this, &Self::close}, "backBMF", "Back", {.tag = kTagBack});
-  answerBackKeyWith(layout_.button(menu, "misCloseMenuItem", {this, &Self::close}));
+  layout_.button(menu, "misCloseMenuItem", {this, &Self::close});
 }
 
 void LearnOrReplaceSkillLayer::_createSkillBookList() {

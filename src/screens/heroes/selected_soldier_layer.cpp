@@ -138,8 +138,7 @@ void SelectedSoldierLayer::addButtons() {
   layout_.button(menu, "misMaxMenuItem", {this, &Self::menuMaxMenuItemCallback}, "MaxBFM", "Max", {.tag = kTagMaximum});
   layout_.button(menu, "misbianruMenuItem", {this, &Self::menubianruMenuItemCallback}, "bianruBFM", "Add",
                  {.tag = kTagAdd});
-  answerBackKeyWith(
-      layout_.button(menu, "miscloseMenuItem", {this, &Self::menucloseMenuItemCallback}, {.tag = kTagClose}));
+  layout_.button(menu, "miscloseMenuItem", {this, &Self::menucloseMenuItemCallback}, {.tag = kTagClose});
 }
 
 void SelectedSoldierLayer::addSlider() {

@@ -38,7 +38,7 @@ DailyRewardLayer::DailyRewardLayer(int loginDays, int vipLevel, int salary, cons
   addShade();
   layout_.addAll(this, {"pBG", "pBG2", "sprTitleBG"});
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
-  answerBackKeyWith(layout_.button(menu, "pCancelMenuItem", [this] { close(); }, {2, kTagCancel}));
+  layout_.button(menu, "pCancelMenuItem", [this] { close(); }, {2, kTagCancel});
   layout_.button(menu, "pReceiveMenuItem", {this, &DailyRewardLayer::receive}, "pBMFontReceive", "buttonTip1",
                  {2, kTagReceive});
   layout_.caption(this, "pBMFontTitle", "title");

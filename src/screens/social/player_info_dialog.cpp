@@ -74,7 +74,7 @@ void PlayerInfoDialog::addPortrait() {
 
 void PlayerInfoDialog::addButtons() {
   menu_ = layout_.menu(this, "pMenu", {2, kTagMenu});
-  answerBackKeyWith(layout_.button(menu_, "menuItemCancel", [this] { close(); }, {kButtonZ, kTagClose}));
+  layout_.button(menu_, "menuItemCancel", [this] { close(); }, {kButtonZ, kTagClose});
   showFriendButton(player_->getIsFriend());
   auto* attackButton = layout_.button(menu_, "menuItemAttack", {this, &PlayerInfoDialog::attack}, "pBMFontAttack",
                                       "buttonTip3", {kButtonZ, kTagAttack});

@@ -77,8 +77,6 @@ void ConfirmDialog::addButtons(ConfirmDialogType type, MenuCallback confirm, Men
   const auto addButton = [&](const char* item, const char* label, const char* key, MenuCallback& callback, Tag tag) {
     auto* button = createCaptionedButton(layout_, item, label, languageText("commonTips", key), callback);
     menu->addChild(button, kButtonZ, tag);
-    // The back key cancels, or presses the only button.
-    if (tag == kCancelTag) answerBackKeyWith(button);
   };
   if (type == ConfirmDialogType::ConfirmAndCancel) {
     addButton("pComfirmMenuItem", "pBMFontConfirm", "confirm", confirm, kConfirmTag);

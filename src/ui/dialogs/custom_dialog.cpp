@@ -79,7 +79,6 @@ void CustomDialog::setButtons(engine::MenuItem* ok, engine::MenuItem* cancel) {
   menu->addChild(ok, 0, kOkTag);
   menu->addChild(cancel, 0, kCancelTag);
   addChild(menu, 0, kMenuTag);
-  answerBackKeyWith(okOnly ? ok : cancel);
 }
 
 }  // namespace tolvar

@@ -29,7 +29,6 @@ GameOverLayer::GameOverLayer(engine::Layer* owner) : BlockingLayer(kShadeColor),
                                        {this, &GameOverLayer::menuCancelCallback});
   menu->addChild(cancel);
   addChild(menu);
-  answerBackKeyWith(cancel);
 }
 
 void GameOverLayer::setExitRequestSource(std::function<bool()> takeRequest) {

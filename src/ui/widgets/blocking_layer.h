@@ -17,20 +17,6 @@ class BlockingLayer : public engine::ColorLayer {
   }
 
   bool onTouchBegan(const engine::Touch&) override { return true; }
-
- protected:
-  /// The back key presses `button`, and reaches nothing beneath while this layer runs.
-  void answerBackKeyWith(engine::MenuItem* button) {
-    backButton_ = button;
-    setBackKeyEnabled(button != nullptr);
-    setTakesBackKeyAlone(button != nullptr);
-  }
-  void onBackKey() override {
-    if (backButton_ && backButton_->isEnabled()) backButton_->activate();
-  }
-
- private:
-  engine::MenuItem* backButton_ = nullptr;  // a child's child
 };
 
 }  // namespace tolvar

@@ -59,8 +59,8 @@ bool RankingBattleContainerLayer::Init() {
                 {this, &RankingBattleContainerLayer::MenuRankingBattleMenuItemCallback}, {.tag = kArenaTabTag});
   layout.button(menu_, "misRankingBattleAwardMenuItem",
                 {this, &RankingBattleContainerLayer::MenuRankingBattleAwardCallback}, {.tag = kAwardTabTag});
-  answerBackKeyWith(layout.button(menu_, "misbackMenuItem",
-                                  {this, &RankingBattleContainerLayer::MenuBackMenuItemCallback}, {.tag = kBackTag}));
+  layout.button(menu_, "misbackMenuItem", {this, &RankingBattleContainerLayer::MenuBackMenuItemCallback},
+                {.tag = kBackTag});
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
   CreateRankingBattleLayer();

@@ -36,7 +36,7 @@ void RankingBattleDialogLayer::createDialog(int variant, const std::string& text
   layout.label(this, "pLabelCompetitorName", text);
   auto* menu = addTo(this, engine::Menu::createAtOrigin());
   layout.button(menu, firstItem, std::move(first));
-  answerBackKeyWith(layout.button(menu, "mitClose", [this] { menuCloseCallback(); }));
+  layout.button(menu, "mitClose", [this] { menuCloseCallback(); });
 }
 
 void RankingBattleDialogLayer::createDialog1() {

@@ -70,8 +70,8 @@ bool AskTripodBuySoldierLayer::init() {
               {.tag = kUpTag});
   layout.addAll(this, {"sprite_left_background", "sprite_right_background"});
   buildSlider(layout);
-  answerBackKeyWith(layout.button(menu, "mis_cancel_buy_soldier", [this] { close(); }, "bmf_cancel_buy_soldier",
-                                  "Cancel", {.tag = kCancelTag}));
+  layout.button(menu, "mis_cancel_buy_soldier", [this] { close(); }, "bmf_cancel_buy_soldier", "Cancel",
+                {.tag = kCancelTag});
   const auto buy = [this] {
     awaitReply(server().doStateRecruitSoldier(server().getPlayerId(), conquestModel().getSelectStateId(), code_, count_,
                                               this, &AskTripodBuySoldierLayer::StateRecruitSoldierCallback));

@@ -37,7 +37,7 @@ bool AskTripodContainerLayer::init() {
                             "bmf_asktripod_tab", "StateTab", {.tag = kStateTabTag});
   forgingTab_ = layout.button(menu, "mis_forging_menu_item", {this, &AskTripodContainerLayer::showForgingTab},
                               "bmf_forging_tab", "ForgingTab", {.tag = kForgingTabTag});
-  answerBackKeyWith(layout.item(menu, "mis_back", {this, &AskTripodContainerLayer::back}, {.tag = kBackTag}));
+  layout.item(menu, "mis_back", {this, &AskTripodContainerLayer::back}, {.tag = kBackTag});
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
   stateScreen_ = addTo(this, AskTripodLayer::create(), {.tag = kStateScreenTag});

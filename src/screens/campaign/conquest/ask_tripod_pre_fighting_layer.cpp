@@ -65,7 +65,7 @@ void AskTripodPreFightingLayer::buildBase(const Layout& layout) {
   layout.button(menu, "mis_edit", edit, "bmf_edit", "Edit");
   const auto choose = [this] { addTo(this, AskTripodPreFightingSelectedHeroLayer::create(), {kPickerZ}); };
   layout.button(menu, "mis_selected_hero", choose, "bmf_selected_hero", "SelectedHero");
-  answerBackKeyWith(layout.button(menu, "mis_close", [this] { close(); }));
+  layout.button(menu, "mis_close", [this] { close(); });
   Node* start = layout.item(menu, "mis_start_fighting", [this] { this->start(); });
   centered(layout.caption(start, "bmf_start_fighting", "StartBattle"));
   addToast({kTopZ});

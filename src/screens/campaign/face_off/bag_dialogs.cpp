@@ -21,8 +21,8 @@ PackageFullDialog::PackageFullDialog(engine::Callback<> confirmed) {
     close();
   };
   layout.button(menu, "menuItem1", confirm, "pBMFontConfirm", "packageFullDailogConfirm", {.tag = kConfirmTag});
-  answerBackKeyWith(layout.button(menu, "menuItem2", [this] { close(); }, "pBMFontCancel", "packageFullDailogCancel",
-                                  {.tag = kCancelTag}));
+  layout.button(menu, "menuItem2", [this] { close(); }, "pBMFontCancel", "packageFullDailogCancel",
+                {.tag = kCancelTag});
   makeModal();
 }
 
@@ -34,7 +34,6 @@ TowerDialog::TowerDialog(const Layout& layout, std::initializer_list<const char*
   engine::Menu* menu = layout.menu(this, "menu");
   engine::MenuItem* cancelButton = layout.button(menu, "itmCancel", [this, cancel] { cancel(this); });
   layout.add(cancelButton, "lbCancel");
-  answerBackKeyWith(cancelButton);
   layout.add(layout.button(menu, "itmConfirm", [this, confirm] { confirm(this); }), "lbConfirm");
   makeModal();
 }

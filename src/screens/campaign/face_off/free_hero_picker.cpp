@@ -72,7 +72,6 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
   ok_ = layout.button(menu, entries.ok, {this, &FreeHeroPicker::OkMenuItemCallback}, "OKBMF", "OK", {.tag = kOkTag});
   ok_->setVisible(false);
   close_ = layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag});
-  answerBackKeyWith(close_);
 
   const int count = static_cast<int>(shown.size());
   auto* list = addTo(this, createSlideList(layout, 1, kCardsInView, count, false), {.tag = kListTag});

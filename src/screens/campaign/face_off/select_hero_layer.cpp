@@ -135,7 +135,7 @@ void SelectHeroLayer::addMenu() {
     addTo(this, routes().heroPicker(heroes_, kPickForFight, nullptr, 0), {kDialogZ, kPickerTag});
   };
   menu_ = layout_.menu(this, "pMenu", {kMenuZ, kMenuTag});
-  answerBackKeyWith(layout_.button(menu_, "menuItemCancel", [this] { close(); }, {.tag = kCancelTag}));
+  layout_.button(menu_, "menuItemCancel", [this] { close(); }, {.tag = kCancelTag});
   layout_.button(menu_, "menuItemEdit", edit, "pBMFontEdit", "buttonTip1", {.tag = kEditTag});
   layout_.button(menu_, "pSelectHeroMenuItem", choose, "pBMFontSelectHero", "buttonTip3", {.tag = kChooseTag});
   layout_.button(menu_, "pRestorationMenuItem", {this, &SelectHeroLayer::recover}, "pBMFontRestoration", "buttonTip6",
@@ -332,7 +332,6 @@ void SelectHeroLayer::enterFight() {
   // The city must hear of a victory over the army at its gate, so this screen waits for that fight's end.
   if (type_ != FightType::Npc) return close();
   setVisible(false);
-  answerBackKeyWith(nullptr);  // hidden, it must not keep the key from the city
 }
 
 }  // namespace tolvar

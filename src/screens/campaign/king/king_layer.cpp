@@ -42,7 +42,7 @@ KingLayer::KingLayer(PlayerState* player, SoldierCounts* soldierCounts, const Ci
   tabs_ = {layout_.button(menu, "mitMessage", pressed, "TabLabel", "Information", {.tag = kTagInformationItem}),
            layout_.button(menu, "mitTerritory", pressed, "TabLabel", "Territory", {.tag = kTagTerritoryItem}),
            layout_.button(menu, "mitHeroRecord", pressed, "TabLabel", "HeroRecord", {.tag = kTagHeroRecordItem})};
-  answerBackKeyWith(layout_.button(menu, "mitBack", pressed, {.tag = kTagBack}));
+  layout_.button(menu, "mitBack", pressed, {.tag = kTagBack});
   selecteIndexMenu(KingModel3Object::kInformationTab);
   addToast(kToastPlace);
   addBusyIndicator(kBusyPlace);

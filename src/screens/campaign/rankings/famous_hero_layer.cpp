@@ -94,8 +94,7 @@ bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHe
   layout.add(this, "sprBGHead");
   layout.addAll(this, {"pBG", "pBG2", "pBG3"});
   menu_ = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});
-  answerBackKeyWith(
-      layout.button(menu_, "pCancelMenuItem", {this, &FamousHeroLayer::menuCallback}, {.tag = kCloseTag}));
+  layout.button(menu_, "pCancelMenuItem", {this, &FamousHeroLayer::menuCallback}, {.tag = kCloseTag});
   layout.button(menu_, "pAddFriendMenuItem", {this, &FamousHeroLayer::menuCallback}, "pBMFontAddFriend", "addFriend",
                 {.tag = kAddFriendTag});
   layout.button(menu_, "pMyPositionMenuItem", {this, &FamousHeroLayer::menuCallback}, "pBMFontMyPosition", "myPosition",
@@ -276,12 +275,6 @@ void FamousHeroLayer::heroEquipmentMenuItemCallback(engine::Object* button) {
   popupTimeLeft_ = kPopupSeconds;
   getChildByTag(kPopupShadeTag)->setVisible(true);
   setMenuTouchEnabled(false);
-}
-
-void FamousHeroLayer::onBackKey() {
-  if (openPopup_ == 0) return Screen::onBackKey();
-  playButtonSound();
-  closePopup();
 }
 
 void FamousHeroLayer::closePopup() {

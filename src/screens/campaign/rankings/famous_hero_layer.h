@@ -25,8 +25,6 @@ class FamousHeroLayer : public Screen {
   }
   bool init(engine::Dictionary* heroes, engine::Dictionary* ownHeroes, engine::Dictionary* owners);
   void update(float dt) override;
-  /// An open pop-up goes first, as a tap beside it would close it.
-  void onBackKey() override;
 
   void menuCallback(engine::Object* item);
   void rankingMenuCallback(engine::Object* entry);

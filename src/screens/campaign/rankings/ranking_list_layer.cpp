@@ -67,8 +67,7 @@ bool RankingListLayer::init(std::shared_ptr<RankingPage> rows, const PlayerRanks
   addShade();
   layout.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4", "pBG5", "pBG6"});
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kListZ, kMenuTag});
-  answerBackKeyWith(
-      layout.button(menu, "pCancelMenuItem", {this, &RankingListLayer::menuCallback}, {.tag = kCloseTag}));
+  layout.button(menu, "pCancelMenuItem", {this, &RankingListLayer::menuCallback}, {.tag = kCloseTag});
   types_ = addTo(this, engine::Menu::createAtOrigin(), {kTypeMenuZ, kTypeMenuTag});
   for (int type = 1; type <= static_cast<int>(std::size(kKinds)); ++type) {
     layout.button(types_, kKinds[type - 1].tab, {this, &RankingListLayer::selectRankingTypeCallback}, {.tag = type});

@@ -99,7 +99,7 @@ void BattleDialogLayer::createHeroHistoryDialog(const std::string& text) {
     removeFromParent();
     if (engine::Scene* fight = routes().testFightScene()) engine::Director::shared().pushScene(fight);
   });
-  answerBackKeyWith(layout.button(menu, "mitBack", [this] { removeFromParent(); }));
+  layout.button(menu, "mitBack", [this] { removeFromParent(); });
 }
 
 }  // namespace tolvar

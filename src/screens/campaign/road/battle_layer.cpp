@@ -125,7 +125,7 @@ void BattleLayer::addMenu(const Layout& layout) {
     tabs_[tab] = layout.button(menu, kTabEntries[tab], {this, kTabCallbacks[tab]}, {.tag = kFirstTabTag + tab});
   }
   tabs_[kTowerTab]->setVisible(true);
-  answerBackKeyWith(layout.button(menu, "miscloseMenuItem", [this] { close(); }, {.tag = kCloseTag}));
+  layout.button(menu, "miscloseMenuItem", [this] { close(); }, {.tag = kCloseTag});
 }
 
 void BattleLayer::selectTab(int tab) {

@@ -85,7 +85,7 @@ CrossLevelLayer::CrossLevelLayer() {
 
 void CrossLevelLayer::addMenu(const Layout& layout) {
   menu_ = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});
-  answerBackKeyWith(layout.button(menu_, "mitBack", {this, &CrossLevelLayer::menuBackCallback}, {.tag = kBackTag}));
+  layout.button(menu_, "mitBack", {this, &CrossLevelLayer::menuBackCallback}, {.tag = kBackTag});
   layout.button(menu_, "misBackMainCity", {this, &CrossLevelLayer::BackMainCityCallback}, {.tag = kBackToCityTag});
 
   const auto face = [&](const char* entry, const char* captionEntry, const char* key) {

@@ -165,7 +165,7 @@ void PreFightingLayer::addMenu(const Layout& layout) {
                 {.tag = kRecoverTag});
   layout.button(menu_, "misEditMenuItem", edit, "EditBMF", "Edit", {.tag = kEditTag});
   layout.button(menu_, "misSelectedHeroMenuItem", choose, "SelectedHeroBMF", "SelectedHero", {.tag = kChooseTag});
-  answerBackKeyWith(layout.button(menu_, "misCancelMenuItem", {this, &PreFightingLayer::leave}, {.tag = kCancelTag}));
+  layout.button(menu_, "misCancelMenuItem", {this, &PreFightingLayer::leave}, {.tag = kCancelTag});
   Node* start = layout.item(menu_, "misStartMenuItem", {this, &PreFightingLayer::startPressed}, {.tag = kStartTag});
   centered(layout.caption(start, "StartBMF", "StartBattle"));
 }

@@ -137,18 +137,10 @@ void PlayerMapLayer::addHeroPanel() {
   layout_.label(this, "pTtfCoin", std::to_string(player_->getLv() * kDetectCoinPerLevel), {kPanelZ});
   layout_.sprite(this, "sprCoinIcon", {kPanelZ, kTagDestroyCoinIcon});
   layout_.label(this, "pTtfDestroyCoin", std::to_string(destroyCoin_), {kPanelZ, kTagDestroyCoin});
-  breakReason_ = layout_.label(this, "pTtfDestroyReason", "", {kPanelZ});
 }
 
-// A grey button alone does not say why: the price's place tells what stands in the way instead.
-void PlayerMapLayer::showBreak() {
-  const bool possible = defendingHero_ && destroyCoin_ != 0;
-  setButtonEnabled(destroyButton_, possible);
-  for (const int tag : {kTagDestroyCoinIcon, kTagDestroyCoin}) {
-    if (Node* price = getChildByTag(tag)) price->setVisible(possible);
-  }
-  breakReason_->setString(possible ? "" : layout_.text(defendingHero_ ? "breakNothingLeft" : "breakNeedsScout"));
-}
+// The defence can be broken once its defender is known, at a price above 0.
+void PlayerMapLayer::showBreak() { setButtonEnabled(destroyButton_, defendingHero_ && destroyCoin_ != 0); }
 
 void PlayerMapLayer::addButtons() {
   menu_ = layout_.menu(this, "pMenu", {kMenuZ, kTagMenu});
@@ -322,11 +314,8 @@ void PlayerMapLayer::handleUpdate(int code) {
     }
     case kDefenceDestroyed:
       destroyCoin_ = 0;
-      if (defendingHero_) {
-        showDefence();
-      } else if (auto* price = getChildByTag<engine::Label>(kTagDestroyCoin)) {
-        price->setString("0");
-      }
+      if (defendingHero_) showDefence();
+      if (auto* price = getChildByTag<engine::Label>(kTagDestroyCoin)) price->setString("0");
       showBreak();
       return showTip(layout_.text("tip"));
     case kLiberationPriced:

@@ -92,7 +92,6 @@ class PlayerMapLayer : public Screen {
   engine::Menu* menu_ = nullptr;
   engine::MenuItem* detectButton_ = nullptr;
   engine::MenuItem* destroyButton_ = nullptr;
-  engine::Label* breakReason_ = nullptr;
   engine::MenuItem* friendButton_ = nullptr;
   int errorCode_ = result::kGameOk;
 };

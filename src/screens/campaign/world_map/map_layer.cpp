@@ -55,7 +55,7 @@ FriendState* tutorialRival() {
   auto* rival = engine::make<FriendState>();
   rival->initWithParams(/*uuid*/ 0, languageText("newPlayerInfo", "newPlayerName"), /*photo*/ 12, /*lv*/ 1, /*vip*/ 0,
                         /*grade*/ 0, /*prestige*/ 0, /*heroes*/ 1, /*of*/ 5, /*soldiers*/ 0, /*palace*/ 1,
-                        /*isFriend*/ false, /*truce*/ 0);
+                        /*isFriend*/ true, /*truce*/ 0);
   return rival;
 }
 
@@ -149,8 +149,9 @@ void MapLayer::cityCallback(Object* city) {
 }
 
 void MapLayer::onBackKey() {
-  // The question would lie between the tutorial's focus and its button, with its own buttons out of reach.
-  if (tutorial::isRunning() || standsUnderAWindow()) return;
+  // Whatever window stands over the map. Not in the tutorial, whose overlay would hold the question's buttons out of
+  // reach.
+  if (tutorial::isRunning()) return;
   addChild(GameOverLayer::create(), kExitZ, kTagExit);
   setBackKeyEnabled(false);
 }

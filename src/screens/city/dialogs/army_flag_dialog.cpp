@@ -79,7 +79,6 @@ ArmyFlagDialog::ArmyFlagDialog(int ownerId, BuildingState* flag) : flag_(flag), 
   menu_ = addTo(this, engine::Menu::createAtOrigin(), {dialog_z::kMenu, dialog_tag::kMenu});
   engine::MenuItem* closeButton = addButton("u_02_21.png", {745, 413}, dialog_tag::kCancel);
   closeButton->setName("close");
-  answerBackKeyWith(closeButton);
   start_ = addAction("buttonTip1", dialog_tag::kStartConquest);
   join_ = addAction("buttonTip3", dialog_tag::kJoin);
   recall_ = addAction("buttonTip2", dialog_tag::kRecall);

@@ -20,8 +20,8 @@ BuildingDialog::BuildingDialog(const std::string& name, const std::string& secti
 engine::Sprite* BuildingDialog::addFrame() {
   layout_.addAll(layout_.add(this, "pBG"), {"pBG2", "pBG3", "pBG4"});
   addOrnaments(layout_, this);
-  answerBackKeyWith(layout_.button(menu_, "pCancelMenuItem", {this, &BuildingDialog::menuCallback},
-                                   {dialog_z::kItem, dialog_tag::kCancel}));
+  layout_.button(menu_, "pCancelMenuItem", {this, &BuildingDialog::menuCallback},
+                 {dialog_z::kItem, dialog_tag::kCancel});
   return layout_.sprite(this, "sprBGHead");
 }
 
@@ -29,7 +29,6 @@ engine::MenuItem* BuildingDialog::addButton(const std::string& name, const std::
                                             int tag) {
   engine::MenuItem* button =
       layout_.button(menu_, name, {this, &BuildingDialog::menuCallback}, caption, key, {dialog_z::kItem, tag});
-  if (tag == dialog_tag::kCancel) answerBackKeyWith(button);
   return button;
 }
 

@@ -184,14 +184,6 @@ void CityMap::frame(Point middle, float zoom) {
   map_->setPosition((middle - positionOf(kMiddleTile) * baseScale_) * zoom);
 }
 
-void CityMap::frameGround(int palaceLevel) {
-  const rules::Footprint ground = rules::buildableGround(palaceLevel);
-  const Point first = positionOf({ground.column, ground.row});
-  const Point last = positionOf({ground.column + ground.size - 1, ground.row - ground.size + 1});
-  map_->setPosition(kDesignSize.center() - (first + last) / 2 * map_->getScale());
-  keepInside();
-}
-
 void CityMap::follow(const engine::Touches& touches) {
   if (touches.size() == 1) {
     map_->setPosition(map_->getPosition() + touches[0].getDelta());

@@ -61,8 +61,6 @@ class CityMap {
 
   /// Enlarges the view by `zoom`, having put the city's middle at `middle`.
   void frame(engine::Point middle, float zoom);
-  /// Puts the middle of a palace level's ground in the middle of the screen, as far as the map reaches.
-  void frameGround(int palaceLevel);
   /// One finger pans and two zoom.
   void follow(const engine::Touches& touches);
 

@@ -2,10 +2,8 @@
 
 #include "data/language_mgr.h"
 #include "engine/scene/director.h"
-#include "engine/widgets/menu.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
-#include "screens/common/tutorial/tutorial.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/lite_loading_bar.h"
 #include "ui/dialogs/simple_tip_dialog.h"
@@ -21,60 +19,7 @@ constexpr int kBusyZ = 1001;
 constexpr int kSceneToastZ = 500000;
 constexpr int kSceneToastTag = 500000;
 
-// A busy indicator that shows anywhere swallows every tap, so it holds the back key too.
-bool showsBusyIndicator(const engine::Node& node) {
-  if (!node.isVisible()) return false;
-  if (dynamic_cast<const LiteLoadingBar*>(&node)) return true;
-  for (const engine::Node* child : node.getChildren()) {
-    if (showsBusyIndicator(*child)) return true;
-  }
-  return false;
-}
-
-// Walks the visible tree in drawing order. `found` ends as the screen drawn last, where a screen's own children,
-// its tabs and pop-ups, count as the screen itself.
-void findTopmostScreen(const engine::Node& node, const Screen& screen, const Screen*& found) {
-  if (!node.isVisible()) return;
-  if (&node == &screen) {
-    found = &screen;
-    return;
-  }
-  if (const auto* other = dynamic_cast<const Screen*>(&node)) found = other;
-  for (const engine::Node* child : node.getChildren()) findTopmostScreen(*child, screen, found);
-}
-
-// Walks the visible tree in drawing order and tells whether a screen other than `screen` shows after `screen` began,
-// among its own children or beside it.
-bool findsScreenAfter(const engine::Node& node, const Screen& screen, bool& began) {
-  if (!node.isVisible()) return false;
-  if (&node == &screen) {
-    began = true;
-  } else if (began && dynamic_cast<const Screen*>(&node)) {
-    return true;
-  }
-  for (const engine::Node* child : node.getChildren()) {
-    if (findsScreenAfter(*child, screen, began)) return true;
-  }
-  return false;
-}
-
 }  // namespace
-
-bool Screen::standsUnderAWindow() const {
-  const engine::Scene* scene = engine::Director::shared().getRunningScene();
-  bool began = false;
-  return scene && findsScreenAfter(*scene, *this, began);
-}
-
-// A window opened inside this one answers the back key itself, which a tab does not.
-bool Screen::holdsAnswerer(const engine::Node& node) const {
-  for (const engine::Node* child : node.getChildren()) {
-    if (!child->isVisible()) continue;
-    if (const auto* screen = dynamic_cast<const Screen*>(child); screen && screen->backButton_) return true;
-    if (holdsAnswerer(*child)) return true;
-  }
-  return false;
-}
 
 Screen::Screen() = default;
 
@@ -91,8 +36,6 @@ void Screen::cleanup() {
 }
 
 void Screen::update(float) {
-  // A window opened over this one has a close button of its own, and two would stand side by side.
-  if (backButton_) backButton_->setVisible(!isUnderAnotherScreen() && !holdsAnswerer(*this));
   const auto posting = slot_->take();
   if (!posting) return;
   if (posting->endsWait) setBusy(false);
@@ -109,26 +52,6 @@ void Screen::handleFailure(int result) {
 void Screen::makeModal() {
   modal_ = true;
   enableTargetedTouches(engine::kMenuTouchPriority);
-}
-
-void Screen::answerBackKeyWith(engine::MenuItem* button) {
-  backButton_ = button;
-  setBackKeyEnabled(button != nullptr);
-  setTakesBackKeyAlone(button != nullptr);
-}
-
-void Screen::onBackKey() {
-  // The tutorial leads from window to window, and closing one would strand it.
-  if (tutorial::isRunning()) return;
-  if (!backButton_ || !backButton_->isEnabled() || !backButton_->isVisibleInTree()) return;
-  if (const auto* menu = dynamic_cast<const engine::Menu*>(backButton_->getParent()); menu && !menu->isEnabled())
-    return;
-  const engine::Scene* scene = engine::Director::shared().getRunningScene();
-  if (!scene || showsBusyIndicator(*scene)) return;
-  // A window over this one that does not answer the key itself keeps it, so that nothing closes beneath it.
-  const Screen* topmost = nullptr;
-  findTopmostScreen(*scene, *this, topmost);
-  if (topmost == this) backButton_->activate();
 }
 
 void Screen::addShade() { addTo(this, ShadeLayer::create(), {-1})->setContentSize(engine::kDesignSize); }

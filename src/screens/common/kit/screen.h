@@ -27,7 +27,6 @@ class Screen : public engine::Layer {
   bool onWheel(engine::Point location, float notches) override { return modal_; }
   void onEnter() override;
   void cleanup() override;
-  void onBackKey() override;
 
   // What follows is public so that a large screen's collaborators can use it.
   SimpleTipDialog* toast();
@@ -41,9 +40,6 @@ class Screen : public engine::Layer {
   void close() { removeFromParent(); }
   /// Whether another screen that shows is drawn over this one beside it, as a window opened over this window is.
   bool isUnderAnotherScreen() const;
-  /// Whether any other screen shows over this one, its own windows too: a screen that would offer to leave the game
-  /// on the back key leaves the key to the newest window, even one that does not answer it.
-  bool standsUnderAWindow() const;
 
   /// Takes a starter's answer and shows the busy indicator until a reply is handled. A starter that could not start
   /// fails like a request, with -1.
@@ -69,9 +65,6 @@ class Screen : public engine::Layer {
  protected:
   /// Swallows every touch that the screen's own menus do not take.
   void makeModal();
-  /// The back key then presses `button`, as a tap would: not while a busy indicator holds the taps. It reaches no
-  /// window beneath this one, nor the city, which would offer to leave the game.
-  void answerBackKeyWith(engine::MenuItem* button);
   void addShade();
   // Each is added on first use, above the rest, unless the screen has given it a place.
   void addToast(Place place);
@@ -93,13 +86,11 @@ class Screen : public engine::Layer {
 
  private:
   void enqueue(ReplySlot::Posting reply);
-  bool holdsAnswerer(const engine::Node& node) const;
 
   ReplySlot ownSlot_;
   ReplySlot* slot_ = &ownSlot_;
   engine::Retained<SimpleTipDialog> toast_;
   engine::Retained<LiteLoadingBar> busyIndicator_;
-  engine::MenuItem* backButton_ = nullptr;  // a child's child
   int lastResult_ = result::kGameOk;
   bool modal_ = false;
   bool removed_ = false;

@@ -73,9 +73,6 @@ bool BagLayer::init(engine::Dictionary* items, engine::Dictionary* equipment, en
   layout.button(menu, "miscloseMenuItem", {this, &BagLayer::menucloseMenuItemCallback}, {.tag = kTagClose});
   addTo(this, AllProAndEquAndTreLayer::create(), {2, kTagAllPage});
   makeModal();
-  // The back key closes this, as its close button does; a dialog opened over it answers first.
-  setBackKeyEnabled(true);
-  setTakesBackKeyAlone(true);
   return true;
 }
 
@@ -101,15 +98,6 @@ void BagLayer::menucloseMenuItemCallback() {
   }
   close();
   BagModel3Object::purgeSharedBagModel3Object();
-}
-
-void BagLayer::onBackKey() {
-  // A page that waits for its reply keeps the bag open, as its busy indicator keeps the close button from a tap.
-  for (const Tab& tab : kTabs) {
-    if (const auto* page = dynamic_cast<const Screen*>(getChildByTag(tab.pageTag)); page && page->isBusy()) return;
-  }
-  playButtonSound();
-  menucloseMenuItemCallback();
 }
 
 engine::Scene* BagScene::scene(engine::Dictionary* items, engine::Dictionary* equipment, engine::Dictionary* treasures,

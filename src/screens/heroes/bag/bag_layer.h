@@ -34,7 +34,6 @@ class BagLayer : public Screen {
   void menuEquipmentMenuItemCallback() { showTab(kTagEquipmentTab); }
   void menuTreasureMenuItemCallback() { showTab(kTagTreasureTab); }
   void menucloseMenuItemCallback();
-  void onBackKey() override;
 
  private:
   void showTab(int tabTag);

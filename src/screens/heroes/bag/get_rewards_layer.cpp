@@ -113,9 +113,6 @@ bool GetRewardsLayer::init(Contents contents, engine::Object* target, engine::Me
                  {.tag = kTagOk});
   CreateGetRewardsList();
   makeModal();
-  // The back key is its OK button.
-  setBackKeyEnabled(true);
-  setTakesBackKeyAlone(true);
   return true;
 }
 

@@ -30,7 +30,6 @@ class GetRewardsLayer : public Screen, public SlideArrows {
 
   void menuSureMenuItemCallback();
   void onExit() override;
-  void onBackKey() override { menuSureMenuItemCallback(); }
 
   int rewardCount() const { return rewardCount_; }
 

@@ -121,9 +121,6 @@ bool EquipLayer::init(Dictionary* heroes, Dictionary* bagEquipment, Dictionary* 
   changeHeroInfo();
   refreshBagEquipmentMenu();
   makeModal();
-  // The back key is the close button; a dialog opened over this answers it first.
-  setBackKeyEnabled(true);
-  setTakesBackKeyAlone(true);
   return true;
 }
 
@@ -330,12 +327,6 @@ void EquipLayer::menuCallback(engine::Object* sender) {
       if (count > 0) showHero(heroIndex_ == count - 1 ? 0 : heroIndex_ + 1);
       return;
   }
-}
-
-void EquipLayer::onBackKey() {
-  if (isBusy()) return;
-  playButtonSound();
-  close();
 }
 
 bool EquipLayer::onTouchBegan(const engine::Touch& touch) {

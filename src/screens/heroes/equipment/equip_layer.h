@@ -59,7 +59,6 @@ class EquipLayer : public Screen {
   std::string getAttribute(const EquipmentState& piece, int n) const;
 
   void update(float dt) override;
-  void onBackKey() override;
 
   int heroIndex() const { return heroIndex_; }
   int selectedType() const { return selectedType_; }

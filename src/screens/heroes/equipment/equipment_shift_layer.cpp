@@ -88,9 +88,6 @@ bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* 
   addToast({100, kTagToast});
   refreshBagEquipmentMenu();
   makeModal();
-  // The back key is the close button; a dialog opened over this answers it first.
-  setBackKeyEnabled(true);
-  setTakesBackKeyAlone(true);
   return true;
 }
 
@@ -137,12 +134,6 @@ void EquipmentShiftLayer::menuShiftCallback() {
   awaitReply(GameState::shareState()->doGetEquipInheritLevel(shiftStoneId(), sourceEquipment_->getUuid(),
                                                              equipment_->getUuid(), heroId_, this,
                                                              &EquipmentShiftLayer::getEquipInheritLevelCallback));
-}
-
-void EquipmentShiftLayer::onBackKey() {
-  if (isBusy()) return;
-  playButtonSound();
-  close();
 }
 
 void EquipmentShiftLayer::getEquipInheritLevelCallback(int code) {

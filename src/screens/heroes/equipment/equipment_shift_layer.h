@@ -21,7 +21,6 @@ class EquipmentShiftLayer : public Screen {
 
   void bagEquipmentMenuItemCallback(engine::Object* item);
   void menuShiftCallback();
-  void onBackKey() override;
   /// The level that the destination is expected to reach.
   int shiftLv() const;
 

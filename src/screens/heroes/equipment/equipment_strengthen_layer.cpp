@@ -62,9 +62,6 @@ bool EquipmentStrengthenLayer::init(EquipmentState* equipment, int heroId) {
   addToast({100, kTagToast});
   refreshInfo();
   makeModal();
-  // The back key is the close button; a dialog opened over this answers it first.
-  setBackKeyEnabled(true);
-  setTakesBackKeyAlone(true);
   return true;
 }
 
@@ -103,12 +100,6 @@ void EquipmentStrengthenLayer::menuStrengthenCallback() {
 void EquipmentStrengthenLayer::menuCancelCallback() {
   EquipLayerViewState::shareViewState()->setUpdateState(EquipLayerViewState::kStrengthenClosed);
   close();
-}
-
-void EquipmentStrengthenLayer::onBackKey() {
-  if (isBusy()) return;
-  playButtonSound();
-  menuCancelCallback();
 }
 
 void EquipmentStrengthenLayer::strengthenEquipmentCallback(int code) {

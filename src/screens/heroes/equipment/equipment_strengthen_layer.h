@@ -18,7 +18,6 @@ class EquipmentStrengthenLayer : public Screen {
   void refreshInfo();
   void menuStrengthenCallback();
   void menuCancelCallback();
-  void onBackKey() override;
 
  protected:
   void handleUpdate(int code) override;

@@ -53,8 +53,7 @@ void AchievementLayer::addTabs() {
                                      "FightTab", {.tag = kTagFightTab}),
                       layout_.sprite(this, "sprFightBadge"),
                       layout_.label(this, "fightRewardNum", "", {.tag = kTagFightCount})};
-  answerBackKeyWith(layout_.button(menu, "misCloseMenuItem", {this, &AchievementLayer::menuCloseMenuItemCallback},
-                                   {.tag = kTagClose}));
+  layout_.button(menu, "misCloseMenuItem", {this, &AchievementLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
 }
 
 void AchievementLayer::menuAchievementRoadMenuItemCallback() { achievementModel().setClientLayerIndex(kRoadTab); }

@@ -50,8 +50,7 @@ ChatManager& manager() { return *GameState::shareState()->getChatManager(); }
 
 }  // namespace
 
-ChatLayer::ChatLayer(engine::MenuItem* toggle) {
-  answerBackKeyWith(toggle);
+ChatLayer::ChatLayer() {
   layout_.add(this, "sprBg", {0});
   layout_.addAll(this, {"sprListWell", "sprEntryBox"});
   engine::Menu* menu = layout_.menu(this, "menu", {3, kTagMenu});

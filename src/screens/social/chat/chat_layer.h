@@ -15,9 +15,8 @@ class TextFieldTTFWithCursor;
 /// left. It never asks the server itself: the chat manager polls while the window is shown.
 class ChatLayer : public Screen, public engine::ScrollViewDelegate {
  public:
-  /// The back key presses `toggle`, the button beside the city that shows and hides the chat.
-  explicit ChatLayer(engine::MenuItem* toggle);
-  static ChatLayer* create(engine::MenuItem* toggle) { return engine::make<ChatLayer>(toggle); }
+  ChatLayer();
+  static ChatLayer* create() { return engine::make<ChatLayer>(); }
 
   void onEnter() override;
   void onExit() override;

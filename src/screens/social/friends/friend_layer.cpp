@@ -72,7 +72,7 @@ FriendLayer::~FriendLayer() { FriendLayerViewState::deleteFriendLayerViewState()
 void FriendLayer::addButtons() {
   menu_ = layout_.menu(this, "pMenu", {1, kTagMenu});
   const engine::MenuCallback pressed{this, &FriendLayer::menuCallback};
-  answerBackKeyWith(layout_.button(menu_, "pCancelMenuItem", pressed, {2, kTagClose}));
+  layout_.button(menu_, "pCancelMenuItem", pressed, {2, kTagClose});
   layout_.button(menu_, "pAddFriendMenuItem", pressed, "pBMFontAddFriend", "buttonTip6", {1, kTagAddFriend});
   layout_.button(menu_, "pMessageMenuItem", pressed, "pBMFontMessage", "buttonTip4", {1, kTagMessage});
   layout_.button(menu_, "pDelFriendMenuItem", pressed, "pBMFontDelFriend", "buttonTip2", {1, kTagDelete});

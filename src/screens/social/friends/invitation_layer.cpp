@@ -29,7 +29,6 @@ InvitationLayer::InvitationLayer() {
   centered(layout_.caption(redeemButton, "pBMFontReceive", "receive", {1}));
   engine::SpriteItem* cancel = layout_.item(menu, "cancelMenuItem", [this] { close(); }, {3, kTagCancel});
   centered(layout_.label(cancel, "pBMFontCancel", languageText("commonTips", "cancel"), {1}));
-  answerBackKeyWith(cancel);
   layout_.sprite(this, "sprInput", {0});
   code_ = addTextEntry(layout_, this, "pTftInvitation", {1, kTagCode});
   addBusyIndicator({5, kTagBusy});

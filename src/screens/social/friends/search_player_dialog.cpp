@@ -32,7 +32,7 @@ SearchPlayerDialog::SearchPlayerDialog(engine::Array* results) : results_(player
   addShade();
   layout_.addAll(this, {"pBG", "pBG2", "sprInputFrame", "sprHeadBG"});
   engine::Menu* menu = layout_.menu(this, "pMenu", {5});
-  answerBackKeyWith(layout_.button(menu, "menuItemCancel", [this] { close(); }, {2, kTagClose}));
+  layout_.button(menu, "menuItemCancel", [this] { close(); }, {2, kTagClose});
   layout_.button(menu, "menuItemSearch", [this] { search(); }, "pBMFontSearch", "buttonTip1", {2, kTagSearch});
   name_ = addTextEntry(layout_, this, "pTxtName", {6, kTagName});
   for (const auto& [entry, key] : {std::pair{"pBMFontSearchList", "searchList"},

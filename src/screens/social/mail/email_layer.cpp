@@ -100,7 +100,7 @@ EmailLayer::EmailLayer(engine::Dictionary* mails) : selection_(layout_, "pBorder
 void EmailLayer::addButtons() {
   menu_ = layout_.menu(this, "pMenu", {1, kTagMenu});
   const engine::MenuCallback pressed{this, &EmailLayer::menuCallback};
-  answerBackKeyWith(layout_.button(menu_, "pCancelMenuItem", pressed, {2, kTagClose}));
+  layout_.button(menu_, "pCancelMenuItem", pressed, {2, kTagClose});
   struct Button {
     Tag tag;
     const char* name;

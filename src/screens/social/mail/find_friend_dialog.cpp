@@ -57,7 +57,7 @@ FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
   layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprInputFriendNameBG", "sprTitleBG", "sprContentBG", "sprHeadBG"});
   addEntries();
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
-  answerBackKeyWith(layout_.button(menu, "pCancelMenuItem", {this, &FindFriendDialog::closeDialog}, {2, kTagClose}));
+  layout_.button(menu, "pCancelMenuItem", {this, &FindFriendDialog::closeDialog}, {2, kTagClose});
   layout_.button(menu, "pSendMenuItem", {this, &FindFriendDialog::send}, "pBMFontSendEmail", "buttonTip2",
                  {2, kTagSend});
   layout_.button(menu, "pSearchMenuItem", [this] { refreshEmailMenu(); }, "pBMFontSearch", "buttonTip1",

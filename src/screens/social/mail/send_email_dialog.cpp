@@ -37,7 +37,7 @@ SendEmailDialog::SendEmailDialog(int receiverId, const std::string& receiverName
 
 void SendEmailDialog::addButtons(bool hideAddFriend) {
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
-  answerBackKeyWith(layout_.button(menu, "pCancelMenuItem", {this, &SendEmailDialog::closeDialog}, {.tag = kTagClose}));
+  layout_.button(menu, "pCancelMenuItem", {this, &SendEmailDialog::closeDialog}, {.tag = kTagClose});
   layout_.button(menu, "pSendMenuItem", {this, &SendEmailDialog::send}, "pBMFontSendEmail", "buttonTip2",
                  {.tag = kTagSend});
   if (!hideAddFriend) {

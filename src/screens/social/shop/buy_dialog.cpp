@@ -49,7 +49,6 @@ BuyDialog::BuyDialog(const ShopState& entry, const PlayerState& player, ShopType
 void BuyDialog::addButtons() {
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
   engine::MenuItem* cancel = layout_.button(menu, "pCancelMenuItem", [this] { close(); }, {2, kTagCancel});
-  answerBackKeyWith(cancel);
   centered(layout_.label(cancel, "pBMFontCancel", languageText("commonTips", "cancel")));
   Node* accept = layout_.button(menu, "pConfirmMenuItem", {this, &BuyDialog::buy}, {2, kTagConfirm});
   centered(layout_.label(accept, "pBMFontConfirm", languageText("commonTips", "confirm")));

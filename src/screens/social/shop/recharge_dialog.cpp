@@ -31,8 +31,7 @@ RechargeDialog::RechargeDialog(const std::vector<int>& packIds, const std::vecto
                                const std::vector<double>& prices, bool firstPay) {
   addShade();
   layout_.addAll(this, {"sprRechargeTitle", "pBG", "pBG2", "sprExplainBG"});
-  answerBackKeyWith(layout_.button(layout_.menu(this, "pMenu", {1, kTagMenu}), "pCancelMenuItem", [this] { close(); },
-                                   {2, kTagCancel}));
+  layout_.button(layout_.menu(this, "pMenu", {1, kTagMenu}), "pCancelMenuItem", [this] { close(); }, {2, kTagCancel});
   layout_.caption(this, "pTtfExplain", firstPay ? "tip6" : "tip1");
 
   ScrollMenu* list = layout_.scrollMenu(this, "pRechargeMenu", {1, kTagList});

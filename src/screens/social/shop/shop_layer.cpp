@@ -95,7 +95,7 @@ void ShopLayer::addTabs() {
 
 void ShopLayer::addButtons() {
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
-  answerBackKeyWith(layout_.button(menu, "pCancelMenuItem", {this, &ShopLayer::leave}, {2, kTagClose}));
+  layout_.button(menu, "pCancelMenuItem", {this, &ShopLayer::leave}, {2, kTagClose});
   layout_.button(menu, "pBuyMenuItemSprite", {this, &ShopLayer::requestPlayer}, "pBMFontBuy", "buyButton",
                  {2, kTagBuy});
   layout_.button(menu, "pRechargeMenuItem", {this, &ShopLayer::requestMoneyPacks}, "pBMFontRecharge", "rechargeButton",

@@ -169,9 +169,10 @@ std::optional<std::string> readAll(int file, off_t expected) {
 }  // namespace
 
 void setContentRoot(const std::string& folder) {
+  // Read before the lock, which reading takes too.
+  Pack pack = readPack(folder);
   const LockedFolders folders;
   folders->content = folder;
-  Pack pack = readPack(folder);
   folders->pixelsPerPoint = pack.pixelsPerPoint;
   folders->picturePixelsPerPoint = std::move(pack.pictures);
 }

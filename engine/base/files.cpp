@@ -262,8 +262,22 @@ bool appendTo(const std::string& path, std::string_view bytes) {
 
 int createAnew(const std::string& path) {
   if (!staysInWritableFolder(fs::path(path).parent_path())) return -1;
-  unlink(path.c_str());
-  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int file = open(path.c_str(), kFlags, S_IRUSR | S_IWUSR);
+  // A link goes, and its target stays as it is.
+  struct stat status {};
+  if (file < 0 && errno == ELOOP && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+      unlink(path.c_str()) == 0) {
+    file = open(path.c_str(), kFlags | O_EXCL, S_IRUSR | S_IWUSR);
+  }
+  if (file < 0) return -1;
+  // Anything else than a plain file, a FIFO or a device, is left alone.
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || ftruncate(file, 0) != 0 ||
+      fchmod(file, S_IRUSR | S_IWUSR) != 0) {
+    close(file);
+    return -1;
+  }
+  return file;
 }
 
 bool writeAtomically(const std::string& path, std::string_view bytes) {

@@ -48,8 +48,9 @@ std::optional<std::string> readPath(const std::string& path);
 bool writeAtomically(const std::string& path, std::string_view bytes);
 /// Adds the bytes at the end of the plain file, made if need be; nothing is written to anything else.
 bool appendTo(const std::string& path, std::string_view bytes);
-/// A plain file made anew under this name, open for writing, with whatever had the name removed first (a link, never
-/// its target); -1 when it cannot be made.
+/// The plain file of this name, emptied or made, open for writing and readable by its owner alone; a link of this name
+/// is replaced (its target is left as it is). -1 for anything else, a FIFO or a device among them, which is neither
+/// waited on nor written.
 int createAnew(const std::string& path);
 
 }  // namespace engine::files

@@ -1,6 +1,7 @@
 // What the start's check of the downloads sets aside, and the player's folder holding FIFOs and links where the game
 // keeps its files.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -271,13 +271,12 @@ int createAnew(const std::string& path) {
     file = open(path.c_str(), kFlags | O_EXCL, S_IRUSR | S_IWUSR);
   }
   if (file < 0) return -1;
-  // Anything else than a plain file, a FIFO or a device, is left alone.
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || ftruncate(file, 0) != 0 ||
-      fchmod(file, S_IRUSR | S_IWUSR) != 0) {
-    close(file);
-    return -1;
-  }
-  return file;
+  // A device is written as it is, and a FIFO, which opened at once only for a reader that waits, is not written.
+  const bool opened = fstat(file, &status) == 0 &&
+                      (S_ISCHR(status.st_mode) ||
+                       (S_ISREG(status.st_mode) && ftruncate(file, 0) == 0 && fchmod(file, S_IRUSR | S_IWUSR) == 0));
+  if (!opened) close(file);
+  return opened ? file : -1;
 }
 
 bool writeAtomically(const std::string& path, std::string_view bytes) {

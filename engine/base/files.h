@@ -49,8 +49,8 @@ bool writeAtomically(const std::string& path, std::string_view bytes);
 /// Adds the bytes at the end of the plain file, made if need be; nothing is written to anything else.
 bool appendTo(const std::string& path, std::string_view bytes);
 /// The plain file of this name, emptied or made, open for writing and readable by its owner alone; a link of this name
-/// is replaced (its target is left as it is). -1 for anything else, a FIFO or a device among them, which is neither
-/// waited on nor written.
+/// is replaced (its target is left as it is), and a device is opened as it is. -1 for anything else, a FIFO among
+/// them, which is never waited on.
 int createAnew(const std::string& path);
 
 }  // namespace engine::files

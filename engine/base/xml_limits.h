@@ -13,8 +13,8 @@ namespace engine {
 inline constexpr std::size_t kLargestXmlBytes = std::size_t{4} << 20;
 inline constexpr int kDeepestXml = 256;
 inline constexpr std::size_t kMostXmlAttributes = 64;
-/// The levels above every node, added up: a flat file of the largest size has about 2 million, the largest shipped
-/// file 70,000, and a file at this limit parses within a third of a second more than a flat one.
+/// The levels above every node, added up: a flat file of the largest size has about 2 million, the shipped files at
+/// most 160,000, and a file at this limit parses within a third of a second more than a flat one.
 inline constexpr std::size_t kMostXmlLevelsWalked = std::size_t{1} << 24;
 
 /// What the parser can meet in the text, never less than it does, whatever the text, as long as the text is UTF-8

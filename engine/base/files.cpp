@@ -26,6 +26,8 @@ struct Folders {
   std::string resources;
   std::string downloads;
   std::string writable = "./";
+  /// Only a folder that was set is the player's own.
+  bool writableIsSet = false;
   float pixelsPerPoint = kDefaultPixelsPerPoint;
   /// Pictures that are shown smaller than their points, and so are baked with fewer pixels.
   std::map<std::string, float, std::less<>> picturePixelsPerPoint;
@@ -47,6 +49,37 @@ class LockedFolders {
 bool isFile(const fs::path& path) {
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);
+}
+
+// Not a link, nor anything else than a plain file.
+bool isPlainFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
+// Each part of `path` in turn equals those of `folder`.
+bool isWithin(const fs::path& path, const fs::path& folder) {
+  auto part = path.begin();
+  for (const fs::path& folderPart : folder) {
+    if (folderPart.empty()) continue;
+    if (part == path.end() || *part != folderPart) return false;
+    ++part;
+  }
+  return true;
+}
+
+// Opens and then asks what the file is, with no wait for a FIFO's other end: asking first leaves a moment in which
+// the name may come to stand for something else.
+int openPlainFile(const std::string& path, int flags) {
+  if (!staysInWritableFolder(path)) return -1;
+  const int file = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
+  if (file < 0) return -1;
+  struct stat status {};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(file);
+    return -1;
+  }
+  return file;
 }
 
 struct Pack {
@@ -136,9 +169,10 @@ std::optional<std::string> readAll(int file, off_t expected) {
 }  // namespace
 
 void setContentRoot(const std::string& folder) {
+  // Read before the lock, which reading takes too.
+  Pack pack = readPack(folder);
   const LockedFolders folders;
   folders->content = folder;
-  Pack pack = readPack(folder);
   folders->pixelsPerPoint = pack.pixelsPerPoint;
   folders->picturePixelsPerPoint = std::move(pack.pictures);
 }
@@ -147,7 +181,11 @@ std::string contentRoot() { return LockedFolders()->content; }
 void setResourceDirectory(const std::string& folder) { LockedFolders()->resources = folder; }
 std::string resourceDirectory() { return LockedFolders()->resources; }
 void setDownloadRoot(const std::string& folder) { LockedFolders()->downloads = folder; }
-void setWritablePath(const std::string& folder) { LockedFolders()->writable = fs::path(folder) / ""; }
+void setWritablePath(const std::string& folder) {
+  const LockedFolders folders;
+  folders->writable = fs::path(folder) / "";
+  folders->writableIsSet = true;
+}
 std::string writablePath() { return LockedFolders()->writable; }
 float pixelsPerPoint() { return LockedFolders()->pixelsPerPoint; }
 
@@ -170,7 +208,8 @@ std::optional<std::string> find(std::string_view name) {
 
   const LockedFolders folders;
   const fs::path root = folders->content;
-  if (const fs::path path = folders->downloads / given.filename(); !folders->downloads.empty() && isFile(path)) {
+  // The game writes its downloads as plain files: a link among them is not one of them.
+  if (const fs::path path = folders->downloads / given.filename(); !folders->downloads.empty() && isPlainFile(path)) {
     return path;
   }
   if (const fs::path path = root / folders->resources / given; isFile(path)) return path;
@@ -185,20 +224,65 @@ std::optional<std::string> read(std::string_view name) {
   return bytes;
 }
 
+bool staysInWritableFolder(const std::string& path) {
+  fs::path writable;
+  {
+    const LockedFolders folders;
+    if (!folders->writableIsSet) return true;
+    writable = folders->writable;
+  }
+  const fs::path given = path.empty() ? fs::path(".") : fs::path(path);
+  std::error_code error;
+  const fs::path folder = fs::absolute(writable, error).lexically_normal();
+  const fs::path absolute = fs::absolute(given, error).lexically_normal();
+  if (error) return false;
+  if (!isWithin(absolute, folder)) return true;
+  const fs::path followed = fs::weakly_canonical(absolute, error);
+  const fs::path followedFolder = fs::weakly_canonical(folder, error);
+  return !error && isWithin(followed, followedFolder);
+}
+
 // The whole file, read in one call of its size (and one that finds its end), rather than in a stream's small reads.
 std::optional<std::string> readPath(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int file = openPlainFile(path, O_RDONLY);
   if (file < 0) return std::nullopt;
   struct stat status {};
   std::optional<std::string> bytes;
-  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) bytes = readAll(file, status.st_size);
+  if (fstat(file, &status) == 0) bytes = readAll(file, status.st_size);
   close(file);
   return bytes;
+}
+
+bool appendTo(const std::string& path, std::string_view bytes) {
+  const int file = openPlainFile(path, O_WRONLY | O_APPEND | O_CREAT);
+  if (file < 0) return false;
+  const bool written = writeAll(file, bytes);
+  return close(file) == 0 && written;
+}
+
+int createAnew(const std::string& path) {
+  if (!staysInWritableFolder(fs::path(path).parent_path())) return -1;
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int file = open(path.c_str(), kFlags, S_IRUSR | S_IWUSR);
+  // A link goes, and its target stays as it is.
+  struct stat status {};
+  if (file < 0 && errno == ELOOP && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+      unlink(path.c_str()) == 0) {
+    file = open(path.c_str(), kFlags | O_EXCL, S_IRUSR | S_IWUSR);
+  }
+  if (file < 0) return -1;
+  // A device is written as it is, and a FIFO, which opened at once only for a reader that waits, is not written.
+  const bool opened = fstat(file, &status) == 0 &&
+                      (S_ISCHR(status.st_mode) ||
+                       (S_ISREG(status.st_mode) && ftruncate(file, 0) == 0 && fchmod(file, S_IRUSR | S_IWUSR) == 0));
+  if (!opened) close(file);
+  return opened ? file : -1;
 }
 
 bool writeAtomically(const std::string& path, std::string_view bytes) {
   std::error_code ignored;
   const fs::path folder = fs::path(path).parent_path();
+  if (!staysInWritableFolder(folder)) return false;
   if (fs::create_directories(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
   std::string temporary = path + ".XXXXXX";
   const int file = mkstemp(temporary.data());

@@ -35,10 +35,22 @@ inline bool exists(std::string_view name) { return find(name).has_value(); }
 
 /// The whole file. A missing one is a content warning.
 std::optional<std::string> read(std::string_view name);
-/// The whole file at exactly this path; silent.
+/// Whether the path, should it lie in the writable folder, stays there with every link on its way followed. Paths
+/// elsewhere stay where they are. The player's folder holds what anybody may have put there, and the game neither
+/// reads nor writes through a link out of it.
+bool staysInWritableFolder(const std::string& path);
+
+/// The whole file at exactly this path, a plain file only: a FIFO or a device is never waited on, and in the writable
+/// folder a link is never followed out of it. Silent.
 std::optional<std::string> readPath(const std::string& path);
 
 /// Replaces the file in one step, making its folder if need be. Only its owner can read either.
 bool writeAtomically(const std::string& path, std::string_view bytes);
+/// Adds the bytes at the end of the plain file, made if need be; nothing is written to anything else.
+bool appendTo(const std::string& path, std::string_view bytes);
+/// The plain file of this name, emptied or made, open for writing and readable by its owner alone; a link of this name
+/// is replaced (its target is left as it is), and a device is opened as it is. -1 for anything else, a FIFO among
+/// them, which is never waited on.
+int createAnew(const std::string& path);
 
 }  // namespace engine::files

@@ -57,14 +57,18 @@ bool isUtf8(std::string_view text) {
   return true;
 }
 
-class DepthScan {
+class ShapeScan {
  public:
-  explicit DepthScan(std::string_view text) : text_(text) {}
+  explicit ShapeScan(std::string_view text) : text_(text) {}
 
-  std::size_t deepest() {
+  // Every construct counts as a node at its level, closers and blanks too.
+  XmlShape shape() {
     std::size_t place = 0;
-    while (place < text_.size()) place = text_[place] == '<' ? behindMarkup(place) : behindText(place);
-    return deepest_;
+    while (place < text_.size()) {
+      shape_.levelsWalked += depth_ + 1;
+      place = text_[place] == '<' ? behindMarkup(place) : behindText(place);
+    }
+    return shape_;
   }
 
   // Whether a declaration's word may be read differently by locale: the parser compares its words through the C
@@ -124,11 +128,13 @@ class DepthScan {
 
   // The element counts from its '<', and what it holds is one level deeper unless it closes itself. Outside quoted
   // values a quote can only open a value, and a '/' only close the element with the '>' behind it: anything else
-  // stops the parser.
+  // stops the parser. Each attribute has its '=' there, and an unquoted value may hold more.
   std::size_t behindElement(std::size_t place) {
-    deepest_ = std::max(deepest_, depth_ + 1);
+    shape_.deepest = std::max(shape_.deepest, depth_ + 1);
+    std::size_t attributes = 0;
     while (place < text_.size()) {
       const char letter = text_[place];
+      if (letter == '=') shape_.mostAttributes = std::max(shape_.mostAttributes, ++attributes);
       if (letter == '"' || letter == '\'') {
         place = behindQuoted(place);
       } else if (letter == '>') {
@@ -175,13 +181,13 @@ class DepthScan {
 
   std::string_view text_;
   std::size_t depth_ = 0;
-  std::size_t deepest_ = 0;
+  XmlShape shape_;
   bool unclear_ = false;
 };
 
 }  // namespace
 
-std::size_t deepestXmlNesting(std::string_view text) { return DepthScan(text).deepest(); }
+XmlShape xmlShape(std::string_view text) { return ShapeScan(text).shape(); }
 
 std::optional<std::string> xmlRefusal(std::string_view text) {
   if (text.size() > kLargestXmlBytes) return "is larger than " + std::to_string(kLargestXmlBytes >> 20) + " MB";
@@ -189,9 +195,17 @@ std::optional<std::string> xmlRefusal(std::string_view text) {
   for (const std::string_view mark : kByteOrderMarks) {
     if (text.find(mark, 1) != std::string_view::npos) return "has a byte-order mark after its start";
   }
-  DepthScan scan(text);
-  if (scan.deepest() > static_cast<std::size_t>(kDeepestXml)) {
+  ShapeScan scan(text);
+  const XmlShape shape = scan.shape();
+  if (shape.deepest > static_cast<std::size_t>(kDeepestXml)) {
     return "is nested deeper than " + std::to_string(kDeepestXml) + " levels";
+  }
+  if (shape.mostAttributes > kMostXmlAttributes) {
+    return "has an element with more than " + std::to_string(kMostXmlAttributes) + " attributes";
+  }
+  if (shape.levelsWalked > kMostXmlLevelsWalked) {
+    return "holds more markup at deeper levels than the game reads (" + std::to_string(shape.levelsWalked) +
+           " levels above its nodes, added up, where " + std::to_string(kMostXmlLevelsWalked) + " are read)";
   }
   if (scan.declarationIsUnclear()) return "has a capital I in a word of its declaration, which locales read apart";
   return std::nullopt;

@@ -28,6 +28,13 @@ std::optional<Image> decodePng(std::string_view bytes, PixelSize stated) {
   return image;
 }
 
+/// A progressive picture is decoded scan after scan, each over the whole picture: the usual progression has 10 scans
+/// and every shipped picture has one, while a file can repeat a scan thousands of times to keep the decoder for
+/// minutes.
+constexpr int kMostJpegScans = 32;
+/// The decoder's level for a warning; trace messages have levels from 0 up.
+constexpr int kJpegWarning = -1;
+
 struct JpegErrors {
   jpeg_error_mgr manager{};
   std::jmp_buf escape{};
@@ -37,7 +44,16 @@ struct JpegErrors {
   std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->escape, 1);
 }
 
-void ignoreJpegMessage(j_common_ptr /*decoder*/) {}
+// A warning means damaged data, which the decoder would go on to show in grey (a file cut short) or in wrong
+// colours: the picture is refused instead.
+void refuseOnWarning(j_common_ptr decoder, int level) {
+  if (level <= kJpegWarning) leaveJpeg(decoder);
+}
+
+// Called as the decoder takes in each row of blocks, of every scan.
+void boundScans(j_common_ptr decoder) {
+  if (reinterpret_cast<j_decompress_ptr>(decoder)->input_scan_number > kMostJpegScans) leaveJpeg(decoder);
+}
 
 // Only plain data lives in this frame, which the library's errors leave by a long jump.
 bool decodeJpegInto(std::string_view bytes, PixelSize stated, Image& image) {
@@ -45,12 +61,16 @@ bool decodeJpegInto(std::string_view bytes, PixelSize stated, Image& image) {
   JpegErrors errors;
   decoder.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = leaveJpeg;
-  errors.manager.output_message = ignoreJpegMessage;
+  errors.manager.emit_message = refuseOnWarning;
   if (setjmp(errors.escape)) {
     jpeg_destroy_decompress(&decoder);
     return false;
   }
   jpeg_create_decompress(&decoder);
+  // Set after the creation, which clears every field but the error handler.
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = boundScans;
+  decoder.progress = &progress;
   jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
   if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
@@ -64,8 +63,7 @@ int KVOCurl::sendAndReceiveWithLog(const std::string& host, int port, const Fiel
   const std::string replyRecord = recordHead(host, port, action) + describeReply(reply, seconds);
 
   const std::lock_guard lock(m_mutex);
-  std::ofstream(engine::files::writablePath() + "exchanges.log", std::ios::app) << requestRecord << '\n'
-                                                                                << replyRecord << '\n';
+  engine::files::appendTo(engine::files::writablePath() + "exchanges.log", requestRecord + '\n' + replyRecord + '\n');
   return result;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/kvo_curl.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "engine/base/files.h"
 #include "platform/http_post.h"
 #include "platform/md5.h"
 
@@ -42,9 +41,9 @@ int receiveText(const HttpPost& post, std::size_t limit, std::string& reply) {
 
 // Writes what arrives, and keeps the bytes beyond the limit that make the file too large.
 int receiveFile(const HttpPost& post, const std::string& path, std::string& reply) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  // Whatever had the name, a link or a FIFO among them, is replaced rather than written through or waited on.
+  const int file = engine::files::createAnew(path);
   if (file >= 0) {
-    fchmod(file, S_IRUSR | S_IWUSR);
     std::size_t total = 0;
     bool written = true;
     const auto write = [&](std::string_view chunk) {

@@ -1,5 +1,5 @@
-// The depth check beside the parser itself: whatever it lets through is read within a small fixed stack, and the
-// parser never nests deeper than the check says.
+// The shape check beside the parser itself: whatever it lets through is read within a small fixed stack, and the
+// parser never nests deeper, meets more attributes in an element or walks more levels than the check says.
 #include <gmock/gmock.h>
 #include <pthread.h>
 #include <tinyxml.h>
@@ -19,13 +19,23 @@ constexpr std::size_t kStackBytes = std::size_t{4} << 20;
 // Texts that the check puts this deep are parsed to see that the parser stays within; deeper ones are not parsed.
 constexpr std::size_t kDeepestParsed = std::size_t{4} * kDeepestXml;
 
-// The deepest element of the parsed tree, found without recursion.
-std::size_t treeDepth(const TiXmlNode& root) {
-  std::size_t deepest = 0;
+std::size_t attributeCount(const TiXmlElement& element) {
+  std::size_t count = 0;
+  for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) ++count;
+  return count;
+}
+
+// The shape of the parsed tree, found without recursion.
+XmlShape treeShape(const TiXmlNode& root) {
+  XmlShape shape;
   std::size_t depth = 0;
   const TiXmlNode* node = root.FirstChild();
   while (node) {
-    if (node->ToElement()) deepest = std::max(deepest, depth + 1);
+    shape.levelsWalked += depth + 1;
+    if (const TiXmlElement* element = node->ToElement()) {
+      shape.deepest = std::max(shape.deepest, depth + 1);
+      shape.mostAttributes = std::max(shape.mostAttributes, attributeCount(*element));
+    }
     if (node->FirstChild()) {
       node = node->FirstChild();
       ++depth;
@@ -38,7 +48,7 @@ std::size_t treeDepth(const TiXmlNode& root) {
     }
     if (node) node = node->NextSibling();
   }
-  return deepest;
+  return shape;
 }
 
 // Runs the work on a thread of its own with a stack of kStackBytes: a parse that recursed too deep ends the program.
@@ -74,6 +84,8 @@ const std::vector<std::string> kPieces = {
     "<a b=\"",
     "<a b='",
     " c=",
+    " d=''",
+    "<a b=c=d ",
     "<b c=\"1\">",
     "</b>",
     "<a b='>'>",
@@ -139,6 +151,7 @@ std::string randomText(std::mt19937& dice, int pieces) {
 
 struct Finding {
   std::string text;
+  const char* what;
   std::size_t bound, parsed;
 };
 
@@ -147,20 +160,27 @@ std::vector<Finding> underEstimates(const std::vector<std::string>& texts, int& 
   std::vector<Finding> found;
   onSmallStack([&] {
     for (const std::string& text : texts) {
-      const std::size_t bound = deepestXmlNesting(text);
+      const XmlShape bound = xmlShape(text);
       const bool refused = xmlRefusal(text).has_value();
-      if (!refused && bound > static_cast<std::size_t>(kDeepestXml)) found.push_back({text, bound, 0});
-      if (bound > kDeepestParsed) continue;
+      if (!refused && bound.deepest > static_cast<std::size_t>(kDeepestXml)) {
+        found.push_back({text, "refused for depth", bound.deepest, 0});
+      }
+      if (bound.deepest > kDeepestParsed) continue;
       TiXmlDocument document;
       document.Parse(text.c_str());
       ++parsedCount;
-      if (const std::size_t depth = treeDepth(document); depth > bound) found.push_back({text, bound, depth});
+      const XmlShape parsed = treeShape(document);
+      for (const auto& [what, checked, met] : {std::tuple{"depth", bound.deepest, parsed.deepest},
+                                               std::tuple{"attributes", bound.mostAttributes, parsed.mostAttributes},
+                                               std::tuple{"levels walked", bound.levelsWalked, parsed.levelsWalked}}) {
+        if (met > checked) found.push_back({text, what, checked, met});
+      }
     }
   });
   return found;
 }
 
-TEST(XmlDepthCheck, NeverPutsTheParserShallowerThanItGoes) {
+TEST(XmlShapeCheck, NeverCountsLessThanTheParserMeets) {
   const unsigned seed = 35;
   std::mt19937 dice(seed);
   std::vector<std::string> texts;
@@ -187,13 +207,13 @@ TEST(XmlDepthCheck, NeverPutsTheParserShallowerThanItGoes) {
   const std::vector<Finding> found = underEstimates(texts, parsed);
   EXPECT_GT(parsed, 20'000) << "seed " << seed;
   for (const Finding& finding : std::vector(found.begin(), found.begin() + std::min<std::size_t>(found.size(), 5))) {
-    ADD_FAILURE() << "seed " << seed << ": the check says " << finding.bound << ", the parser went " << finding.parsed
-                  << " deep in \"" << finding.text.substr(0, 200) << "\"";
+    ADD_FAILURE() << "seed " << seed << ": the check says " << finding.bound << " for " << finding.what
+                  << ", the parser met " << finding.parsed << " in \"" << finding.text.substr(0, 200) << "\"";
   }
   EXPECT_TRUE(found.empty()) << found.size() << " texts";
 }
 
-TEST(XmlDepthCheck, RefusesWhatTheParserMayReadAnotherWay) {
+TEST(XmlShapeCheck, RefusesWhatTheParserMayReadAnotherWay) {
   const struct {
     std::string text;
     const char* refusal;
@@ -211,6 +231,49 @@ TEST(XmlDepthCheck, RefusesWhatTheParserMayReadAnotherWay) {
   for (const std::string text : {"\xEF\xBB\xBF<a>\xC3\xA9</a>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>",
                                  "<?XML version=\"a\"?><a/>", "<a b=\"I\">VERSION</a>"}) {
     EXPECT_FALSE(xmlRefusal(text)) << text;
+  }
+}
+
+// An element with this many distinct attributes: " a=''", " b=''" and on.
+std::string withAttributes(std::size_t count) {
+  std::string text = "<e";
+  for (std::size_t index = 0; index < count; ++index) {
+    text += ' ';
+    for (std::size_t rest = index;; rest /= 26) {
+      text += static_cast<char>('a' + rest % 26);
+      if (rest < 26) break;
+    }
+    text += "=''";
+  }
+  return text + "/>";
+}
+
+// Files that the parser would take seconds or minutes over: a megabyte of attributes in one element, whose each
+// attribute it compares with those before it, and many nodes deep down, from each of which it walks up to the top.
+TEST(XmlShapeCheck, RefusesWhatWouldKeepTheParserLong) {
+  constexpr int kDeep = kDeepestXml - 6;
+  const std::string deepest = repeated("<a>", kDeep);
+  // Each at the level below the deepest.
+  const std::size_t fewestRefusedNodes = kMostXmlLevelsWalked / (kDeep + 1) + 1;
+  const struct {
+    std::string text;
+    const char* refusal;
+  } cases[] = {
+      {withAttributes(100'000), "more than 64 attributes"},
+      {withAttributes(kMostXmlAttributes + 1), "more than 64 attributes"},
+      {withAttributes(kMostXmlAttributes), nullptr},
+      {"<r>" + repeated(withAttributes(kMostXmlAttributes), 5'000) + "</r>", nullptr},
+      {deepest + repeated("<b/>", static_cast<int>(fewestRefusedNodes)), "deeper levels"},
+      {deepest + repeated("<b/>", 1'000), nullptr},
+      {"<r>" + repeated("<b/>", (kLargestXmlBytes - 16) / 4) + "</r>", nullptr},
+  };
+  for (const auto& [text, refusal] : cases) {
+    const auto found = xmlRefusal(text);
+    if (refusal) {
+      EXPECT_THAT(found.value_or("accepted"), HasSubstr(refusal)) << text.substr(0, 60);
+    } else {
+      EXPECT_FALSE(found) << *found << ": " << text.substr(0, 60);
+    }
   }
 }
 

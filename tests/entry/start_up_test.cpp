@@ -24,6 +24,8 @@ using engine::Director;
 using sandbox::Fault;
 using testing::ElementsAre;
 
+// A table as the game reads one.
+constexpr char kTable[] = "\xEF\xBB\xBF[a]\r\nb=1\r\n";
 // The files ini/a.ini and b.png.
 constexpr char kTwoFiles[] =
     R"({"ver":12,"url":"http://127.0.0.1/f","note":"http://n","list":"S1ZPRkxTVAEAAAAJaW5pL2EuaW5pAgAAAAAAAAAFYi5wbmcBAAAAAAAAAA=="})";
@@ -101,7 +103,7 @@ TEST(ResourceDirectory, FollowsTheFramesHeight) {
 
 TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
   server->inject("update", Fault::answer(kTwoFiles), 2);
-  server->inject("f/ini/a.ini", Fault::answer("first"));
+  server->inject("f/ini/a.ini", Fault::answer(kTable));
   const std::string second = pictureBytes(2);
   server->inject("f/b.png", Fault::answer(second));
   launch();
@@ -114,7 +116,7 @@ TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
       },
       "the title");
   EXPECT_THAT(progress, ElementsAre("0", "50", "100"));
-  EXPECT_EQ(bytesOf("a.ini"), "first");
+  EXPECT_EQ(bytesOf("a.ini"), kTable);
   EXPECT_EQ(bytesOf("b.png"), second);
   EXPECT_EQ(bytesOf("res.txt"), "12,1\nb.png,1\nini/a.ini,2\n");
   EXPECT_EQ(kvo::UserPreferences::getString("announcementUrl"), "http://n");
@@ -129,7 +131,7 @@ TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
   show(LoadResourcesScene::createWithScene());
   waitFor<TitleLayer>();
   EXPECT_THAT(bytesOf("res.txt"), testing::MatchesRegex("[0-9]+,1\n"));
-  EXPECT_EQ(bytesOf("a.ini"), "first");
+  EXPECT_EQ(bytesOf("a.ini"), kTable);
 }
 
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
@@ -139,7 +141,7 @@ TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
   const std::string old = pictureBytes(3);
   engine::files::writeAtomically(downloaded("b.png"), old);
   server->inject("update", Fault::answer(kTwoFiles));
-  server->inject("f/ini/a.ini", Fault::answer("first"));
+  server->inject("f/ini/a.ini", Fault::answer(kTable));
   launch();
   waitForTheEnd();
   engine::setMessageBoxHandler({});
@@ -158,14 +160,14 @@ TEST_F(StartUp, ABadDownloadIsDroppedAndABrokenOneSetAsideSoTheGameStillStarts) 
   const std::string wide = pictureBytes(engine::kLargestPictureSide + 1);
   const std::string good = pictureBytes(4);
   server->inject("update", Fault::answer(R"({"ver":12,"url":"http://127.0.0.1/f","list":")" +
-                                         listOf({{"ini/a.ini", 2, 5},
+                                         listOf({{"ini/a.ini", 2, std::string_view(kTable).size()},
                                                  {"b.png", 1, 0},
                                                  {"c.png", 1, good.size() + 1},
                                                  {"d.png", 1, wide.size()},
                                                  {"xml/deep.xml", 1, 0},
                                                  {"e.png", 1, good.size()}}) +
                                          R"("})"));
-  server->inject("f/ini/a.ini", Fault::answer("first"));
+  server->inject("f/ini/a.ini", Fault::answer(kTable));
   server->inject("f/b.png", Fault::answer("not a picture"));
   server->inject("f/c.png", Fault::answer(good));
   server->inject("f/d.png", Fault::answer(wide));

@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -68,6 +73,42 @@ TEST_F(Preferences, ADamagedFileIsKeptAndTheGameStillStarts) {
   restartHost();
   EXPECT_EQ(UserPreferences::getString("name"), "ann");
   EXPECT_TRUE(fs::exists(file_.string() + ".damaged"));
+}
+
+// A FIFO or a link where the preferences are kept is neither waited on nor followed: the host starts with none, and
+// the first change puts a plain file in its place.
+TEST_F(Preferences, AFifoOrALinkInTheirPlaceIsReplacedUnread) {
+  constexpr auto kPromptly = std::chrono::seconds(5);
+  const TempDir elsewhere;
+  const fs::path outside = elsewhere.path() / "preferences.properties";
+  engine::files::writeAtomically(outside, "kept=outside\n");
+  for (const bool fifo : {true, false}) {
+    fs::remove(file_);
+    if (fifo) {
+      ASSERT_EQ(mkfifo(file_.c_str(), S_IRUSR | S_IWUSR), 0);
+    } else {
+      fs::create_symlink(outside, file_);
+    }
+    // Should the start wait on the FIFO, a writer comes and goes, which ends the wait.
+    std::atomic<bool> started = false;
+    std::thread rescue([&] {
+      const auto until = std::chrono::steady_clock::now() + kPromptly;
+      while (!started && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(kPromptly / 100);
+      if (started) return;
+      const int end = open(file_.c_str(), O_RDWR | O_NONBLOCK);
+      std::this_thread::sleep_for(kPromptly / 50);
+      if (end >= 0) close(end);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    restartHost();
+    started = true;
+    rescue.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPromptly) << (fifo ? "a FIFO" : "a link");
+    EXPECT_EQ(UserPreferences::getString("kept"), "") << (fifo ? "a FIFO" : "a link");
+    EXPECT_TRUE(UserPreferences::putString("new", "1"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+  }
+  EXPECT_EQ(engine::files::readPath(outside), "kept=outside\n");
 }
 
 TEST_F(Preferences, ThePasswordRestsEncryptedUnderAKeyOfThisInstallation) {

@@ -1,11 +1,14 @@
 #include "app/update/download_check.h"
 
 #include <tinyxml.h>
+#include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/files.h"
@@ -14,6 +17,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/property_list.h"
 #include "engine/graphics/sprite_frame.h"
+#include "platform/ini_file.h"
 #include "platform/kvo_curl.h"
 #include "platform/utf8.h"
 
@@ -28,6 +32,32 @@ constexpr char kUnfinishedSuffix[] = ".part";
 /// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended, at
 /// the start and at the end of a download alike. A process that dies during a check leaves the name of that file last.
 constexpr char kCheckingFile[] = ".checking";
+/// A sound is decoded this far to see that it decodes, which takes the longest shipped one (48 s) whole: further damage
+/// is the player's to hear, not a start's to wait for.
+constexpr double kCheckedSoundSeconds = 120;
+
+/// The marks of the checks, written to the file at once: a process that is killed keeps what it has written.
+class CheckMarks {
+ public:
+  explicit CheckMarks(const fs::path& path) : file_(engine::files::createAnew(path.string())) {}
+  ~CheckMarks() {
+    if (file_ >= 0) close(file_);
+  }
+  CheckMarks(const CheckMarks&) = delete;
+  CheckMarks& operator=(const CheckMarks&) = delete;
+
+  void begin(const std::string& name) { write(name + '\0'); }
+  void end() { write(std::string(1, '\0')); }
+
+ private:
+  void write(const std::string& bytes) {
+    if (file_ >= 0 && ::write(file_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      close(std::exchange(file_, -1));
+    }
+  }
+
+  int file_;
+};
 
 std::string extensionOf(const std::string& name) {
   std::string extension = fs::path(name).extension().string();
@@ -70,6 +100,56 @@ std::optional<std::string> sheetFault(const std::string& name, const std::string
   return std::nullopt;
 }
 
+// The bytes as the sound library's reader reads a file.
+struct SoundBytes {
+  std::string_view bytes;
+  std::size_t place = 0;
+
+  static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
+    auto& sound = *static_cast<SoundBytes*>(source);
+    const std::size_t taken = size == 0 ? 0 : std::min(count, (sound.bytes.size() - sound.place) / size);
+    std::memcpy(into, sound.bytes.data() + sound.place, taken * size);
+    sound.place += taken * size;
+    return taken;
+  }
+};
+
+// As the game's sound library decodes it: its headers, then its samples up to kCheckedSoundSeconds.
+std::optional<std::string> soundFault(std::string_view bytes) {
+  SoundBytes source{bytes};
+  OggVorbis_File sound;
+  // Read straight through, as no seek is offered.
+  if (ov_open_callbacks(&source, &sound, nullptr, 0, {SoundBytes::read, nullptr, nullptr, nullptr}) != 0) {
+    return "is not a sound";
+  }
+  constexpr int kSampleBytes = 2;
+  const vorbis_info* info = ov_info(&sound, -1);
+  std::optional<std::string> fault;
+  if (!info || info->channels <= 0 || info->rate <= 0) fault = "is not a sound";
+  const double checkedBytes =
+      fault ? 0 : kCheckedSoundSeconds * static_cast<double>(info->rate) * info->channels * kSampleBytes;
+  std::vector<char> buffer(std::size_t{1} << 14);
+  int section = 0;
+  for (double decoded = 0; !fault && decoded < checkedBytes;) {
+    const long got = ov_read(&sound, buffer.data(), static_cast<int>(buffer.size()), 0, kSampleBytes, 1, &section);
+    if (got == 0) break;
+    if (got < 0) fault = "is a sound that does not decode";
+    decoded += static_cast<double>(got);
+  }
+  ov_clear(&sound);
+  return fault;
+}
+
+// As the game reads a table.
+std::optional<std::string> tableFault(std::string_view bytes) {
+  kvo::KVOIniFile table;
+  if (!table.initWithCString(bytes.data(), bytes.size())) {
+    return "is no data file: UTF-8 with a byte-order mark and CR LF line ends is needed";
+  }
+  if (table.getSectionList().empty()) return "is a table without a section";
+  return std::nullopt;
+}
+
 std::optional<std::string> pictureFault(std::string_view bytes) {
   const auto size = engine::statedPictureSize(bytes);
   if (!size) return "is not a picture";
@@ -96,19 +176,38 @@ std::string wholeName(const std::string& name) {
                                            : name;
 }
 
+bool isPlainFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+bool isOwnFolder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(fs::symlink_status(path, error));
+}
+
+// The "set-aside" folder as a folder of the downloads' own, made if need be: a link in its place is removed, never
+// followed, so that no file leaves the player's folder and no other folder's mode is changed.
+bool makeAsideFolder(const fs::path& aside) {
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(aside, error))) fs::remove(aside, error);
+  if (!isOwnFolder(aside) && !fs::create_directory(aside, error)) return false;
+  fs::permissions(aside, fs::perms::owner_all, fs::perm_options::replace | fs::perm_options::nofollow, error);
+  return isOwnFolder(aside);
+}
+
 // Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
 // and forgets it in the record so that the next update fetches it again.
 void setAside(const std::string& folder, const std::string& name, const std::string& fault,
               updater::UpdaterMeta& record) {
   std::error_code error;
   const fs::path path = fs::path(folder) / name;
-  if (!fs::is_regular_file(path, error)) return;
+  if (!isPlainFile(path)) return;
   engine::contentWarning("the downloaded \"" + wholeName(name) + "\" " + fault +
                          "; it is set aside for the shipped one");
   const fs::path aside = fs::path(folder) / kSetAsideFolder;
-  fs::create_directories(aside, error);
-  fs::permissions(aside, fs::perms::owner_all, error);
-  fs::rename(path, aside / wholeName(name), error);
+  if (makeAsideFolder(aside)) fs::rename(path, aside / wholeName(name), error);
+  if (error || !isOwnFolder(aside)) fs::remove(path, error);
   if (error) fs::remove(path, error);
   for (const auto& [listed, entry] : record.getEntries()) {
     if (fs::path(listed).filename() == name) {
@@ -128,7 +227,9 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
     return sheetFault(name, std::string(bytes), pictures);
   }
   if (isPicture(name)) return pictureFault(bytes);
-  if ((extension == ".ini" || extension == ".txt" || extension == ".fnt") &&
+  if (extension == ".ogg") return soundFault(bytes);
+  if (extension == ".ini") return tableFault(bytes);
+  if ((extension == ".txt" || extension == ".fnt") &&
       (bytes.find('\0') != std::string_view::npos || !kvo::is_utf8(bytes))) {
     return "is not a text";
   }
@@ -149,16 +250,19 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   if (!bytes) return "cannot be read";
   const fs::path folder = fs::path(path).parent_path();
   // The same bytes as a file set aside before fail again, or end the process again where its check did.
-  if (engine::files::readPath((folder / kSetAsideFolder / fs::path(entry.name).filename()).string()) == bytes) {
+  const fs::path aside = folder / kSetAsideFolder;
+  if (isOwnFolder(aside) && engine::files::readPath((aside / fs::path(entry.name).filename()).string()) == bytes) {
     return "is the file set aside before";
   }
   // A process that dies in the check leaves the file's name, and the next start sets the file aside unread.
   const fs::path checking = folder / kCheckingFile;
-  std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
-  marks << fs::path(path).filename().string() << '\0' << std::flush;
-  // Its sheet's picture may come later in the same update.
-  auto fault = contentFault(entry.name, *bytes, Pictures::Largest);
-  marks.close();
+  std::optional<std::string> fault;
+  {
+    CheckMarks marks(checking);
+    marks.begin(fs::path(path).filename().string());
+    // Its sheet's picture may come later in the same update.
+    fault = contentFault(entry.name, *bytes, Pictures::Largest);
+  }
   fs::remove(checking, error);
   return fault;
 }
@@ -173,7 +277,7 @@ void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta
   std::vector<fs::path> files;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
-    if (file.is_regular_file(error) && name != kRecordFile && name != kCheckingFile &&
+    if (fs::is_regular_file(file.symlink_status(error)) && name != kRecordFile && name != kCheckingFile &&
         !name.ends_with(kUnfinishedSuffix)) {
       files.push_back(file.path());
     }
@@ -182,24 +286,22 @@ void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta
   // Pictures first, so that a sheet is measured against the picture that stays in use.
   std::stable_partition(files.begin(), files.end(),
                         [](const fs::path& path) { return isPicture(path.filename().string()); });
-  // Each mark goes out to the file at once: a process that is killed keeps what it has written.
-  std::ofstream marks(checking, std::ios::binary | std::ios::trunc);
+  CheckMarks marks(checking);
   // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
   std::map<std::string, std::string> listedNames;
   for (const auto& [listed, entry] : record.getEntries()) listedNames.emplace(fs::path(listed).filename(), listed);
   for (const fs::path& path : files) {
     const std::string name = path.filename().string();
-    marks << name << '\0' << std::flush;
+    marks.begin(name);
     const auto bytes = engine::files::readPath(path.string());
     const auto listed = listedNames.find(name);
     std::optional<std::string> fault =
         bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
               : "cannot be read";
     if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
-    marks << '\0' << std::flush;
+    marks.end();
     if (fault) setAside(folder, name, *fault, record);
   }
-  marks.close();
   fs::remove(checking, error);
 }
 

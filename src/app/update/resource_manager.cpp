@@ -34,8 +34,13 @@ bool ResourceManager::hasFile(const std::string& path) {
 bool ResourceManager::makeDir(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  // Downloads are the player's own, like every other file of the game.
-  if (!error) std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+  // Downloads are the player's own, like every other file of the game; through a link, the mode of a folder elsewhere
+  // would change.
+  if (!error) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace | std::filesystem::perm_options::nofollow,
+                                 error);
+  }
   return !error;
 }
 

@@ -4,6 +4,7 @@ import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.attribute.PosixFilePermissions;
@@ -17,7 +18,12 @@ public final class PreferenceStore {
 
   PreferenceStore(Path file) throws IOException {
     this.file = file;
-    if (!Files.exists(file)) {
+    if (!Files.exists(file, LinkOption.NOFOLLOW_LINKS)) {
+      return;
+    }
+    // A FIFO would hold the start up and a link lead out of the player's folder; the first change replaces either.
+    if (!Files.isRegularFile(file, LinkOption.NOFOLLOW_LINKS)) {
+      Log.warn(file + " is not a plain file; the preferences start empty");
       return;
     }
     try (InputStream input = Files.newInputStream(file)) {

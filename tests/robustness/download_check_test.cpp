@@ -1,0 +1,170 @@
+// What the start's check of the downloads sets aside, and the player's folder holding FIFOs and links where the game
+// keeps its files.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "app/update/download_check.h"
+#include "engine/base/files.h"
+#include "platform/updater_meta.h"
+#include "tests/paths.h"
+
+namespace tolvar::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shipped(const std::string& name) {
+  auto bytes = engine::files::readPath(contentDir() / name);
+  EXPECT_TRUE(bytes) << name;
+  return bytes.value_or("");
+}
+
+std::string withAttributes(int count) {
+  std::string text = "<e";
+  for (int index = 0; index < count; ++index) text += " a" + std::to_string(index) + "=''";
+  return text + "/>";
+}
+
+// The check is as strict as the game and no stricter: every shipped file of the content's folders passes it (the
+// files at the top are the pack's own, which the game never looks for among downloads).
+TEST(DownloadCheck, PassesEveryShippedFile) {
+  int checked = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(contentDir())) {
+    const fs::path relative = fs::relative(entry.path(), contentDir());
+    if (!entry.is_regular_file() || relative.parent_path().empty()) continue;
+    const auto fault = contentFault(relative.string(), shipped(relative.string()), Pictures::Largest);
+    EXPECT_FALSE(fault) << relative << " " << *fault;
+    ++checked;
+  }
+  EXPECT_GT(checked, 300);
+}
+
+// What the game could not read is set aside at the start, with the record forgetting it, rather than warned of at
+// every start; what it reads stays.
+TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
+  const TempDir folder;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string title = shipped("png/title.jpg");
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool setAside;
+  } cases[] = {
+      {"ItemInfo.ini", "", true},
+      {"NickName.ini", bom, true},
+      {"Button.ogg", "OggS and no more", true},
+      {"StartButton.ogg", shipped("music/StartButton.ogg").substr(0, 100), true},
+      {"title.jpg", title.substr(0, title.size() / 2), true},
+      {"crowded.xml", withAttributes(100'000), true},
+      {"SkillInfo.ini", shipped("ini/SkillInfo.ini"), false},
+      {"HeroAttack.ogg", shipped("music/HeroAttack.ogg"), false},
+      {"logo.jpg", shipped("logo/0.jpg"), false},
+  };
+  std::string listed = "1,1\n";
+  for (const auto& [name, bytes, setAside] : cases) {
+    engine::files::writeAtomically(folder.path() / name, bytes);
+    listed += std::string("x/") + name + ",1\n";
+  }
+  engine::files::writeAtomically(folder.path() / "res.txt", listed);
+  updater::UpdaterMeta record((folder.path() / "res.txt").string());
+  record.setSaveFileName((folder.path() / "res.txt").string());
+  ASSERT_TRUE(record.load());
+  setAsideUnreadableDownloads(folder.path(), record);
+  for (const auto& [name, bytes, setAside] : cases) {
+    EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / name).has_value(), setAside) << name;
+    EXPECT_EQ(fs::exists(folder.path() / name), !setAside) << name;
+    EXPECT_EQ(record.getEntries().contains(std::string("x/") + name), !setAside) << name;
+  }
+}
+
+class PlayerFolder : public testing::Test {
+ protected:
+  void SetUp() override { engine::files::setWritablePath(home.path()); }
+
+  fs::path downloads() const {
+    fs::create_directories(home.path() / "downloads");
+    return home.path() / "downloads";
+  }
+
+  TempDir home, elsewhere;
+};
+
+constexpr auto kPromptly = std::chrono::seconds(5);
+
+// Runs the work, which must return promptly although FIFOs lie in its way. Should it wait on one, the FIFOs are
+// opened at both ends, which lets it go on.
+void expectPrompt(const std::string& what, const std::function<void()>& work, const std::vector<fs::path>& fifos) {
+  for (const fs::path& fifo : fifos) ASSERT_EQ(mkfifo(fifo.c_str(), S_IRUSR | S_IWUSR), 0) << fifo;
+  std::packaged_task<void()> task(work);
+  auto done = task.get_future();
+  std::thread worker(std::move(task));
+  const bool prompt = done.wait_for(kPromptly) == std::future_status::ready;
+  EXPECT_TRUE(prompt) << what << " waits on a FIFO";
+  std::vector<int> ends;
+  if (!prompt) {
+    for (const fs::path& fifo : fifos) ends.push_back(open(fifo.c_str(), O_RDWR | O_NONBLOCK));
+  }
+  worker.join();
+  for (const int end : ends) close(end);
+}
+
+TEST_F(PlayerFolder, AFifoWhereAFileIsExpectedHoldsNothingUp) {
+  updater::UpdaterMeta record;
+  expectPrompt("the start's check", [&] { setAsideUnreadableDownloads(downloads(), record); },
+               {downloads() / ".checking"});
+  expectPrompt("the record's reading", [&] { EXPECT_FALSE(updater::UpdaterMeta(downloads() / "res.txt").load()); },
+               {downloads() / "res.txt"});
+  expectPrompt("a preference's reading", [&] { EXPECT_FALSE(engine::files::readPath(home.path() / "prefs.txt")); },
+               {home.path() / "prefs.txt"});
+  expectPrompt("the log of exchanges", [&] { EXPECT_FALSE(engine::files::appendTo(home.path() / "log", "x")); },
+               {home.path() / "log"});
+  engine::files::writeAtomically(downloads() / "a.ini.part", "");
+  expectPrompt("a download's check",
+               [&] { EXPECT_TRUE(downloadFault(downloads() / "a.ini.part", {.name = "ini/a.ini"})); },
+               {downloads() / ".checking"});
+}
+
+// Links that the player's folder holds where the game keeps its files lead nowhere outside it: nothing is read,
+// written, moved or changed there.
+TEST_F(PlayerFolder, ALinkOutOfItIsNeverFollowed) {
+  const fs::path outside = elsewhere.path() / "folder";
+  fs::create_directories(outside);
+  fs::permissions(outside, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  const fs::path secret = elsewhere.path() / "secret";
+  engine::files::writeAtomically(secret, "outside");
+
+  fs::create_directory_symlink(outside, downloads() / "set-aside");
+  engine::files::writeAtomically(downloads() / "ItemInfo.ini", "");
+  fs::create_symlink(secret, downloads() / "Button.ogg");
+  updater::UpdaterMeta record;
+  setAsideUnreadableDownloads(downloads(), record);
+  EXPECT_EQ(fs::status(outside).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(fs::is_empty(outside));
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(downloads() / "set-aside")));
+  EXPECT_TRUE(fs::exists(downloads() / "set-aside" / "ItemInfo.ini"));
+
+  fs::create_symlink(secret, home.path() / "res.txt");
+  fs::create_symlink(home.path() / "downloads" / "set-aside" / "ItemInfo.ini", home.path() / "within");
+  EXPECT_FALSE(engine::files::readPath(home.path() / "res.txt"));
+  EXPECT_EQ(engine::files::readPath(home.path() / "within"), "") << "a link within the folder is followed";
+  fs::create_symlink(secret, downloads() / "a.part");
+  const int file = engine::files::createAnew(downloads() / "a.part");
+  EXPECT_GE(file, 0);
+  close(file);
+  EXPECT_FALSE(engine::files::appendTo(home.path() / "res.txt", "x"));
+  fs::create_directory_symlink(outside, home.path() / "linked");
+  EXPECT_FALSE(engine::files::writeAtomically(home.path() / "linked" / "prefs.txt", "x"));
+  EXPECT_EQ(engine::files::readPath(secret), "outside");
+  EXPECT_TRUE(fs::is_empty(outside));
+}
+
+}  // namespace
+}  // namespace tolvar::test

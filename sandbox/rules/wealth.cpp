@@ -58,7 +58,12 @@ void startDay(Player& player, Seconds now) {
   if (today == player.daily.day && player.loginDays > 0) return;
   player.loginDays = today == player.daily.day + 1 ? player.loginDays + 1 : 1;
 
+  // The game keeps the online award's countdown across days, so its wait goes on where the day before left it.
+  const Daily before = player.daily;
   Daily& daily = player.daily = {};
+  daily.awardWait = before.awardWait;
+  daily.awardWaitFrom = before.awardWaitFrom;
+  daily.awardCheckedAt = before.awardCheckedAt;
   daily.day = today;
   daily.tavernRefreshes = daily.academyRefreshes = kFreeRefreshes + vipLevel(player);
   daily.coinLevies = daily.foodLevies = kFreeLevies + vipLevel(player);

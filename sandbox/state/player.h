@@ -181,7 +181,7 @@ struct Daily {
   int paidLevies = 0;
   int onlineAwards = 0;
   // The online award's wait: what was left of it at the log-in or claim when it was last taken up, -1 for the whole
-  // wait; and the last clock check that the count went on until.
+  // wait; and the last clock check that the count went on until. A new day keeps them, as the game keeps its count.
   Seconds awardWait = -1;
   Seconds awardWaitFrom = 0;
   Seconds awardCheckedAt = 0;

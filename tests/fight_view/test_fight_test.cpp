@@ -206,6 +206,16 @@ TEST_F(TestFight, AimsAndCastsASkillWhichThenCoolsDown) {
   runFrames();
   EXPECT_EQ(find("itmSkillItem", kLevy)->getColor(), engine::kGray);
   EXPECT_EQ(find("itmSkillItem", kCrescent)->getColor(), engine::kWhite);
+
+  // Held down, a usable skill keeps its white tint: only its pressed picture is grey.
+  auto* crescent = dynamic_cast<engine::MenuItem*>(find("itmSkillItem", kCrescent));
+  ASSERT_TRUE(crescent);
+  engine::input::postTouch(TouchPhase::Began, middleOf(crescent));
+  runFrames(2);
+  ASSERT_TRUE(crescent->isSelected());
+  EXPECT_EQ(crescent->getColor(), engine::kWhite);
+  engine::input::postTouch(TouchPhase::Cancelled, middleOf(crescent));
+  runFrames();
 }
 
 TEST_F(TestFight, AnOrderRestsForTwoSeconds) {

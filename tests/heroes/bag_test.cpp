@@ -79,11 +79,16 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   EXPECT_EQ(player().coin, 1000 + 12345);
   EXPECT_EQ(textOf("alreadyUseLabel"), "5");  // the chests went, and each of the three caps takes a place
 
-  // A tap on an empty cell leaves no button that could act on what is no longer shown.
+  // A tap on an empty cell takes the frame and the detail away, and the helm chosen before is no longer the tapped
+  // cell: that hides every button but "TakeApart", which still answers for the helm.
+  ASSERT_TRUE(find("soldierSelected"));
+  ASSERT_TRUE(find("misSellMenuItem"));
   tapCell(10);
-  for (const char* button : {"misuseMenuItem", "misdiscardMenuItem", "misSellMenuItem", "misTakeApartMenuItem"}) {
-    EXPECT_FALSE(find(button)) << button;
-  }
+  EXPECT_FALSE(find("soldierSelected"));
+  EXPECT_EQ(textOf("nameLabel"), "");
+  EXPECT_FALSE(find("misSellMenuItem"));
+  EXPECT_TRUE(find("misTakeApartMenuItem"));
+  EXPECT_EQ(page()->selectedKind(), 2);  // equipment
 
   // The rank-3 helm can be sold and taken apart.
   tapCell(0);
@@ -179,14 +184,16 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   runFor(1);
   EXPECT_EQ(textOf("pageIndexLabel"), "1");
   EXPECT_TRUE(find("soldierSelected"));
-  // The wheel turns the page as a drag does, and lets the chosen cell go rather than frame another.
+  // The wheel turns the page as a drag does: the touch that starts one takes the frame and the detail away, rather
+  // than frame another cell, and leaves the buttons for the cell chosen.
   engine::input::postWheel(middleOf(find("sprItemBg", kFirstCellTag + 1)), -1);
   runFor(1);
   EXPECT_EQ(textOf("pageIndexLabel"), "2");
   EXPECT_FALSE(find("sprRight"));
   EXPECT_TRUE(find("sprLeft"));
   EXPECT_FALSE(find("soldierSelected"));
-  EXPECT_FALSE(find("misuseMenuItem"));
+  EXPECT_EQ(textOf("nameLabel"), "");
+  EXPECT_TRUE(find("misuseMenuItem"));
   tap("sprLeft");
   runFor(1);
   EXPECT_EQ(textOf("pageIndexLabel"), "2");
@@ -230,6 +237,71 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   runFrames(2);
   EXPECT_FALSE(find<BagLayer>());
   EXPECT_EQ(BagModel3Object::sharedBagModel3Object()->getArrayItemsCount(), 0);  // a fresh model
+}
+
+// What each page lets go of when the list says that a cell is touched, no longer touched, or no longer tapped.
+TEST_F(Bag, EachPageLetsGoOfItsChoiceAsItsOwnTableSays) {
+  enum Notice { kSelected, kUnselected, kUnselected2 };
+  struct Case {
+    const char* tab;
+    int cell;
+    Notice notice;
+    bool framed;                       // the frame and the detail stay
+    std::vector<const char*> buttons;  // those still shown
+  };
+  const std::vector<Case> cases{
+      {"misAllProAndEquAndTreLayerMenuItem", 1, kSelected, false, {"misSellMenuItem", "misTakeApartMenuItem"}},
+      {"misAllProAndEquAndTreLayerMenuItem", 1, kUnselected, false, {}},
+      {"misAllProAndEquAndTreLayerMenuItem", 1, kUnselected2, false, {"misTakeApartMenuItem"}},
+      {"misPropsMenuItem", 0, kSelected, false, {"misuseMenuItem", "misdiscardMenuItem"}},
+      {"misPropsMenuItem", 0, kUnselected, false, {}},
+      {"misPropsMenuItem", 0, kUnselected2, false, {}},
+      {"misTreasureMenuItem", 0, kSelected, false, {"misdiscardMenuItem"}},
+      {"misTreasureMenuItem", 0, kUnselected, false, {}},
+      {"misTreasureMenuItem", 0, kUnselected2, true, {}},
+      {"misEquipmentMenuItem", 0, kSelected, false, {"misdiscardMenuItem", "misTakeApartMenuItem"}},
+      {"misEquipmentMenuItem", 0, kUnselected, false, {"misTakeApartMenuItem"}},
+      {"misEquipmentMenuItem", 0, kUnselected2, true, {}},
+  };
+  signIn(Stage::Veteran, [](Player& player) {
+    player.stacks = {Stack{900001, kHelmChest, 3}, Stack{900002, kSteel, 5}};
+    player.pieces = {Piece{900003, 422003, 0}};
+  });
+  enterCity();
+  openFunction("mitBag");
+  waitFor<BagLayer>();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.tab) + " notice " + std::to_string(test.notice));
+    tap(test.tab);
+    runFrames(2);
+    tapCell(test.cell);
+    ASSERT_TRUE(find("soldierSelected"));
+    const std::string name = textOf("nameLabel");
+    ASSERT_NE(name, "");
+    const int chosen = page()->selectedUuid();
+    engine::Node* cell = nullptr;
+    for (const char* stem : {"sprItemBg", "sprEquipmentBg", "sprTreasureBg"}) {
+      if (!cell) cell = find(stem, kFirstCellTag + test.cell);
+    }
+    ASSERT_TRUE(cell);
+    switch (test.notice) {
+      case kSelected:
+        page()->selected(cell);
+        break;
+      case kUnselected:
+        page()->unselected(cell);
+        break;
+      case kUnselected2:
+        page()->unselected2(cell);
+        break;
+    }
+    EXPECT_EQ(find("soldierSelected") != nullptr, test.framed);
+    EXPECT_EQ(textOf("nameLabel"), test.framed ? name : "");
+    for (const char* button : {"misuseMenuItem", "misdiscardMenuItem", "misSellMenuItem", "misTakeApartMenuItem"}) {
+      EXPECT_EQ(find(button) != nullptr, std::ranges::count(test.buttons, std::string_view(button)) > 0) << button;
+    }
+    EXPECT_EQ(page()->selectedUuid(), chosen) << "the choice stays for the buttons";
+  }
 }
 
 TEST_F(Bag, TheAcademyOffersTheFullBagAndRecountsItAfterwards) {

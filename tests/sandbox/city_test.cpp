@@ -8,7 +8,13 @@
 namespace sandbox::test {
 namespace {
 
-using City = SandboxTest;
+class City : public SandboxTest {
+ protected:
+  void claimAfter(Seconds wait, Code expected) {
+    server->advanceClock(wait);
+    EXPECT_EQ(code("get_online_award"), expected) << "after " << wait << " s";
+  }
+};
 
 TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   account("register", {{"name", "ann"}, {"pass", kPassword}});
@@ -237,37 +243,58 @@ TEST_F(City, GiftsComeOnceADayAndAchievementsOnce) {
 }
 
 // The game's city counts down 300 s for each award left before it offers one, from the log-in or the last claim,
-// and takes up at the next log-in what was left when it last saved.
+// and takes up at the next log-in what was left when it last saved, once a minute.
 TEST_F(City, AnOnlineAwardWaitsAsLongAsTheGameCountsDown) {
   signIn();
   ASSERT_EQ(me().daily.onlineAwards, 3);
-  const auto claimAfter = [&](Seconds wait, Code expected) {
-    server->advanceClock(wait);
-    EXPECT_EQ(code("get_online_award"), expected) << "after " << wait << " s";
-  };
   claimAfter(0, Code::NotEarned);
-  claimAfter(880, Code::NotEarned);
-  claimAfter(20, Code::Success);
+  claimAfter(870, Code::NotEarned);
+  claimAfter(30, Code::Success);
   claimAfter(0, Code::NotEarned);
-  claimAfter(580, Code::NotEarned);
-  claimAfter(20, Code::Success);
+  claimAfter(570, Code::NotEarned);
+  claimAfter(30, Code::Success);
   EXPECT_EQ(me().daily.onlineAwards, 1);
 
-  // 200 s of the last 300 went by in the city, up to its last clock check, before the game was closed.
+  // 200 s of the last 300 went by in the city, up to its last clock check, before the game was closed: it had saved
+  // 120 s left.
   server->advanceClock(200);
   ok("clock_check");
-  server->advanceClock(50);
+  server->advanceClock(60);  // closed 10 s later, and started again
   enter(tokenFor("ann", kPassword));
   claimAfter(0, Code::NotEarned);
-  claimAfter(80, Code::NotEarned);
-  claimAfter(20, Code::Success);
+  claimAfter(70, Code::NotEarned);
+  claimAfter(50, Code::Success);
   expectRefused(Code::AlreadyTaken, "get_online_award");
 
-  // A new day's awards wait the whole time again, whatever the day before left.
+  // After the last award of a day the game forgets its count: the next day's awards wait the whole time.
   server->advanceClock(Seconds{86400});
   enter(tokenFor("ann", kPassword));
-  claimAfter(880, Code::NotEarned);
-  claimAfter(20, Code::Success);
+  claimAfter(870, Code::NotEarned);
+  claimAfter(30, Code::Success);
+}
+
+// The game checks the clock every 20 s on a beat of its own, and saves its countdown once a minute on the beat of the
+// last claim; the next log-in takes up the saved value, on a new day too, unless the whole wait is shorter.
+TEST_F(City, AnOnlineAwardTakesUpWhatTheGameSavedOfItsCountdown) {
+  signIn();
+  // The button came on at 900 s, with a clock check; the claim comes 19 s later, just before the next check.
+  claimAfter(919, Code::Success);
+  server->advanceClock(41);
+  ok("clock_check");
+  // 60 s after the claim the game saves 540 s left, and it is closed before its next check.
+  server->advanceClock(19 + 100);
+  enter(tokenFor("ann", kPassword));
+  claimAfter(540, Code::Success);
+
+  // Of the last award's 300 s, 200 went by up to a clock check; the game had saved 120 s left, and a new day brings
+  // three awards whose whole wait is longer.
+  server->advanceClock(200);
+  ok("clock_check");
+  server->advanceClock(10 + Seconds{86400});
+  enter(tokenFor("ann", kPassword));
+  EXPECT_EQ(me().daily.onlineAwards, 3);
+  claimAfter(60, Code::NotEarned);
+  claimAfter(60, Code::Success);
 }
 
 TEST_F(City, ShopChecksCurrencyFundsAndStock) {

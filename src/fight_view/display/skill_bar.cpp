@@ -80,8 +80,7 @@ void SkillBar::updateSkillMenu() {
     const SkillInfo* skill = skillAt(index);
     if (!skill || !isActive(*skill)) continue;
     slot.sweep->setPercentage(static_cast<float>(fight_->getSkillCountdown(index)));
-    const bool bright = isSkillUsable(*skill, *fight_) && !slot.button->isSelected();
-    slot.button->setColor(bright ? engine::kWhite : engine::kGray);
+    slot.button->setColor(isSkillUsable(*skill, *fight_) ? engine::kWhite : engine::kGray);
   }
 }
 

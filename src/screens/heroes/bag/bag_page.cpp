@@ -71,6 +71,12 @@ struct Entries {
   const char* key;
 };
 
+/// What a page lets go of when the list says that a cell is no longer touched or tapped.
+struct Release {
+  bool frameAndDetail;
+  std::array<bool, BagPage::kButtonCount> hides;  // by button
+};
+
 /// What sets the four pages apart.
 struct Traits {
   const char* file;
@@ -80,6 +86,8 @@ struct Traits {
   std::array<Entries, BagPage::kButtonCount> buttons;  // an empty name: the page has no such button
   const char* questionKey;
   int questionTag;
+  Release unselected;
+  Release unselected2;
 };
 
 const Traits& traitsOf(BagPage::Kind kind) {
@@ -95,7 +103,9 @@ const Traits& traitsOf(BagPage::Kind kind) {
          {"misSellMenuItem", "sellLabel", "Sell"},
          {"misTakeApartMenuItem", "takeApartLabel", "TakeApart"}}},
        nullptr,
-       25},
+       25,
+       {true, {true, true, true, true}},
+       {true, {true, true, true, false}}},
       {"PropsLayerUIConfig.xml",
        "PropsLayer",
        true,
@@ -104,7 +114,9 @@ const Traits& traitsOf(BagPage::Kind kind) {
        false,
        {{{"misuseMenuItem", "useLabel", "Use"}, {"misdiscardMenuItem", "discardLabel", "Discard"}, {}, {}}},
        "AreYouSureToDelete",
-       23},
+       23,
+       {true, {true, true, false, false}},
+       {true, {true, true, false, false}}},
       {"TreasureLayerUIConfig.xml",
        "TreasureLayer",
        false,
@@ -113,7 +125,9 @@ const Traits& traitsOf(BagPage::Kind kind) {
        false,
        {{{}, {"misdiscardMenuItem", "discardLabel", "Discard"}, {}, {}}},
        "AreYouSureToDelete",
-       22},
+       22,
+       {true, {false, true, false, false}},
+       {false, {false, true, false, false}}},
       {"EquipmentLayerUIConfig.xml",
        "EquipmentLayer",
        false,
@@ -125,7 +139,9 @@ const Traits& traitsOf(BagPage::Kind kind) {
          {"misdiscardMenuItem", "discardLabel", "Sell"},
          {"misTakeApartMenuItem", "takeApartLabel", "TakeApart"}}},
        "AreYouSureToSell",
-       23},
+       23,
+       {true, {false, false, true, false}},
+       {false, {false, false, true, true}}},
   }};
   return traits.at(static_cast<std::size_t>(kind));
 }
@@ -314,12 +330,13 @@ const BaseItemState* BagPage::selectedRecord() const {
 void BagPage::select(Node* cell) {
   const int index = cell->getTag() - kFirstCellTag;
   const Cell entry = index >= 0 && index < static_cast<int>(cells_.size()) ? cells_[index] : Cell{};
-  if (entry.kind == 0) return clearSelection();
+  // An empty cell only takes the frame and the detail away: the buttons and the choice stay.
+  if (entry.kind == 0) return hideFrameAndDetail();
   selectedUuid_ = entry.uuid;
   selectedKind_ = entry.kind;
   selectedIndex = index;
   const BaseItemState* record = selectedRecord();
-  if (!record) return clearSelection();
+  if (!record) return;
   showButtons(record, entry.kind);
   frame_->setPosition(cell->getPosition() + list_->getLayerForChild()->getPosition() +
                       engine::Point{cell->getContentSize().width / 2, cell->getContentSize().height / 2});
@@ -330,12 +347,23 @@ void BagPage::select(Node* cell) {
 void BagPage::clearSelection() {
   selectedUuid_ = 0;
   selectedKind_ = 0;
-  frame_->setVisible(false);
   showButtons(nullptr, 0);
+  hideFrameAndDetail();
+}
+
+void BagPage::hideFrameAndDetail() {
+  frame_->setVisible(false);
   showDetail(nullptr, 0);
 }
 
-// Every change of the selection sets all buttons, so that none acts on a cell that is not shown.
+void BagPage::letGo(bool frameAndDetail, const std::array<bool, kButtonCount>& hides) {
+  if (frameAndDetail) hideFrameAndDetail();
+  for (std::size_t index = 0; index < buttons_.size(); ++index) {
+    if (buttons_[index] && hides[index]) buttons_[index]->setVisible(false);
+  }
+}
+
+// A chosen cell sets every button by its kind and record; none stays from the cell chosen before.
 void BagPage::showButtons(const BaseItemState* record, int kind) {
   const bool deletable = record && record->getIsDelete();
   const auto* piece = kind == kEquipment ? static_cast<const EquipmentState*>(record) : nullptr;
@@ -379,9 +407,9 @@ void BagPage::refreshCounts() {
 void BagPage::refreshPageIndex() {
   const float contentX = list_->getLayerForChild()->getPosition().x;
   const int page = pageStep_ > 0 ? static_cast<int>((kPageIndexSlack - contentX) / pageStep_) : 0;
-  // The frame stays where it was drawn, over another cell of the new page: the wheel lets the chosen cell go, as the
-  // touch that starts a drag does.
-  if (page != shownPage_) clearSelection();
+  // The frame stays where it was drawn, over another cell of the new page: a page turned by the wheel takes the frame
+  // and the detail away, as the touch that starts a drag does, and leaves the buttons and the choice.
+  if (page != shownPage_) hideFrameAndDetail();
   shownPage_ = page;
   pageIndex_->setString(std::to_string(page + 1));
   leftArrow_->setVisible(page > 0);
@@ -394,17 +422,23 @@ void BagPage::refreshPageIndex() {
   rightArrow_->setVisible(!empty && page + 1 != pages_);
 }
 
-void BagPage::selected(engine::Object*) { clearSelection(); }
+void BagPage::selected(engine::Object*) { hideFrameAndDetail(); }
 
-void BagPage::unselected(engine::Object*) { clearSelection(); }
+void BagPage::unselected(engine::Object*) {
+  const Release& release = traitsOf(kind_).unselected;
+  letGo(release.frameAndDetail, release.hides);
+}
 
 void BagPage::selected2(engine::Object* cell) {
   playButtonSound();
-  if (!cell) return clearSelection();
+  if (!cell) return hideFrameAndDetail();
   select(static_cast<Node*>(cell));
 }
 
-void BagPage::unselected2(engine::Object*) { clearSelection(); }
+void BagPage::unselected2(engine::Object*) {
+  const Release& release = traitsOf(kind_).unselected2;
+  letGo(release.frameAndDetail, release.hides);
+}
 
 void BagPage::menuuseMenuItemCallback() {
   const ItemState* item = selectedKind_ == kItem ? model().getItemStateByUuid(selectedUuid_) : nullptr;

@@ -78,6 +78,9 @@ class BagPage : public Screen, public SelectedDelegate {
   void addEmptyCell(int index);
   void select(engine::Node* cell);
   void clearSelection();
+  void hideFrameAndDetail();
+  /// What the list's notice that a cell is no longer touched or tapped takes away: it differs from page to page.
+  void letGo(bool frameAndDetail, const std::array<bool, kButtonCount>& hides);
   void showButtons(const BaseItemState* record, int kind);
   void showDetail(const BaseItemState* record, int kind);
   void refreshCounts();

@@ -119,7 +119,7 @@ void NewPlayerLayer::showNextLine(const NewPlayerInfo& info) {
 bool NewPlayerLayer::onTouchBegan(const engine::Touch& touch) {
   // The current step is a newer overlay's once a screen has made one.
   const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());
-  if (!info || !getParent() || asideFromDialogue_) return false;
+  if (!info || !getParent()) return false;
   if (info->getType() != TutorialStepType::TextOnly) {
     // Only the focus square, edges included, lets a touch through to the screen below.
     return !focus_.contains(convertToNodeSpace(touch.location));

@@ -121,8 +121,10 @@ bool NewPlayerLayer::onTouchBegan(const engine::Touch& touch) {
   const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());
   if (!info || !getParent()) return false;
   if (info->getType() != TutorialStepType::TextOnly) {
-    // Only the focus square, edges included, lets a touch through to the screen below.
-    return !focus_.contains(convertToNodeSpace(touch.location));
+    // Only the focus square, edges included, lets a touch through to the screen below. A step without one has an empty
+    // rectangle, whose corner would still count as inside it.
+    const bool focused = focus_.size.width > 0 && focus_.size.height > 0;
+    return !(focused && focus_.contains(convertToNodeSpace(touch.location)));
   }
 
   if (line_ < info->getSize() - 1) {

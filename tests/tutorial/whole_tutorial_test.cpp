@@ -459,14 +459,15 @@ std::vector<std::string> linesOutsideTheBubble(NewPlayerLayer& overlay, int step
 /// What the guide's own figure and bubble hide on a step wherever she stands: every step with words shows her, at her
 /// size, beside her bubble, and on these screens no place of the two on the screen clears everything. A step that waits
 /// for a tap anywhere is no exception: the player still reads what lies beneath her.
-bool isUnavoidable(Driver& driver, int step, const std::string& fault) {
-  struct Unavoidable {
-    int step;
-    const char* part;        ///< she or her bubble
-    const char* hidden;      ///< as the fault names it; empty for the words of `label`
-    const char* label = "";  ///< a label whose words change from one visit to the next
-    const char* why = "";    ///< what leaves her no room
-  };
+struct Unavoidable {
+  int step;
+  const char* part;        ///< she or her bubble
+  const char* hidden;      ///< as the fault names it; empty for the words of `label`
+  const char* label = "";  ///< a label whose words change from one visit to the next
+  const char* why = "";    ///< what leaves her no room
+};
+
+const std::vector<Unavoidable>& unavoidable() {
   constexpr const char* kGuide = NewPlayerLayer::kGuideName;
   constexpr const char* kBubble = NewPlayerLayer::kBubbleName;
   constexpr const char* kRoster =
@@ -474,7 +475,7 @@ bool isUnavoidable(Driver& driver, int step, const std::string& fault) {
   constexpr const char* kRaid =
       "the raid's two sides, their plates and the enemy's taunt leave no room for her beside "
       "the bubble";
-  static const Unavoidable kUnavoidable[] = {
+  static const std::vector<Unavoidable> kUnavoidable = {
       {112, kGuide, "\"Promote\"", "", kRoster},
       {112, kGuide, "button misImprove", "", kRoster},
       {112, kGuide, "button misGetAwayMenuItem", "", kRoster},
@@ -486,11 +487,17 @@ bool isUnavoidable(Driver& driver, int step, const std::string& fault) {
       {186, kGuide, "", "pTtfPrologue",
        "the enemy's taunt, drawn at random, runs across the plate that she cannot clear"},
   };
-  return std::ranges::any_of(kUnavoidable, [&](const Unavoidable& known) {
-    if (known.step != step) return false;
-    const std::string hidden = *known.label ? '"' + driver.textOf(known.label) + '"' : known.hidden;
-    return fault == std::string(known.part) + " hides " + hidden;
+  return kUnavoidable;
+}
+
+/// The excuse for a fault on a step, or null.
+const Unavoidable* excuseFor(Driver& driver, int step, const std::string& fault) {
+  const auto known = std::ranges::find_if(unavoidable(), [&](const Unavoidable& excuse) {
+    if (excuse.step != step) return false;
+    const std::string hidden = *excuse.label ? '"' + driver.textOf(excuse.label) + '"' : excuse.hidden;
+    return fault == std::string(excuse.part) + " hides " + hidden;
   });
+  return known == unavoidable().end() ? nullptr : &*known;
 }
 
 /// The window shapes at which the guide must hide nothing: the usual one and the smallest and largest.
@@ -506,6 +513,7 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
   const char* placesFile = std::getenv("TOLVAR_GUIDE_PLACES");
   std::ofstream places;
   if (placesFile) places.open(placesFile);
+  std::set<const Unavoidable*> excused;
   walk.onStep = [&](int step) {
     auto* overlay = find<NewPlayerLayer>();
     const StepView view = viewOf(*this, *overlay, step);
@@ -536,7 +544,9 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
           << step << ": " << what << " is partly off the screen";
     }
     for (const std::string& fault : view.hidden()) {
-      if (!isUnavoidable(*this, step, fault)) ADD_FAILURE() << step << ": " << fault;
+      const Unavoidable* excuse = excuseFor(*this, step, fault);
+      if (!excuse) ADD_FAILURE() << step << ": " << fault;
+      if (excuse) excused.insert(excuse);
     }
     for (const std::string& line : linesOutsideTheBubble(*overlay, step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";
@@ -581,6 +591,11 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
   walk.window = GetParam();
   walk.begin();
   walk.playToEnd();
+  // An excuse for a fault that no longer happens would hide its coming back; words drawn at random may not be drawn.
+  for (const Unavoidable& excuse : unavoidable()) {
+    if (!excused.contains(&excuse) && !*excuse.label)
+      ADD_FAILURE() << excuse.step << " no longer has: " << excuse.part << " hides " << excuse.hidden;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuideAtEveryWindow,

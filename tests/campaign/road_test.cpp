@@ -308,6 +308,7 @@ TEST_F(Campaign, TheTutorialLeadsThroughTheFirstCityWhichItsArmyWins) {
   // The guide stays over the story and lets through only the taps on the city, where she points: they tell it.
   const auto* overlay = find<NewPlayerLayer>();
   ASSERT_TRUE(overlay && overlay->isVisible());
+  snapshot("tutorial_147_story");
   const engine::Rect square = overlay->getFocusRect();
   const engine::Point city = overlay->convertToWorldSpace(square.center());
   const int line = battleModel().getIndexWord();

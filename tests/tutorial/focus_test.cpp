@@ -1,6 +1,5 @@
 #include <fstream>
 #include <string>
-#include <string_view>
 
 #include "engine/base/files.h"
 #include "screens/common/tutorial/new_player_layer.h"
@@ -11,51 +10,33 @@ namespace tolvar::test {
 namespace {
 
 /// Steps of every kind of focus, none with words, each its own last step.
-constexpr const char* kSteps = R"([901]
-Type=0
-Radius=80
-Focus={0,0}
-FocusPicScale=1
-PicPos={8,-92}
-NeedToSaveScene=0
-NeedToGetScene=0
-ArrowDir=4
-Size=0
-Next=-1
-[902]
-Type=3
-Radius=0
-Focus={100,100}
-FocusPicScale=1
-PicPos={8,-92}
-NeedToSaveScene=0
-NeedToGetScene=0
-ArrowDir=4
-Size=0
-Next=-1
-[903]
-Type=3
-Radius=50
-Focus={100,100}
-FocusPicScale=1
-PicPos={8,-92}
-NeedToSaveScene=0
-NeedToGetScene=0
-ArrowDir=4
-Size=0
-Next=-1
-)";
+struct FocusStep {
+  int id;
+  int type;
+  int radius;
+  const char* focus;
+};
+constexpr FocusStep kSteps[] = {{901, 0, 80, "{0,0}"}, {902, 3, 0, "{100,100}"}, {903, 3, 50, "{100,100}"}};
+
+/// As the game's tables are written: UTF-8 with a byte-order mark and CR LF line ends.
+std::string stepTable() {
+  constexpr const char* kRest =
+      "FocusPicScale=1\r\nPicPos={8,-92}\r\nNeedToSaveScene=0\r\nNeedToGetScene=0\r\nArrowDir=4\r\nSize=0\r\nNext=-"
+      "1\r\n";
+  std::string table = "\xEF\xBB\xBF";
+  for (const FocusStep& step : kSteps) {
+    table += "[" + std::to_string(step.id) + "]\r\nType=" + std::to_string(step.type) +
+             "\r\nRadius=" + std::to_string(step.radius) + "\r\nFocus=" + step.focus + "\r\n" + kRest;
+  }
+  return table;
+}
 
 class TutorialFocus : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
     engine::files::setDownloadRoot(home.path());
-    // The game's tables are UTF-8 with a byte-order mark and CR LF line ends.
-    std::string table = "\xEF\xBB\xBF";
-    for (const char letter : std::string_view(kSteps))
-      table += letter == '\n' ? std::string("\r\n") : std::string(1, letter);
-    std::ofstream(home.path() / "NewPlayerInfo.ini", std::ios::binary) << table;
+    std::ofstream(home.path() / "NewPlayerInfo.ini", std::ios::binary) << stepTable();
     model.setStartStep(1);
     model.CaculateOK();
   }

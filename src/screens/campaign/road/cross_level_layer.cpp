@@ -163,9 +163,7 @@ void CrossLevelLayer::GetBattleFightInfo(HeroState* defender, NPCState* defence)
   defence_ = defence;
 }
 
-void CrossLevelLayer::CallFunNCallback1(Node*) {
-  _ShowBattleCityIntroduce(true);
-}
+void CrossLevelLayer::CallFunNCallback1(Node*) { _ShowBattleCityIntroduce(true); }
 
 void CrossLevelLayer::_ShowBattleCityIntroduce(bool show) {
   if (!show) return introduction_->setVisible(false);

@@ -4,10 +4,12 @@
 #include "sandbox/rules/heroes.h"
 #include "screens/campaign/road/battle_dialog_layer.h"
 #include "screens/campaign/road/battle_layer.h"
+#include "screens/campaign/road/battle_model.h"
 #include "screens/campaign/road/cross_level_layer.h"
 #include "screens/campaign/road/pre_fighting_layer.h"
 #include "screens/campaign/road/pre_fighting_selected_hero_layer.h"
 #include "screens/common/models/before_game_model.h"
+#include "screens/common/tutorial/new_player_layer.h"
 #include "screens/common/tutorial/tutorial_step.h"
 #include "screens/heroes/hero_layer.h"
 #include "tests/campaign/hero_screen_route.h"
@@ -289,10 +291,20 @@ TEST_F(Campaign, TheTutorialLeadsThroughTheFirstCityWhichItsArmyWins) {
   snapshot("tutorial_147");
   followTutorial(step::kPickCity);
   ASSERT_TRUE(find<BattleDialogLayer>()) << "the city tells its story";
-  // Taps on the story box tell it, although the tutorial points at the city.
+  // The guide stays over the story and lets through only the taps on the city, where she points: they tell it.
+  const auto* overlay = find<NewPlayerLayer>();
+  ASSERT_TRUE(overlay && overlay->isVisible());
+  snapshot("tutorial_147_story");
+  const engine::Rect square = overlay->getFocusRect();
+  const engine::Point city = overlay->convertToWorldSpace(square.center());
+  const int line = battleModel().getIndexWord();
+  tapAt(overlay->convertToWorldSpace({square.minX() - 1, square.center().y}));
+  runFor(0.25f);
+  EXPECT_EQ(battleModel().getIndexWord(), line) << "a tap beside the city tells the story";
+  ASSERT_TRUE(find<BattleDialogLayer>());
   for (int taps = 0; find<BattleDialogLayer>(); ++taps) {
-    ASSERT_LT(taps, 4) << "the story box takes no taps";
-    tapAt({400, 60});
+    ASSERT_LT(taps, 4) << "taps on the city do not tell the story";
+    tapAt(city);
     runFor(0.25f);
   }
   EXPECT_EQ(tutorialStep(), step::kPickCity);

@@ -207,6 +207,28 @@ TEST_F(FirstFight, ShowsTheTipsAndLinesOfEveryStepAsItsTableGivesThem) {
                                    line(12, "11", a, 5), line(12, "11", b, 5), hideLine(12)));
 }
 
+// A step's timer adds each tick's "dt" and fires a prompt at t s on the tick that brings it to t. The steps that lock
+// the view on their first tick start it just below 0, so with ticks of 50 ms a dialogue's first line (1.5 s) comes with
+// the 31st tick of its step and an order's first tip (1.0 s) with the 21st; the skill lessons start it at 0, and their
+// first prompts (6.5 s and 7.5 s) come with the 130th and the 150th.
+TEST_F(FirstFight, ShowsAStepsFirstPromptOnTheTickThatBringsItsTimerToIt) {
+  constexpr int kMostTicks = 400;
+  const std::pair<int, int> firstPromptTicks[] = {{4, 31}, {6, 21}, {7, 21}, {8, 31}, {10, 130}, {11, 150}, {12, 31}};
+  ASSERT_EQ(static_cast<int>(FightState::kTickSeconds * 1000), 50);
+  begin(1);
+  for (const auto& [step, expected] : firstPromptTicks) {
+    playUntilStep(step, 15);
+    ASSERT_EQ(script.getCurrentStep(), step);
+    const std::size_t shown = prompts.size();
+    int ticks = 0;
+    while (prompts.size() == shown && ticks < kMostTicks) {
+      tick();
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, expected) << "step " << step;
+  }
+}
+
 TEST_F(FirstFight, IgnoresWhatItDidNotAskFor) {
   const auto expectIgnored = [&](std::initializer_list<FightMessage*> commands) {
     const int step = script.getCurrentStep();

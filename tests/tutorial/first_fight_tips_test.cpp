@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <fstream>
+#include <set>
+#include <vector>
 #include "engine/scene/director.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/menu_item.h"
@@ -252,15 +254,16 @@ std::string bestPlace(const PromptView& view) {
 /// What the guide, at her full size beside the bubble, and the arrow, which stands on the ring's top and bounces up,
 /// hide at a prompt wherever she stands: the script fixes the side of her bubble, and a ring lies on the fighter that
 /// the prompt asks for.
-bool isUnavoidable(int prompt, const std::string& fault) {
-  struct Unavoidable {
-    int prompt;
-    const char* fault;
-    const char* why;  ///< what leaves no room
-  };
+struct Unavoidable {
+  int prompt;
+  const char* fault;
+  const char* why;  ///< what leaves no room
+};
+
+const std::vector<Unavoidable>& unavoidable() {
   constexpr const char* kCrowded = "the field is full of squads, and her figure and bubble clear them nowhere else";
   constexpr const char* kAbove = "the arrow bounces up from its ring over what stands above the ringed fighter";
-  static const Unavoidable kUnavoidable[] = {
+  static const std::vector<Unavoidable> kUnavoidable = {
       // The first order: tip 1 on the left, tip 2, then the second order's tips 1 and 2, and the third's.
       {4, "her bubble hides the ring", "her bubble reaches left, to the squad in the top row, from every other place"},
       {4, "the arrow hides \"Soldiers\"", "the ringed squad stands in the top row, below the armies' plates"},
@@ -287,8 +290,14 @@ bool isUnavoidable(int prompt, const std::string& fault) {
       {17, "the arrow hides the squad in cell 7 of the enemy's side", kAbove},
       {18, "the arrow hides her words", "the mark lies in the middle of the field, where her bubble has to be"},
   };
-  return std::ranges::any_of(kUnavoidable,
-                             [&](const Unavoidable& known) { return known.prompt == prompt && fault == known.fault; });
+  return kUnavoidable;
+}
+
+/// The excuse for a fault at a prompt, or null.
+const Unavoidable* excuseFor(int prompt, const std::string& fault) {
+  const auto known = std::ranges::find_if(
+      unavoidable(), [&](const Unavoidable& excuse) { return excuse.prompt == prompt && fault == excuse.fault; });
+  return known == unavoidable().end() ? nullptr : &*known;
 }
 
 // At every prompt of the scripted first fight: the guide, her bubble, a speaking hero and the arrow leave in sight
@@ -300,6 +309,7 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
   std::ofstream places;
   if (placesFile) places.open(placesFile);
   int prompt = 0;
+  std::set<const Unavoidable*> excused;
   std::string justSelected;
   Charge riding;
   playFirstFight(*this, [&] {
@@ -320,7 +330,9 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
         EXPECT_NEAR(onScreen(*find(plate)).minY(), kFieldTop, 12) << plate;
     }
     for (const std::string& fault : view.hidden()) {
-      if (!isUnavoidable(prompt, fault)) ADD_FAILURE() << "prompt " << prompt << ": " << fault;
+      const Unavoidable* excuse = excuseFor(prompt, fault);
+      if (!excuse) ADD_FAILURE() << "prompt " << prompt << ": " << fault;
+      if (excuse) excused.insert(excuse);
     }
     // The arrow stands on its ring: in line with its middle, its tip between the middle and the top, and it is
     // somewhere on the way of its bounce.
@@ -347,6 +359,10 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
   });
   EXPECT_EQ(prompt, 21);
   EXPECT_EQ(engine::Director::shared().getRunningScene(), city);
+  // An excuse for a fault that no longer happens would hide its coming back.
+  for (const Unavoidable& excuse : unavoidable()) {
+    if (!excused.contains(&excuse)) ADD_FAILURE() << "prompt " << excuse.prompt << " no longer has: " << excuse.fault;
+  }
 }
 
 }  // namespace

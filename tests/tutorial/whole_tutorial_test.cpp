@@ -4,6 +4,7 @@
 
 #include "data/game_info.h"
 #include "engine/base/files.h"
+#include "engine/graphics/sprite_frame.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/label.h"
@@ -62,6 +63,36 @@ class WholeTutorial : public Journey {
   TutorialWalk walk{*this};
 };
 
+/// The guide's figure, "u_01_230.png" at three quarters of its size, stands with its lower-left corner 8 to the left of
+/// the step's picture position, drawn over her bubble and her words; a step without words shows none of the three.
+void expectGuideFigure(const NewPlayerLayer& overlay, const NewPlayerInfo& info) {
+  constexpr float kFigureScale = 0.75f;
+  const engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+  const engine::SpriteFrame* figure = frames.require("u_01_230.png");
+  const engine::SpriteFrame* bubble = frames.require("u_01_265.png");
+  std::vector<const engine::Node*> figures;
+  std::ptrdiff_t figureAt = -1, bubbleAt = -1, wordsAt = -1;
+  const std::vector<engine::Node*>& children = overlay.getChildren();
+  for (std::ptrdiff_t index = 0; index < std::ssize(children); ++index) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(children[index]);
+    if (sprite && sprite->getFrame() == figure) figures.push_back(sprite), figureAt = index;
+    if (sprite && sprite->getFrame() == bubble) bubbleAt = index;
+    if (dynamic_cast<const engine::Label*>(children[index])) wordsAt = index;
+  }
+  if (info.getSize() == 0) {
+    EXPECT_TRUE(figures.empty() && bubbleAt < 0 && wordsAt < 0) << info.getId() << ": a step without words";
+    return;
+  }
+  ASSERT_EQ(figures.size(), 1u) << info.getId();
+  const engine::Node& guide = *figures.front();
+  EXPECT_EQ(guide.getPosition(), info.getPicPos() + engine::Point(-8, 0)) << info.getId();
+  EXPECT_EQ(guide.getAnchorPoint(), engine::Point(0, 0)) << info.getId();
+  EXPECT_FLOAT_EQ(guide.getScaleX(), kFigureScale) << info.getId();
+  EXPECT_FLOAT_EQ(guide.getScaleY(), kFigureScale) << info.getId();
+  EXPECT_GT(figureAt, bubbleAt) << info.getId();
+  EXPECT_GT(figureAt, wordsAt) << info.getId();
+}
+
 // Her words match what the taps do: the hero whom the inn card calls stands first and selected when Recruit is ringed,
 // and the reward that the last step speaks of can be claimed once she has finished.
 TEST_F(WholeTutorial, LeadsFromAnEmptyHomeThroughEveryStep) {
@@ -71,6 +102,8 @@ TEST_F(WholeTutorial, LeadsFromAnEmptyHomeThroughEveryStep) {
     EXPECT_TRUE(seen.empty() || step > *seen.rbegin()) << step;
     seen.insert(step);
     snapshot("tutorial_" + std::to_string(step));
+    expectGuideFigure(*find<NewPlayerLayer>(),
+                      *NewPlayerModel3Object::sharedNewPlayerModel3Object()->getNewPlayerInfo(step));
     if (step == step::kRecruit) {
       // Each offer's card bears its hero's id; the first is the one that the card promised.
       called = findAll("pTtfHeroName").front()->getParent()->getTag();
@@ -134,7 +167,7 @@ TEST_F(WholeTutorial, GoesOnAfterBothFightsAreLost) {
 // A tap a point beside the focus square, on any side, is swallowed, even where the button below reaches out there.
 TEST_F(WholeTutorial, NoStrayTapKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
   walk.onStep = [&](int step) {
-    const auto* overlay = find<NewPlayerLayer>();
+    auto* overlay = find<NewPlayerLayer>();
     const engine::Rect square = overlay->getFocusRect();
     const engine::Point focus = overlay->convertToWorldSpace(square.center());
     const engine::Rect screen{{}, engine::kDesignSize};
@@ -147,6 +180,8 @@ TEST_F(WholeTutorial, NoStrayTapKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
                                          {middleX, square.maxY() + 1}}) {
         const engine::Point at = overlay->convertToWorldSpace(beside);
         if (!screen.contains(at)) continue;
+        EXPECT_TRUE(overlay->onTouchBegan(engine::Touch{.location = at}))
+            << step << ": the overlay lets (" << at.x << ", " << at.y << ") through";
         tapAt(at);
         EXPECT_EQ(tutorialStep(), step) << "a tap at (" << at.x << ", " << at.y << ") beside the focus";
         EXPECT_EQ(find<NewPlayerLayer>(), overlay) << step;
@@ -179,7 +214,6 @@ struct StepView {
   Areas beneath;  ///< the words, buttons and icons of the screens beneath the step's one
   engine::Rect ring;
   engine::Size arrowSize;
-  bool waitsForATap = false;
   engine::Rect arrowNow;
 
   /// What the parts hide when the guide stands `shift` away from where she is.
@@ -194,8 +228,7 @@ struct StepView {
         }
       }
     };
-    // A step that waits for a tap anywhere takes no button, so there she may stand over them.
-    check(guide, shift, waitsForATap ? Areas{} : kept);
+    check(guide, shift, kept);
     for (const Areas* shown : {&words, &targets, &bars}) {
       check(guide, shift, *shown);
       check(arrow, {}, *shown);
@@ -353,7 +386,6 @@ StepView viewOf(const Driver& driver, const NewPlayerLayer& overlay, int step) {
     }
   }
   const NewPlayerInfo* info = NewPlayerModel3Object::sharedNewPlayerModel3Object()->getNewPlayerInfo(step);
-  view.waitsForATap = info && info->getType() == TutorialStepType::TextOnly;
   // Where the arrow lies over its whole bounce, rather than where it happens to be.
   if (info && view.arrowSize.width > 0 && info->getType() == TutorialStepType::CircleFocus)
     view.arrow.emplace_back(NewPlayerLayer::kArrowName,
@@ -424,29 +456,48 @@ std::vector<std::string> linesOutsideTheBubble(NewPlayerLayer& overlay, int step
   return out;
 }
 
-/// What the guide's own figure hides on a step wherever she stands: every step with words shows her, at her size,
-/// beside her bubble, and on these screens no place of the two on the screen clears everything.
-bool isUnavoidable(Driver& driver, int step, const std::string& fault) {
-  struct Unavoidable {
-    int step;
-    const char* hidden;      ///< as the fault names it; empty for the words of `label`
-    const char* label = "";  ///< a label whose words change from one visit to the next
-    const char* why = "";    ///< what leaves her no room
+/// What the guide's own figure and bubble hide on a step wherever she stands: every step with words shows her, at her
+/// size, beside her bubble, and on these screens no place of the two on the screen clears everything. A step that waits
+/// for a tap anywhere is no exception: the player still reads what lies beneath her.
+struct Unavoidable {
+  int step;
+  const char* part;        ///< she or her bubble
+  const char* hidden;      ///< as the fault names it; empty for the words of `label`
+  const char* label = "";  ///< a label whose words change from one visit to the next
+  const char* why = "";    ///< what leaves her no room
+};
+
+const std::vector<Unavoidable>& unavoidable() {
+  constexpr const char* kGuide = NewPlayerLayer::kGuideName;
+  constexpr const char* kBubble = NewPlayerLayer::kBubbleName;
+  constexpr const char* kRoster =
+      "the roster's cells, buttons and captions fill the screen around the cell that it explains";
+  constexpr const char* kRaid =
+      "the raid's two sides, their plates and the enemy's taunt leave no room for her beside "
+      "the bubble";
+  static const std::vector<Unavoidable> kUnavoidable = {
+      {112, kGuide, "\"Promote\"", "", kRoster},
+      {112, kGuide, "button misImprove", "", kRoster},
+      {112, kGuide, "button misGetAwayMenuItem", "", kRoster},
+      {112, kGuide, "button misSoldierPhalanx31MenuItem", "", kRoster},
+      {112, kBubble, "button misSoldierPhalanx31MenuItem", "", kRoster},
+      {112, kBubble, "button misSoldierPhalanx32MenuItem", "", kRoster},
+      {112, kBubble, "button misSoldierPhalanx33MenuItem", "", kRoster},
+      {186, kGuide, "picture sprPrologueBG", "", kRaid},
+      {186, kGuide, "", "pTtfPrologue",
+       "the enemy's taunt, drawn at random, runs across the plate that she cannot clear"},
   };
-  static const Unavoidable kUnavoidable[] = {
-      {112, "\"Promote\"", "",
-       "the roster's cells, buttons and captions fill the screen around the cell that it explains"},
-      {186, "picture sprPrologueBG", "",
-       "the raid's two sides, their plates and the enemy's taunt leave no room for her beside the bubble"},
-      {186, "", "pTtfPrologue", "the enemy's taunt, drawn at random, runs across the plate that she cannot clear"},
-  };
-  constexpr std::string_view kFigure = "tutorialGuide hides ";
-  if (!fault.starts_with(kFigure)) return false;
-  const std::string what = fault.substr(kFigure.size());
-  return std::ranges::any_of(kUnavoidable, [&](const Unavoidable& known) {
-    const std::string hidden = *known.label ? '"' + driver.textOf(known.label) + '"' : known.hidden;
-    return known.step == step && what == hidden;
+  return kUnavoidable;
+}
+
+/// The excuse for a fault on a step, or null.
+const Unavoidable* excuseFor(Driver& driver, int step, const std::string& fault) {
+  const auto known = std::ranges::find_if(unavoidable(), [&](const Unavoidable& excuse) {
+    if (excuse.step != step) return false;
+    const std::string hidden = *excuse.label ? '"' + driver.textOf(excuse.label) + '"' : excuse.hidden;
+    return fault == std::string(excuse.part) + " hides " + hidden;
   });
+  return known == unavoidable().end() ? nullptr : &*known;
 }
 
 /// The window shapes at which the guide must hide nothing: the usual one and the smallest and largest.
@@ -462,6 +513,7 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
   const char* placesFile = std::getenv("TOLVAR_GUIDE_PLACES");
   std::ofstream places;
   if (placesFile) places.open(placesFile);
+  std::set<const Unavoidable*> excused;
   walk.onStep = [&](int step) {
     auto* overlay = find<NewPlayerLayer>();
     const StepView view = viewOf(*this, *overlay, step);
@@ -492,7 +544,9 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
           << step << ": " << what << " is partly off the screen";
     }
     for (const std::string& fault : view.hidden()) {
-      if (!isUnavoidable(*this, step, fault)) ADD_FAILURE() << step << ": " << fault;
+      const Unavoidable* excuse = excuseFor(*this, step, fault);
+      if (!excuse) ADD_FAILURE() << step << ": " << fault;
+      if (excuse) excused.insert(excuse);
     }
     for (const std::string& line : linesOutsideTheBubble(*overlay, step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";
@@ -537,6 +591,11 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
   walk.window = GetParam();
   walk.begin();
   walk.playToEnd();
+  // An excuse for a fault that no longer happens would hide its coming back; words drawn at random may not be drawn.
+  for (const Unavoidable& excuse : unavoidable()) {
+    if (!excused.contains(&excuse) && !*excuse.label)
+      ADD_FAILURE() << excuse.step << " no longer has: " << excuse.part << " hides " << excuse.hidden;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuideAtEveryWindow,

@@ -142,8 +142,6 @@ void CrossLevelLayer::menuFightCallback(const CityRoad::City& city) {
   const bool firstTime = orEmpty(state, &BattleCityState::getFirstTime) == 1;
   if (!firstTime && orEmpty(state, &BattleCityState::getEvaluate) == kWorstGrade) showTip(kSection, "DLevelTip");
   if (firstTime || model.getIsNeedIntroduce()) {
-    // The tutorial asks for a tap on the city; its story box must take the taps that tell the story.
-    tutorial::stepAside(this, true);
     playDialogue(city.id, &CrossLevelLayer::CallFunNCallback1);
   } else {
     _ShowBattleCityIntroduce(true);
@@ -165,10 +163,7 @@ void CrossLevelLayer::GetBattleFightInfo(HeroState* defender, NPCState* defence)
   defence_ = defence;
 }
 
-void CrossLevelLayer::CallFunNCallback1(Node*) {
-  tutorial::stepAside(this, false);
-  _ShowBattleCityIntroduce(true);
-}
+void CrossLevelLayer::CallFunNCallback1(Node*) { _ShowBattleCityIntroduce(true); }
 
 void CrossLevelLayer::_ShowBattleCityIntroduce(bool show) {
   if (!show) return introduction_->setVisible(false);

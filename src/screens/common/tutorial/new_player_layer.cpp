@@ -119,10 +119,12 @@ void NewPlayerLayer::showNextLine(const NewPlayerInfo& info) {
 bool NewPlayerLayer::onTouchBegan(const engine::Touch& touch) {
   // The current step is a newer overlay's once a screen has made one.
   const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());
-  if (!info || !getParent() || asideFromDialogue_) return false;
+  if (!info || !getParent()) return false;
   if (info->getType() != TutorialStepType::TextOnly) {
-    // Only the focus square, edges included, lets a touch through to the screen below.
-    return !focus_.contains(convertToNodeSpace(touch.location));
+    // Only the focus square, edges included, lets a touch through to the screen below. A step without one has an empty
+    // rectangle, whose corner would still count as inside it.
+    const bool focused = focus_.size.width > 0 && focus_.size.height > 0;
+    return !(focused && focus_.contains(convertToNodeSpace(touch.location)));
   }
 
   if (line_ < info->getSize() - 1) {

@@ -28,12 +28,6 @@ class NewPlayerLayer : public engine::Layer {
   /// The wheel would skip the guide's lines, or scroll a button away from under the focus.
   bool onWheel(engine::Point location, float notches) override { return true; }
 
-  /// Hidden and taking no taps, while a dialogue plays over the step's screen.
-  void stepAside(bool aside) {
-    asideFromDialogue_ = aside;
-    setVisible(!aside);
-  }
-
   engine::Rect getFocusRect() const { return focus_; }
   void setFocusRect(const engine::Rect& focus) { focus_ = focus; }
   int getCurIndexWord() const { return line_; }
@@ -52,7 +46,6 @@ class NewPlayerLayer : public engine::Layer {
   engine::Rect focus_;
   engine::Label* words_ = nullptr;
   int line_ = 0;
-  bool asideFromDialogue_ = false;
 };
 
 }  // namespace tolvar

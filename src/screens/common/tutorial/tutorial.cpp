@@ -22,12 +22,6 @@ bool advance(int from, int to, engine::Node* parent, int z) {
   return true;
 }
 
-void stepAside(engine::Node* parent, bool aside) {
-  for (engine::Node* child : parent->getChildren()) {
-    if (auto* overlay = dynamic_cast<NewPlayerLayer*>(child)) overlay->stepAside(aside);
-  }
-}
-
 bool follow(int from, int to, engine::Node* parent, int z) {
   if (!isAt(from)) return false;
   show(to, parent, z);

@@ -26,8 +26,4 @@ bool advance(int from, int to, engine::Node* parent, int z = kOverlayZ);
 /// The same without `allowNext`, for when the overlay of `from` went with its screen.
 bool follow(int from, int to, engine::Node* parent, int z = kOverlayZ);
 
-/// While a dialogue plays over a step's screen, the step's overlays among `parent`'s children hide and let every tap
-/// through to it, until the dialogue ends.
-void stepAside(engine::Node* parent, bool aside);
-
 }  // namespace tolvar::tutorial

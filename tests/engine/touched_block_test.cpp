@@ -7,7 +7,10 @@
 #include <string>
 #include <thread>
 
+#include "engine/graphics/device.h"
 #include "engine/graphics/picture_loader.h"
+#include "engine/graphics/texture_cache.h"
+#include "engine/widgets/sprite.h"
 #include "tests/engine/fixture.h"
 #include "tests/engine/resident_pages.h"
 #include "tests/paths.h"
@@ -43,7 +46,30 @@ TEST(TouchedBlockTest, OnlyLargeTexturesThatTheHeapHoldsGetABlock) {
   }
 }
 
+TEST(TouchedBlockTest, TexturesAreInTheHeapOnlyWhereTheProcessorDraws) {
+  const struct {
+    const char* renderer;
+    const char* glRenderer;
+    bool inProcess;
+  } kCases[] = {
+      {"software", "", true},
+      {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"opengles2", "softpipe", true},
+      {"opengl", "Software Rasterizer", true},
+      {"opengl", "", true},
+      {"opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"opengl", "AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", false},
+      {"opengles2", "NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+      {"direct3d11", "", false},
+  };
+  for (const auto& [renderer, glRenderer, inProcess] : kCases) {
+    EXPECT_EQ(device::makesTexturesInProcess(renderer, glRenderer), inProcess) << renderer << " " << glRenderer;
+  }
+}
+
 struct LandingTest : EngineTest {
+  ~LandingTest() override { setTexturesInHeap(true); }
+
   static pictures::Taken takeOnceIdle(const std::string& name, bool wait = false) {
     while (pictures::isBusy()) std::this_thread::yield();
     return pictures::take(name, wait);
@@ -80,6 +106,30 @@ TEST_F(LandingTest, AFrameTakesALargePictureWithMemoryTouchedForItsTexture) {
   const pictures::Taken second = takeOnceIdle("second.png");
   ASSERT_TRUE(second.image);
   EXPECT_FALSE(second.landing.empty());
+}
+
+// With a graphics card the texture lies in the card's memory: a frame makes a large picture as soon as it is decoded,
+// with no block touched for it. Drawn through the software driver, it waits a frame for its block.
+TEST_F(LandingTest, OnlyTheSoftwareDriverWaitsAFrameForTouchedMemory) {
+  for (const bool inHeap : {false, true}) {
+    ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true, .mute = true}));
+    setTexturesInHeap(inHeap);
+    const std::string name = inHeap ? "software.png" : "card.png";
+    Image::filled({1000, 1000}, kBlue).savePng(folder.path() / name);
+    Sprite* sprite = add(Sprite::create(name), {400, 240});
+    while (pictures::isBusy()) std::this_thread::yield();
+    EXPECT_EQ(TouchedBlock::held(), 0);
+    director.drawFrame();
+    EXPECT_EQ(sprite->getTexture()->isOnDevice(), !inHeap) << name;
+    while (pictures::isBusy()) std::this_thread::yield();
+    EXPECT_EQ(TouchedBlock::held(), inHeap ? 1 : 0) << name;
+    director.drawFrame();
+    EXPECT_TRUE(sprite->getTexture()->isOnDevice()) << name;
+    EXPECT_EQ(TouchedBlock::held(), 0) << name;
+    sprite->removeFromParent();
+    window::close();
+  }
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 }  // namespace

@@ -22,10 +22,11 @@ constexpr Color4 kBlue{0, 0, 255, 255};
 
 // The driver's storage for a texture, asked for right after the block is freed, lands on the block's touched pages,
 // also when the block was the top of the heap or sat between others. Checked by a program of its own, which keeps the
-// system's allocator in every build and sets it up as the host does.
+// system's allocator in every build and sets it up from the host's own settings file.
 TEST(TouchedBlockTest, TheDriversNextTextureLandsOnTheTouchedPages) {
   const std::string probe = (tolvar::test::binDir() / "touched_block_probe").string();
-  const int status = std::system(("'" + probe + "'").c_str());
+  const std::string settings = (tolvar::test::sourceDir() / "host" / "memory_settings").string();
+  const int status = std::system(("'" + probe + "' '" + settings + "'").c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "textures that landed on fresh pages";
 }

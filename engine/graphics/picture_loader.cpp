@@ -106,10 +106,11 @@ class Loader {
   void work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return nextJob() != jobs_.end() || nextToLand() != jobs_.end() || freed_; });
+      wake_.wait(lock, [&] { return nextJob() != jobs_.end() || nextToLand() != jobs_.end() || mayGiveBack(); });
       // What uploads and dropped textures freed stays in the heap until it is given back, and a block or a picture
       // that does not fit in its place would add to it.
-      if (std::exchange(freed_, false)) {
+      if (mayGiveBack()) {
+        freed_ = false;
         lock.unlock();
         giveBackFreedPages();
         lock.lock();
@@ -145,6 +146,11 @@ class Loader {
     dropOldest();
     done_.notify_all();
   }
+
+  /// Not while a block is held: giving back would take the freed pages of a block that the drawing thread has just
+  /// released for its texture, which then lands on fresh pages, or make the upload wait for the heap. The upload tells
+  /// the worker once it is done.
+  bool mayGiveBack() const { return freed_ && TouchedBlock::held() == 0; }
 
   /// The first decoded picture that a frame wants memory for, while no other holds or is given any: each block is as
   /// large as its texture.

@@ -25,6 +25,7 @@ constexpr std::size_t kLargestBlockBytes = (std::size_t{32} << 20) - (std::size_
 std::atomic<int> blocksHeld{0};
 std::atomic<bool> inTheHeap{true};
 std::atomic<std::int64_t> longestGiveBackMicroseconds{0};
+std::atomic<int> givenBack{0};
 
 #ifdef __GLIBC__
 // The allocator's own thresholds, which a process that the host did not set up keeps: blocks from 128 KiB on are
@@ -68,6 +69,7 @@ void giveBackFreedPages() {
   if (!texturesInHeap()) return;
   const auto start = std::chrono::steady_clock::now();
   malloc_trim(0);
+  givenBack.fetch_add(1);
   const auto held = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   std::int64_t longest = longestGiveBackMicroseconds.load();
   while (held.count() > longest && !longestGiveBackMicroseconds.compare_exchange_weak(longest, held.count())) {
@@ -76,6 +78,8 @@ void giveBackFreedPages() {
 }
 
 double longestGiveBackMilliseconds() { return static_cast<double>(longestGiveBackMicroseconds.load()) / 1e3; }
+
+int givingsBack() { return givenBack.load(); }
 
 TouchedBlock& TouchedBlock::operator=(TouchedBlock&& other) noexcept {
   if (this != &other) {

@@ -24,8 +24,9 @@ bool texturesInHeap();
 /// Gives the heap's freed pages back to the system when textures come from the heap, and nothing otherwise. Every
 /// thread that allocates waits meanwhile, for there is one heap; call it off the drawing thread.
 void giveBackFreedPages();
-/// The longest that one giving back has held the heap so far, in milliseconds.
+/// The longest that one giving back has held the heap so far, in milliseconds, and how many there were.
 double longestGiveBackMilliseconds();
+int givingsBack();
 
 /// Memory whose pages a worker has touched, for the device's next large texture to land on. A software driver writes
 /// the whole of a new texture at once, and on fresh memory nearly all of that time is page faults: some 14 ms of the

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -107,6 +108,28 @@ TEST_F(LandingTest, AFrameTakesALargePictureWithMemoryTouchedForItsTexture) {
   const pictures::Taken second = takeOnceIdle("second.png");
   ASSERT_TRUE(second.image);
   EXPECT_FALSE(second.landing.empty());
+}
+
+// The heap's freed pages go back only once no block is held: giving back meanwhile would take the pages of the block
+// that the drawing thread releases for its texture.
+TEST_F(LandingTest, TheHeapIsGivenBackOnlyOnceTheTextureIsMade) {
+  Image::filled({1000, 1000}, kBlue).savePng(folder.path() / "large.png");
+  pictures::decodeFor("large.png");
+  EXPECT_FALSE(takeOnceIdle("large.png").image);
+  pictures::Taken large = takeOnceIdle("large.png");
+  ASSERT_FALSE(large.landing.empty());
+
+  const int before = givingsBack();
+  pictures::memoryFreed();
+  // Time enough for the worker, which would give back at once.
+  constexpr auto kWorkersTime = std::chrono::milliseconds(200);
+  std::this_thread::sleep_for(kWorkersTime);
+  EXPECT_EQ(givingsBack(), before) << "while the block is held";
+
+  large.landing.release();
+  pictures::memoryFreed();
+  for (int tries = 0; tries < 100 && givingsBack() == before; ++tries) std::this_thread::sleep_for(kWorkersTime / 10);
+  EXPECT_EQ(givingsBack(), before + 1);
 }
 
 // With a graphics card the texture lies in the card's memory: a frame makes a large picture as soon as it is decoded,

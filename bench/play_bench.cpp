@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/ids.h"
+#include "engine/graphics/touched_block.h"
 #include "engine/scene/director.h"
 #include "engine/system/window.h"
 #include "screens/city/main_game_layer.h"
@@ -344,6 +345,8 @@ void measureMemory() {
   bench.runFor(kRestSeconds);
   std::printf("game_peak_rss_mb_fight: %.0f\n", megabytesOf("VmHWM:"));
   std::printf("game_rss_after_fight_mb: %.0f\n", megabytesOf("VmRSS:"));
+  // Every thread that allocates waits while the heap's freed pages are given back.
+  std::printf("malloc_trim_longest_hold_ms: %.1f\n", engine::longestGiveBackMilliseconds());
   close(toSandbox[1]);
   waitpid(sandbox, nullptr, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
@@ -9,6 +10,11 @@
 /// What the rest of the engine asks of the open window's renderer; the backend implements it. For the thread that
 /// drives the frames.
 namespace engine::device {
+
+/// Whether a renderer makes its textures in the process's own memory, by SDL's name for it and, for one that draws
+/// through OpenGL, OpenGL's name of the renderer: SDL's software renderer does, and so does OpenGL that the processor
+/// rasterises. One that draws through OpenGL without naming its renderer is taken to, as before names were asked.
+bool makesTexturesInProcess(std::string_view renderer, std::string_view glRenderer);
 
 /// Null when it fails. The result may be dropped on any thread.
 std::shared_ptr<DeviceTexture> upload(const Image& image, TextureParameters parameters);

@@ -1,7 +1,5 @@
 #include "engine/graphics/picture_loader.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -55,9 +53,11 @@ class Loader {
       if (fileName != working_) std::rotate(jobs_.begin(), job, std::next(job));
       return {.asked = true};
     }
-    // A frame that may not wait draws without a large picture until memory is touched for its texture. The blocks
-    // come one at a time and are held only until the upload, so the game's peak memory stays where it was.
-    if (!wait && !job->landingMade && TouchedBlock::suits({job->image->width, job->image->height})) {
+    // A frame that may not wait draws without a large picture until memory is touched for its texture, where the
+    // driver makes textures in the heap. The blocks come one at a time and are held only until the upload, so the
+    // game's peak memory stays where it was.
+    if (!wait && !job->landingMade && texturesInHeap() &&
+        TouchedBlock::suits({job->image->width, job->image->height})) {
       job->landingWanted = true;
       wake_.notify_all();
       return {.asked = true};
@@ -80,6 +80,8 @@ class Loader {
   }
 
   void memoryFreed() {
+    // With a graphics card neither a block nor the heap's freed pages would serve a texture.
+    if (!texturesInHeap()) return;
     const std::lock_guard lock(mutex_);
     freed_ = true;
     wake_.notify_all();
@@ -104,12 +106,13 @@ class Loader {
   void work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return nextJob() != jobs_.end() || nextToLand() != jobs_.end() || freed_; });
+      wake_.wait(lock, [&] { return nextJob() != jobs_.end() || nextToLand() != jobs_.end() || mayGiveBack(); });
       // What uploads and dropped textures freed stays in the heap until it is given back, and a block or a picture
       // that does not fit in its place would add to it.
-      if (std::exchange(freed_, false)) {
+      if (mayGiveBack()) {
+        freed_ = false;
         lock.unlock();
-        giveBackFreedMemory();
+        giveBackFreedPages();
         lock.lock();
         continue;
       }
@@ -131,12 +134,6 @@ class Loader {
     }
   }
 
-  static void giveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-  }
-
   // The name is a copy: the job may move or go while the lock is open.
   void decode(std::unique_lock<std::mutex>& lock, std::string fileName) {
     working_ = fileName;
@@ -150,10 +147,15 @@ class Loader {
     done_.notify_all();
   }
 
+  /// Not while a block is held: giving back would take the freed pages of a block that the drawing thread has just
+  /// released for its texture, which then lands on fresh pages, or make the upload wait for the heap. The upload tells
+  /// the worker once it is done.
+  bool mayGiveBack() const { return freed_ && TouchedBlock::held() == 0; }
+
   /// The first decoded picture that a frame wants memory for, while no other holds or is given any: each block is as
   /// large as its texture.
   std::deque<Job>::iterator nextToLand() {
-    if (!landing_.empty() || TouchedBlock::held() > 0) return jobs_.end();
+    if (!texturesInHeap() || !landing_.empty() || TouchedBlock::held() > 0) return jobs_.end();
     return std::ranges::find_if(jobs_,
                                 [](const Job& job) { return job.landingWanted && !job.landingMade && isDecoded(job); });
   }

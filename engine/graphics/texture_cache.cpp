@@ -1,13 +1,12 @@
 #include "engine/graphics/texture_cache.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <thread>
 #include <utility>
 
 #include "engine/base/files.h"
 #include "engine/graphics/picture_loader.h"
+#include "engine/graphics/touched_block.h"
 #include "engine/system/window.h"
 
 namespace engine {
@@ -24,12 +23,12 @@ bool isLarge(const Texture& texture) {
   return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kLargePixels;
 }
 
-// Freed pictures leave whole pages free inside the allocator's heaps, which it keeps until told. Handing them back
-// takes a few milliseconds, on a thread of its own so that no frame waits for it.
+// Freed pictures leave whole pages free inside the allocator's heap, which it keeps until told when the driver makes
+// textures there. Handing them back takes a few milliseconds, on a thread of its own so that no frame waits for it, and
+// at once: waiting, as the picture worker does, until no touched block is held raised a fight's peak by 20 MB, for the
+// fight's loading keeps blocks coming.
 void returnFreedPages() {
-#ifdef __GLIBC__
-  std::thread([] { malloc_trim(0); }).detach();
-#endif
+  if (texturesInHeap()) std::thread(giveBackFreedPages).detach();
 }
 
 }  // namespace

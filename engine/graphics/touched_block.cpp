@@ -1,9 +1,13 @@
 #include "engine/graphics/touched_block.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "engine/graphics/image.h"
 
@@ -19,6 +23,30 @@ constexpr std::size_t kSlackBytes = std::size_t{1} << 20;
 constexpr std::size_t kLargestBlockBytes = (std::size_t{32} << 20) - (std::size_t{64} << 10);
 
 std::atomic<int> blocksHeld{0};
+std::atomic<bool> inTheHeap{true};
+std::atomic<std::int64_t> longestGiveBackMicroseconds{0};
+std::atomic<int> givenBack{0};
+
+#ifdef __GLIBC__
+// The allocator's own thresholds, which a process that the host did not set up keeps: blocks from 128 KiB on are
+// mapped on their own and unmapped when freed, and the heap's top is given back beyond as much.
+constexpr int kOwnThresholdBytes = 128 << 10;
+
+int thresholdFrom(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (!value) return kOwnThresholdBytes;
+  char* end = nullptr;
+  const long bytes = std::strtol(value, &end, 10);
+  return end != value && *end == '\0' && bytes > 0 && bytes <= INT32_MAX ? static_cast<int>(bytes) : kOwnThresholdBytes;
+}
+
+/// With textures in the heap, the thresholds that the process started with (host/memory_settings gives them); with a
+/// graphics card the allocator's own, for no texture lands on what the heap keeps and no worker gives it back.
+void setHeapThresholds(bool inHeap) {
+  mallopt(M_MMAP_THRESHOLD, inHeap ? thresholdFrom("MALLOC_MMAP_THRESHOLD_") : kOwnThresholdBytes);
+  mallopt(M_TRIM_THRESHOLD, inHeap ? thresholdFrom("MALLOC_TRIM_THRESHOLD_") : kOwnThresholdBytes);
+}
+#endif
 
 std::size_t blockBytes(PixelSize size) {
   const std::size_t rowBytes = std::size_t{Image::kPixelBytes} * static_cast<std::size_t>(size.width);
@@ -26,6 +54,32 @@ std::size_t blockBytes(PixelSize size) {
 }
 
 }  // namespace
+
+void setTexturesInHeap(bool inHeap) {
+  if (inTheHeap.exchange(inHeap) == inHeap) return;
+#ifdef __GLIBC__
+  setHeapThresholds(inHeap);
+#endif
+}
+
+bool texturesInHeap() { return inTheHeap.load(); }
+
+void giveBackFreedPages() {
+#ifdef __GLIBC__
+  if (!texturesInHeap()) return;
+  const auto start = std::chrono::steady_clock::now();
+  malloc_trim(0);
+  givenBack.fetch_add(1);
+  const auto held = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  std::int64_t longest = longestGiveBackMicroseconds.load();
+  while (held.count() > longest && !longestGiveBackMicroseconds.compare_exchange_weak(longest, held.count())) {
+  }
+#endif
+}
+
+double longestGiveBackMilliseconds() { return static_cast<double>(longestGiveBackMicroseconds.load()) / 1e3; }
+
+int givingsBack() { return givenBack.load(); }
 
 TouchedBlock& TouchedBlock::operator=(TouchedBlock&& other) noexcept {
   if (this != &other) {

@@ -13,11 +13,26 @@ inline bool isLargePicture(PixelSize size) {
   return static_cast<long>(size.width) * size.height >= kLargePixels;
 }
 
+/// Whether the driver makes its textures in the process's own heap, as a software driver does. Only there does a
+/// touched block spare a frame anything, or giving the heap's freed pages back keep the memory down: a graphics card
+/// holds its textures in its own memory. The window tells it as it opens; until then it is taken to be so. On a
+/// graphics card the allocator maps large blocks on their own again, so that freed pictures go back to the system at
+/// once.
+void setTexturesInHeap(bool inHeap);
+bool texturesInHeap();
+
+/// Gives the heap's freed pages back to the system when textures come from the heap, and nothing otherwise. Every
+/// thread that allocates waits meanwhile, for there is one heap; call it off the drawing thread.
+void giveBackFreedPages();
+/// The longest that one giving back has held the heap so far, in milliseconds, and how many there were.
+double longestGiveBackMilliseconds();
+int givingsBack();
+
 /// Memory whose pages a worker has touched, for the device's next large texture to land on. A software driver writes
 /// the whole of a new texture at once, and on fresh memory nearly all of that time is page faults: some 14 ms of the
 /// frame for 20 MB, against 2 ms on touched memory. Freed right before the texture is made, the block is what the
 /// allocator gives the driver, provided large blocks come from the one heap that every thread shares and stay in it
-/// once freed (host/memory_settings sets this up for the game's process).
+/// once freed (host/memory_settings sets this up for the game's process). Only where `texturesInHeap()`.
 class TouchedBlock {
  public:
   TouchedBlock() = default;

@@ -16,6 +16,8 @@ Surface surfaceOver(const Image& image);
 
 /// Null while the window is closed.
 SDL_Renderer* renderer();
+/// Tells the engine whether the renderer just made keeps its textures in the process's heap.
+void tellWhereTexturesAreMade();
 /// The renderer is about to be destroyed, and all its textures with it.
 void abandonTextures();
 void showWaitingMessageBoxes();

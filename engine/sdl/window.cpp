@@ -65,7 +65,10 @@ std::optional<std::string> openOn(const char* driver, const WindowOptions& optio
                                   options.size.width, options.size.height, flags);
   if (state.window)
     state.renderer = SDL_CreateRenderer(state.window, -1, state.headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
-  if (state.renderer) return std::nullopt;
+  if (state.renderer) {
+    sdl::tellWhereTexturesAreMade();
+    return std::nullopt;
+  }
 
   std::string reason = SDL_GetError();
   if (state.window) SDL_DestroyWindow(state.window);

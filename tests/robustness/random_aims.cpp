@@ -16,6 +16,7 @@
 #include "screens/campaign/conquest/conquest_map_rules.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/tower/sky_level_layer.h"
+#include "screens/common/models/function_tips.h"
 #include "screens/entry/password_forms.h"
 #include "screens/entry/setting_layer.h"
 #include "screens/heroes/bag/bag_layer.h"
@@ -54,6 +55,8 @@ constexpr const char* kNewsAddress = "http://127.0.0.1/news";
 constexpr float kUnfoldSeconds = 0.5f;
 // Enough for the wall's repair and a few strengthening steps.
 constexpr int kAimedCoin = 100000;
+// Enough for a few arena fights bought on one day.
+constexpr int kAimedCash = 1000;
 constexpr int kWallDamage = 900;
 constexpr int kAimedHelmId = 990004;
 // Where the reply form's title and text fields lie.
@@ -61,6 +64,21 @@ constexpr engine::Point kLetterTitle{440, 312};
 constexpr engine::Point kLetterText{400, 220};
 // A tower run wants three places in the bag; one is too few.
 constexpr int kTooFewBagPlaces = 1;
+
+// The arena opens at a level, which a newcomer has yet to reach.
+void enterArena(sandbox::Player& player) {
+  player.level = std::max(player.level, FunctionTips::GetFunctionOpenLevel(kFunctionArena));
+}
+
+// The first state that the player does not hold and may fight for now: the aimed one when there is none.
+int scoutableState(sandbox::World& world, sandbox::Player& player) {
+  for (int state = 1; state <= sandbox::kStateCount; ++state) {
+    if (!sandbox::holdingOf(player, state) && !sandbox::isClosed(world, state) &&
+        sandbox::stateGradeLimit(state) == 0 && sandbox::stateHoldingsNeeded(state) == 0)
+      return state;
+  }
+  return kAimedStateId;
+}
 
 }  // namespace
 
@@ -99,11 +117,18 @@ void RandomPlayer::pursueAim() {
       break;
     case 2:
     case 5:
-    case 10:
-      // A strong enough player with free heroes goes to fight for a state and picks the hero who leads.
-      journey_.server->editWorld([id = journey_.playerId](sandbox::World& world) {
+    case 10: {
+      // A strong enough player with free heroes goes to fight for a state and picks the hero who leads. A state that
+      // the player holds already offers no fight and no scouting, so the scouting aim looks for one that does.
+      int state = kAimedStateId;
+      journey_.server->editWorld([id = journey_.playerId, aim, &state](sandbox::World& world) {
         sandbox::Player& player = world.player(id);
         player.level = std::max(player.level, kConquestLevel);
+        if (aim == 10) {
+          state = scoutableState(world, player);
+          player.level = std::max(player.level, sandbox::stateLevelLimit(state));
+          player.coin = std::max(player.coin, kAimedCoin);
+        }
         // Heroes keep the duties that the city, a state or a flag records too; the player has hired more instead, for
         // a newcomer has one hero besides the defender and the map lets nobody into a state with fewer than two free.
         for (const int type : world.tables.recruits()) {
@@ -117,7 +142,7 @@ void RandomPlayer::pursueAim() {
       if (!openFunction("mitAskTripodMap")) break;
       if (!shown<AskTripodMapLayer>()) break;
       journey_.runFor(kUnfoldSeconds);
-      journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(kAimedStateId)).icon);
+      journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(state)).icon);
       if (!shown<AskTripodContainerLayer>()) break;
       // Or the state's furnace is looked at.
       if (aim == 5) {
@@ -135,6 +160,7 @@ void RandomPlayer::pursueAim() {
       journey_.runFor(kUnfoldSeconds);
       journey_.tap("mis_selected_hero");
       break;
+    }
     case 3:
       // A stack of chests is opened from the bag.
       journey_.editPlayer([](sandbox::Player& player) {
@@ -222,8 +248,10 @@ void RandomPlayer::pursueAim() {
       }
       break;
     case 12:
-      // The day's arena fights are used up, and one more is bought.
+      // The day's arena fights are used up, and one more is bought with the cash that it costs.
       journey_.editPlayer([](sandbox::Player& player) {
+        enterArena(player);
+        player.cash = std::max(player.cash, kAimedCash);
         player.daily.arenaFights = kDailyArenaFights + player.daily.arenaFightsBought;
       });
       enterCityAfresh();
@@ -235,6 +263,7 @@ void RandomPlayer::pursueAim() {
     case 13:
       // Last week's place earned an award, which the award tab collects.
       journey_.editPlayer([now = journey_.server->now()](sandbox::Player& player) {
+        enterArena(player);
         player.arena.week = now / kWeekSeconds;
         player.arena.lastWeekPlace = kAwardedPlace;
         player.arena.awardTaken = false;
@@ -300,6 +329,7 @@ void RandomPlayer::pursueAim() {
       break;
     default:
       // The arena's hero is changed.
+      journey_.editPlayer(enterArena);
       enterCityAfresh();
       if (!openFunction("mitRankingBattle")) break;
       if (shown<RankingBattleLayer>() && journey_.find("misSelectedHeroMenuItem"))

@@ -19,6 +19,7 @@
 #include "screens/common/models/function_tips.h"
 #include "screens/entry/password_forms.h"
 #include "screens/entry/setting_layer.h"
+#include "screens/entry/title_layer.h"
 #include "screens/heroes/bag/bag_layer.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_strengthen_layer.h"
@@ -26,6 +27,7 @@
 #include "screens/social/mail/send_email_dialog.h"
 #include "tests/robustness/random_player.h"
 #include "tests/support/city_steps.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/widgets/scroll_menu.h"
 
 namespace tolvar::test {
@@ -64,6 +66,9 @@ constexpr engine::Point kLetterTitle{440, 312};
 constexpr engine::Point kLetterText{400, 220};
 // A tower run wants three places in the bag; one is too few.
 constexpr int kTooFewBagPlaces = 1;
+// The one button of a notice, and how many notices may come one after another.
+constexpr const char* kNoticeButton = "pCancelMenuItem2";
+constexpr int kMostNotices = 3;
 
 // The arena opens at a level, which a newcomer has yet to reach.
 void enterArena(sandbox::Player& player) {
@@ -86,7 +91,16 @@ int scoutableState(sandbox::World& world, sandbox::Player& player) {
 template <typename T>
 bool RandomPlayer::shown() {
   journey_.settle();
+  readNotices();
   return journey_.find<T>();
+}
+
+// The city tells of what happened at its gate over whatever window is open, and that notice would take the aim's
+// next tap.
+void RandomPlayer::readNotices() {
+  for (int notice = 0; notice < kMostNotices && journey_.find<ConfirmDialog>() && journey_.find(kNoticeButton);
+       ++notice)
+    journey_.tap(kNoticeButton);
 }
 
 // Openings that a blind player seldom finds: each sets the record up as a player in that spot would have it, enters
@@ -297,6 +311,7 @@ void RandomPlayer::pursueAim() {
       journey_.runFrames(3);
       for (int tap = 0; tap < 2 && !journey_.findAll("pEquipmentMenuItem").empty(); ++tap)
         journey_.tap(journey_.findAll("pEquipmentMenuItem").front());
+      readNotices();
       if (!journey_.find("pStrengthenMenuItem")) break;
       journey_.tap("pStrengthenMenuItem");
       if (shown<EquipmentStrengthenLayer>() && journey_.find("pStrengthenMenuItem"))
@@ -339,9 +354,15 @@ void RandomPlayer::pursueAim() {
   journey_.settle();
 }
 
+// A session dropped before the aim sends the player back to the title, from which the player signs in again.
 void RandomPlayer::enterCityAfresh() {
   GameState::shareState()->doLoadInfoPlayer(nullptr, [](int, PlayerState*) {});
   journey_.settle();
+  journey_.enterCity();
+  if (!journey_.find<TitleLayer>()) return;
+  journey_.show(engine::Layer::create());
+  journey_.settle();
+  signInAgain();
   journey_.enterCity();
 }
 

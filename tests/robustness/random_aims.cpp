@@ -16,8 +16,10 @@
 #include "screens/campaign/conquest/conquest_map_rules.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/tower/sky_level_layer.h"
+#include "screens/common/models/function_tips.h"
 #include "screens/entry/password_forms.h"
 #include "screens/entry/setting_layer.h"
+#include "screens/entry/title_layer.h"
 #include "screens/heroes/bag/bag_layer.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_strengthen_layer.h"
@@ -25,6 +27,7 @@
 #include "screens/social/mail/send_email_dialog.h"
 #include "tests/robustness/random_player.h"
 #include "tests/support/city_steps.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/widgets/scroll_menu.h"
 
 namespace tolvar::test {
@@ -54,6 +57,8 @@ constexpr const char* kNewsAddress = "http://127.0.0.1/news";
 constexpr float kUnfoldSeconds = 0.5f;
 // Enough for the wall's repair and a few strengthening steps.
 constexpr int kAimedCoin = 100000;
+// Enough for a few arena fights bought on one day.
+constexpr int kAimedCash = 1000;
 constexpr int kWallDamage = 900;
 constexpr int kAimedHelmId = 990004;
 // Where the reply form's title and text fields lie.
@@ -61,6 +66,24 @@ constexpr engine::Point kLetterTitle{440, 312};
 constexpr engine::Point kLetterText{400, 220};
 // A tower run wants three places in the bag; one is too few.
 constexpr int kTooFewBagPlaces = 1;
+// The one button of a notice, and how many notices may come one after another.
+constexpr const char* kNoticeButton = "pCancelMenuItem2";
+constexpr int kMostNotices = 3;
+
+// The arena opens at a level, which a newcomer has yet to reach.
+void enterArena(sandbox::Player& player) {
+  player.level = std::max(player.level, FunctionTips::GetFunctionOpenLevel(kFunctionArena));
+}
+
+// The first state that the player does not hold and may fight for now: the aimed one when there is none.
+int scoutableState(sandbox::World& world, sandbox::Player& player) {
+  for (int state = 1; state <= sandbox::kStateCount; ++state) {
+    if (!sandbox::holdingOf(player, state) && !sandbox::isClosed(world, state) &&
+        sandbox::stateGradeLimit(state) == 0 && sandbox::stateHoldingsNeeded(state) == 0)
+      return state;
+  }
+  return kAimedStateId;
+}
 
 }  // namespace
 
@@ -68,7 +91,16 @@ constexpr int kTooFewBagPlaces = 1;
 template <typename T>
 bool RandomPlayer::shown() {
   journey_.settle();
+  readNotices();
   return journey_.find<T>();
+}
+
+// The city tells of what happened at its gate over whatever window is open, and that notice would take the aim's
+// next tap.
+void RandomPlayer::readNotices() {
+  for (int notice = 0; notice < kMostNotices && journey_.find<ConfirmDialog>() && journey_.find(kNoticeButton);
+       ++notice)
+    journey_.tap(kNoticeButton);
 }
 
 // Openings that a blind player seldom finds: each sets the record up as a player in that spot would have it, enters
@@ -99,11 +131,18 @@ void RandomPlayer::pursueAim() {
       break;
     case 2:
     case 5:
-    case 10:
-      // A strong enough player with free heroes goes to fight for a state and picks the hero who leads.
-      journey_.server->editWorld([id = journey_.playerId](sandbox::World& world) {
+    case 10: {
+      // A strong enough player with free heroes goes to fight for a state and picks the hero who leads. A state that
+      // the player holds already offers no fight and no scouting, so the scouting aim looks for one that does.
+      int state = kAimedStateId;
+      journey_.server->editWorld([id = journey_.playerId, aim, &state](sandbox::World& world) {
         sandbox::Player& player = world.player(id);
         player.level = std::max(player.level, kConquestLevel);
+        if (aim == 10) {
+          state = scoutableState(world, player);
+          player.level = std::max(player.level, sandbox::stateLevelLimit(state));
+          player.coin = std::max(player.coin, kAimedCoin);
+        }
         // Heroes keep the duties that the city, a state or a flag records too; the player has hired more instead, for
         // a newcomer has one hero besides the defender and the map lets nobody into a state with fewer than two free.
         for (const int type : world.tables.recruits()) {
@@ -117,7 +156,7 @@ void RandomPlayer::pursueAim() {
       if (!openFunction("mitAskTripodMap")) break;
       if (!shown<AskTripodMapLayer>()) break;
       journey_.runFor(kUnfoldSeconds);
-      journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(kAimedStateId)).icon);
+      journey_.tapAt(conquest::siteOf(conquest::cityIndexOfState(state)).icon);
       if (!shown<AskTripodContainerLayer>()) break;
       // Or the state's furnace is looked at.
       if (aim == 5) {
@@ -135,6 +174,7 @@ void RandomPlayer::pursueAim() {
       journey_.runFor(kUnfoldSeconds);
       journey_.tap("mis_selected_hero");
       break;
+    }
     case 3:
       // A stack of chests is opened from the bag.
       journey_.editPlayer([](sandbox::Player& player) {
@@ -222,8 +262,10 @@ void RandomPlayer::pursueAim() {
       }
       break;
     case 12:
-      // The day's arena fights are used up, and one more is bought.
+      // The day's arena fights are used up, and one more is bought with the cash that it costs.
       journey_.editPlayer([](sandbox::Player& player) {
+        enterArena(player);
+        player.cash = std::max(player.cash, kAimedCash);
         player.daily.arenaFights = kDailyArenaFights + player.daily.arenaFightsBought;
       });
       enterCityAfresh();
@@ -235,6 +277,7 @@ void RandomPlayer::pursueAim() {
     case 13:
       // Last week's place earned an award, which the award tab collects.
       journey_.editPlayer([now = journey_.server->now()](sandbox::Player& player) {
+        enterArena(player);
         player.arena.week = now / kWeekSeconds;
         player.arena.lastWeekPlace = kAwardedPlace;
         player.arena.awardTaken = false;
@@ -268,6 +311,7 @@ void RandomPlayer::pursueAim() {
       journey_.runFrames(3);
       for (int tap = 0; tap < 2 && !journey_.findAll("pEquipmentMenuItem").empty(); ++tap)
         journey_.tap(journey_.findAll("pEquipmentMenuItem").front());
+      readNotices();
       if (!journey_.find("pStrengthenMenuItem")) break;
       journey_.tap("pStrengthenMenuItem");
       if (shown<EquipmentStrengthenLayer>() && journey_.find("pStrengthenMenuItem"))
@@ -300,6 +344,7 @@ void RandomPlayer::pursueAim() {
       break;
     default:
       // The arena's hero is changed.
+      journey_.editPlayer(enterArena);
       enterCityAfresh();
       if (!openFunction("mitRankingBattle")) break;
       if (shown<RankingBattleLayer>() && journey_.find("misSelectedHeroMenuItem"))
@@ -309,9 +354,15 @@ void RandomPlayer::pursueAim() {
   journey_.settle();
 }
 
+// A session dropped before the aim sends the player back to the title, from which the player signs in again.
 void RandomPlayer::enterCityAfresh() {
   GameState::shareState()->doLoadInfoPlayer(nullptr, [](int, PlayerState*) {});
   journey_.settle();
+  journey_.enterCity();
+  if (!journey_.find<TitleLayer>()) return;
+  journey_.show(engine::Layer::create());
+  journey_.settle();
+  signInAgain();
   journey_.enterCity();
 }
 

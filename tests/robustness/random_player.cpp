@@ -35,8 +35,10 @@ constexpr std::chrono::minutes kHungReplyTimeout{10};
 constexpr std::int64_t kStartSeconds = 1'798'761'600;
 constexpr std::int64_t kDaySeconds = 86'400;
 constexpr int kMostActionsBeforeDeath = 10;
-// One calm moment in the city in so many is spent on an aim.
+// One calm moment in the city in so many is spent on an aim; more of them until every aim has been pursued once, for a
+// newcomer's tutorial or a long stay away from the city leaves a run few such moments.
 constexpr int kAimOdds = 6;
+constexpr int kFirstRoundAimOdds = 3;
 
 // Fields that differ between two runs of a seed: the checksum and whatever the session or a secret gives.
 // Fields that differ between two runs of a seed: the checksum, what the session, a secret or the installation gives,
@@ -126,7 +128,8 @@ void RandomPlayer::signInAgain() {
 
 void RandomPlayer::touch() {
   static constexpr const char* kTexts[] = {"1", "0", "99999999999", "-3", "abc", "é漢😀", "%s%n", "\n", " "};
-  if (mayPursueAim() && oneIn(kAimOdds)) return pursueAim();
+  const bool firstRound = std::ranges::min(aimsPursued_) == 0;
+  if (mayPursueAim() && oneIn(firstRound ? kFirstRoundAimOdds : kAimOdds)) return pursueAim();
   const int roll = below(100);
   if (roll < 50) return tapButton();
   // Selecting a building waits for what it asks, which a held request never gives.

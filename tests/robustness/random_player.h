@@ -65,6 +65,8 @@ class RandomPlayer {
   bool openTower();
   template <typename T>
   bool shown();
+  /// Reads the notices that cover the screen.
+  void readNotices();
   /// Draws the screen and notes the kinds of screen on it that were not seen before.
   void noteScreens();
   void misbehave();

@@ -1,3 +1,4 @@
+#include "sandbox/state/world.h"
 #include "screens/campaign/arena/ranking_battle_container_layer.h"
 #include "screens/campaign/arena/re_selected_my_hero_layer.h"
 #include "screens/campaign/conquest/ask_tripod_container_layer.h"
@@ -10,7 +11,10 @@
 #include "screens/campaign/road/battle_layer.h"
 #include "screens/campaign/tower/add_challenge_chance_dialog.h"
 #include "screens/campaign/tower/sky_level_layer.h"
+#include "screens/campaign/visit/player_map_layer.h"
+#include "screens/campaign/world_map/map_layer.h"
 #include "screens/city/function_layer.h"
+#include "screens/social/player_info_dialog.h"
 #include "tests/support/journey.h"
 #include "ui/dialogs/game_over_layer.h"
 
@@ -80,6 +84,47 @@ TEST_F(BackKey, AsksToLeaveOverEveryCampaignWindowOfTheCity) {
   waitFor<KingLayer>();
   settle();
   asksToLeaveOver<KingLayer>("the king's hall");
+}
+
+// The world map and a visited city ask as the city does, whatever window stands over them: the question lies on the
+// screen itself, above its own windows.
+TEST_F(BackKey, AsksToLeaveOverAWindowOfTheWorldMapAndOfAVisitedCity) {
+  constexpr int kExitZ = 90000;
+  constexpr int kMapExitTag = 14;
+  constexpr int kVisitExitTag = 28;
+  const auto asksOn = [&](engine::Node* screen, int tag, const std::string& what) {
+    auto* question = find<GameOverLayer>();
+    ASSERT_TRUE(question) << what << ": no question";
+    EXPECT_EQ(question->getParent(), screen) << what;
+    EXPECT_EQ(question->getZOrder(), kExitZ) << what;
+    EXPECT_EQ(question->getTag(), tag) << what;
+    tapText("Stay");
+    EXPECT_FALSE(find<GameOverLayer>()) << what;
+  };
+  signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) { player.friends.clear(); });
+  server->editWorld([](sandbox::World& world) {
+    for (const sandbox::Uuid id : world.computerIds()) world.player(id).truceEnd = 0;
+  });
+  enterCity();
+  openFunction("mitMap");
+  auto* map = waitFor<MapLayer>();
+  settle();
+  tap(find("pCityMenu")->getChildByTag(0));
+  waitFor<PlayerInfoDialog>();
+  pressBack();
+  runFrames(2);
+  EXPECT_TRUE(find<PlayerInfoDialog>()) << "the player card closed";
+  asksOn(map, kMapExitTag, "the player card over the map");
+
+  tap("menuItemVisit");
+  auto* city = waitFor<PlayerMapLayer>();
+  settle();
+  tap("menuItemAttack");
+  waitFor<SelectHeroLayer>();
+  pressBack();
+  runFrames(2);
+  EXPECT_TRUE(find<SelectHeroLayer>()) << "the hero selection closed";
+  asksOn(city, kVisitExitTag, "the hero selection over the visited city");
 }
 
 // The conquest's map is a scene of its own, over which the city is not running: no window there answers the key.

@@ -178,8 +178,11 @@ TEST_F(Settlement, LevelUpsComeOneByOneBeforeTheFailurePanelCanBeLeft) {
   params->getMyHeroState()->setLv(-1);
   loseFight(*this);
   EXPECT_TRUE(find<FightPlayerUpgradeLayer>() && !find<FightHeroUpgradeLayer>());
-  // The back key presses the shown panel's button, and reaches no panel still waiting.
+  // Only its button moves the panels on; the back key is not one of theirs.
   pressBack();
+  runFrames(2);
+  EXPECT_TRUE(find<FightPlayerUpgradeLayer>() && !find<FightHeroUpgradeLayer>());
+  tap("item");
   EXPECT_TRUE(!find<FightPlayerUpgradeLayer>() && find<FightHeroUpgradeLayer>());
   EXPECT_FALSE(find<FightFailLayer>()->isLayerEnabled());
   tap("item");

@@ -39,7 +39,7 @@ TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
   ASSERT_EQ(books(), 3u);
   const long long book = UuidMappingTable::sharedMappingTable()->toUuid64(findAll("SkillBookIconSprite")[0]->getTag());
   snapshot("hero_skill_books");
-  EXPECT_EQ(findAll("misCloseMenuItem").size(), 1u) << "the roster's close button waits under the window over it";
+  EXPECT_EQ(findAll("misCloseMenuItem").size(), 2u) << "the roster's close button stays beside the window's own";
   dragBook(2, "misSkill1MenuItem");
   EXPECT_TRUE(showsTip("OnlyAllowToSetActiveSkill"));
   dragBook(0, "misPhalanxMenuItem");

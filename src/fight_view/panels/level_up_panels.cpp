@@ -57,15 +57,9 @@ bool LevelUpPanel::addFrame(const Layout& layout, engine::Callback<> closed) {
   if (layout.config().entryType("item").empty()) return false;
   layout.addAll(this, {"sprShadow", "csBg1", "csBg2", "sprTitleBG"});
   layout.caption(this, "lbTitle", "title");
-  button_ = layout.button(layout.menu(this, "menu"), "item", [closed] { closed(); });
+  layout.button(layout.menu(this, "menu"), "item", [closed] { closed(); });
   layout.caption(this, "lbItemText", "button");
-  setTakesBackKeyAlone(true);
-  setBackKeyEnabled(enabled_);
   return true;
-}
-
-void LevelUpPanel::onBackKey() {
-  if (button_ && isVisible() && button_->isEnabled()) button_->activate();
 }
 
 FightPlayerUpgradeLayer* FightPlayerUpgradeLayer::create(const std::string& portraitFrameName, int oldLevel,

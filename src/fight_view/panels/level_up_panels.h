@@ -16,22 +16,16 @@ class Skeleton;
 /// A panel with one button that calls its owner, who removes it.
 class LevelUpPanel : public engine::Layer {
  public:
-  /// A flag by which the owner puts its panels in sequence; only an enabled panel answers the back key.
-  void enableLayer(bool enabled) {
-    enabled_ = enabled;
-    setBackKeyEnabled(enabled && button_);
-  }
+  /// A flag by which the owner puts its panels in sequence; the panel itself never reads it.
+  void enableLayer(bool enabled) { enabled_ = enabled; }
   bool isLayerEnabled() const { return enabled_; }
 
  protected:
   /// False when the layout cannot be read.
   bool addFrame(const Layout& layout, engine::Callback<> closed);
-  /// The back key presses the panel's one button, as it does a dialog's.
-  void onBackKey() override;
 
  private:
   bool enabled_ = true;
-  engine::MenuItem* button_ = nullptr;  // a child's child
 };
 
 /// Tells of the player's new level or rank.

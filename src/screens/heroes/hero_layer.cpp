@@ -113,16 +113,13 @@ void HeroLayer::addButtons(engine::Menu* menu) {
   layout_.button(menu, "misPreOneMenuItem", {this, &HeroLayer::menuPreOneMenuItemCallback}, {.tag = kTagPrevious});
   layout_.button(menu, "misNextOneMenuItem", {this, &HeroLayer::menuNextOneMenuItemCallback}, {.tag = kTagNext});
   layout_.button(menu, "misGetAwayMenuItem", {this, &HeroLayer::menuGetAwayMenuItemCallback}, {.tag = kTagDismiss});
-  closeItem_ =
-      layout_.button(menu, "misCloseMenuItem", {this, &HeroLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
+  layout_.button(menu, "misCloseMenuItem", {this, &HeroLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
 }
 
 void HeroLayer::update(float dt) {
   Screen::update(dt);
   if (!getParent()) return;
   if (heroModel().getTotalHeroNum() == 0) return menuCloseMenuItemCallback();
-  // A window opened over this one has a close button of its own at the same corner.
-  closeItem_->setVisible(!isUnderAnotherScreen());
   _checkAndUpdateSkillMenuItem();
   redraw();
 }

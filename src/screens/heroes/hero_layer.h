@@ -68,7 +68,6 @@ class HeroLayer : public HeroScreen {
   FormationGrid grid_;
   SkillSlots skills_;
   engine::Label* heroNumber_ = nullptr;
-  engine::SpriteItem* closeItem_ = nullptr;
   engine::Label* occupiedCells_ = nullptr;
   engine::Label* phalanxLimit_ = nullptr;
   engine::Retained<engine::Node> introduction_;

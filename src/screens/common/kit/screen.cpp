@@ -56,21 +56,6 @@ void Screen::makeModal() {
 
 void Screen::addShade() { addTo(this, ShadeLayer::create(), {-1})->setContentSize(engine::kDesignSize); }
 
-bool Screen::isUnderAnotherScreen() const {
-  const engine::Node* parent = getParent();
-  if (!parent) return false;
-  bool after = false;
-  for (const engine::Node* sibling : parent->getChildren()) {
-    if (sibling == this) {
-      after = true;
-      continue;
-    }
-    const bool drawnOver = sibling->getZOrder() > getZOrder() || (after && sibling->getZOrder() == getZOrder());
-    if (drawnOver && sibling->isVisible() && dynamic_cast<const Screen*>(sibling)) return true;
-  }
-  return false;
-}
-
 void Screen::addToast(Place place) { toast_ = addTo(this, SimpleTipDialog::dialogWithFontSize(), place); }
 
 void Screen::addBusyIndicator(Place place) {

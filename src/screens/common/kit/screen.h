@@ -38,8 +38,6 @@ class Screen : public engine::Layer {
   bool isBusy() const;
   /// Removes the screen; it lives to the end of the frame.
   void close() { removeFromParent(); }
-  /// Whether another screen that shows is drawn over this one beside it, as a window opened over this window is.
-  bool isUnderAnotherScreen() const;
 
   /// Takes a starter's answer and shows the busy indicator until a reply is handled. A starter that could not start
   /// fails like a request, with -1.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -25,6 +26,8 @@ struct Folders {
   std::string content;
   std::string resources;
   std::string downloads;
+  /// The downloads folder last found to lead out of the player's folder, which was said once.
+  std::string downloadsWarnedOf;
   std::string writable = "./";
   /// Only a folder that was set is the player's own.
   bool writableIsSet = false;
@@ -206,15 +209,32 @@ std::optional<std::string> find(std::string_view name) {
   const fs::path given(name);
   if (given.is_absolute()) return isFile(given) ? std::optional(given.string()) : std::nullopt;
 
-  const LockedFolders folders;
-  const fs::path root = folders->content;
+  fs::path root, resources, downloads;
+  {
+    const LockedFolders folders;
+    root = folders->content;
+    resources = folders->resources;
+    downloads = folders->downloads;
+  }
   // The game writes its downloads as plain files: a link among them is not one of them.
-  if (const fs::path path = folders->downloads / given.filename(); !folders->downloads.empty() && isPlainFile(path)) {
+  if (const fs::path path = downloads / given.filename();
+      downloadsStayInHome(downloads.string()) && isPlainFile(path)) {
     return path;
   }
-  if (const fs::path path = root / folders->resources / given; isFile(path)) return path;
+  if (const fs::path path = root / resources / given; isFile(path)) return path;
   if (const fs::path path = root / given; isFile(path)) return path;
   return std::nullopt;
+}
+
+bool downloadsStayInHome(const std::string& folder) {
+  if (folder.empty()) return false;
+  if (staysInWritableFolder(folder)) return true;
+  // Said once for the folder: every look-up would say it again.
+  if (std::exchange(LockedFolders()->downloadsWarnedOf, folder) != folder) {
+    contentWarning("the downloads folder \"" + folder +
+                   "\" leads out of the player's folder; only the game's own content is used");
+  }
+  return false;
 }
 
 std::optional<std::string> read(std::string_view name) {

@@ -40,6 +40,10 @@ std::optional<std::string> read(std::string_view name);
 /// reads nor writes through a link out of it.
 bool staysInWritableFolder(const std::string& path);
 
+/// Whether the game may search, check and write the downloads folder: not when it, or a folder on its way, leads out of
+/// the player's folder, and then (said once, as a warning) only the game's own content is used.
+bool downloadsStayInHome(const std::string& folder);
+
 /// The whole file at exactly this path, a plain file only: a FIFO or a device is never waited on, and in the writable
 /// folder a link is never followed out of it. Silent.
 std::optional<std::string> readPath(const std::string& path);

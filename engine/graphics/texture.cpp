@@ -41,7 +41,9 @@ struct FileEnds {
 
 constexpr std::size_t kTailBytes = 8;
 
+// Read only where the game reads any of its files: never through a link out of the player's folder.
 std::optional<FileEnds> endsOfFile(const std::string& path, std::size_t headBytes) {
+  if (!files::staysInWritableFolder(path)) return {};
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return {};
   FileEnds ends;

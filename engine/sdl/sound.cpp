@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -38,18 +39,28 @@ void silenceSoundDriver() {
 struct Sound::State {
   enum class Music { Stopped, Playing, Paused };
 
-  /// Null when there is no device, or with a warning when the file is bad.
+  /// Null when there is no device, or with a warning when the file is bad. The file is read as the game reads any of
+  /// its files, never through a link out of the player's folder, and handed over from `bytes`, which must outlive what
+  /// the mixer makes of them.
   template <class Data>
-  Data* load(const std::string& file, Data* (*loader)(const char*)) const {
+  Data* load(const std::string& file, std::string& bytes, Data* (*loader)(SDL_RWops*, int)) const {
+    constexpr int kMixerFreesSource = 1;
     const auto path = files::find(file);
-    Data* data = path && open ? loader(path->c_str()) : nullptr;
+    auto read = path && open ? files::readPath(*path) : std::nullopt;
+    Data* data = nullptr;
+    if (read) {
+      bytes = std::move(*read);
+      data = loader(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), kMixerFreesSource);
+    }
     if (!path || (open && !data)) contentWarning("cannot read the sound \"" + file + "\"");
     return data;
   }
 
   Mix_Chunk* effect(const std::string& file) {
     const auto [entry, isNew] = effects.try_emplace(file, nullptr);
-    if (isNew) entry->second = load<Mix_Chunk>(file, [](const char* path) { return Mix_LoadWAV(path); });
+    // An effect is decoded whole, and its file's bytes are not needed after.
+    std::string bytes;
+    if (isNew) entry->second = load(file, bytes, Mix_LoadWAV_RW);
     return entry->second;
   }
 
@@ -57,11 +68,13 @@ struct Sound::State {
     if (file == musicFile) return;
     releaseMusic();
     musicFile = file;
-    music = load(file, Mix_LoadMUS);
+    // Music is decoded as it plays, from these bytes.
+    music = load(file, musicBytes, Mix_LoadMUS_RW);
   }
 
   void releaseMusic() {
     if (music) Mix_FreeMusic(std::exchange(music, nullptr));
+    musicBytes.clear();
     musicFile.clear();
     musicState = Music::Stopped;
   }
@@ -81,6 +94,7 @@ struct Sound::State {
   bool open = false;
   std::string musicFile;
   Mix_Music* music = nullptr;
+  std::string musicBytes;
   Music musicState = Music::Stopped;
   std::unordered_map<std::string, Mix_Chunk*> effects;
   int effectCount = 0;

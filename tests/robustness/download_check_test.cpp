@@ -13,6 +13,7 @@
 
 #include "app/update/download_check.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "platform/updater_meta.h"
 #include "tests/paths.h"
 
@@ -164,6 +165,49 @@ TEST_F(PlayerFolder, ALinkOutOfItIsNeverFollowed) {
   EXPECT_FALSE(engine::files::writeAtomically(home.path() / "linked" / "prefs.txt", "x"));
   EXPECT_EQ(engine::files::readPath(secret), "outside");
   EXPECT_TRUE(fs::is_empty(outside));
+}
+
+// A downloads folder that is itself a link out of the player's folder is neither checked nor searched: nothing there
+// is listed, moved, made or changed, the game's own file is used in place of the one there, and this is said once.
+TEST_F(PlayerFolder, ADownloadsFolderLinkedOutOfItIsNeverUsed) {
+  constexpr auto kOpen = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
+  const fs::path outside = elsewhere.path() / "folder";
+  fs::create_directories(outside);
+  fs::permissions(outside, kOpen);
+  engine::files::writeAtomically(outside / "ItemInfo.ini", "");
+  fs::permissions(outside / "ItemInfo.ini", kOpen);
+  engine::files::writeAtomically(outside / ".checking", std::string("ItemInfo.ini") + '\0');
+  fs::create_directory_symlink(outside, home.path() / "downloads");
+
+  const TempDir baked;
+  engine::files::writeAtomically(baked.path() / "ini" / "ItemInfo.ini", "baked");
+  const std::string contentRoot = engine::files::contentRoot();
+  const std::string resources = engine::files::resourceDirectory();
+  engine::files::setContentRoot(baked.path());
+  engine::files::setResourceDirectory("");
+  engine::files::setDownloadRoot(home.path() / "downloads");
+  int warnings = 0;
+  engine::setLogSink([&](engine::LogPriority, std::string_view, std::string_view message) {
+    warnings += message.find("leads out of the player's folder") != std::string_view::npos;
+  });
+
+  const auto found = engine::files::find("ini/ItemInfo.ini");
+  const auto read = engine::files::read("ini/ItemInfo.ini");
+  updater::UpdaterMeta record;
+  setAsideUnreadableDownloads(home.path() / "downloads", record);
+  engine::setLogSink(nullptr);
+  engine::files::setDownloadRoot("");
+  engine::files::setContentRoot(contentRoot);
+  engine::files::setResourceDirectory(resources);
+
+  EXPECT_EQ(found, (baked.path() / "ini" / "ItemInfo.ini").string());
+  EXPECT_EQ(read, "baked");
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(engine::files::readPath(outside / "ItemInfo.ini"), "");
+  EXPECT_TRUE(fs::exists(outside / ".checking"));
+  EXPECT_FALSE(fs::exists(outside / "set-aside"));
+  EXPECT_EQ(fs::status(outside).permissions(), kOpen);
+  EXPECT_EQ(fs::status(outside / "ItemInfo.ini").permissions(), kOpen);
 }
 
 }  // namespace

@@ -268,6 +268,7 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
 }
 
 void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
+  if (!engine::files::downloadsStayInHome(folder)) return;
   const fs::path checking = fs::path(folder) / kCheckingFile;
   std::error_code error;
   if (const auto unfinished = unfinishedCheck(checking.string())) {

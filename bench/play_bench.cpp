@@ -359,7 +359,9 @@ void measureGrowth() {
   constexpr int kRounds = 50;
   constexpr int kRoundsPerFight = 10;
   constexpr float kShownSeconds = 0.25f;
-  static const char* const kScreens[] = {"mitHero", "mitEquipment", "mitBag"};
+  // Each screen with its own close button: the back key only asks to leave the game.
+  static const std::pair<const char*, const char*> kScreens[] = {
+      {"mitHero", "misCloseMenuItem"}, {"mitEquipment", "pCancelMenuItem"}, {"mitBag", "miscloseMenuItem"}};
   PlayBench bench;
   bench.SetUp();
   bench.makePlayer(*bench.server);
@@ -371,10 +373,10 @@ void measureGrowth() {
     if (round == kWarmUpRounds) warm = megabytesOf("VmRSS:");
     bench.editPlayer([&](sandbox::Player& player) { player = start; });
     bench.server->clearRequests();
-    for (const char* screen : kScreens) {
+    for (const auto& [screen, close] : kScreens) {
       bench.openFunction(screen);
       bench.runFor(kShownSeconds);
-      bench.pressBack();
+      bench.tap(close);
       bench.runFor(kShownSeconds);
     }
     if (round % kRoundsPerFight != 0) continue;

@@ -1,14 +1,21 @@
 #include "screens/entry/title_intro.h"
 
 #include "engine/system/sound.h"
+#include "platform/audio_manager.h"
 #include "tests/engine/fixture.h"
 
 namespace tolvar {
 namespace {
 
 struct TitleIntroTest : engine::EngineTest {
+  // The sound switch is the player's and outlives a game; an earlier test may have turned it off.
+  TitleIntroTest() { audio->setIsOpenedSE(true); }
+  ~TitleIntroTest() override { audio->setIsOpenedSE(effectsWereOn); }
+
   int sounds() const { return engine::Sound::shared().getEffectCount() - soundsBefore; }
 
+  kvo::AudioManager* audio = kvo::AudioManager::sharedAudioManager();
+  bool effectsWereOn = audio->isOpenedSE();
   engine::Node* button = add(engine::Node::create());
   TitleIntro intro{.quickRegistration = button};
   int soundsBefore = engine::Sound::shared().getEffectCount();

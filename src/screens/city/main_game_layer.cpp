@@ -1,7 +1,5 @@
 #include "screens/city/main_game_layer.h"
 
-#include <algorithm>
-
 #include "data/language_mgr.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
@@ -165,11 +163,8 @@ void MainGameLayer::update(float dt) {
 
 // A window over the city is one of its own children or stands beside it on the scene.
 bool MainGameLayer::showsAWindow() const {
-  const auto isWindow = [this](const Node* node) {
-    return node != this && node->isVisible() && dynamic_cast<const Screen*>(node);
-  };
   const engine::Scene* scene = engine::Director::shared().getRunningScene();
-  return std::ranges::any_of(getChildren(), isWindow) || (scene && std::ranges::any_of(scene->getChildren(), isWindow));
+  return holdsAWindow(*this) || (scene && holdsAWindow(*scene, this));
 }
 
 // Each collaborator ignores the codes of the others.

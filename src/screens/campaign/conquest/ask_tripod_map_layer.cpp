@@ -1,7 +1,5 @@
 #include "screens/campaign/conquest/ask_tripod_map_layer.h"
 
-#include <algorithm>
-
 #include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "engine/graphics/sprite_frame.h"
@@ -117,8 +115,7 @@ void AskTripodMapLayer::GetStateMenuItemCallback(int result, Dictionary* record)
 void AskTripodMapLayer::update(float dt) {
   Screen::update(dt);
   // A window opened over the map has a close button of its own, at the corner of the map's Back.
-  const bool windowOpen = std::ranges::any_of(
-      getChildren(), [](const Node* child) { return child->isVisible() && dynamic_cast<const Screen*>(child); });
+  const bool windowOpen = holdsAWindow(*this);
   if (Node* menu = getChildByTag(kMenuTag)) {
     if (Node* back = menu->getChildByTag(kBackTag)) back->setVisible(!windowOpen);
   }

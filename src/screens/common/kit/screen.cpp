@@ -1,5 +1,7 @@
 #include "screens/common/kit/screen.h"
 
+#include <algorithm>
+
 #include "data/language_mgr.h"
 #include "engine/scene/director.h"
 #include "screens/common/mailboxes/city_mailbox.h"
@@ -122,6 +124,12 @@ void CityDialog::setBusy(bool busy) {
   auto* city = MainGameLayerViewState::shareViewState();
   if (!city) return Screen::setBusy(busy);
   city->setLoadingBarState(busy ? LoadingBarState::Show : LoadingBarState::Hide);
+}
+
+bool holdsAWindow(const engine::Node& parent, const engine::Node* besides) {
+  return std::ranges::any_of(parent.getChildren(), [besides](const engine::Node* child) {
+    return child != besides && child->isVisible() && dynamic_cast<const Screen*>(child);
+  });
 }
 
 engine::Scene* sceneWith(engine::Node* layer) {

@@ -101,6 +101,9 @@ class CityDialog : public Screen {
   void setBusy(bool busy) override;
 };
 
+/// Whether a window stands among the node's children: a visible screen other than `besides`.
+bool holdsAWindow(const engine::Node& parent, const engine::Node* besides = nullptr);
+
 /// A new scene that holds the layer; null for null.
 engine::Scene* sceneWith(engine::Node* layer);
 

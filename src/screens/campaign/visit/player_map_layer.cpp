@@ -185,9 +185,11 @@ void PlayerMapLayer::setHeroInfo() {
   showDefence();
 }
 
+// The defence is shown once its defender is known; the price always.
 void PlayerMapLayer::showDefence() {
-  if (auto* label = getChildByTag<engine::Label>(kTagDefence)) label->setString(defenceText(cityDefence_));
-  if (auto* label = getChildByTag<engine::Label>(kTagDestroyCoin)) label->setString(std::to_string(destroyCoin_));
+  auto* defence = getChildByTag<engine::Label>(kTagDefence);
+  if (defence && defendingHero_) defence->setString(defenceText(cityDefence_));
+  if (auto* price = getChildByTag<engine::Label>(kTagDestroyCoin)) price->setString(std::to_string(destroyCoin_));
 }
 
 void PlayerMapLayer::initWithTileGround(int palaceLevel) { map_.layGround(palaceLevel, groundOf(palaceLevel)); }
@@ -314,8 +316,7 @@ void PlayerMapLayer::handleUpdate(int code) {
     }
     case kDefenceDestroyed:
       destroyCoin_ = 0;
-      if (defendingHero_) showDefence();
-      if (auto* price = getChildByTag<engine::Label>(kTagDestroyCoin)) price->setString("0");
+      showDefence();
       showBreak();
       return showTip(layout_.text("tip"));
     case kLiberationPriced:

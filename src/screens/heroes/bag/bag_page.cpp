@@ -71,12 +71,6 @@ struct Entries {
   const char* key;
 };
 
-/// What a page lets go of when the list says that a cell is no longer touched or tapped.
-struct Release {
-  bool frameAndDetail;
-  std::array<bool, BagPage::kButtonCount> hides;  // by button
-};
-
 /// What sets the four pages apart.
 struct Traits {
   const char* file;
@@ -86,8 +80,8 @@ struct Traits {
   std::array<Entries, BagPage::kButtonCount> buttons;  // an empty name: the page has no such button
   const char* questionKey;
   int questionTag;
-  Release unselected;
-  Release unselected2;
+  BagPage::Release unselected;
+  BagPage::Release unselected2;
 };
 
 const Traits& traitsOf(BagPage::Kind kind) {
@@ -356,10 +350,10 @@ void BagPage::hideFrameAndDetail() {
   showDetail(nullptr, 0);
 }
 
-void BagPage::letGo(bool frameAndDetail, const std::array<bool, kButtonCount>& hides) {
-  if (frameAndDetail) hideFrameAndDetail();
+void BagPage::letGo(const Release& release) {
+  if (release.frameAndDetail) hideFrameAndDetail();
   for (std::size_t index = 0; index < buttons_.size(); ++index) {
-    if (buttons_[index] && hides[index]) buttons_[index]->setVisible(false);
+    if (buttons_[index] && release.hides[index]) buttons_[index]->setVisible(false);
   }
 }
 
@@ -424,10 +418,7 @@ void BagPage::refreshPageIndex() {
 
 void BagPage::selected(engine::Object*) { hideFrameAndDetail(); }
 
-void BagPage::unselected(engine::Object*) {
-  const Release& release = traitsOf(kind_).unselected;
-  letGo(release.frameAndDetail, release.hides);
-}
+void BagPage::unselected(engine::Object*) { letGo(traitsOf(kind_).unselected); }
 
 void BagPage::selected2(engine::Object* cell) {
   playButtonSound();
@@ -435,10 +426,7 @@ void BagPage::selected2(engine::Object* cell) {
   select(static_cast<Node*>(cell));
 }
 
-void BagPage::unselected2(engine::Object*) {
-  const Release& release = traitsOf(kind_).unselected2;
-  letGo(release.frameAndDetail, release.hides);
-}
+void BagPage::unselected2(engine::Object*) { letGo(traitsOf(kind_).unselected2); }
 
 void BagPage::menuuseMenuItemCallback() {
   const ItemState* item = selectedKind_ == kItem ? model().getItemStateByUuid(selectedUuid_) : nullptr;

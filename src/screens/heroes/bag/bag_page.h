@@ -20,6 +20,11 @@ class BagPage : public Screen, public SelectedDelegate {
  public:
   enum class Kind { All, Props, Treasure, Equipment };
   enum Button : int { kUse, kDiscard, kSell, kTakeApart, kButtonCount };
+  /// What a page lets go of when the list says that a cell is no longer touched or tapped.
+  struct Release {
+    bool frameAndDetail;
+    std::array<bool, kButtonCount> hides;  // by button
+  };
 
   // The list may report a cell that a reload has just freed as null.
   void selected(engine::Object* cell) override;
@@ -80,7 +85,7 @@ class BagPage : public Screen, public SelectedDelegate {
   void clearSelection();
   void hideFrameAndDetail();
   /// What the list's notice that a cell is no longer touched or tapped takes away: it differs from page to page.
-  void letGo(bool frameAndDetail, const std::array<bool, kButtonCount>& hides);
+  void letGo(const Release& release);
   void showButtons(const BaseItemState* record, int kind);
   void showDetail(const BaseItemState* record, int kind);
   void refreshCounts();

@@ -13,10 +13,6 @@
 #include "engine/scene/scene.h"
 #include "net/request_types.h"
 
-namespace engine {
-class MenuItem;
-}  // namespace engine
-
 namespace tolvar {
 
 class BuildingState;

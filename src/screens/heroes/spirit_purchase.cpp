@@ -23,8 +23,7 @@ PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, Purchas
   centered(layout.caption(add("pMinMenuItemSprite", PurchaseButton::Minimum), "MinBMF", "Min"));
   centered(layout.caption(add("pMaxMenuItemSprite", PurchaseButton::Maximum), "MaxBMF", "Max"));
   centered(layout.caption(add("mitBuy", PurchaseButton::Buy), "BuyBMF", "OK"));
-  form.cancel = add("mitClose", PurchaseButton::Cancel);
-  centered(layout.caption(form.cancel, "CloseBMF", "Cancel"));
+  centered(layout.caption(add("mitClose", PurchaseButton::Cancel), "CloseBMF", "Cancel"));
   return form;
 }
 

@@ -21,7 +21,6 @@ struct PurchaseForm {
   engine::Label* totalPrice = nullptr;
   engine::Node* countBackground = nullptr;
   engine::Menu* menu = nullptr;
-  engine::MenuItem* cancel = nullptr;
 };
 
 /// Everything but the count input. The layout's section is "HeroDialogLayer". The buttons make no sound.

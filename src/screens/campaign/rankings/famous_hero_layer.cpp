@@ -8,7 +8,6 @@
 #include "fight_view/scenes/fight_sheets.h"
 #include "net/game_state.h"
 #include "screens/common/kit/scroll_arrows.h"
-#include "ui/widgets/buttons.h"
 #include "ui/widgets/scroll_menu.h"
 #include "ui/widgets/shade_layer.h"
 

@@ -27,9 +27,7 @@ engine::Sprite* BuildingDialog::addFrame() {
 
 engine::MenuItem* BuildingDialog::addButton(const std::string& name, const std::string& caption, const std::string& key,
                                             int tag) {
-  engine::MenuItem* button =
-      layout_.button(menu_, name, {this, &BuildingDialog::menuCallback}, caption, key, {dialog_z::kItem, tag});
-  return button;
+  return layout_.button(menu_, name, {this, &BuildingDialog::menuCallback}, caption, key, {dialog_z::kItem, tag});
 }
 
 engine::Label* BuildingDialog::addValue(const std::string& caption, const std::string& key, const std::string& value,

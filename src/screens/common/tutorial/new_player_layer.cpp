@@ -59,7 +59,8 @@ bool NewPlayerLayer::init(int step) {
     addArrow(this, info->getPicPos(), {0, kBounce});
   }
   enableTargetedTouches(kTouchPriority);
-  // The back key would close the dialog that the step points into, and strand the tutorial.
+  // Taken alone and left unanswered: while a step shows, the back key does not ask to leave the game from the city,
+  // the world map or a visited city.
   setBackKeyEnabled(true);
   setTakesBackKeyAlone(true);
   scheduleUpdate();

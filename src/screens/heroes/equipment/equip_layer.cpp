@@ -12,7 +12,6 @@
 #include "screens/heroes/equipment/equipment_list.h"
 #include "screens/heroes/equipment/equipment_shift_layer.h"
 #include "screens/heroes/equipment/equipment_strengthen_layer.h"
-#include "ui/widgets/buttons.h"
 #include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {

@@ -8,7 +8,6 @@
 #include "screens/common/kit/scroll_arrows.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_list.h"
-#include "ui/widgets/buttons.h"
 #include "ui/widgets/scroll_menu.h"
 
 namespace tolvar {

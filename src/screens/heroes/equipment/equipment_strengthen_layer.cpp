@@ -7,7 +7,6 @@
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_list.h"
-#include "ui/widgets/buttons.h"
 
 namespace tolvar {
 namespace {

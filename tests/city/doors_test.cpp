@@ -47,7 +47,7 @@ class CityDoors : public Journey {
     const auto windows = [&] { return std::ranges::count_if(visibleNodes(), isWindow); };
     const auto before = windows();
     ASSERT_GT(before, 1) << button << " opened no window";
-    constexpr float kSecondsToClose = 0.5f;
+    constexpr float kSecondsToClose = 0.5f;  // long enough for a window that the back key closed to be gone
     expectBackAsksToLeave(
         button, [&] { return windows() == before; }, kSecondsToClose);
     EXPECT_EQ(windows(), before) << button;

@@ -6,16 +6,16 @@ A feature describes the steps on its screens in a file beside this one:
     step(118, "All done. Close the roster.", at=("HeroLayer", "mitClose"))
 
 `at` is what to tap: a layout's entry as (screen, name) or (screen, name, set), a Box, a point, or a function that gives
-one of these. `size` is the side of the focus square, `guide` the lower-left corner of the guide and her bubble, and `arrow`
-"above", "left", "below" or "none". All follow from `at` when left out. Only a tap inside the focus square reaches the
-screen below, so the square lies on what the step points at. `shows` names the pictures of the step's screen that her
-words point at, which she must leave in sight as she does its buttons and words; in the city a building's kind, such as
-204000, names that building. `square=True` draws no ring. A step without words
-has no guide; `silent=True` leaves a step without them, for a screen so full that her bubble would hide a button, and where
-the ring says enough. A text step may have several lines, each of about 120 characters at most.
+one of these. `size` is the side of the focus square, `guide` the lower-left corner of the guide and her bubble, and
+`arrow` "above", "left", "below" or "none". All follow from `at` when left out. Only a tap inside the focus square
+reaches the screen below, so the square lies on what the step points at. `shows` names the pictures of the step's screen
+that her words point at, which she must leave in sight as she does its buttons and words; in the city a building's kind,
+such as 204000, names that building. `square=True` draws no ring. A step without words has no guide; `silent=True`
+leaves a step without them, for a screen so full that her bubble would hide a button, and where the ring says enough. A
+text step may have several lines, each of about 120 characters at most.
 
-Where she stands on each step comes from `guide_places.py`, which the tutorial's overlap test writes: on the screens as they
-are during the tutorial, it is the nearest place where she, her bubble and the arrow hide no button and no words.
+Where she stands on each step comes from `guide_places.py`, which the tutorial's overlap test writes: on the screens as
+they are during the tutorial, it is the nearest place where she, her bubble and the arrow hide no button and no words.
 """
 
 from baker import ini

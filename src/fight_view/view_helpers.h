@@ -5,9 +5,6 @@
 
 namespace tolvar {
 
-/// The lower edge of the armies' plates across the top of the fight's screen, which are drawn over the field.
-constexpr float kFieldTop = 424;
-
 /// Runs an action in place of the node's running one of that tag.
 inline void replaceAction(engine::Node* node, int tag, engine::Action* action) {
   node->stopActionByTag(tag);

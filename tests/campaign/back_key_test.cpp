@@ -8,7 +8,6 @@
 #include "screens/campaign/king/king_layer.h"
 #include "screens/campaign/rankings/famous_hero_layer.h"
 #include "screens/campaign/rankings/ranking_list_layer.h"
-#include "screens/campaign/road/battle_layer.h"
 #include "screens/campaign/tower/add_challenge_chance_dialog.h"
 #include "screens/campaign/tower/sky_level_layer.h"
 #include "screens/campaign/visit/player_map_layer.h"
@@ -26,11 +25,7 @@ class BackKey : public Journey {
   /// Over `Window` the back key is the city's, which asks whether to leave; the window stays beneath the question.
   template <class Window>
   void asksToLeaveOver(const std::string& what) {
-    pressBack();
-    runFrames(2);
-    EXPECT_TRUE(find<Window>()) << what << " closed";
-    EXPECT_TRUE(find<GameOverLayer>()) << what << ": no question";
-    if (find<GameOverLayer>()) tapText("Stay");
+    expectBackAsksToLeave(what, [this] { return find<Window>() != nullptr; });
   }
   template <class Window>
   void opensAndAsks(const std::string& button) {
@@ -92,14 +87,12 @@ TEST_F(BackKey, AsksToLeaveOverAWindowOfTheWorldMapAndOfAVisitedCity) {
   constexpr int kExitZ = 90000;
   constexpr int kMapExitTag = 14;
   constexpr int kVisitExitTag = 28;
-  const auto asksOn = [&](engine::Node* screen, int tag, const std::string& what) {
-    auto* question = find<GameOverLayer>();
-    ASSERT_TRUE(question) << what << ": no question";
-    EXPECT_EQ(question->getParent(), screen) << what;
-    EXPECT_EQ(question->getZOrder(), kExitZ) << what;
-    EXPECT_EQ(question->getTag(), tag) << what;
-    tapText("Stay");
-    EXPECT_FALSE(find<GameOverLayer>()) << what;
+  const auto onScreen = [&](engine::Node* screen, int tag, const std::string& what) {
+    return [=](const GameOverLayer& question) {
+      EXPECT_EQ(question.getParent(), screen) << what;
+      EXPECT_EQ(question.getZOrder(), kExitZ) << what;
+      EXPECT_EQ(question.getTag(), tag) << what;
+    };
   };
   signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) { player.friends.clear(); });
   server->editWorld([](sandbox::World& world) {
@@ -111,20 +104,20 @@ TEST_F(BackKey, AsksToLeaveOverAWindowOfTheWorldMapAndOfAVisitedCity) {
   settle();
   tap(find("pCityMenu")->getChildByTag(0));
   waitFor<PlayerInfoDialog>();
-  pressBack();
-  runFrames(2);
-  EXPECT_TRUE(find<PlayerInfoDialog>()) << "the player card closed";
-  asksOn(map, kMapExitTag, "the player card over the map");
+  const std::string card = "the player card over the map";
+  expectBackAsksToLeave(
+      card, [this] { return find<PlayerInfoDialog>() != nullptr; }, kBackKeyWaitSeconds,
+      onScreen(map, kMapExitTag, card));
 
   tap("menuItemVisit");
   auto* city = waitFor<PlayerMapLayer>();
   settle();
   tap("menuItemAttack");
   waitFor<SelectHeroLayer>();
-  pressBack();
-  runFrames(2);
-  EXPECT_TRUE(find<SelectHeroLayer>()) << "the hero selection closed";
-  asksOn(city, kVisitExitTag, "the hero selection over the visited city");
+  const std::string selection = "the hero selection over the visited city";
+  expectBackAsksToLeave(
+      selection, [this] { return find<SelectHeroLayer>() != nullptr; }, kBackKeyWaitSeconds,
+      onScreen(city, kVisitExitTag, selection));
 }
 
 // The conquest's map is a scene of its own, over which the city is not running: no window there answers the key.

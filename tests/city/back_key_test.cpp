@@ -5,7 +5,6 @@
 #include "sandbox/rules/wealth.h"
 #include "sandbox/state/world.h"
 #include "screens/campaign/road/battle_layer.h"
-#include "screens/campaign/road/cross_level_layer.h"
 #include "screens/campaign/road/pre_fighting_layer.h"
 #include "screens/city/choose_dialog.h"
 #include "screens/city/dialogs/academy_dialog.h"
@@ -22,7 +21,6 @@
 #include "screens/heroes/learn_or_replace_skill_layer.h"
 #include "tests/support/campaign_steps.h"
 #include "tests/support/city_steps.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -31,6 +29,8 @@ using sandbox::Player;
 using namespace building_id;
 
 constexpr int kTavernCard = 434001;
+/// Long enough for a window that the back key closed to be gone.
+constexpr float kSecondsToClose = 0.5f;
 
 /// A window opened through its real door.
 struct Door {
@@ -132,12 +132,8 @@ TEST_F(BackKey, AsksToLeaveTheGameOverAnyWindowOfTheCity) {
     runFor(1);
     ASSERT_TRUE(door.shows(*this)) << door.name << " did not open";
     for (int press = 0; press < 2; ++press) {
-      pressBack();
-      runFor(0.5f);
-      EXPECT_TRUE(find<GameOverLayer>()) << door.name << ": no question over the window";
-      EXPECT_TRUE(door.shows(*this)) << door.name << " closed";
-      if (find<GameOverLayer>()) tapText("Stay");
-      EXPECT_FALSE(find<GameOverLayer>()) << door.name;
+      expectBackAsksToLeave(
+          door.name, [&] { return door.shows(*this); }, kSecondsToClose);
     }
   }
 }

@@ -347,10 +347,8 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   enterCity();
   snapshot("city_news");
   // The news page closes on the same press with which the city asks whether to leave.
-  pressBack();
-  EXPECT_FALSE(find("pBMFontClose"));
-  ASSERT_TRUE(find<GameOverLayer>());
-  tapText("Stay");
+  expectBackAsksToLeave(
+      "the news page", [this] { return !find("pBMFontClose"); }, 0);
   EXPECT_EQ(player().functionTips, "0000001100100");
   // Three functions are announced, and their text goes out once: replies may come back in any order.
   EXPECT_EQ(sent("set_func_swicth"), 1u);

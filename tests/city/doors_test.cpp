@@ -18,7 +18,6 @@
 #include "tests/support/city_steps.h"
 #include "tests/support/fight_steps.h"
 #include "ui/dialogs/custom_dialog.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -48,10 +47,9 @@ class CityDoors : public Journey {
     const auto windows = [&] { return std::ranges::count_if(visibleNodes(), isWindow); };
     const auto before = windows();
     ASSERT_GT(before, 1) << button << " opened no window";
-    pressBack();
-    runFor(0.5f);
-    EXPECT_TRUE(find<GameOverLayer>()) << button << ": no question over it";
-    if (find<GameOverLayer>()) tapText("Stay");
+    constexpr float kSecondsToClose = 0.5f;  // long enough for a window that the back key closed to be gone
+    expectBackAsksToLeave(
+        button, [&] { return windows() == before; }, kSecondsToClose);
     EXPECT_EQ(windows(), before) << button;
   }
   static bool isWindow(const engine::Node* node) { return dynamic_cast<const Screen*>(node) != nullptr; }

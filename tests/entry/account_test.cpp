@@ -18,7 +18,6 @@
 #include "tests/entry/entry_journey.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/java_vm.h"
-#include "ui/dialogs/game_over_layer.h"
 #include "ui/widgets/cursor_text_field.h"
 #include "ui/widgets/dynamic_rect_border.h"
 
@@ -230,19 +229,13 @@ TEST_F(Account, TheBackKeyAsksToLeaveOverEveryOpenForm) {
   launchToTitle();
   for (const char* opener : {"mitOneButtonRegisterSelected", "mitRegister", "mitLogin"}) {
     tap(opener);
-    pressBack();
-    EXPECT_TRUE(find<AccountForm>()) << opener << " closed";
-    ASSERT_TRUE(find<GameOverLayer>()) << opener;
-    tapText("Stay");
-    EXPECT_FALSE(find<GameOverLayer>()) << opener;
+    expectBackAsksToLeave(opener, [this] { return find<AccountForm>() != nullptr; });
     tap("mitBack");
   }
   tap("mitLogin");
   submitLogin(kName, kPassword);
   waitFor<SelectedServerLayer>();
-  pressBack();
-  EXPECT_TRUE(find<SelectedServerLayer>());
-  EXPECT_TRUE(find<GameOverLayer>());
+  expectBackAsksToLeave("the server choice", [this] { return find<SelectedServerLayer>() != nullptr; });
 }
 
 TEST_F(Account, OnlyTheRightTapsOpenTheOperatorsForm) {
@@ -419,10 +412,7 @@ TEST_F(Account, TheSettingsChangeThePasswordAndTheAccount) {
 
   // Over the password form and the settings, the back key is the city's: it asks whether to leave the game.
   tap("misResetPasswordMenuItem");
-  pressBack();
-  EXPECT_TRUE(find<ResetPasswordLayer>() && find<SettingLayer>());
-  ASSERT_TRUE(find<GameOverLayer>());
-  tapText("Stay");
+  expectBackAsksToLeave("the password form", [this] { return find<ResetPasswordLayer>() && find<SettingLayer>(); });
   tap("mitBack");
   runFor(0.6f);
 

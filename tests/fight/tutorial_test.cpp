@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <gmock/gmock.h>
 
 #include "data/game_info.h"
@@ -214,7 +212,7 @@ TEST_F(FirstFight, ShowsTheTipsAndLinesOfEveryStepAsItsTableGivesThem) {
 TEST_F(FirstFight, ShowsAStepsFirstPromptOnTheTickThatBringsItsTimerToIt) {
   constexpr int kMostTicks = 400;
   const std::pair<int, int> firstPromptTicks[] = {{4, 31}, {6, 21}, {7, 21}, {8, 31}, {10, 130}, {11, 150}, {12, 31}};
-  ASSERT_EQ(static_cast<int>(FightState::kTickSeconds * 1000), 50);
+  static_assert(static_cast<int>(FightState::kTickSeconds * 1000) == 50, "the ticks counted above are of 50 ms");
   begin(1);
   for (const auto& [step, expected] : firstPromptTicks) {
     playUntilStep(step, 15);

@@ -11,7 +11,6 @@
 #include "tests/support/city_steps.h"
 #include "tests/support/journey.h"
 #include "ui/dialogs/custom_dialog.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -107,9 +106,7 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   // Over the bag and its question the back key is the city's, which asks whether to leave; both stay.
   tapCell(0);
   tap("misSellMenuItem");
-  pressBack();
-  EXPECT_TRUE(find<CustomDialog>() && find<BagLayer>());
-  EXPECT_TRUE(find<GameOverLayer>());
+  expectBackAsksToLeave("the bag's question", [this] { return find<CustomDialog>() && find<BagLayer>(); });
 }
 
 // A use whose reply grants nothing says it worked and opens no rewards dialog.

@@ -7,7 +7,6 @@
 #include "screens/heroes/equipment/equipment_shift_layer.h"
 #include "screens/heroes/equipment/equipment_strengthen_layer.h"
 #include "tests/support/journey.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -180,9 +179,7 @@ TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
   // Over the screen and its dialog the back key is the city's, which asks whether to leave; both stay.
   tap("pStrengthenMenuItem");
   waitFor<EquipmentStrengthenLayer>();
-  pressBack();
-  EXPECT_TRUE(find<EquipmentStrengthenLayer>() && find<EquipLayer>());
-  EXPECT_TRUE(find<GameOverLayer>());
+  expectBackAsksToLeave("the strengthening", [this] { return find<EquipmentStrengthenLayer>() && find<EquipLayer>(); });
 }
 
 // At its highest level a piece offers no next one: the captions stand without values and the button sends nothing.

@@ -4,7 +4,6 @@
 #include "screens/social/chat/partial_touch_menu.h"
 #include "screens/social/mail/send_email_dialog.h"
 #include "tests/support/journey.h"
-#include "ui/dialogs/game_over_layer.h"
 #include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar::test {
@@ -80,14 +79,10 @@ TEST_F(Chat, AHornCarriesTheFirstMessageAndCashTheOnesAfterTheNotice) {
   EXPECT_EQ(sent("get_horn_remain"), 0u);
 }
 
-// The back key hides the chat as its own button does; only the city beneath offers to leave.
 // The chat has no back key: over it the city asks whether to leave, and the chat stays open.
 TEST_F(Chat, TheBackKeyOverTheOpenChatAsksToLeave) {
   openChat(1);
-  pressBack();
-  runFrames(3);
-  EXPECT_TRUE(find<ChatLayer>());
-  EXPECT_TRUE(find<GameOverLayer>());
+  expectBackAsksToLeave("the chat", [this] { return find<ChatLayer>() != nullptr; });
 }
 
 TEST_F(Chat, ABlankLineIsRefusedAndANameInTheListIsWrittenTo) {

@@ -11,7 +11,6 @@
 #include "screens/social/mail/send_email_dialog.h"
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/journey.h"
-#include "ui/dialogs/game_over_layer.h"
 #include "ui/widgets/scroll_menu.h"
 #include "ui/widgets/text_field_ttf_with_cursor.h"
 
@@ -247,17 +246,11 @@ TEST_F(Friends, AnEmptySearchSuggestsPlayersAndACardWritesToOne) {
 // Over the newest of the social windows, and those beneath it, the back key is the city's: it asks whether to leave,
 // and every window stays.
 TEST_F(Friends, TheBackKeyAsksToLeaveOverTheSocialWindows) {
-  const auto asks = [this](const char* what, const std::function<bool()>& shown) {
-    pressBack();
-    runFrames(2);
-    EXPECT_TRUE(shown()) << what;
-    EXPECT_TRUE(find<GameOverLayer>()) << what;
-    if (find<GameOverLayer>()) tapText("Stay");
-  };
   enterCity();
   openFunction("mitFriend");
   findPlayer(kOther);
-  asks("the card", [this] { return find<PlayerInfoDialog>() && find<SearchPlayerDialog>() && find<FriendLayer>(); });
+  expectBackAsksToLeave(
+      "the card", [this] { return find<PlayerInfoDialog>() && find<SearchPlayerDialog>() && find<FriendLayer>(); });
 
   enterCity();
   openFunction("mitInformation");
@@ -265,16 +258,17 @@ TEST_F(Friends, TheBackKeyAsksToLeaveOverTheSocialWindows) {
   tap("pFriendMenuItem");
   tap("pFindFriendMenuItem");
   waitFor<FindFriendDialog>();
-  asks("the friend picker", [this] { return find<FindFriendDialog>() != nullptr; });
+  expectBackAsksToLeave("the friend picker", [this] { return find<FindFriendDialog>() != nullptr; });
 
   enterCity();
   tap("mitInvitation");
   waitFor<InvitationLayer>();
-  asks("the invitation", [this] { return find<InvitationLayer>() != nullptr; });
+  expectBackAsksToLeave("the invitation", [this] { return find<InvitationLayer>() != nullptr; });
   enterCity();
   openFunction("mitAchievement");
   waitFor<AchievementLayer>();
-  asks("the reminder of rewards", [this] { return find("misOkMenuItem") && find<AchievementLayer>(); });
+  expectBackAsksToLeave("the reminder of rewards",
+                        [this] { return find("misOkMenuItem") && find<AchievementLayer>(); });
 }
 
 }  // namespace

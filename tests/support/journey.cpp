@@ -11,6 +11,7 @@
 #include "screens/common/tutorial/new_player_model.h"
 #include "screens/entry/title_layer.h"
 #include "tests/support/java_vm.h"
+#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -125,6 +126,19 @@ void Journey::openFunction(const std::string& button) {
   tap("mitFunction");
   runFor(kUnfoldSeconds);
   tap(button);
+}
+
+void Journey::expectBackAsksToLeave(const std::string& over, const std::function<bool()>& holds, float wait,
+                                    const std::function<void(const GameOverLayer&)>& question) {
+  pressBack();
+  runFor(wait);
+  EXPECT_TRUE(holds()) << over << ": not as the back key should leave it";
+  const auto* asked = find<GameOverLayer>();
+  EXPECT_TRUE(asked) << over << ": no question";
+  if (!asked) return;
+  if (question) question(*asked);
+  tapText("Stay");
+  EXPECT_FALSE(find<GameOverLayer>()) << over << ": the question stayed";
 }
 
 std::string Journey::lastField(const std::string& action, const std::string& field) const {

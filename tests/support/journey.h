@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "sandbox/sandbox.h"
 #include "tests/support/screen_test.h"
+
+namespace tolvar {
+class GameOverLayer;
+}
 
 namespace tolvar::test {
 
@@ -29,6 +35,14 @@ class Journey : public ScreenTest {
 
   /// Opens the city's function panel and taps one of its buttons, such as "mitHero".
   void openFunction(const std::string& button);
+
+  /// Presses the back key where the title, the city, the world map or a visited city answers it over a window: after
+  /// `wait` seconds the question whether to leave the game shows, and `holds` is true (as a rule, the windows are still
+  /// open beneath it). `question`, where given, looks at the question before "Stay" puts it away.
+  void expectBackAsksToLeave(const std::string& over, const std::function<bool()>& holds,
+                             float wait = kBackKeyWaitSeconds,
+                             const std::function<void(const GameOverLayer&)>& question = {});
+  static constexpr float kBackKeyWaitSeconds = 2 * kFrameSeconds;
 
   /// The server's record of the player.
   sandbox::Player player() { return server->player(playerId); }

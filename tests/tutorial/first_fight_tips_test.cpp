@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <vector>
 #include "engine/scene/director.h"
 #include "engine/widgets/label.h"
@@ -9,7 +8,6 @@
 #include "fight_view/field/fight_unit_node.h"
 #include "fight_view/tips/fight_tip_layer.h"
 #include "fight_view/tips/fight_tutorial_layer.h"
-#include "fight_view/view_helpers.h"
 #include "screens/common/routes.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/screen_test.h"
@@ -37,7 +35,7 @@ struct PromptView {
   engine::Point place;  ///< of the guide's or the speaker's node, as the script's table gives it
 
   /// What the parts hide when the guide and the speaker stand `shift` away from where they are. A fighter counts as
-  /// hidden when they cover more than a fifth of its body; `covered` adds up how much of the fighters they cover.
+  /// hidden when they cover more than half of its body; `covered` adds up how much of the fighters they cover.
   std::vector<std::string> hidden(engine::Point shift = {}, float* covered = nullptr) const {
     constexpr float kTolerance = 3;  // points of a picture's transparent edge
     constexpr float kMostOfAFighter = 0.5F;
@@ -293,23 +291,19 @@ const std::vector<Unavoidable>& unavoidable() {
   return kUnavoidable;
 }
 
-/// The excuse for a fault at a prompt, or null.
-const Unavoidable* excuseFor(int prompt, const std::string& fault) {
-  const auto known = std::ranges::find_if(
-      unavoidable(), [&](const Unavoidable& excuse) { return excuse.prompt == prompt && fault == excuse.fault; });
-  return known == unavoidable().end() ? nullptr : &*known;
-}
-
 // At every prompt of the scripted first fight: the guide, her bubble, a speaking hero and the arrow leave in sight
-// every fighter, every button and every text; the arrow stands on its ring and touches no fighter but those the ring
-// crosses. With TOLVAR_FIGHT_TIP_PLACES naming a file, also writes there the nearest place for each prompt's guide or
-// speaker that hides the least, for the table of the script's places.
+// every fighter, every button and every text, but for the faults that `unavoidable` excuses by name; the arrow stands
+// on its ring and touches no fighter but those the ring crosses. With TOLVAR_FIGHT_TIP_PLACES naming a file, also
+// writes there the nearest place for each prompt's guide or speaker that hides the least, for the table of the script's
+// places.
 TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
   const char* placesFile = std::getenv("TOLVAR_FIGHT_TIP_PLACES");
   std::ofstream places;
   if (placesFile) places.open(placesFile);
   int prompt = 0;
-  std::set<const Unavoidable*> excused;
+  Excuses<Unavoidable> excuses(unavoidable(), [](const Unavoidable& excuse, int at, const std::string& fault) {
+    return excuse.prompt == at && fault == excuse.fault;
+  });
   std::string justSelected;
   Charge riding;
   playFirstFight(*this, [&] {
@@ -324,16 +318,14 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
         riding = {selected, who};
     }
     EXPECT_FALSE(view.guide.empty() && view.speakers.empty()) << prompt;
-    // The top of the field, which the arrow and the numbers keep below, is the lower edge of the armies' plates.
+    // The armies' plates lie across the top of the screen, drawn over the field, down to its top.
     if (prompt == 1) {
+      constexpr float kFieldTop = 424;
       for (const char* plate : {"barOffenceNameBg", "barDeffenceNameBg", "sprTwoBlade"})
         EXPECT_NEAR(onScreen(*find(plate)).minY(), kFieldTop, 12) << plate;
     }
-    for (const std::string& fault : view.hidden()) {
-      const Unavoidable* excuse = excuseFor(prompt, fault);
-      if (!excuse) ADD_FAILURE() << "prompt " << prompt << ": " << fault;
-      if (excuse) excused.insert(excuse);
-    }
+    for (const std::string& fault : excuses.unexcused(prompt, view.hidden()))
+      ADD_FAILURE() << "prompt " << prompt << ": " << fault;
     // The arrow stands on its ring: in line with its middle, its tip between the middle and the top, and it is
     // somewhere on the way of its bounce.
     for (const auto& [part, reach] : view.arrow) {
@@ -359,10 +351,8 @@ TEST_F(FirstFightTips, HideNoFighterButtonOrText) {
   });
   EXPECT_EQ(prompt, 21);
   EXPECT_EQ(engine::Director::shared().getRunningScene(), city);
-  // An excuse for a fault that no longer happens would hide its coming back.
-  for (const Unavoidable& excuse : unavoidable()) {
-    if (!excused.contains(&excuse)) ADD_FAILURE() << "prompt " << excuse.prompt << " no longer has: " << excuse.fault;
-  }
+  for (const Unavoidable* excuse : excuses.unused())
+    ADD_FAILURE() << "prompt " << excuse->prompt << " no longer has: " << excuse->fault;
 }
 
 }  // namespace

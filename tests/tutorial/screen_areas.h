@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/node.h"
 
-// Rectangles of the screen, with which the tutorial's tests find what its overlays hide.
+// Rectangles of the screen, with which the tutorial's tests find what its overlays hide, and the faults that they
+// excuse by name.
 namespace tolvar::test {
 
 /// The smallest rectangle of the screen around a rectangle of a node's own space.
@@ -67,5 +73,41 @@ inline bool isInside(const engine::Node* node, const engine::Node* ancestor) {
   }
   return false;
 }
+
+/// The faults that a test excuses, each at a step, and which of them came.
+template <class Excuse>
+class Excuses {
+ public:
+  /// Whether an excuse names this fault at this step.
+  using Names = std::function<bool(const Excuse&, int step, const std::string& fault)>;
+
+  Excuses(const std::vector<Excuse>& excuses, Names names) : excuses_(excuses), names_(std::move(names)) {}
+
+  /// The faults of a step that no excuse names.
+  std::vector<std::string> unexcused(int step, const std::vector<std::string>& faults) {
+    std::vector<std::string> left;
+    for (const std::string& fault : faults) {
+      const auto named =
+          std::ranges::find_if(excuses_, [&](const Excuse& excuse) { return names_(excuse, step, fault); });
+      if (named == excuses_.end()) left.push_back(fault);
+      if (named != excuses_.end()) came_.insert(&*named);
+    }
+    return left;
+  }
+
+  /// The excuses whose fault never came: each would hide its fault's coming back.
+  std::vector<const Excuse*> unused() const {
+    std::vector<const Excuse*> left;
+    for (const Excuse& excuse : excuses_) {
+      if (!came_.contains(&excuse)) left.push_back(&excuse);
+    }
+    return left;
+  }
+
+ private:
+  const std::vector<Excuse>& excuses_;
+  Names names_;
+  std::set<const Excuse*> came_;
+};
 
 }  // namespace tolvar::test

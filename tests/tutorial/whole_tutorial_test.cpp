@@ -490,30 +490,24 @@ const std::vector<Unavoidable>& unavoidable() {
   return kUnavoidable;
 }
 
-/// The excuse for a fault on a step, or null.
-const Unavoidable* excuseFor(Driver& driver, int step, const std::string& fault) {
-  const auto known = std::ranges::find_if(unavoidable(), [&](const Unavoidable& excuse) {
-    if (excuse.step != step) return false;
-    const std::string hidden = *excuse.label ? '"' + driver.textOf(excuse.label) + '"' : excuse.hidden;
-    return fault == std::string(excuse.part) + " hides " + hidden;
-  });
-  return known == unavoidable().end() ? nullptr : &*known;
-}
-
 /// The window shapes at which the guide must hide nothing: the usual one and the smallest and largest.
 class GuideAtEveryWindow : public WholeTutorial, public testing::WithParamInterface<engine::PixelSize> {};
 
 // Every step: the guide, her bubble, the arrow and the ring leave in sight the focus, what its words name, and every
-// button, text and bar of its screen; on a step that waits for a tap anywhere, all but the buttons. The arrow's tip
-// comes to the ring in the middle of one of its sides, on the screen, and the arrow keeps off the screens beneath. Each
-// of her lines fits in her bubble. With TOLVAR_GUIDE_PLACES naming a file, also writes there the nearest place for each
+// button, text and bar of its screen, but for the faults that `unavoidable` excuses by name. The arrow's tip comes to
+// the ring in the middle of one of its sides, on the screen, and the arrow keeps off the screens beneath. Each of her
+// lines fits in her bubble. With TOLVAR_GUIDE_PLACES naming a file, also writes there the nearest place for each
 // step's guide that hides the least, as the entries of the table in content/tutorial/guide_places.py.
 TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
   constexpr float kGrid = 8;
   const char* placesFile = std::getenv("TOLVAR_GUIDE_PLACES");
   std::ofstream places;
   if (placesFile) places.open(placesFile);
-  std::set<const Unavoidable*> excused;
+  Excuses<Unavoidable> excuses(unavoidable(), [this](const Unavoidable& excuse, int step, const std::string& fault) {
+    if (excuse.step != step) return false;
+    const std::string hidden = *excuse.label ? '"' + textOf(excuse.label) + '"' : excuse.hidden;
+    return fault == std::string(excuse.part) + " hides " + hidden;
+  });
   walk.onStep = [&](int step) {
     auto* overlay = find<NewPlayerLayer>();
     const StepView view = viewOf(*this, *overlay, step);
@@ -543,11 +537,7 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
       EXPECT_TRUE(seen.width >= box.size.width - 1 && seen.height >= box.size.height - 1)
           << step << ": " << what << " is partly off the screen";
     }
-    for (const std::string& fault : view.hidden()) {
-      const Unavoidable* excuse = excuseFor(*this, step, fault);
-      if (!excuse) ADD_FAILURE() << step << ": " << fault;
-      if (excuse) excused.insert(excuse);
-    }
+    for (const std::string& fault : excuses.unexcused(step, view.hidden())) ADD_FAILURE() << step << ": " << fault;
     for (const std::string& line : linesOutsideTheBubble(*overlay, step))
       ADD_FAILURE() << step << ": \"" << line << "\" runs out of her bubble";
     if (!placesFile || (view.guide.empty() && view.arrow.empty())) return;
@@ -591,10 +581,10 @@ TEST_P(GuideAtEveryWindow, HidesNothingThatTheStepNamesOrThePlayerReads) {
   walk.window = GetParam();
   walk.begin();
   walk.playToEnd();
-  // An excuse for a fault that no longer happens would hide its coming back; words drawn at random may not be drawn.
-  for (const Unavoidable& excuse : unavoidable()) {
-    if (!excused.contains(&excuse) && !*excuse.label)
-      ADD_FAILURE() << excuse.step << " no longer has: " << excuse.part << " hides " << excuse.hidden;
+  // Words drawn at random may not be drawn.
+  for (const Unavoidable* excuse : excuses.unused()) {
+    if (!*excuse->label)
+      ADD_FAILURE() << excuse->step << " no longer has: " << excuse->part << " hides " << excuse->hidden;
   }
 }
 

@@ -16,7 +16,8 @@ constexpr engine::Size kTextBox{290, 72};
 constexpr Point kTextOnRight{66, 92};
 constexpr Point kTextOnLeft{-354, 92};
 constexpr Point kGuideAnchor{0.5F, 0.55F};
-constexpr Point kBounce{0, FightTutorialLayer::kBounceHeight};
+/// How far the arrow bounces up from the ring's top.
+constexpr Point kBounce{0, 50};
 constexpr float kBounceSeconds = 0.5F;
 
 }  // namespace

@@ -20,8 +20,6 @@ class FightTutorialLayer : public engine::Layer {
   static constexpr const char* kWordsName = "fightGuideWords";
   static constexpr const char* kRingName = "tapRing";
   static constexpr const char* kArrowName = "tapArrow";
-  /// How far the arrow bounces up from the ring's top.
-  static constexpr float kBounceHeight = 50;
 
   /// A flipped guide has her bubble on the left.
   void setTipText(engine::Point point, const std::string& text, bool flipped);

@@ -54,12 +54,6 @@ bool isFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-// Not a link, nor anything else than a plain file.
-bool isPlainFile(const fs::path& path) {
-  std::error_code ignored;
-  return fs::is_regular_file(fs::symlink_status(path, ignored));
-}
-
 // Each part of `path` in turn equals those of `folder`.
 bool isWithin(const fs::path& path, const fs::path& folder) {
   auto part = path.begin();
@@ -69,20 +63,6 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
     ++part;
   }
   return true;
-}
-
-// Opens and then asks what the file is, with no wait for a FIFO's other end: asking first leaves a moment in which
-// the name may come to stand for something else.
-int openPlainFile(const std::string& path, int flags) {
-  if (!staysInWritableFolder(path)) return -1;
-  const int file = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
-  if (file < 0) return -1;
-  struct stat status {};
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(file);
-    return -1;
-  }
-  return file;
 }
 
 struct Pack {
@@ -143,19 +123,10 @@ Pack readPack(const std::string& root) {
   return pack;
 }
 
-bool writeAll(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(written);
-  }
-  return true;
-}
-
 // Reads to the end, into room for the expected size, and past it should the file have grown.
-std::optional<std::string> readAll(int file, off_t expected) {
+std::optional<std::string> readAll(int file, std::size_t expected) {
   constexpr std::size_t kMoreRoom = std::size_t{64} * 1024;
-  std::string bytes(static_cast<std::size_t>(std::max<off_t>(expected, 0)) + 1, '\0');
+  std::string bytes(expected + 1, '\0');
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() + kMoreRoom);
@@ -170,6 +141,37 @@ std::optional<std::string> readAll(int file, off_t expected) {
 }
 
 }  // namespace
+
+bool isPlainFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
+// Opens and then asks what the file is, with no wait for a FIFO's other end: asking first leaves a moment in which
+// the name may come to stand for something else.
+int openPlainFile(const std::string& path, int flags, std::size_t* size) {
+  if (!staysInWritableFolder(path)) return -1;
+  const int file = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
+  if (file < 0) return -1;
+  struct stat status {};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(file);
+    return -1;
+  }
+  if (size) *size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+  return file;
+}
+
+// A write that takes nothing is a failure too, so that nothing waits on it.
+bool writeAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 void setContentRoot(const std::string& folder) {
   // Read before the lock, which reading takes too.
@@ -264,11 +266,10 @@ bool staysInWritableFolder(const std::string& path) {
 
 // The whole file, read in one call of its size (and one that finds its end), rather than in a stream's small reads.
 std::optional<std::string> readPath(const std::string& path) {
-  const int file = openPlainFile(path, O_RDONLY);
+  std::size_t size = 0;
+  const int file = openPlainFile(path, O_RDONLY, &size);
   if (file < 0) return std::nullopt;
-  struct stat status {};
-  std::optional<std::string> bytes;
-  if (fstat(file, &status) == 0) bytes = readAll(file, status.st_size);
+  std::optional<std::string> bytes = readAll(file, size);
   close(file);
   return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,17 @@ bool downloadsStayInHome(const std::string& folder);
 /// The whole file at exactly this path, a plain file only: a FIFO or a device is never waited on, and in the writable
 /// folder a link is never followed out of it. Silent.
 std::optional<std::string> readPath(const std::string& path);
+
+/// Whether the path names a plain file itself: not a link, nor anything else than a plain file.
+bool isPlainFile(const std::filesystem::path& path);
+
+/// The file at exactly this path opened with these flags (those of open), a plain file only: a FIFO's other end is
+/// never waited on, and in the writable folder a link is never followed out of it. -1 for anything else. `size`, when
+/// given, receives the file's size as it was opened.
+int openPlainFile(const std::string& path, int flags, std::size_t* size = nullptr);
+
+/// Writes all the bytes, going on after a short write or an interrupted one; false once a write fails.
+bool writeAll(int file, std::string_view bytes);
 
 /// Replaces the file in one step, making its folder if need be. Only its owner can read either.
 bool writeAtomically(const std::string& path, std::string_view bytes);

@@ -28,7 +28,6 @@ struct XmlShape {
   std::size_t levelsWalked = 0;
 };
 XmlShape xmlShape(std::string_view text);
-inline std::size_t deepestXmlNesting(std::string_view text) { return xmlShape(text).deepest; }
 
 /// Why the text must not be parsed as XML ("is nested deeper than ..."), or nothing when it may: too large, not UTF-8
 /// (the parser steps over a lead byte's whole length, whatever follows), a byte-order mark after the start (which the

@@ -11,6 +11,10 @@ enum class VAlign { Top, Center, Bottom };
 
 /// The one font name besides the default font's that the engine knows.
 inline constexpr const char* kBoldFont = "Caladea Bold";
+/// The files of the default font, of the bold one, and of the one that the text draws from whatever those two lack.
+inline constexpr const char* kRegularFontFile = "/usr/share/fonts/truetype/crosextra/Caladea-Regular.ttf";
+inline constexpr const char* kBoldFontFile = "/usr/share/fonts/truetype/crosextra/Caladea-Bold.ttf";
+inline constexpr const char* kFallbackFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 /// How a text is set in an outline font.
 struct TextStyle {

@@ -1,6 +1,9 @@
 #include "engine/graphics/texture.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -41,20 +44,27 @@ struct FileEnds {
 
 constexpr std::size_t kTailBytes = 8;
 
-// Read only where the game reads any of its files: never through a link out of the player's folder.
+// Fills `bytes` from the place on; false when the file ends before.
+bool readWholeAt(int file, std::string& bytes, std::size_t place) {
+  for (std::size_t filled = 0; filled < bytes.size();) {
+    const ssize_t got = pread(file, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(place + filled));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    filled += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// Read only as the game reads any of its files: a plain file, never through a link out of the player's folder.
 std::optional<FileEnds> endsOfFile(const std::string& path, std::size_t headBytes) {
-  if (!files::staysInWritableFolder(path)) return {};
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return {};
   FileEnds ends;
-  ends.size = static_cast<std::size_t>(file.tellg());
+  const int file = files::openPlainFile(path, O_RDONLY, &ends.size);
+  if (file < 0) return {};
   ends.head.resize(std::min(ends.size, headBytes));
   ends.tail.resize(std::min(ends.size, kTailBytes));
-  file.seekg(0);
-  file.read(ends.head.data(), static_cast<std::streamsize>(ends.head.size()));
-  file.seekg(static_cast<std::streamoff>(ends.size - ends.tail.size()));
-  file.read(ends.tail.data(), static_cast<std::streamsize>(ends.tail.size()));
-  if (!file) return {};
+  const bool read = readWholeAt(file, ends.head, 0) && readWholeAt(file, ends.tail, ends.size - ends.tail.size());
+  close(file);
+  if (!read) return {};
   return ends;
 }
 

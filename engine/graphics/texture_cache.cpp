@@ -17,12 +17,6 @@ bool isHuge(const Texture& texture) {
   return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kHugePixels;
 }
 
-// Smaller pictures take little memory, and letting them go would only make them late when drawn again.
-bool isLarge(const Texture& texture) {
-  constexpr long kLargePixels = 1'000'000;
-  return static_cast<long>(texture.getPixelSize().width) * texture.getPixelSize().height >= kLargePixels;
-}
-
 // Freed pictures leave whole pages free inside the allocator's heap, which it keeps until told when the driver makes
 // textures there. Handing them back takes a few milliseconds, on a thread of its own so that no frame waits for it, and
 // at once: waiting, as the picture worker does, until no touched block is held raised a fight's peak by 20 MB, for the
@@ -94,7 +88,9 @@ void TextureCache::removeUnused() {
 void TextureCache::releaseUndrawn(std::uint64_t frames, Afterwards afterwards) {
   std::erase_if(textures_, [&](const auto& entry) {
     Texture& texture = *entry.second;
-    if (!texture.isOnDevice() || !isLarge(texture) || texture.framesUnused() < frames) return false;
+    // Smaller pictures take little memory, and letting them go would only make them late when drawn again.
+    if (!texture.isOnDevice() || !isLargePicture(texture.getPixelSize()) || texture.framesUnused() < frames)
+      return false;
     // The device frees its copies with the next frame. Pages freed by pictures that a screen beneath gets back are
     // handed back to the system, for the screen on top has pictures of its own; others are left for the next
     // pictures, which are made much faster on pages that are touched already.

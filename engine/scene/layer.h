@@ -30,7 +30,8 @@ class Layer : public Node, public TouchHandler {
 
   void setBackKeyEnabled(bool enabled);
   bool isBackKeyEnabled() const { return backKeyEnabled_; }
-  /// A layer that takes the key alone, as a dialog does, keeps it from every other listener while it runs.
+  /// A layer that takes the key alone keeps it from every other listener while it runs, as an overlay does that lets
+  /// the key do nothing beneath it.
   void setTakesBackKeyAlone(bool alone) { takesBackKeyAlone_ = alone; }
   virtual void onBackKey() {}
   /// Tells the newest running layer that takes the key alone, if there is one; else every running layer that enabled

@@ -15,10 +15,6 @@
 namespace engine::fonts {
 namespace {
 
-constexpr const char* kRegularFile = "/usr/share/fonts/truetype/crosextra/Caladea-Regular.ttf";
-constexpr const char* kBoldFile = "/usr/share/fonts/truetype/crosextra/Caladea-Bold.ttf";
-constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 /// One font file, open very large to measure, and once for each size that is drawn: a font keeps the glyphs that it
 /// has drawn, until its size changes, and a screen mixes sizes label by label. The file is read once and every size is
 /// opened over those bytes, so that neither opening a size nor loading a glyph waits on the file in a frame.
@@ -96,10 +92,12 @@ Face& face() {
   return *instance;
 }
 
-Face& faceNamed(const std::string& name) { return name == kBoldFont ? face<kBoldFile>() : face<kRegularFile>(); }
+Face& faceNamed(const std::string& name) {
+  return name == kBoldFont ? face<kBoldFontFile>() : face<kRegularFontFile>();
+}
 
 Face& faceFor(Face& preferred, char32_t character) {
-  return preferred.has(character) || !face<kFallbackFile>().has(character) ? preferred : face<kFallbackFile>();
+  return preferred.has(character) || !face<kFallbackFontFile>().has(character) ? preferred : face<kFallbackFontFile>();
 }
 
 }  // namespace

@@ -14,14 +14,16 @@ constexpr Seconds kClockCheckPeriod = 20;
 // The game's countdown ticks on its own clock, and this one counts whole seconds.
 constexpr Seconds kClockSlack = kClockCheckPeriod + 5;
 
-}  // namespace
-
+// What the game counts down for the awards left.
 Seconds wholeAwardWait(const Player& player) { return kWaitPerAward * std::max(player.daily.onlineAwards, 0); }
 
+// What is left of the wait at the log-in or claim that it counts from.
 Seconds owedAwardWait(const Player& player) {
   const Seconds whole = wholeAwardWait(player);
   return player.daily.awardWait < 0 ? whole : std::min(player.daily.awardWait, whole);
 }
+
+}  // namespace
 
 void startAwardWait(Player& player, Seconds now) {
   Daily& daily = player.daily;

@@ -9,11 +9,6 @@
 /// claim may come as early as the game's last save could have been after that check.
 namespace sandbox {
 
-/// What the game counts down for the awards left.
-Seconds wholeAwardWait(const Player& player);
-/// What is left of the wait at the log-in or claim that it counts from.
-Seconds owedAwardWait(const Player& player);
-
 /// Starts the count at a log-in, keeping what the sessions before it have served.
 void startAwardWait(Player& player, Seconds now);
 /// The game's city checks the clock every 20 s while it counts: each check shows that the count has gone on so far.

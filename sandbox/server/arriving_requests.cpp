@@ -16,12 +16,11 @@ void ArrivingRequests::remove(socket_t socket) {
   sockets_.remove(socket);
 }
 
-bool ArrivingRequests::dropOldest() {
+void ArrivingRequests::dropOldest() {
   const std::lock_guard lock(mutex_);
-  if (sockets_.empty()) return false;
+  if (sockets_.empty()) return;
   ::shutdown(sockets_.front(), SHUT_RDWR);
   sockets_.pop_front();
-  return true;
 }
 
 }  // namespace sandbox

@@ -14,8 +14,8 @@ class ArrivingRequests {
   void add(socket_t socket);
   /// Its request is in, or its connection is about to close.
   void remove(socket_t socket);
-  /// Shuts the oldest one's connection, which its thread then ends; false when no request is arriving.
-  bool dropOldest();
+  /// Shuts the oldest one's connection, which its thread then ends; nothing when no request is arriving.
+  void dropOldest();
 
  private:
   std::mutex mutex_;

@@ -17,7 +17,7 @@ namespace sandbox {
 /// to end a connection that is slow in coming for each one that waits.
 class ConnectionThreads final : public httplib::TaskQueue {
  public:
-  ConnectionThreads(std::size_t most, std::function<bool()> makeRoom) : most_(most), makeRoom_(std::move(makeRoom)) {}
+  ConnectionThreads(std::size_t most, std::function<void()> makeRoom) : most_(most), makeRoom_(std::move(makeRoom)) {}
   ~ConnectionThreads() override { shutdown(); }
 
   void enqueue(std::function<void()> task) override;
@@ -30,7 +30,7 @@ class ConnectionThreads final : public httplib::TaskQueue {
   void joinEnded();
 
   const std::size_t most_;
-  const std::function<bool()> makeRoom_;
+  const std::function<void()> makeRoom_;
   std::mutex mutex_;
   std::condition_variable allEnded_;
   std::deque<std::function<void()>> waiting_;

@@ -11,6 +11,7 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::chrono::milliseconds kReadTimeout{2'000};
 constexpr std::chrono::milliseconds kWriteTimeout{2'000};
 constexpr std::size_t kMaxBody = 8192;
 
@@ -19,7 +20,7 @@ constexpr std::size_t kMaxBody = 8192;
 std::unique_ptr<RequestServer> makeServer(const ListenerLimits& limits) {
   struct sigaction before {};
   sigaction(SIGPIPE, nullptr, &before);
-  auto server = std::make_unique<RequestServer>(Timeouts{limits.requestDeadline, limits.readTimeout, kWriteTimeout});
+  auto server = std::make_unique<RequestServer>(Timeouts{limits.requestDeadline, kReadTimeout, kWriteTimeout});
   if (before.sa_handler != SIG_DFL) sigaction(SIGPIPE, &before, nullptr);
   return server;
 }
@@ -28,7 +29,7 @@ std::unique_ptr<RequestServer> makeServer(const ListenerLimits& limits) {
 
 Listener::Listener(int port, ListenerLimits limits) : server_(makeServer(limits)), port_(port) {
   server_->new_task_queue = [this, threads = limits.threads] {
-    return new ConnectionThreads(threads, [this] { return server_->arriving().dropOldest(); });
+    return new ConnectionThreads(threads, [this] { server_->arriving().dropOldest(); });
   };
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kMaxBody);

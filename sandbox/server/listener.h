@@ -28,7 +28,6 @@ struct ListenerLimits {
   std::size_t threads = 2048;
   // The game sends each request at once: a client that takes longer for all of it, or for any piece, is dropped.
   std::chrono::milliseconds requestDeadline{10'000};
-  std::chrono::milliseconds readTimeout{2'000};
 };
 
 /// One port on 127.0.0.1 that takes form posts. A slow client holds up only itself: its thread for at most the

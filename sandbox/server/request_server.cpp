@@ -35,6 +35,13 @@ void addressOf(const sockaddr_storage& address, std::string& ip, int& port) {
   ip = text.data();
 }
 
+// What `ask`, getpeername or getsockname, tells of the socket's address; nothing is changed when it fails.
+void askAddress(socket_t socket, int (*ask)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  if (ask(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, ip, port);
+}
+
 /// A connection whose reads end at a deadline for the whole request, besides each read's own timeout.
 class DeadlineStream final : public httplib::Stream {
  public:
@@ -70,16 +77,8 @@ class DeadlineStream final : public httplib::Stream {
     return sent;
   }
 
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, ip, port);
-  }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, ip, port);
-  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { askAddress(socket_, getpeername, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { askAddress(socket_, getsockname, ip, port); }
   socket_t socket() const override { return socket_; }
 
  private:

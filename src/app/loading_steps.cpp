@@ -67,9 +67,11 @@ void load(const std::string& file, engine::Decoding decoding) {
   }
 }
 
-bool run(const Steps& steps, std::size_t step, engine::Decoding decoding) {
+/// Does step `step` of `steps` by handing each of its elements to `loadOne`.
+template <typename Element, typename Loader>
+bool run(const std::vector<std::vector<Element>>& steps, std::size_t step, Loader loadOne) {
   if (step >= steps.size()) return step == steps.size();
-  for (const std::string& file : steps[step]) load(file, decoding);
+  for (const Element& element : steps[step]) loadOne(element);
   return false;
 }
 
@@ -83,11 +85,12 @@ bool hasDigest(const char* file, const std::string& expected) {
 }  // namespace
 
 bool loadCitySheet(std::size_t step) {
-  if (step >= kCitySheets.size()) return step == kCitySheets.size();
-  for (const Sheet& sheet : kCitySheets[step]) engine::SpriteFrameCache::shared().addSheet(sheet.plist, sheet.decoding);
-  return false;
+  return run(kCitySheets, step,
+             [](const Sheet& sheet) { engine::SpriteFrameCache::shared().addSheet(sheet.plist, sheet.decoding); });
 }
-bool preloadFightContent(std::size_t step) { return run(kFightContent, step, engine::Decoding::WhenDrawn); }
+bool preloadFightContent(std::size_t step) {
+  return run(kFightContent, step, [](const std::string& file) { load(file, engine::Decoding::WhenDrawn); });
+}
 
 bool areFightTablesUnchanged() {
   const kvo::Settings& settings = kvo::Settings::current();

@@ -68,8 +68,7 @@ bool KVOIniFile::initWithFileName(const std::string& path) {
   const std::optional<std::string> bytes = engine::files::read(path);
   if (!bytes) return false;
   if (initWithCString(bytes->data(), bytes->size())) return true;
-  engine::contentWarning("\"" + path +
-                         "\" is no data file: UTF-8 with a byte-order mark and CR LF line ends is needed");
+  engine::contentWarning("\"" + path + "\" " + kNoDataFile);
   return false;
 }
 

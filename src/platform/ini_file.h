@@ -10,6 +10,9 @@
 
 namespace kvo {
 
+/// Said of a file that the data file reader refuses, after the file's name.
+inline constexpr char kNoDataFile[] = "is no data file: UTF-8 with a byte-order mark and CR LF line ends is needed";
+
 /// One parsed data file: a UTF-8 byte-order mark, "[section]" and "key=value" lines ended by CR LF, comments after ";".
 /// Nothing is trimmed. A missing section or key reads as the empty text.
 class KVOIniFile : public engine::Object {

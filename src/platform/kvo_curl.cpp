@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "engine/base/files.h"
 #include "platform/http_post.h"
 #include "platform/md5.h"
@@ -47,11 +45,7 @@ int receiveFile(const HttpPost& post, const std::string& path, std::string& repl
     std::size_t total = 0;
     bool written = true;
     const auto write = [&](std::string_view chunk) {
-      for (std::string_view rest = chunk; written && !rest.empty();) {
-        const ssize_t done = ::write(file, rest.data(), rest.size());
-        written = done > 0 || (done < 0 && errno == EINTR);
-        if (done > 0) rest.remove_prefix(done);
-      }
+      written = written && engine::files::writeAll(file, chunk);
       total += chunk.size();
       return written && total <= KVOCurl::kMaxFileBytes;
     };

@@ -51,9 +51,7 @@ class CheckMarks {
 
  private:
   void write(const std::string& bytes) {
-    if (file_ >= 0 && ::write(file_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-      close(std::exchange(file_, -1));
-    }
+    if (file_ >= 0 && !engine::files::writeAll(file_, bytes)) close(std::exchange(file_, -1));
   }
 
   int file_;
@@ -144,7 +142,7 @@ std::optional<std::string> soundFault(std::string_view bytes) {
 std::optional<std::string> tableFault(std::string_view bytes) {
   kvo::KVOIniFile table;
   if (!table.initWithCString(bytes.data(), bytes.size())) {
-    return "is no data file: UTF-8 with a byte-order mark and CR LF line ends is needed";
+    return kvo::kNoDataFile;
   }
   if (table.getSectionList().empty()) return "is a table without a section";
   return std::nullopt;
@@ -176,11 +174,6 @@ std::string wholeName(const std::string& name) {
                                            : name;
 }
 
-bool isPlainFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(fs::symlink_status(path, error));
-}
-
 bool isOwnFolder(const fs::path& path) {
   std::error_code error;
   return fs::is_directory(fs::symlink_status(path, error));
@@ -202,13 +195,13 @@ void setAside(const std::string& folder, const std::string& name, const std::str
               updater::UpdaterMeta& record) {
   std::error_code error;
   const fs::path path = fs::path(folder) / name;
-  if (!isPlainFile(path)) return;
+  if (!engine::files::isPlainFile(path)) return;
   engine::contentWarning("the downloaded \"" + wholeName(name) + "\" " + fault +
                          "; it is set aside for the shipped one");
   const fs::path aside = fs::path(folder) / kSetAsideFolder;
-  if (makeAsideFolder(aside)) fs::rename(path, aside / wholeName(name), error);
-  if (error || !isOwnFolder(aside)) fs::remove(path, error);
-  if (error) fs::remove(path, error);
+  const bool asideMade = makeAsideFolder(aside);
+  if (asideMade) fs::rename(path, aside / wholeName(name), error);
+  if (error || !asideMade) fs::remove(path, error);
   for (const auto& [listed, entry] : record.getEntries()) {
     if (fs::path(listed).filename() == name) {
       record.action({entry, updater::Action::Forget});
@@ -278,7 +271,7 @@ void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta
   std::vector<fs::path> files;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
-    if (fs::is_regular_file(file.symlink_status(error)) && name != kRecordFile && name != kCheckingFile &&
+    if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile &&
         !name.ends_with(kUnfinishedSuffix)) {
       files.push_back(file.path());
     }

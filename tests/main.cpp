@@ -4,9 +4,16 @@
 
 // The Java VM handles segmentation faults of its own, and neither it nor the graphics driver frees or locks in a way
 // that the sanitizers can follow. The sanitizers look these functions up by their reserved names.
+//
+// The address sanitizer's runtime records where each thread-local block of a loaded library lies, from what
+// __tls_get_addr returns; a block that lands 16 bytes past a page boundary it takes for one of an older C library and
+// reads its bounds from the 16 bytes before, which here are the heap's own header. The leak checker then scans that
+// garbage range and dies after the test has passed ("Tracer caught signal 11"), in whichever process the graphics
+// driver's block happens to land there. Those blocks are allocations of the dynamic loader, which the leak checker
+// counts as reachable and scans all the same, so nothing is lost by not recording them.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
-const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1:intercept_tls_get_addr=0"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __lsan_default_suppressions() {
   return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:libnio.so\nleak:_dri.so\n"

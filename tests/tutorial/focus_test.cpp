@@ -16,7 +16,8 @@ struct FocusStep {
   int radius;
   const char* focus;
 };
-constexpr FocusStep kSteps[] = {{901, 0, 80, "{0,0}"}, {902, 3, 0, "{100,100}"}, {903, 3, 50, "{100,100}"}};
+constexpr FocusStep kSteps[] = {
+    {901, 0, 80, "{0,0}"}, {902, 3, 0, "{100,100}"}, {903, 3, 50, "{100,100}"}, {904, 1, 0, "{200,200}"}};
 
 /// As the game's tables are written: UTF-8 with a byte-order mark and CR LF line ends.
 std::string stepTable() {
@@ -48,8 +49,8 @@ class TutorialFocus : public ScreenTest {
   NewPlayerModel3Object& model = *NewPlayerModel3Object::sharedNewPlayerModel3Object();
 };
 
-// Only a point of a focus square, its edges included, passes to the screen below; with no square, or an empty one,
-// nothing does, not even the corner of the empty rectangle.
+// Only a point of a focus square, its edges included, passes to the screen below, even of a square of side 0 (its
+// corner alone); a step without a square lets nothing through, not even the corner of its empty rectangle.
 TEST_F(TutorialFocus, LetsThroughOnlyTouchesInsideItsSquare) {
   struct Case {
     int step;
@@ -57,9 +58,9 @@ TEST_F(TutorialFocus, LetsThroughOnlyTouchesInsideItsSquare) {
     bool passes;
   };
   const Case cases[] = {
-      {901, {0, 0}, false},     {901, {400, 240}, false}, {902, {100, 100}, false},
-      {902, {101, 101}, false}, {903, {100, 100}, true},  {903, {150, 150}, true},
-      {903, {125, 125}, true},  {903, {99, 125}, false},  {903, {125, 151}, false},
+      {901, {0, 0}, false},    {901, {400, 240}, false}, {902, {100, 100}, true}, {902, {101, 101}, false},
+      {902, {100, 99}, false}, {903, {100, 100}, true},  {903, {150, 150}, true}, {903, {125, 125}, true},
+      {903, {99, 125}, false}, {903, {125, 151}, false}, {904, {200, 200}, true}, {904, {201, 200}, false},
   };
   for (const Case& example : cases) {
     NewPlayerLayer* overlay = show(NewPlayerLayer::create(example.step));

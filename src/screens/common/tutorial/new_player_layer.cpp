@@ -53,6 +53,7 @@ bool NewPlayerLayer::init(int step) {
   if (type == TutorialStepType::CircleFocus || type == TutorialStepType::SquareFocus) {
     const float side = info->getRadius() * info->getFocusPicScale();
     focus_ = {info->getFocus(), {side, side}};
+    hasFocus_ = true;
   }
   if (type == TutorialStepType::CircleFocus) addCircleFocus(*info);
   if (type == TutorialStepType::SquareFocus && info->getDir() == ArrowDirection::Above) {
@@ -122,9 +123,10 @@ bool NewPlayerLayer::onTouchBegan(const engine::Touch& touch) {
   const NewPlayerInfo* info = model().getNewPlayerInfo(model().getCurInfoId());
   if (!info || !getParent()) return false;
   if (info->getType() != TutorialStepType::TextOnly) {
-    // Only the focus square, edges included, lets a touch through to the screen below. A step without one has an empty
-    // rectangle, whose corner would still count as inside it.
-    const bool focused = focus_.size.width > 0 && focus_.size.height > 0;
+    // Only the focus square, edges included, lets a touch through to the screen below; a square of side 0 is its
+    // corner alone. An overlay whose step has no focus keeps an empty rectangle, whose corner would still count as
+    // inside it.
+    const bool focused = hasFocus_ || (focus_.size.width > 0 && focus_.size.height > 0);
     return !(focused && focus_.contains(convertToNodeSpace(touch.location)));
   }
 

@@ -44,6 +44,7 @@ class NewPlayerLayer : public engine::Layer {
   void _drawRange(engine::Renderer& renderer) const;
 
   engine::Rect focus_;
+  bool hasFocus_ = false;  ///< the step's type gives a focus square, which may have a side of 0
   engine::Label* words_ = nullptr;
   int line_ = 0;
 };

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -11,6 +12,8 @@
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/nine_slice.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/tile_map.h"
+#include "screens/campaign/world_map/map_layer.h"
 #include "screens/city/announcement_layer.h"
 #include "screens/common/tutorial/new_player_info.h"
 #include "screens/common/tutorial/new_player_layer.h"
@@ -19,6 +22,7 @@
 #include "tests/support/fight_steps.h"
 #include "tests/support/tutorial_walk.h"
 #include "tests/tutorial/screen_areas.h"
+#include "ui/dialogs/game_over_layer.h"
 #include "ui/widgets/common_bar_node.h"
 #include "ui/widgets/scroll_menu.h"
 
@@ -164,15 +168,45 @@ TEST_F(WholeTutorial, GoesOnAfterBothFightsAreLost) {
   EXPECT_EQ(savedSteps(), kCheckpoints);
 }
 
-// A tap a point beside the focus square, on any side, is swallowed, even where the button below reaches out there.
+/// Where each button beneath a step's overlay, and the city's map, lie on the screen.
+std::vector<std::pair<const engine::Node*, engine::Rect>> buttonsBeneath(const Driver& driver,
+                                                                         const NewPlayerLayer& overlay) {
+  std::vector<std::pair<const engine::Node*, engine::Rect>> buttons;
+  for (engine::Node* node : driver.visibleNodes()) {
+    const auto* button = dynamic_cast<const engine::MenuItem*>(node);
+    const bool shown = (button && button->isEnabled()) || dynamic_cast<const engine::TileMap*>(node);
+    if (shown && !isInside(node, &overlay)) buttons.emplace_back(node, onScreen(*node));
+  }
+  return buttons;
+}
+
+// A tap a point beside the focus square, on any side, is swallowed, even where the button below reaches out there; so
+// are the back key and the wheel: none ends the step, shows another of its lines, sends a request, opens the question
+// to leave or moves a button beneath. A drag from the middle of the focus passes to the screen, which may take it for
+// the step's action, but it moves no button away from under the focus.
 TEST_F(WholeTutorial, NoStrayTapKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
   walk.onStep = [&](int step) {
-    auto* overlay = find<NewPlayerLayer>();
+    // Held, so that an input that wrongly ends the step fails here rather than leaving a freed overlay behind.
+    const engine::Retained<NewPlayerLayer> overlay = find<NewPlayerLayer>();
+    ASSERT_TRUE(overlay) << step;
+    const int line = overlay->getCurIndexWord();
+    const auto keeps = [&, buttons = buttonsBeneath(*this, *overlay),
+                        requests = askedByTaps()](const std::string& input) -> testing::AssertionResult {
+      settle();
+      testing::AssertionResult changed = testing::AssertionFailure();
+      changed << step << ": " << input;
+      if (tutorialStep() != step) return changed << " goes on to step " << tutorialStep();
+      if (!overlay->getParent() || find<NewPlayerLayer>() != overlay) return changed << " removes the overlay";
+      if (overlay->getCurIndexWord() != line) return changed << " shows line " << overlay->getCurIndexWord();
+      if (askedByTaps() != requests) return changed << " sends " << askedByTaps().back();
+      if (find<GameOverLayer>()) return changed << " asks whether to leave";
+      if (buttonsBeneath(*this, *overlay) != buttons) return changed << " moves the buttons beneath";
+      return testing::AssertionSuccess();
+    };
     const engine::Rect square = overlay->getFocusRect();
     const engine::Point focus = overlay->convertToWorldSpace(square.center());
     const engine::Rect screen{{}, engine::kDesignSize};
     if (square.size.width > 0 && square.size.width < screen.size.width) {
-      const std::vector<std::string> requests = askedByTaps();
       const float middleX = square.center().x, middleY = square.center().y;
       for (const engine::Point beside : {engine::Point{square.minX() - 1, middleY},
                                          {square.maxX() + 1, middleY},
@@ -183,20 +217,39 @@ TEST_F(WholeTutorial, NoStrayTapKeyWheelOrDragTakesTheButtonFromUnderTheFocus) {
         EXPECT_TRUE(overlay->onTouchBegan(engine::Touch{.location = at}))
             << step << ": the overlay lets (" << at.x << ", " << at.y << ") through";
         tapAt(at);
-        EXPECT_EQ(tutorialStep(), step) << "a tap at (" << at.x << ", " << at.y << ") beside the focus";
-        EXPECT_EQ(find<NewPlayerLayer>(), overlay) << step;
-        EXPECT_EQ(askedByTaps(), requests) << step;
+        ASSERT_TRUE(
+            keeps("a tap at (" + std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)) + ")"));
       }
     }
     pressBack();
+    ASSERT_TRUE(keeps("the back key"));
     engine::input::postWheel(focus, -5);
+    ASSERT_TRUE(keeps("the wheel"));
+    const auto buttons = buttonsBeneath(*this, *overlay);
     drag(focus, focus + engine::Point{focus.x > 400 ? -150 : 150, focus.y > 240 ? -100 : 100});
     settle();
+    if (tutorialStep() == step) {
+      EXPECT_EQ(buttonsBeneath(*this, *overlay), buttons) << step << ": a drag moves the buttons beneath";
+    }
   };
   walk.fight = [&] { winFight(*this); };
   walk.begin();
   walk.playToEnd();
   expectGraduate();
+}
+
+// The world map leaves the back key unanswered while the tutorial runs, even with no step's overlay to take it: the
+// overlay of the step that follows would hold the question's buttons out of reach.
+TEST_F(WholeTutorial, TheWorldMapAsksNothingOnTheBackKeyWhileTheTutorialRuns) {
+  walk.begin();
+  walk.playUntil([&] { return tutorialStep() == step::kPickRival; });
+  ASSERT_TRUE(find<MapLayer>());
+  pressBack();
+  EXPECT_FALSE(find<GameOverLayer>()) << "over the step's overlay";
+  find<NewPlayerLayer>()->removeFromParent();
+  pressBack();
+  EXPECT_FALSE(find<GameOverLayer>()) << "with no overlay";
+  EXPECT_TRUE(tutorial::isRunning());
 }
 
 using Areas = std::vector<std::pair<std::string, engine::Rect>>;

@@ -50,7 +50,7 @@ constexpr int kPulsingCities = 6;
 std::string cityLabel(const std::string& owner, int level) { return owner + " Lv" + std::to_string(level); }
 
 /// The owner of the tutorial's city, whom no server knows.
-// The tutorial's rival is a stranger whom the player is about to attack, so his card offers friendship, not its end.
+// His record calls him a friend, so his card offers to end a friendship rather than to begin one.
 FriendState* tutorialRival() {
   auto* rival = engine::make<FriendState>();
   rival->initWithParams(/*uuid*/ 0, languageText("newPlayerInfo", "newPlayerName"), /*photo*/ 12, /*lv*/ 1, /*vip*/ 0,

@@ -30,9 +30,11 @@ class Rankings : public Journey {
 const engine::Rect kRankingList{40, 30, 470, 180};
 const engine::Rect kHeroList{298, 88, 440, 286};
 
-/// The hero of the famous heroes' figure, which carries tag 17.
+/// The famous heroes' figure carries this tag.
+constexpr int kPreviewTag = 17;
+
+/// The hero of the famous heroes' figure.
 const HeroState* figureOf(const FamousHeroLayer& screen) {
-  constexpr int kPreviewTag = 17;
   const auto* figure = dynamic_cast<FightUnitNode*>(screen.getChildByTag(kPreviewTag));
   const auto* hero = figure ? dynamic_cast<FightHero*>(figure->getFightUnit()) : nullptr;
   return hero ? hero->getHeroState() : nullptr;
@@ -98,10 +100,21 @@ TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   EXPECT_EQ(lastField("get_general_rank", "page"), "2");
   EXPECT_EQ(sent("get_general_rank"), 2u);
 
-  // The choice replaces the figure at once.
+  // The choice replaces the figure at once, at 0.85 of its size, at (88, 174) over the panels; it is hidden at its
+  // first frame and steps in a tenth of a second later.
   screen->rankingMenuCallback(find("pRankingMenuItem", 11));
   ASSERT_TRUE(figureOf(*screen));
   EXPECT_EQ(figureOf(*screen)->getRank(), 11);
+  const engine::Node& figure = *screen->getChildByTag(kPreviewTag);
+  EXPECT_FLOAT_EQ(figure.getScaleX(), 0.85f);
+  EXPECT_FLOAT_EQ(figure.getScaleY(), 0.85f);
+  EXPECT_EQ(figure.getPositionX(), 88);
+  EXPECT_EQ(figure.getPositionY(), 174);
+  EXPECT_EQ(figure.getZOrder(), 8);
+  for (const auto& [seconds, shown] : {std::pair{0.01f, false}, {0.08f, false}, {0.02f, true}}) {
+    runFrames(1, seconds);
+    EXPECT_EQ(figure.isVisible(), shown) << "after a frame of " << seconds << " s";
+  }
   tap("pRankingMenuItem", 12);
   EXPECT_EQ(screen->chosenRank(), 12);
   EXPECT_EQ(figureOf(*screen)->getRank(), 12);

@@ -135,18 +135,39 @@ TEST_F(Equipment, AFailedRollCostsItsCoinAndSwipingThePreviewChangesTheHero) {
     player.coin = 10000000;
   });
   server->setSeed(1);
-  open();
-  auto* screen = find<EquipLayer>();
-  // Each hero's item in the preview holds the hero's figure from the start, the far ones' too.
+  enterCity();
+  tap("mitFunction");
+  runFor(1);
+  // Frame by frame, so that the figures are seen as the screen comes.
+  press("mitEquipment");
+  auto* screen = waitFor<EquipLayer>();
+  // Each hero's item in the preview holds the hero's figure from the start, the far ones' too: at 0.85 of its size,
+  // standing centred on the item, 18 above its foot, and hidden for the first tenth of a second, of which the frame
+  // that made the screen may have taken one sixtieth.
   const engine::Node* previewMenu = find("pHeroSkeletonMenu");
   ASSERT_TRUE(previewMenu);
   ASSERT_EQ(previewMenu->getChildrenCount(), player().heroes.size());
+  std::vector<const FightUnitNode*> figures;
   for (const engine::Node* item : previewMenu->getChildren()) {
-    EXPECT_EQ(
-        std::ranges::count_if(item->getChildren(),
-                              [](const engine::Node* child) { return dynamic_cast<const FightUnitNode*>(child); }),
-        1);
+    const std::size_t before = figures.size();
+    for (const engine::Node* child : item->getChildren()) {
+      if (const auto* figure = dynamic_cast<const FightUnitNode*>(child)) figures.push_back(figure);
+    }
+    ASSERT_EQ(figures.size(), before + 1) << "one figure on each item";
   }
+  constexpr float kFigureScale = 0.85f;
+  for (const FightUnitNode* figure : figures) {
+    EXPECT_FLOAT_EQ(figure->getScaleX(), kFigureScale);
+    EXPECT_FLOAT_EQ(figure->getScaleY(), kFigureScale);
+    const float width = figure->getFightUnit()->getSize().width * kFigureScale;
+    EXPECT_NEAR(figure->getPositionX() + width / 2, figure->getParent()->getContentSize().width / 2, 0.01);
+    EXPECT_FLOAT_EQ(figure->getPositionY(), 18);
+    EXPECT_FALSE(figure->isVisible()) << "at once";
+  }
+  runFrames(1, 0.07f);
+  for (const FightUnitNode* figure : figures) EXPECT_FALSE(figure->isVisible()) << "after 0.07 s";
+  runFrames(1, 0.04f);
+  for (const FightUnitNode* figure : figures) EXPECT_TRUE(figure->isVisible()) << "after 0.11 s";
   tapPiece(0);
   tap("pStrengthenMenuItem");
   waitFor<EquipmentStrengthenLayer>();

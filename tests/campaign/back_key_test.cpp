@@ -13,6 +13,8 @@
 #include "screens/campaign/visit/player_map_layer.h"
 #include "screens/campaign/world_map/map_layer.h"
 #include "screens/city/function_layer.h"
+#include "screens/heroes/hero_layer.h"
+#include "screens/social/mail/send_email_dialog.h"
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/journey.h"
 #include "ui/dialogs/game_over_layer.h"
@@ -81,18 +83,27 @@ TEST_F(BackKey, AsksToLeaveOverEveryCampaignWindowOfTheCity) {
   asksToLeaveOver<KingLayer>("the king's hall");
 }
 
-// The world map and a visited city ask as the city does, whatever window stands over them: the question lies on the
-// screen itself, above its own windows.
-TEST_F(BackKey, AsksToLeaveOverAWindowOfTheWorldMapAndOfAVisitedCity) {
-  constexpr int kExitZ = 90000;
+// The world map and a visited city ask as the city does, whatever window stands over them, on the layer or on the
+// scene: the question is drawn over every window, and each window answers again once the player stays.
+TEST_F(BackKey, AsksToLeaveOverEveryWindowOfTheWorldMapAndOfAVisitedCity) {
+  static constexpr int kExitZ = 90000;
   constexpr int kMapExitTag = 14;
   constexpr int kVisitExitTag = 28;
-  const auto onScreen = [&](engine::Node* screen, int tag, const std::string& what) {
+  const auto placed = [](int tag, const std::string& what) {
     return [=](const GameOverLayer& question) {
-      EXPECT_EQ(question.getParent(), screen) << what;
       EXPECT_EQ(question.getZOrder(), kExitZ) << what;
       EXPECT_EQ(question.getTag(), tag) << what;
     };
+  };
+  // Asks over the window that `close` then closes.
+  const auto asksOver = [&]<class Window>(int tag, const std::string& what, const std::string& close) {
+    waitFor<Window>();
+    settle();
+    expectBackAsksToLeave(
+        what, [this] { return find<Window>() != nullptr; }, kBackKeyWaitSeconds, placed(tag, what));
+    tap(close);
+    settle();
+    EXPECT_FALSE(find<Window>()) << what << ": its close button does not answer";
   };
   signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) { player.friends.clear(); });
   server->editWorld([](sandbox::World& world) {
@@ -100,24 +111,41 @@ TEST_F(BackKey, AsksToLeaveOverAWindowOfTheWorldMapAndOfAVisitedCity) {
   });
   enterCity();
   openFunction("mitMap");
-  auto* map = waitFor<MapLayer>();
+  waitFor<MapLayer>();
   settle();
-  tap(find("pCityMenu")->getChildByTag(0));
-  waitFor<PlayerInfoDialog>();
-  const std::string card = "the player card over the map";
-  expectBackAsksToLeave(
-      card, [this] { return find<PlayerInfoDialog>() != nullptr; }, kBackKeyWaitSeconds,
-      onScreen(map, kMapExitTag, card));
-
-  tap("menuItemVisit");
-  auto* city = waitFor<PlayerMapLayer>();
-  settle();
+  const auto openCard = [this] {
+    if (!find<PlayerInfoDialog>()) tap(find("pCityMenu")->getChildByTag(0));
+    waitFor<PlayerInfoDialog>();
+  };
+  openCard();
+  tap("menuItemMessage");
+  asksOver.operator()<SendEmailDialog>(kMapExitTag, "the mail composer over the map", "pCancelMenuItem");
   tap("menuItemAttack");
   waitFor<SelectHeroLayer>();
-  const std::string selection = "the hero selection over the visited city";
+  settle();
+  // The hero screen stands on the scene, over the map itself.
+  tap("menuItemEdit");
+  asksOver.operator()<HeroLayer>(kMapExitTag, "the hero screen over the map", "misCloseMenuItem");
+  asksOver.operator()<SelectHeroLayer>(kMapExitTag, "the hero selection over the map", "menuItemCancel");
+  openCard();
+  asksOver.operator()<PlayerInfoDialog>(kMapExitTag, "the player card over the map", "menuItemCancel");
+
+  openCard();
+  tap("menuItemVisit");
+  waitFor<PlayerMapLayer>();
+  settle();
+  // Both stand on the scene, beside the visited city.
+  tap("menuItemMessage");
+  asksOver.operator()<SendEmailDialog>(kVisitExitTag, "the mail composer over the visited city", "pCancelMenuItem");
+  tap("menuItemAttack");
+  asksOver.operator()<SelectHeroLayer>(kVisitExitTag, "the hero selection over the visited city", "menuItemCancel");
+  // Here the hero screen takes the selection's place.
+  tap("menuItemAttack");
+  tap("menuItemEdit");
+  asksOver.operator()<HeroLayer>(kVisitExitTag, "the hero screen over the visited city", "misCloseMenuItem");
   expectBackAsksToLeave(
-      selection, [this] { return find<SelectHeroLayer>() != nullptr; }, kBackKeyWaitSeconds,
-      onScreen(city, kVisitExitTag, selection));
+      "the visited city", [this] { return find<PlayerMapLayer>() != nullptr; }, kBackKeyWaitSeconds,
+      placed(kVisitExitTag, "the visited city"));
 }
 
 // The conquest's map is a scene of its own, over which the city is not running: no window there answers the key.

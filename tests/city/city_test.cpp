@@ -13,7 +13,6 @@
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "tests/support/city_steps.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -376,8 +375,7 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   tap("mitArrowIn");
   runFor(1);
   snapshot("city_names");
-  pressBack();
-  EXPECT_TRUE(find<GameOverLayer>());
+  expectBackAsksToLeave("the city with its names", [this] { return shows("Stables"); });
 }
 
 TEST_F(City, AGrandCityCanBeZoomedAndItsGateTapped) {

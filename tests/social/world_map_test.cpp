@@ -5,7 +5,6 @@
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -74,8 +73,7 @@ TEST_F(WorldMap, ExploringBringsOtherCitiesAndAFailureKeepsTheOldOnes) {
   tap("mitSearch");
   runFor(4);
   EXPECT_THAT(cityNames(), testing::IsEmpty());
-  pressBack();
-  EXPECT_TRUE(find<GameOverLayer>());
+  expectBackAsksToLeave("the empty map", [this] { return find<MapLayer>() != nullptr; });
 }
 
 TEST_F(WorldMap, AFailedAttackLeavesNothingForTheNextOne) {

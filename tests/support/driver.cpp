@@ -11,8 +11,13 @@
 #include "engine/graphics/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
+#include "engine/scene/layer.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/menu_item.h"
+#include "engine/widgets/nine_slice.h"
+#include "engine/widgets/progress_timer.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/tile_map.h"
 #include "net/game_state.h"
 #include "net/gate.h"
 #include "tests/paths.h"
@@ -38,6 +43,24 @@ void collectVisible(Node* node, std::vector<Node*>& nodes) {
   nodes.push_back(node);
   node->sortChildren();
   for (Node* child : node->getChildren()) collectVisible(child, nodes);
+}
+
+void collectDrawn(Node* node, std::vector<Node*>& nodes) {
+  if (!node || !node->isVisible()) return;
+  node->sortChildren();
+  const auto& children = node->getChildren();
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->getZOrder() < 0; ++child) collectDrawn(*child, nodes);
+  nodes.push_back(node);
+  for (; child != children.end(); ++child) collectDrawn(*child, nodes);
+}
+
+bool paints(const Node& node) {
+  const bool draws = dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::NineSlice*>(&node) ||
+                     dynamic_cast<const Label*>(&node) || dynamic_cast<const engine::TileLayer*>(&node) ||
+                     dynamic_cast<const engine::ProgressTimer*>(&node) ||
+                     dynamic_cast<const engine::ColorLayer*>(&node);
+  return draws && node.getOpacity() > 0;
 }
 
 bool outgrowsButton(const Label& label) {
@@ -160,6 +183,19 @@ std::vector<Node*> Driver::visibleNodes() const {
   std::vector<Node*> nodes;
   collectVisible(Director::shared().getRunningScene(), nodes);
   return nodes;
+}
+
+std::vector<Node*> Driver::drawOrder() const {
+  std::vector<Node*> nodes;
+  collectDrawn(Director::shared().getRunningScene(), nodes);
+  return nodes;
+}
+
+Node* Driver::topmostAt(Point point) const {
+  const std::vector<Node*> nodes = drawOrder();
+  const auto found = std::ranges::find_if(nodes.rbegin(), nodes.rend(),
+                                          [&](Node* node) { return paints(*node) && node->containsWorldPoint(point); });
+  return found == nodes.rend() ? nullptr : *found;
 }
 
 std::vector<Node*> Driver::findAll(const std::string& name) const {

@@ -52,8 +52,14 @@ class Driver {
   /// game seconds pass on a busy machine than on an idle one.
   std::function<bool()> waitingOutTimeout;
 
-  /// The visible nodes of the running scene, in drawing order.
+  /// The visible nodes of the running scene, each before its children.
   std::vector<engine::Node*> visibleNodes() const;
+  /// The same in the order in which the engine draws them: a node's children below z-order 0, then the node, then the
+  /// rest of its children.
+  std::vector<engine::Node*> drawOrder() const;
+  /// The node drawn last of those that paint at this point of the window (a picture, a text or a tint, not a bare
+  /// container or a clear layer), or null.
+  engine::Node* topmostAt(engine::Point point) const;
   std::vector<engine::Node*> findAll(const std::string& name) const;
   /// The topmost visible node of that name (and tag), or null.
   engine::Node* find(const std::string& name, std::optional<int> tag = {}) const;

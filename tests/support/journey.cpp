@@ -1,10 +1,19 @@
 #include "tests/support/journey.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
 #include "app/update/resource_manager.h"
 #include "engine/base/dictionary.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/menu_item.h"
 #include "net/game_state.h"
 #include "platform/settings.h"
 #include "platform/user_preferences.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/new_player_layer.h"
@@ -12,12 +21,43 @@
 #include "screens/entry/title_layer.h"
 #include "tests/support/java_vm.h"
 #include "ui/dialogs/game_over_layer.h"
+#include "ui/widgets/blocking_layer.h"
 
 namespace tolvar::test {
 namespace {
 
 constexpr const char* kSigningKey = "tester";
 constexpr float kUnfoldSeconds = 0.35f;
+
+constexpr const char* kStay = "Stay";
+
+bool isInside(const engine::Node& node, const engine::Node& ancestor) {
+  for (const engine::Node* at = &node; at; at = at->getParent()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+bool isWindow(const engine::Node& node) {
+  return dynamic_cast<const Screen*>(&node) || dynamic_cast<const BlockingLayer*>(&node);
+}
+
+std::string className(const engine::Node& node) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 ? name.get() : typeid(node).name();
+}
+
+/// What a failure names: the node and the window that holds it.
+std::string describe(const engine::Node* node) {
+  if (!node) return "nothing";
+  std::string text = className(*node) + " \"" + node->getName() + '"';
+  for (const engine::Node* at = node->getParent(); at; at = at->getParent()) {
+    if (isWindow(*at)) return text + " of " + className(*at);
+  }
+  return text;
+}
 
 NewPlayerModel3Object& tutorialModel() { return *NewPlayerModel3Object::sharedNewPlayerModel3Object(); }
 
@@ -137,8 +177,34 @@ void Journey::expectBackAsksToLeave(const std::string& over, const std::function
   EXPECT_TRUE(asked) << over << ": no question";
   if (!asked) return;
   if (question) question(*asked);
-  tapText("Stay");
+  engine::Node* stay = stayOnTop(*asked, over);
+  if (!stay) return;
+  tap(stay);
   EXPECT_FALSE(find<GameOverLayer>()) << over << ": the question stayed";
+  EXPECT_TRUE(holds()) << over << ": not as Stay should leave it";
+}
+
+// A question drawn beneath a window still takes every touch, so the player would see a window that no longer answers.
+engine::Node* Journey::stayOnTop(const engine::Node& question, const std::string& over) const {
+  const std::vector<engine::Node*> drawn = drawOrder();
+  const auto at = std::ranges::find(drawn, &question);
+  engine::Node* stay = nullptr;
+  for (auto node = at; node != drawn.end(); ++node) {
+    if (isInside(**node, question)) {
+      const auto* label = dynamic_cast<const engine::Label*>(*node);
+      if (label && label->getString() == kStay) stay = dynamic_cast<engine::MenuItem*>(label->getParent());
+    } else if (isWindow(**node)) {
+      ADD_FAILURE() << over << ": " << describe(*node) << " is drawn over the question";
+    }
+  }
+  if (!stay) {
+    ADD_FAILURE() << over << ": the question has no \"" << kStay << "\" button";
+    return nullptr;
+  }
+  engine::Node* seen = topmostAt(middleOf(stay));
+  if (!seen || !isInside(*seen, *stay))
+    ADD_FAILURE() << over << ": at \"" << kStay << "\" the player sees " << describe(seen);
+  return stay;
 }
 
 std::string Journey::lastField(const std::string& action, const std::string& field) const {

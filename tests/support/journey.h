@@ -38,7 +38,9 @@ class Journey : public ScreenTest {
 
   /// Presses the back key where the title, the city, the world map or a visited city answers it over a window: after
   /// `wait` seconds the question whether to leave the game shows, and `holds` is true (as a rule, the windows are still
-  /// open beneath it). `question`, where given, looks at the question before "Stay" puts it away.
+  /// open beneath it). The question is drawn after every window on the screen, and its "Stay" is what the player sees
+  /// at its place; a tap there puts the question away and leaves `holds` true. `question`, where given, looks at the
+  /// question before that tap.
   void expectBackAsksToLeave(const std::string& over, const std::function<bool()>& holds,
                              float wait = kBackKeyWaitSeconds,
                              const std::function<void(const GameOverLayer&)>& question = {});
@@ -73,6 +75,8 @@ class Journey : public ScreenTest {
 
  private:
   void loadPlayer();
+  /// The question's "Stay", or null; fails the test unless the question stands over every window.
+  engine::Node* stayOnTop(const engine::Node& question, const std::string& over) const;
 };
 
 }  // namespace tolvar::test

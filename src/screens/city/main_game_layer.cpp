@@ -21,7 +21,6 @@
 #include "screens/common/tutorial/tutorial.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/custom_dialog.h"
-#include "ui/dialogs/game_over_layer.h"
 #include "ui/widgets/buttons.h"
 
 namespace tolvar {
@@ -144,8 +143,7 @@ void MainGameLayer::onEnter() {
 // Whatever window stands over the city, as the news page closes on the same press.
 void MainGameLayer::onBackKey() {
   if (tutorial::isRunning()) return;
-  setBackKeyEnabled(false);
-  addTo(engine::Director::shared().getRunningScene(), GameOverLayer::create(this), kExitPlace);
+  askToLeave(kExitPlace);
 }
 
 void MainGameLayer::update(float dt) {

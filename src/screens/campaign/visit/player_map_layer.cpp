@@ -8,7 +8,6 @@
 #include "screens/common/kit/frame_loop.h"
 #include "screens/common/mailboxes/view_states.h"
 #include "screens/common/routes.h"
-#include "ui/dialogs/game_over_layer.h"
 #include "ui/widgets/buttons.h"
 
 namespace tolvar {
@@ -235,10 +234,7 @@ void PlayerMapLayer::onExit() {
   Screen::onExit();
 }
 
-void PlayerMapLayer::onBackKey() {
-  addTo(this, GameOverLayer::create(), kExitPlace);
-  setBackKeyEnabled(false);
-}
+void PlayerMapLayer::onBackKey() { askToLeave(kExitPlace); }
 
 void PlayerMapLayer::onTouchesBegan(const engine::Touches& touches) { touchStart = touches.front().location; }
 

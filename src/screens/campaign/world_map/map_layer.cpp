@@ -11,7 +11,6 @@
 #include "platform/ini_file_cache.h"
 #include "screens/common/routes.h"
 #include "screens/common/tutorial/tutorial.h"
-#include "ui/dialogs/game_over_layer.h"
 
 namespace tolvar {
 namespace {
@@ -152,8 +151,7 @@ void MapLayer::onBackKey() {
   // Whatever window stands over the map. Not in the tutorial, whose overlay would hold the question's buttons out of
   // reach.
   if (tutorial::isRunning()) return;
-  addChild(GameOverLayer::create(), kExitZ, kTagExit);
-  setBackKeyEnabled(false);
+  askToLeave({kExitZ, kTagExit});
 }
 
 void MapLayer::loadWorldMapCallback(int result, engine::Array* players) {

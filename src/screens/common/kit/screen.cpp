@@ -7,6 +7,7 @@
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/common/routes.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/game_over_layer.h"
 #include "ui/dialogs/lite_loading_bar.h"
 #include "ui/dialogs/simple_tip_dialog.h"
 #include "ui/widgets/buttons.h"
@@ -107,6 +108,11 @@ void Screen::enqueue(ReplySlot::Posting reply) {
 }
 
 void Screen::joinReplies(ReplyJoin& join, int replyCount, int code) { join.begin(replyCount, replyWith(code)); }
+
+void Screen::askToLeave(Place place) {
+  setBackKeyEnabled(false);
+  addTo(engine::Director::shared().getRunningScene(), GameOverLayer::create(this), place);
+}
 
 void Screen::confirm(const std::string& text, int code, Place place) {
   const auto confirmed = [this, code](engine::Object* sender) {

@@ -59,6 +59,10 @@ class Screen : public engine::Layer {
 
   /// A confirm dialog that closes on either button; its confirm button posts `code`.
   void confirm(const std::string& text, int code, Place place = {});
+  /// For the back key: asks whether to leave the game, and switches the back key off until the player stays. The
+  /// question stands on the running scene, over this screen's own windows and over those beside it on the scene,
+  /// which it would otherwise hide from the player while it takes their touches.
+  void askToLeave(Place place);
 
  protected:
   /// Swallows every touch that the screen's own menus do not take.

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -123,18 +124,23 @@ Pack readPack(const std::string& root) {
   return pack;
 }
 
-// Reads to the end, into room for the expected size, and past it should the file have grown.
-std::optional<std::string> readAll(int file, std::size_t expected) {
+// Reads to the end, into room for the expected size, and past it should the file have grown, but never more than one
+// byte past the limit: `tooLarge` then tells that the file holds more.
+std::optional<std::string> readAll(int file, std::size_t expected, std::size_t limit, bool& tooLarge) {
   constexpr std::size_t kMoreRoom = std::size_t{64} * 1024;
+  tooLarge = expected > limit;
+  if (tooLarge) return std::nullopt;
   std::string bytes(expected + 1, '\0');
   std::size_t filled = 0;
   for (;;) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() + kMoreRoom);
+    if (filled == bytes.size()) bytes.resize(std::min(bytes.size() + kMoreRoom, limit + 1));
     const ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
+    tooLarge = filled > limit;
+    if (tooLarge) return std::nullopt;
   }
   bytes.resize(filled);
   return bytes;
@@ -269,8 +275,27 @@ std::optional<std::string> readPath(const std::string& path) {
   std::size_t size = 0;
   const int file = openPlainFile(path, O_RDONLY, &size);
   if (file < 0) return std::nullopt;
-  std::optional<std::string> bytes = readAll(file, size);
+  bool tooLarge = false;
+  std::optional<std::string> bytes = readAll(file, size, std::numeric_limits<std::size_t>::max() - 1, tooLarge);
   close(file);
+  return bytes;
+}
+
+std::optional<std::string> readPlayerFile(const std::string& path, std::size_t limit) {
+  std::size_t size = 0;
+  const int file = openPlainFile(path, O_RDONLY, &size);
+  if (file < 0) return std::nullopt;
+  bool tooLarge = false;
+  std::optional<std::string> bytes = readAll(file, size, limit, tooLarge);
+  close(file);
+  if (tooLarge) {
+    // Renamed, not copied: the file may be as large as the disk allows, and the next start pays nothing for it.
+    const std::string aside = path + kDamagedSuffix;
+    std::error_code error;
+    fs::rename(path, aside, error);
+    logWarning("files", "\"" + path + "\" is larger than " + std::to_string(limit) + " bytes, so it is damaged; " +
+                            (error ? "it is left unread" : "it is kept as \"" + aside + "\" and left unread"));
+  }
   return bytes;
 }
 

@@ -50,6 +50,15 @@ bool downloadsStayInHome(const std::string& folder);
 /// folder a link is never followed out of it. Silent.
 std::optional<std::string> readPath(const std::string& path);
 
+/// Added to the name of a file of the player's folder that is kept aside as damaged.
+inline constexpr char kDamagedSuffix[] = ".damaged";
+
+/// The whole file at exactly this path, as `readPath` reads it, when it holds at most `limit` bytes. A larger one is
+/// damaged, since the game writes none so large, and reading it whole would take as much memory as it holds: it is
+/// renamed with kDamagedSuffix added (replacing one kept before), a warning says so, and nothing is returned, as for
+/// a missing file.
+std::optional<std::string> readPlayerFile(const std::string& path, std::size_t limit);
+
 /// Whether the path names a plain file itself: not a link, nor anything else than a plain file.
 bool isPlainFile(const std::filesystem::path& path);
 

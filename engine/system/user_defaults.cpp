@@ -11,7 +11,7 @@
 namespace engine {
 
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
-  std::istringstream stream(files::readPath(path_).value_or(""));
+  std::istringstream stream(files::readPlayerFile(path_, kLargestFile).value_or(""));
   for (std::string key, value; stream >> std::quoted(key) >> std::quoted(value);) values_[key] = value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -10,6 +11,10 @@ namespace engine {
 /// Small settings kept in one file of the writable folder; usable from any thread.
 class UserDefaults {
  public:
+  /// A larger file is damaged: the game keeps a few switches and volumes here, in well under a KB.
+  static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+
+  /// Reads the file; one past kLargestFile is kept aside, and the store starts empty.
   explicit UserDefaults(std::string path);
   /// The store of the current writable folder.
   static UserDefaults& shared();

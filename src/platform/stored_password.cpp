@@ -26,7 +26,8 @@ std::optional<std::string> installationKey() {
   const std::string& folder = Settings::current().writableFolder;
   if (folder.empty() || sodium_init() < 0) return std::nullopt;
   const std::string path = folder + "/password.key";
-  std::optional<std::string> stored = engine::files::readPath(path);
+  // Anything longer than a key is damaged, and is kept aside unread.
+  std::optional<std::string> stored = engine::files::readPlayerFile(path, crypto_secretbox_KEYBYTES);
   if (stored && stored->size() == crypto_secretbox_KEYBYTES) {
     return *stored;  // a copy: g++ 12 sees a false overrun in moving a string whose length it knows
   }

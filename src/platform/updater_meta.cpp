@@ -13,7 +13,7 @@ void UpdaterMeta::setFileName(const std::string& path) {
 
 bool UpdaterMeta::load() {
   constexpr std::size_t kMaxLineLength = 1023;
-  const auto text = engine::files::readPath(readPath_);
+  const auto text = engine::files::readPlayerFile(readPath_, kLargestRecord);
   if (!text) return false;
   const std::vector<std::string> lines = kvo::split(*text, '\n');
   for (const std::string& line : lines) {

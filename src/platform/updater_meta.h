@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/update_list.h"
@@ -10,6 +11,11 @@ namespace updater {
 class UpdaterMeta {
  public:
   explicit UpdaterMeta(std::string path = {}) : readPath_(std::move(path)) {}
+
+  /// A longer record is damaged. A line holds a name of at most 255 bytes (the list's longest), a comma, a number and
+  /// its end, so this holds some 31,000 files of the longest names, where the real record of a few hundred files takes
+  /// some KB.
+  static constexpr std::size_t kLargestRecord = std::size_t{8} << 20;
 
   /// Sets the read path, and the save path too while there is none.
   void setFileName(const std::string& path);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/base/boxed.h"
 #include "engine/base/dictionary.h"
 #include "engine/base/files.h"
@@ -107,6 +109,23 @@ TEST(Files, ReadsAWholeFileByteForByteAndNothingThatIsNoFile) {
   EXPECT_EQ(files::readPath(root.path() / "empty.bin"), "");
   EXPECT_EQ(files::readPath(root.path()), std::nullopt);
   EXPECT_EQ(files::readPath(root.path() / "missing.bin"), std::nullopt);
+}
+
+// A file of the player's folder is read whole up to its bound; one past it is renamed aside unread, replacing what
+// was kept before, and reads as missing.
+TEST(Files, APlayerFilePastItsBoundIsKeptAsideUnread) {
+  const tolvar::test::TempDir root;
+  const std::string path = root.path() / "record.txt";
+  const std::string aside = path + files::kDamagedSuffix;
+  ASSERT_TRUE(files::writeAtomically(path, "12345"));
+  EXPECT_EQ(files::readPlayerFile(path, 5), "12345");
+  EXPECT_FALSE(std::filesystem::exists(aside));
+  ASSERT_TRUE(files::writeAtomically(aside, "kept before"));
+  EXPECT_EQ(files::readPlayerFile(path, 4), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(files::readPath(aside), "12345");
+  EXPECT_EQ(files::readPlayerFile(path, 4), std::nullopt);
+  EXPECT_EQ(files::readPlayerFile(root.path(), 4), std::nullopt);
 }
 
 }  // namespace

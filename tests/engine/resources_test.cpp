@@ -342,6 +342,20 @@ TEST_F(ResourcesTest, UserDefaultsSurviveARestart) {
   EXPECT_TRUE(again.getBool("absent", true));
 }
 
+// Reading a file past the bound whole would take as much memory as it holds: it is kept aside, and the switches start
+// afresh and are saved anew.
+TEST_F(ResourcesTest, UserDefaultsPastTheirBoundAreKeptAsideAndSavedAnew) {
+  const std::filesystem::path path = folder.path() / "user_defaults.txt";
+  ASSERT_TRUE(files::writeAtomically(path, "\"volume\" \"0.5\"\n"));
+  std::filesystem::resize_file(path, UserDefaults::kLargestFile + 1);
+  UserDefaults store(path);
+  EXPECT_EQ(store.getFloat("volume", 1), 1);
+  EXPECT_EQ(std::filesystem::file_size(path.string() + files::kDamagedSuffix), UserDefaults::kLargestFile + 1);
+  store.setFloat("volume", 0.25F);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(UserDefaults(path).getFloat("volume"), 0.25F);
+}
+
 TEST_F(ResourcesTest, MusicResumesAfterAPauseButNotAfterAStop) {
   files::setContentRoot(tolvar::test::contentDir());
   Sound& sound = Sound::shared();

@@ -75,6 +75,20 @@ TEST_F(Preferences, ADamagedFileIsKeptAndTheGameStillStarts) {
   EXPECT_TRUE(fs::exists(file_.string() + ".damaged"));
 }
 
+// Past the host's bound a file is damaged, since read whole it would take the host's memory: it is kept aside, the host
+// starts with none, and the next change is saved and read by a later start.
+TEST_F(Preferences, AFilePastTheBoundIsKeptAsideAndTheNextChangeSurvives) {
+  constexpr std::uintmax_t kLargestFile = 1 << 20;  // the host's bound
+  engine::files::writeAtomically(file_, "name=ann\n");
+  fs::resize_file(file_, kLargestFile + 1);
+  restartHost();
+  EXPECT_EQ(UserPreferences::getString("name"), "");
+  EXPECT_EQ(fs::file_size(file_.string() + ".damaged"), kLargestFile + 1);
+  EXPECT_TRUE(UserPreferences::putString("name", "bo"));
+  restartHost();
+  EXPECT_EQ(UserPreferences::getString("name"), "bo");
+}
+
 // A FIFO or a link where the preferences are kept is neither waited on nor followed: the host starts with none, and
 // the first change puts a plain file in its place.
 TEST_F(Preferences, AFifoOrALinkInTheirPlaceIsReplacedUnread) {
@@ -119,6 +133,15 @@ TEST_F(Preferences, ThePasswordRestsEncryptedUnderAKeyOfThisInstallation) {
   for (const fs::path& path : {file_, key}) {
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write) << path;
   }
+  restartHost();
+  EXPECT_EQ(kvo::loadPassword(), "secret");
+
+  // A key file longer than a key is damaged: kept aside unread, and the next password rests under a new key.
+  constexpr std::size_t kKeyBytes = 32;
+  engine::files::writeAtomically(key, std::string(kKeyBytes + 1, 'k'));
+  EXPECT_EQ(kvo::loadPassword(), "");
+  EXPECT_EQ(fs::file_size(key.string() + ".damaged"), kKeyBytes + 1);
+  ASSERT_TRUE(kvo::storePassword("secret"));
   restartHost();
   EXPECT_EQ(kvo::loadPassword(), "secret");
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 #include <sstream>
 
@@ -84,6 +85,23 @@ TEST(UpdateRecord, IsRewrittenAfterEachActionAndReportsAFailedSave) {
   UpdaterMeta overlong(path);
   EXPECT_FALSE(overlong.load());
   EXPECT_THAT(overlong.getEntries(), testing::ElementsAre(testing::Key("kept")));
+}
+
+// A record past its bound is kept aside unread, as a missing one, and the next action saves a new one.
+TEST(UpdateRecord, PastItsBoundIsKeptAsideAndSavedAnew) {
+  const tolvar::test::TempDir folder;
+  const std::string path = folder.path() / "res.txt";
+  engine::files::writeAtomically(path, "12,1\nold,1\n");
+  std::filesystem::resize_file(path, UpdaterMeta::kLargestRecord + 1);
+  UpdaterMeta record(path);
+  record.setSaveFileName(path);
+  EXPECT_FALSE(record.load());
+  EXPECT_THAT(record.getEntries(), testing::IsEmpty());
+  EXPECT_EQ(std::filesystem::file_size(path + engine::files::kDamagedSuffix), UpdaterMeta::kLargestRecord + 1);
+  EXPECT_TRUE(record.action({{"new", 4}, Action::DownloadNew}));
+  UpdaterMeta again(path);
+  ASSERT_TRUE(again.load());
+  EXPECT_THAT(again.getEntries(), testing::ElementsAre(testing::Key("new")));
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ constexpr char kUnfinishedSuffix[] = ".part";
 /// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended, at
 /// the start and at the end of a download alike. A process that dies during a check leaves the name of that file last.
 constexpr char kCheckingFile[] = ".checking";
+/// Past this the marks are damaged: a pass writes a name and two zero bytes for each file, and this holds some 32,000
+/// of the longest names (255 bytes), where the marks of a real pass take a few KB.
+constexpr std::size_t kLargestMarks = std::size_t{8} << 20;
 /// A sound is decoded this far to see that it decodes, which takes the longest shipped one (48 s) whole: further damage
 /// is the player's to hear, not a start's to wait for.
 constexpr double kCheckedSoundSeconds = 120;
@@ -160,7 +163,7 @@ std::optional<std::string> pictureFault(std::string_view bytes) {
 
 // The file whose check began and did not end, as the marks that a pass left tell it.
 std::optional<std::string> unfinishedCheck(const std::string& marksPath) {
-  const auto marks = engine::files::readPath(marksPath);
+  const auto marks = engine::files::readPlayerFile(marksPath, kLargestMarks);
   if (!marks || marks->empty()) return std::nullopt;
   const std::string_view written = std::string_view(*marks).substr(0, marks->size() - (marks->back() == '\0'));
   const std::string_view last = written.substr(written.rfind('\0') + 1);
@@ -272,7 +275,7 @@ void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
     if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile &&
-        !name.ends_with(kUnfinishedSuffix)) {
+        !name.ends_with(kUnfinishedSuffix) && !name.ends_with(engine::files::kDamagedSuffix)) {
       files.push_back(file.path());
     }
   }

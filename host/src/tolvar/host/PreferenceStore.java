@@ -1,8 +1,8 @@
 package tolvar.host;
 
+import java.io.ByteArrayInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
-import java.io.InputStream;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
@@ -12,6 +12,9 @@ import java.util.Properties;
 
 /** Texts by key in one file that only its owner can read and that every change replaces in one step. */
 public final class PreferenceStore {
+  /** A larger file is damaged: the game keeps a few dozen short texts here, in a few KB. */
+  private static final int LARGEST_FILE = 1 << 20;
+
   private final Path file;
   private final Properties values = new Properties();
   private boolean saved = true;
@@ -26,10 +29,14 @@ public final class PreferenceStore {
       Log.warn(file + " is not a plain file; the preferences start empty");
       return;
     }
-    try (InputStream input = Files.newInputStream(file)) {
-      values.load(input);
+    byte[] bytes = PlayerFile.read(file, LARGEST_FILE);
+    if (bytes == null) {
+      return;
+    }
+    try {
+      values.load(new ByteArrayInputStream(bytes));
     } catch (IllegalArgumentException malformed) {
-      Path copy = Path.of(file + ".damaged");
+      Path copy = PlayerFile.keptAside(file);
       Files.copy(file, copy, StandardCopyOption.REPLACE_EXISTING);
       Log.warn(file + " is damaged; what could be read is used, and the file is kept as " + copy);
     }

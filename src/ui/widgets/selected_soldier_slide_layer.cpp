@@ -78,7 +78,7 @@ void SelectedSoldierSlideLayer::setAllowPull(bool allow, std::vector<Rect> dropR
   onPullDrop_ = std::move(onPullDrop);
 }
 
-// The pressed and the tapped cell are reported even when a rebuild has taken them out of the container since: the
+// The pressed and the tapped cell are reported even when a rebuild has since taken them out of the container: the
 // list keeps them alive until another touch replaces them.
 bool SelectedSoldierSlideLayer::onTouchBegan(const Touch& touch) {
   if (!isTouchEffective(touch.location)) return false;

@@ -301,6 +301,31 @@ TEST_F(Bag, EachPageLetsGoOfItsChoiceAsItsOwnTableSays) {
   }
 }
 
+// The press that starts a drag lets go of the cell pressed before, also when a reload has taken that cell away since.
+TEST_F(Bag, ADragAfterAReloadLetsGoOfTheCellPressedBefore) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.stacks.clear();
+    player.pieces = {Piece{900003, 422003, 0}, Piece{900004, 422003, 0}};
+  });
+  enterCity();
+  openFunction("mitBag");
+  waitFor<BagLayer>();
+  runFrames(2);
+  tapCell(0);
+  tap("misSellMenuItem");
+  tap("misOkMenuItem");
+  ASSERT_EQ(BagModel3Object::sharedBagModel3Object()->getArrayEquipmentCount(), 1);
+  ASSERT_TRUE(find("misSellMenuItem")) << "the other helm is chosen in the place of the one sold";
+
+  const engine::Point from = middleOf(find("sprEquipmentBg", kFirstCellTag));
+  drag(from, from - engine::Point{200, 0});
+  runFor(0.5f);
+  for (const char* button : {"misuseMenuItem", "misdiscardMenuItem", "misSellMenuItem", "misTakeApartMenuItem"}) {
+    EXPECT_FALSE(find(button)) << button;
+  }
+  EXPECT_FALSE(find("soldierSelected"));
+}
+
 TEST_F(Bag, TheAcademyOffersTheFullBagAndRecountsItAfterwards) {
   signIn(Stage::Veteran, [](Player& player) {
     player.coin = 10000000;

@@ -70,6 +70,36 @@ TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
   EXPECT_EQ(heroModel().getCurrentHeroSkillId(1), kNewSkill);
 }
 
+// The list tells of the book that a drop used up when the next book is pressed; the screen passes over that one notice.
+TEST_F(Skills, OneBookIsFramedAfterTheBooksAreRebuilt) {
+  const auto book = [this](std::size_t index) { return findAll("SkillBookIconSprite").at(index); };
+  const auto framed = [](engine::Node* cell) { return cell->getChildByTag(0)->isVisible(); };
+  const auto borders = [this] { return findAll("selectSprite").size(); };
+  tap("misStudyMenuItem");
+  tap(book(1));
+  ASSERT_EQ(borders(), 1u);
+  const engine::Retained<engine::Node> usedUp = book(0);
+  dragBook(0, "misSkill2MenuItem");  // its only copy
+  ASSERT_EQ(books(), 2u);
+  EXPECT_EQ(borders(), 0u);
+
+  tap(book(0));
+  EXPECT_EQ(borders(), 1u);
+  EXPECT_TRUE(framed(usedUp)) << "the notice of the book used up is passed over";
+  tap(book(1));
+  EXPECT_EQ(borders(), 1u);
+  EXPECT_TRUE(framed(book(1))) << "and the next one is heeded";
+
+  // Replace rebuilds the books too, and the notice of the book pressed before it is heeded.
+  const engine::Retained<engine::Node> pressed = book(1);
+  tap("misReplaceMenuItem");
+  ASSERT_EQ(books(), 3u);
+  tap(book(2));
+  EXPECT_FALSE(framed(pressed));
+  EXPECT_EQ(borders(), 1u);
+  EXPECT_TRUE(framed(book(2)));
+}
+
 TEST_F(Skills, AFailedReloadLeavesTheScreenOpen) {
   tap("misStudyMenuItem");
   server->inject("get_player_general", sandbox::Fault::refuse(31));

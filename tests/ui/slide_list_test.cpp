@@ -73,7 +73,7 @@ class SlideListTest : public StageTest, public SelectedDelegate {
   std::string place;
 };
 
-TEST_F(SlideListTest, ReportsPressesAndTapsButNeverACellThatIsGone) {
+TEST_F(SlideListTest, ReportsPressesAndTapsAlsoOfACellThatARebuildRemoved) {
   auto* list = addList({100, 400, 230, 230}, 2, 2, 7, true);
   drag({205, 340}, {215, 340});
   EXPECT_THAT(takeEvents(), ElementsAre("press 0")) << "a tap that ends in a gap, before any cell was tapped";
@@ -81,13 +81,20 @@ TEST_F(SlideListTest, ReportsPressesAndTapsButNeverACellThatIsGone) {
   pressAt({270, 230});
   EXPECT_THAT(takeEvents(), ElementsAre("press 0", "tap 0", "unpress 0", "press 3", "untap 0", "tap 3"));
 
+  // The owner rebuilds its cells: the one pressed and tapped last is gone, and is still the one that loses both.
   list->getLayerForChild()->removeChildByTag(3);
   pressAt({150, 230});
-  EXPECT_THAT(takeEvents(), ElementsAre("press 2", "tap 2"));
+  EXPECT_THAT(takeEvents(), ElementsAre("unpress 3", "press 2", "untap 3", "tap 2"));
   list->setTappedCell(list->getLayerForChild()->getChildByTag(1));
   pressAt({150, 230});
   pressAt({150, 120});
   EXPECT_THAT(takeEvents(), ElementsAre("press 2", "untap 1", "tap 2"));
+
+  list->getLayerForChild()->removeChildByTag(2);
+  pressAt({150, 230});
+  pressAt({150, 340});
+  EXPECT_THAT(takeEvents(), ElementsAre("unpress 2", "press 0", "untap 2", "tap 0"))
+      << "a press where it stood lets go of the pressed cell gone; the next tap, of the tapped one";
 }
 
 TEST_F(SlideListTest, ADraggedListSnapsToWholeRowsAndTellsWhereItIs) {

@@ -1,5 +1,7 @@
 #include "screens/heroes/learn_or_replace_skill_layer.h"
 
+#include <utility>
+
 #include "data/game_info.h"
 #include "data/ids.h"
 #include "data/uuid_mapping_table.h"
@@ -165,8 +167,9 @@ void LearnOrReplaceSkillLayer::_setSkillBookIntroduce(const TreasureState& book)
   introduce(book.getIcon(), book.getName(), book.getColor(), withLineBreaks(book.getDescribe()));
 }
 
-// The list never reports a cell that a rebuild has removed.
+// After a drop has rebuilt the list, its next notice names the book that the drop used up, which is no longer shown.
 void LearnOrReplaceSkillLayer::unselected(engine::Object* cell) {
+  if (!std::exchange(unselectArmed, true)) return;
   static_cast<Node*>(cell)->getChildByTag(kTagBorder)->setVisible(false);
 }
 
@@ -189,6 +192,7 @@ void LearnOrReplaceSkillLayer::SelectCustomfunctino3(engine::Object* cell, int s
   } else {
     model.removeObjectFromSkillBookArrayCopy(book);
     _reCreateSkillBookList();
+    unselectArmed = false;
   }
   _updateSkill();
   playButtonSound();

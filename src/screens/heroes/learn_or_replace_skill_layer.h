@@ -57,6 +57,8 @@ class LearnOrReplaceSkillLayer : public HeroScreen, public SlideArrows {
   engine::Retained<engine::Dictionary> reloadedHeroes_;
   /// The result of the last failed study.
   int errorCode_ = 0;
+  /// Cleared when a drop rebuilds the book list: the list's next "unselected" is then passed over, and this set again.
+  bool unselectArmed = true;
 };
 
 }  // namespace tolvar

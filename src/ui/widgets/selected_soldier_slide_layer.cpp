@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/actions/timed_actions.h"
 #include "engine/graphics/renderer.h"
@@ -77,15 +78,18 @@ void SelectedSoldierSlideLayer::setAllowPull(bool allow, std::vector<Rect> dropR
   onPullDrop_ = std::move(onPullDrop);
 }
 
+// The pressed and the tapped cell are reported even when a rebuild has since taken them out of the container: the
+// list keeps them alive until another touch replaces them.
 bool SelectedSoldierSlideLayer::onTouchBegan(const Touch& touch) {
   if (!isTouchEffective(touch.location)) return false;
-  Node* cell = itemForTouch(touch.location);
-  Node* before = ifListed(pressed_);
-  pressed_ = cell;
+  const engine::Retained<Node> self = this;  // a report may close the owner, and the list with it
+  const engine::Retained<Node> cell = itemForTouch(touch.location);
+  const engine::Retained<Node> before = std::exchange(pressed_, cell);
   if (before && before != cell) delegate_->unselected(before);
-  // Any of these calls may rebuild the list.
-  if (ifListed(cell)) delegate_->selected(cell);
-  if (ifListed(cell)) delegate_->active(cell);
+  if (cell) {
+    delegate_->selected(cell);
+    delegate_->active(cell);
+  }
   return true;
 }
 
@@ -93,7 +97,7 @@ void SelectedSoldierSlideLayer::onTouchMoved(const Touch& touch) {
   const Point point = convertToNodeSpace(touch.location);
   const Point step = point - convertToNodeSpace(touch.previousLocation);
   if (pullAllowed_ && pulling_) {
-    if (ifListed(pressed_)) onPullMove_(pressed_, point);
+    if (pressed_) onPullMove_(pressed_, point);
   } else if (pullAllowed_ && std::abs(step.y) > std::abs(step.x)) {
     pulling_ = true;
   } else {
@@ -102,6 +106,7 @@ void SelectedSoldierSlideLayer::onTouchMoved(const Touch& touch) {
 }
 
 void SelectedSoldierSlideLayer::onTouchEnded(const Touch& touch) {
+  const engine::Retained<Node> self = this;  // a report may close the owner, and the list with it
   if (pullAllowed_) drop(convertToNodeSpace(touch.location));
   onTouchCancelled(touch);
   if (std::abs(travelOf(touch)) < kTapTravel) tap(touch.location);
@@ -195,17 +200,21 @@ void SelectedSoldierSlideLayer::report(std::optional<SlideAxis::Place> place) {
 
 void SelectedSoldierSlideLayer::drop(Point point) {
   const auto hit = std::ranges::find_if(dropRects_, [point](const Rect& rect) { return rect.contains(point); });
-  if (hit != dropRects_.end() && ifListed(pressed_)) onPullDrop_(pressed_, static_cast<int>(hit - dropRects_.begin()));
+  if (hit == dropRects_.end() || !pressed_) return;
+  const engine::Retained<Node> cell = pressed_;
+  onPullDrop_(cell, static_cast<int>(hit - dropRects_.begin()));
 }
 
 void SelectedSoldierSlideLayer::tap(Point location) {
-  Node* cell = itemForTouch(location);
-  if (!cell && !ifListed(pressed_)) return;
-  Node* before = ifListed(tapped_);
-  tapped_ = cell;
+  const engine::Retained<Node> cell = itemForTouch(location);
+  if (!cell && !pressed_) return;
+  const engine::Retained<Node> before = std::exchange(tapped_, cell);
+  // A tap that ends off every cell before any was tapped has no cell to report.
   if (before && before != cell) delegate_->unselected2(before);
-  if (ifListed(cell)) delegate_->selected2(cell);
-  if (ifListed(cell)) delegate_->active2(cell);
+  if (cell) {
+    delegate_->selected2(cell);
+    delegate_->active2(cell);
+  }
 }
 
 }  // namespace tolvar

@@ -41,9 +41,9 @@ class SelectedSoldierSlideLayer : public engine::Layer {
   void setContainerWidth(float width) { touchSize_.width = width; }
   void setContainerHeight(float height) { touchSize_.height = height; }
 
-  /// The cell that gets `unselected2` when another is tapped. One that has left the container is forgotten.
+  /// The cell that gets `unselected2` when another is tapped, also after it has left the container.
   void setTappedCell(Node* cell) { tapped_ = cell; }
-  Node* getTappedCell() const { return ifListed(tapped_); }
+  Node* getTappedCell() const { return tapped_; }
 
   /// Lets a cell of a horizontal list be pulled out by a mostly vertical move.
   void setAllowPull(bool allow, std::vector<engine::Rect> dropRects, PullMoveCallback onPullMove,
@@ -69,7 +69,6 @@ class SelectedSoldierSlideLayer : public engine::Layer {
   bool isTouchEffective(engine::Point location) const;
   engine::Rect touchRectOf(const Node& cell) const;
   Node* itemForTouch(engine::Point location) const;
-  Node* ifListed(Node* cell) const { return cell && cell->getParent() == container_ ? cell : nullptr; }
 
   // The scroll position follows the finger, clamped at the ends.
   void moveListDistanceInX(float distance) { moveListDistance(distance); }

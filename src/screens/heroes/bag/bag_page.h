@@ -26,7 +26,7 @@ class BagPage : public Screen, public SelectedDelegate {
     std::array<bool, kButtonCount> hides;  // by button
   };
 
-  // The list may report a cell that a reload has just freed as null.
+  // The list also reports the cell pressed or tapped before a reload took it away: only `selected2` reads its cell.
   void selected(engine::Object* cell) override;
   void unselected(engine::Object* cell) override;
   void selected2(engine::Object* cell) override;

@@ -16,6 +16,7 @@
 #include "engine/base/log.h"
 #include "platform/updater_meta.h"
 #include "tests/paths.h"
+#include "tests/robustness/repeated_sound.h"
 
 namespace tolvar::test {
 namespace {
@@ -83,6 +84,31 @@ TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
     EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / name).has_value(), setAside) << name;
     EXPECT_EQ(fs::exists(folder.path() / name), !setAside) << name;
     EXPECT_EQ(record.getEntries().contains(std::string("x/") + name), !setAside) << name;
+  }
+}
+
+// A sound is checked within a bound of its own: what the mixer can play, and a number of samples that the file does
+// not choose. A few kilobytes whose one packet repeats state what they like of rates and channels; past that bound
+// they are set aside, and the check's work stays that of a few minutes of sound.
+TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
+  const struct {
+    const char* what;
+    RepeatedSound sound;
+    bool setAside;
+  } cases[] = {
+      {"255 channels claiming 4 GHz", {.channels = 255, .statedRate = 4'000'000'000, .packets = 3'000}, true},
+      {"9 channels", {.channels = 9, .packets = 100}, true},
+      {"a rate of 1 Hz", {.channels = 1, .statedRate = 1, .packets = 100}, true},
+      {"longer than the check decodes",
+       {.channels = 2, .packets = static_cast<int>(kCheckedSoundSamples / 2 / RepeatedSound::kFramesPerPacket + 2)},
+       true},
+      {"eight channels at 48 kHz", {.channels = 8, .statedRate = 48'000, .packets = 100}, false},
+      {"a short stereo sound", {.channels = 2, .packets = 1'000}, false},
+  };
+  for (const auto& [what, sound, setAside] : cases) {
+    const std::string bytes = repeatedSound(sound);
+    EXPECT_EQ(contentFault("music/Repeated.ogg", bytes, Pictures::Largest).has_value(), setAside)
+        << what << ", " << bytes.size() << " bytes";
   }
 }
 

@@ -32,9 +32,6 @@ constexpr char kUnfinishedSuffix[] = ".part";
 /// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended, at
 /// the start and at the end of a download alike. A process that dies during a check leaves the name of that file last.
 constexpr char kCheckingFile[] = ".checking";
-/// A sound is decoded this far to see that it decodes, which takes the longest shipped one (48 s) whole: further damage
-/// is the player's to hear, not a start's to wait for.
-constexpr double kCheckedSoundSeconds = 120;
 
 /// The marks of the checks, written to the file at once: a process that is killed keeps what it has written.
 class CheckMarks {
@@ -112,8 +109,13 @@ struct SoundBytes {
   }
 };
 
-// As the game's sound library decodes it: its headers, then its samples up to kCheckedSoundSeconds.
+// As the game's sound library decodes it: its headers, then its samples, within what the mixer plays (its converter
+// takes up to 8 channels, at the rates of real sound) and kCheckedSoundSamples, which bound the check's work whatever
+// the file states.
 std::optional<std::string> soundFault(std::string_view bytes) {
+  constexpr int kMostChannels = 8;
+  constexpr long kLowestRate = 8'000;
+  constexpr long kHighestRate = 192'000;
   SoundBytes source{bytes};
   OggVorbis_File sound;
   // Read straight through, as no seek is offered.
@@ -123,16 +125,21 @@ std::optional<std::string> soundFault(std::string_view bytes) {
   constexpr int kSampleBytes = 2;
   const vorbis_info* info = ov_info(&sound, -1);
   std::optional<std::string> fault;
-  if (!info || info->channels <= 0 || info->rate <= 0) fault = "is not a sound";
-  const double checkedBytes =
-      fault ? 0 : kCheckedSoundSeconds * static_cast<double>(info->rate) * info->channels * kSampleBytes;
+  if (!info || info->channels <= 0 || info->rate <= 0) {
+    fault = "is not a sound";
+  } else if (info->channels > kMostChannels) {
+    fault = "is a sound of " + std::to_string(info->channels) + " channels, more than the game plays";
+  } else if (info->rate < kLowestRate || info->rate > kHighestRate) {
+    fault = "is a sound at " + std::to_string(info->rate) + " Hz, which the game does not play";
+  }
   std::vector<char> buffer(std::size_t{1} << 14);
   int section = 0;
-  for (double decoded = 0; !fault && decoded < checkedBytes;) {
+  for (long decoded = 0; !fault;) {
     const long got = ov_read(&sound, buffer.data(), static_cast<int>(buffer.size()), 0, kSampleBytes, 1, &section);
     if (got == 0) break;
     if (got < 0) fault = "is a sound that does not decode";
-    decoded += static_cast<double>(got);
+    decoded += got / kSampleBytes;
+    if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the game plays";
   }
   ov_clear(&sound);
   return fault;

@@ -12,6 +12,10 @@ namespace tolvar {
 /// by the sheet's name (the largest when none is found).
 enum class Pictures { Largest, AsFound };
 
+/// The most samples, of all channels together, that the check of a sound decodes: five minutes of stereo at 48 kHz.
+/// A sound that holds more is set aside, whatever its file states, so that no file sets the check's work.
+inline constexpr long kCheckedSoundSamples = 300L * 48'000 * 2;
+
 /// Why bytes of this file name cannot be read as their kind of file (layouts and lists, sheets, pictures, tables),
 /// or nothing when they can. A kind that has no reader of its own is taken as it is.
 std::optional<std::string> contentFault(const std::string& name, std::string_view bytes, Pictures pictures);

@@ -4,6 +4,7 @@
 #include "app/game_application.h"
 #include "app/logo_layer.h"
 #include "app/update/auto_update_layer.h"
+#include "app/update/auto_updater.h"
 #include "engine/base/files.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture_cache.h"
@@ -132,6 +133,14 @@ TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
   waitFor<TitleLayer>();
   EXPECT_THAT(bytesOf("res.txt"), testing::MatchesRegex("[0-9]+,1\n"));
   EXPECT_EQ(bytesOf("a.ini"), kTable);
+
+  // What the game downloaded passed its check; other bytes in its place, however well-formed, are damage.
+  constexpr char kOtherTable[] = "\xEF\xBB\xBF[a]\r\nb=2\r\n";
+  engine::files::writeAtomically(downloaded("a.ini"), kOtherTable);
+  log.allow("the downloaded \"a.ini\" has changed since it was checked");
+  AutoUpdater::checkDownloads();
+  EXPECT_EQ(bytesOf("set-aside/a.ini"), kOtherTable);
+  EXPECT_EQ(bytesOf("b.png"), second);
 }
 
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {

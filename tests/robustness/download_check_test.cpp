@@ -112,6 +112,113 @@ TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
   }
 }
 
+// The bytes of the sound up to its last page: whole pages that decode, and no word that any is missing.
+std::string withoutLastPage(const std::string& sound) { return sound.substr(0, sound.rfind("OggS")); }
+
+// A start checks each download once, and sets aside one that changed after it passed, which its decoder may not
+// tell: a sound without its last page, a table cut to a tenth. The game then reads the shipped ones. Neither the
+// files' times, which a copy of the folder changes, nor a start that finds nothing changed, reads any again.
+TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
+  const TempDir folder;
+  const std::string table = shipped("ini/languageText.ini");
+  const std::string sound = shipped("music/background_music.ogg");
+  const std::string kept = shipped("ini/SkillInfo.ini");
+  engine::files::writeAtomically(folder.path() / "languageText.ini", table);
+  engine::files::writeAtomically(folder.path() / "background_music.ogg", sound);
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", kept);
+  const std::string listed = "1,1\nini/SkillInfo.ini,1\nini/languageText.ini,1\nmusic/background_music.ogg,1\n";
+  engine::files::writeAtomically(folder.path() / "res.txt", listed);
+  const auto start = [&] {
+    updater::UpdaterMeta record;
+    record.setFileName((folder.path() / "res.txt").string());
+    EXPECT_TRUE(record.load());
+    return setAsideUnreadableDownloads(folder.path(), record);
+  };
+  EXPECT_EQ(start(), 3U);
+  EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
+  EXPECT_EQ(fs::status(folder.path() / ".checked").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& file : fs::directory_iterator(folder.path())) {
+    fs::last_write_time(file.path(), fs::last_write_time(file.path()) + std::chrono::hours(1));
+  }
+  EXPECT_EQ(start(), 0U);
+
+  const std::string cutTable = table.substr(0, table.size() / 10);
+  const std::string cutSound = withoutLastPage(sound);
+  ASSERT_FALSE(contentFault("ini/languageText.ini", cutTable, Pictures::Largest));
+  ASSERT_FALSE(contentFault("music/background_music.ogg", cutSound, Pictures::Largest));
+  engine::files::writeAtomically(folder.path() / "languageText.ini", cutTable);
+  engine::files::writeAtomically(folder.path() / "background_music.ogg", cutSound);
+  EXPECT_EQ(start(), 0U);
+  EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / "languageText.ini"), cutTable);
+  EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / "background_music.ogg"), cutSound);
+  EXPECT_EQ(engine::files::readPath(folder.path() / "SkillInfo.ini"), kept);
+  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nini/SkillInfo.ini,1\n");
+
+  const std::string contentRoot = engine::files::contentRoot();
+  engine::files::setContentRoot(contentDir());
+  engine::files::setDownloadRoot(folder.path());
+  EXPECT_EQ(engine::files::read("ini/languageText.ini"), table);
+  EXPECT_EQ(engine::files::read("music/background_music.ogg"), sound);
+  EXPECT_EQ(engine::files::read("ini/SkillInfo.ini"), kept);
+  engine::files::setDownloadRoot("");
+  engine::files::setContentRoot(contentRoot);
+}
+
+// What a download wrote and recorded is not checked again, but a sheet is measured once more against the picture that
+// the game takes for it, and a sheet that passed is measured again when a picture comes or goes. Bytes that replace it
+// behind the game's back are set aside.
+TEST(DownloadCheck, TakesWhatADownloadRecordedAndMeasuresItsSheetsAgain) {
+  const TempDir folder;
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+  engine::files::writeAtomically(folder.path() / "button_05.plist", shipped("plist/button_05.plist"));
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nplist/button_05.plist,1\n");
+  for (const char* name : {"SkillInfo.ini", "button_05.plist"}) recordDownload(folder.path() / name);
+  updater::UpdaterMeta record;
+  record.setFileName((folder.path() / "res.txt").string());
+  ASSERT_TRUE(record.load());
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 1U);
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 0U);
+  engine::files::writeAtomically(folder.path() / "logo.jpg", shipped("logo/0.jpg"));
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 2U);
+  fs::remove(folder.path() / "logo.jpg");
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 1U);
+
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/ItemInfo.ini"));
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 0U);
+  EXPECT_TRUE(fs::exists(folder.path() / "set-aside" / "SkillInfo.ini"));
+  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nplist/button_05.plist,1\n");
+}
+
+// A record of what passed that cannot be read is taken as empty: every file is checked again, and the record is
+// written afresh.
+TEST(DownloadCheck, ARecordThatCannotBeReadIsTakenAsEmpty) {
+  const std::string heading = "tolvar passed downloads 1\n";
+  const std::string line = "5 " + std::string(64, 'a') + " s SkillInfo.ini\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::uintmax_t size = 0;
+  } cases[] = {
+      {"cut short", heading + line.substr(0, 30)},
+      {"garbled", heading + std::string(1'000, '\xFF') + "\n"},
+      {"of another form", "tolvar passed downloads 9\n" + line},
+      {"with a long number", heading + std::string(40, '9') + line.substr(1)},
+      {"with a name of a folder", heading + "5 " + std::string(64, 'a') + " s ../x.ini\n"},
+      {"of a gigabyte", heading, std::uintmax_t{1} << 30},
+  };
+  for (const auto& [what, text, size] : cases) {
+    const TempDir folder;
+    engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+    engine::files::writeAtomically(folder.path() / ".checked", text);
+    if (size != 0) fs::resize_file(folder.path() / ".checked", size);
+    updater::UpdaterMeta record;
+    EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 1U) << what;
+    EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 0U) << what;
+    EXPECT_TRUE(fs::exists(folder.path() / "SkillInfo.ini")) << what;
+    EXPECT_LT(fs::file_size(folder.path() / ".checked"), 200U) << what;
+  }
+}
+
 class PlayerFolder : public testing::Test {
  protected:
   void SetUp() override { engine::files::setWritablePath(home.path()); }

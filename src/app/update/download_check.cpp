@@ -8,9 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "app/update/passed_downloads.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/xml_limits.h"
@@ -197,9 +199,9 @@ bool makeAsideFolder(const fs::path& aside) {
 }
 
 // Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
-// and forgets it in the record so that the next update fetches it again.
+// and forgets it in both records, in memory: the next update fetches it again. The caller saves them.
 void setAside(const std::string& folder, const std::string& name, const std::string& fault,
-              updater::UpdaterMeta& record) {
+              updater::UpdaterMeta& record, PassedDownloads& passed) {
   std::error_code error;
   const fs::path path = fs::path(folder) / name;
   if (!engine::files::isPlainFile(path)) return;
@@ -209,13 +211,16 @@ void setAside(const std::string& folder, const std::string& name, const std::str
   const bool asideMade = makeAsideFolder(aside);
   if (asideMade) fs::rename(path, aside / wholeName(name), error);
   if (error || !asideMade) fs::remove(path, error);
+  passed.forget(name);
   for (const auto& [listed, entry] : record.getEntries()) {
     if (fs::path(listed).filename() == name) {
-      record.action({entry, updater::Action::Forget});
+      record.apply({entry, updater::Action::Forget});
       break;
     }
   }
 }
+
+bool isSheet(const std::string& name) { return extensionOf(name) == ".plist"; }
 
 }  // namespace
 
@@ -267,43 +272,93 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   return fault;
 }
 
-void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
-  if (!engine::files::downloadsStayInHome(folder)) return;
+std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
+  if (!engine::files::downloadsStayInHome(folder)) return 0;
+  const std::size_t listedBefore = record.getEntries().size();
+  PassedDownloads passed(folder);
   const fs::path checking = fs::path(folder) / kCheckingFile;
   std::error_code error;
   if (const auto unfinished = unfinishedCheck(checking.string())) {
-    setAside(folder, *unfinished, "was being checked when the game last ended", record);
+    setAside(folder, *unfinished, "was being checked when the game last ended", record, passed);
   }
   fs::remove(checking, error);
   std::vector<fs::path> files;
+  std::set<std::string> present;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
     if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile &&
-        !name.ends_with(kUnfinishedSuffix)) {
+        name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix)) {
       files.push_back(file.path());
+      present.insert(name);
     }
   }
-  if (files.empty()) return;
+  // A picture that is gone, like one that is new or set aside, changes what a sheet is measured against.
+  bool picturesChanged = false;
+  for (const auto& [name, file] : std::map(passed.files())) {
+    if (present.contains(name)) continue;
+    picturesChanged = picturesChanged || isPicture(name);
+    passed.forget(name);
+  }
   // Pictures first, so that a sheet is measured against the picture that stays in use.
   std::stable_partition(files.begin(), files.end(),
                         [](const fs::path& path) { return isPicture(path.filename().string()); });
-  CheckMarks marks(checking);
+  std::optional<CheckMarks> marks;
+  if (!files.empty()) marks.emplace(checking);
   // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
   std::map<std::string, std::string> listedNames;
   for (const auto& [listed, entry] : record.getEntries()) listedNames.emplace(fs::path(listed).filename(), listed);
+  std::size_t checked = 0;
   for (const fs::path& path : files) {
     const std::string name = path.filename().string();
-    marks.begin(name);
-    const auto bytes = engine::files::readPath(path.string());
-    const auto listed = listedNames.find(name);
-    std::optional<std::string> fault =
-        bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
-              : "cannot be read";
-    if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
-    marks.end();
-    if (fault) setAside(folder, name, *fault, record);
+    const PassedDownloads::Passed* known = passed.find(name);
+    std::optional<std::string> bytes;
+    std::optional<Fingerprint> fingerprint;
+    std::optional<std::string> fault;
+    if (known) {
+      fingerprint = fingerprintOfFile(path);
+      if (!fingerprint) {
+        fault = "cannot be read";
+      } else if (*fingerprint != known->fingerprint) {
+        // Not by the game, which records what it downloads: damage that its kind of file may not show.
+        fault = "has changed since it was checked";
+      }
+    }
+    const bool due = known && known->stage == PassedDownloads::Stage::Download;
+    const bool checkAgain = !known || (!fault && isSheet(name) && (due || picturesChanged));
+    if (checkAgain) {
+      ++checked;
+      marks->begin(name);
+      bytes = engine::files::readPath(path.string());
+      const auto listed = listedNames.find(name);
+      fault = bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
+                    : "cannot be read";
+      if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
+      marks->end();
+    }
+    if (isPicture(name) && (!known || due || fault)) picturesChanged = true;
+    if (fault) {
+      setAside(folder, name, *fault, record, passed);
+    } else if (!known || checkAgain || due) {
+      passed.pass(name, {bytes ? fingerprintOf(*bytes) : *fingerprint, PassedDownloads::Stage::Start});
+    }
   }
+  passed.save();
+  if (record.getEntries().size() != listedBefore) record.save();
+  marks.reset();
   fs::remove(checking, error);
+  return checked;
+}
+
+void recordDownload(const std::string& path) {
+  const fs::path file(path);
+  if (!engine::files::downloadsStayInHome(file.parent_path().string())) return;
+  PassedDownloads passed(file.parent_path());
+  if (const auto fingerprint = fingerprintOfFile(file)) {
+    passed.pass(file.filename().string(), {*fingerprint, PassedDownloads::Stage::Download});
+  } else {
+    passed.forget(file.filename().string());
+  }
+  passed.save();
 }
 
 }  // namespace tolvar

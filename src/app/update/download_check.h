@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,13 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
 /// Moves every downloaded file in `folder` that cannot be read into its "set-aside" folder, so that the shipped one is
 /// used, and forgets it in the record so that the next update fetches it again. Warns for each. A file whose check
 /// began in an earlier pass or at the end of its download and never ended (the process died in it) is set aside
-/// first, unread.
-void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
+/// first, unread. A file is checked once: what passed, here or at the end of its download, is remembered by its bytes,
+/// and one whose bytes changed since is set aside unread. Each record is written once at the most. Returns how many
+/// files were read and checked as their kind of file.
+std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
+
+/// Remembers the file that a download has just written, once it has passed its check, so that the next start does not
+/// take it for one changed since it passed.
+void recordDownload(const std::string& path);
 
 }  // namespace tolvar

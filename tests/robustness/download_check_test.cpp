@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
@@ -126,7 +127,10 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   engine::files::writeAtomically(folder.path() / "languageText.ini", table);
   engine::files::writeAtomically(folder.path() / "background_music.ogg", sound);
   engine::files::writeAtomically(folder.path() / "SkillInfo.ini", kept);
-  const std::string listed = "1,1\nini/SkillInfo.ini,1\nini/languageText.ini,1\nmusic/background_music.ogg,1\n";
+  const std::string items = shipped("ini/ItemInfo.ini");
+  engine::files::writeAtomically(folder.path() / "ItemInfo.ini", items);
+  const std::string listed =
+      "1,1\nini/ItemInfo.ini,1\nini/SkillInfo.ini,1\nini/languageText.ini,1\nmusic/background_music.ogg,1\n";
   engine::files::writeAtomically(folder.path() / "res.txt", listed);
   const auto start = [&] {
     updater::UpdaterMeta record;
@@ -134,7 +138,7 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
     EXPECT_TRUE(record.load());
     return setAsideUnreadableDownloads(folder.path(), record);
   };
-  EXPECT_EQ(start(), 3U);
+  EXPECT_EQ(start(), 4U);
   EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
   EXPECT_EQ(fs::status(folder.path() / ".checked").permissions(), fs::perms::owner_read | fs::perms::owner_write);
   for (const auto& file : fs::directory_iterator(folder.path())) {
@@ -148,7 +152,16 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   ASSERT_FALSE(contentFault("music/background_music.ogg", cutSound, Pictures::Largest));
   engine::files::writeAtomically(folder.path() / "languageText.ini", cutTable);
   engine::files::writeAtomically(folder.path() / "background_music.ogg", cutSound);
+  // One letter changed in place, with the file's time put back.
+  const auto written = fs::last_write_time(folder.path() / "ItemInfo.ini");
+  {
+    std::fstream file(folder.path() / "ItemInfo.ini", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(items.size() / 2));
+    file.put(items[items.size() / 2] == 'x' ? 'y' : 'x');
+  }
+  fs::last_write_time(folder.path() / "ItemInfo.ini", written);
   EXPECT_EQ(start(), 0U);
+  EXPECT_TRUE(fs::exists(folder.path() / "set-aside" / "ItemInfo.ini"));
   EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / "languageText.ini"), cutTable);
   EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / "background_music.ogg"), cutSound);
   EXPECT_EQ(engine::files::readPath(folder.path() / "SkillInfo.ini"), kept);
@@ -192,8 +205,8 @@ TEST(DownloadCheck, TakesWhatADownloadRecordedAndMeasuresItsSheetsAgain) {
 // A record of what passed that cannot be read is taken as empty: every file is checked again, and the record is
 // written afresh.
 TEST(DownloadCheck, ARecordThatCannotBeReadIsTakenAsEmpty) {
-  const std::string heading = "tolvar passed downloads 1\n";
-  const std::string line = "5 " + std::string(64, 'a') + " s SkillInfo.ini\n";
+  const std::string heading = "tolvar passed downloads 2\n";
+  const std::string line = "5 " + std::string(64, 'a') + " s - SkillInfo.ini\n";
   const struct {
     const char* what;
     std::string text;
@@ -201,9 +214,10 @@ TEST(DownloadCheck, ARecordThatCannotBeReadIsTakenAsEmpty) {
   } cases[] = {
       {"cut short", heading + line.substr(0, 30)},
       {"garbled", heading + std::string(1'000, '\xFF') + "\n"},
-      {"of another form", "tolvar passed downloads 9\n" + line},
+      {"of another form", "tolvar passed downloads 1\n5 " + std::string(64, 'a') + " s SkillInfo.ini\n"},
       {"with a long number", heading + std::string(40, '9') + line.substr(1)},
-      {"with a name of a folder", heading + "5 " + std::string(64, 'a') + " s ../x.ini\n"},
+      {"with a name of a folder", heading + "5 " + std::string(64, 'a') + " s - ../x.ini\n"},
+      {"without a stamp", heading + "5 " + std::string(64, 'a') + " s  SkillInfo.ini\n"},
       {"of a gigabyte", heading, std::uintmax_t{1} << 30},
   };
   for (const auto& [what, text, size] : cases) {

@@ -314,8 +314,11 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     std::optional<std::string> bytes;
     std::optional<Fingerprint> fingerprint;
     std::optional<std::string> fault;
+    // The same stamp as it passed with is the same bytes; another has its bytes read again for their digest.
+    const std::string stamp = stampOf(path);
+    const bool restamped = known && (known->stamp.empty() || stamp != known->stamp);
     if (known) {
-      fingerprint = fingerprintOfFile(path);
+      fingerprint = restamped ? fingerprintOfFile(path) : known->fingerprint;
       if (!fingerprint) {
         fault = "cannot be read";
       } else if (*fingerprint != known->fingerprint) {
@@ -338,8 +341,8 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     if (isPicture(name) && (!known || due || fault)) picturesChanged = true;
     if (fault) {
       setAside(folder, name, *fault, record, passed);
-    } else if (!known || checkAgain || due) {
-      passed.pass(name, {bytes ? fingerprintOf(*bytes) : *fingerprint, PassedDownloads::Stage::Start});
+    } else if (!known || checkAgain || due || restamped) {
+      passed.pass(name, {bytes ? fingerprintOf(*bytes) : *fingerprint, PassedDownloads::Stage::Start, stamp});
     }
   }
   passed.save();
@@ -354,7 +357,7 @@ void recordDownload(const std::string& path) {
   if (!engine::files::downloadsStayInHome(file.parent_path().string())) return;
   PassedDownloads passed(file.parent_path());
   if (const auto fingerprint = fingerprintOfFile(file)) {
-    passed.pass(file.filename().string(), {*fingerprint, PassedDownloads::Stage::Download});
+    passed.pass(file.filename().string(), {*fingerprint, PassedDownloads::Stage::Download, stampOf(file)});
   } else {
     passed.forget(file.filename().string());
   }

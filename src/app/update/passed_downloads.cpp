@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <ctime>
 #include <vector>
 
 #include "engine/base/files.h"
@@ -17,7 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The first line, which names the record's form: a record of another form is read as empty.
-constexpr std::string_view kHeading = "tolvar passed downloads 1\n";
+constexpr std::string_view kHeading = "tolvar passed downloads 2\n";
+constexpr char kNoStamp[] = "-";
+/// A file whose status changed more recently than this has no stamp yet.
+constexpr std::time_t kSettledSeconds = 2;
 /// Far above the record of any real folder (some 350 bytes a file at the most); a larger one is not read.
 constexpr std::size_t kMostRecordBytes = std::size_t{32} << 20;
 constexpr std::size_t kDigestBytes = 32;
@@ -66,8 +71,12 @@ std::optional<std::string> recordText(const fs::path& path) {
   return text;
 }
 
-// Each line after the heading: its size, its digest, its stage and its name, between single spaces. Nothing unless
-// every line reads so.
+bool isStamp(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789.-") == std::string_view::npos;
+}
+
+// Each line after the heading: its size, its digest, its stage, its stamp and its name, between single spaces.
+// Nothing unless every line reads so.
 std::optional<std::map<std::string, PassedDownloads::Passed>> parsed(std::string_view text) {
   if (!text.starts_with(kHeading)) return std::nullopt;
   text.remove_prefix(kHeading.size());
@@ -86,10 +95,15 @@ std::optional<std::map<std::string, PassedDownloads::Passed>> parsed(std::string
     if (!isHexDigest(digest) || rest.size() < 4 || rest[0] != ' ' || rest[2] != ' ') return std::nullopt;
     const auto stage = static_cast<PassedDownloads::Stage>(rest[1]);
     if (stage != PassedDownloads::Stage::Start && stage != PassedDownloads::Stage::Download) return std::nullopt;
-    const std::string_view name = rest.substr(3);
+    rest.remove_prefix(3);
+    const std::size_t stampEnd = rest.find(' ');
+    if (stampEnd == rest.npos || !isStamp(rest.substr(0, stampEnd))) return std::nullopt;
+    const std::string_view stamp = rest.substr(0, stampEnd);
+    const std::string_view name = rest.substr(stampEnd + 1);
     if (!isFileName(name)) return std::nullopt;
     passed.fingerprint.digest = digest;
     passed.stage = stage;
+    passed.stamp = stamp == kNoStamp ? "" : std::string(stamp);
     files[std::string(name)] = std::move(passed);
   }
   return files;
@@ -131,6 +145,18 @@ std::optional<Fingerprint> fingerprintOfFile(const fs::path& path) {
   return Fingerprint{size, hex(digest)};
 }
 
+std::string stampOf(const fs::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return "";
+  // File times move in steps of some milliseconds: a change in the step of the stamp would keep it.
+  if (status.st_ctim.tv_sec + kSettledSeconds > std::time(nullptr)) return "";
+  const auto nanoseconds = [](const timespec& time) {
+    return std::to_string(time.tv_sec) + "." + std::to_string(time.tv_nsec);
+  };
+  return std::to_string(status.st_dev) + "." + std::to_string(status.st_ino) + "." + std::to_string(status.st_size) +
+         "." + nanoseconds(status.st_ctim) + "." + nanoseconds(status.st_mtim);
+}
+
 PassedDownloads::PassedDownloads(fs::path folder) : folder_(std::move(folder)) {
   if (const auto text = recordText(folder_ / kFile)) files_ = parsed(*text).value_or(files_);
 }
@@ -154,7 +180,8 @@ bool PassedDownloads::save() {
   std::string text(kHeading);
   for (const auto& [name, passed] : files_) {
     text += std::to_string(passed.fingerprint.size) + ' ' + passed.fingerprint.digest + ' ' +
-            static_cast<char>(passed.stage) + ' ' + name + '\n';
+            static_cast<char>(passed.stage) + ' ' + (passed.stamp.empty() ? kNoStamp : passed.stamp) + ' ' + name +
+            '\n';
   }
   changed_ = !engine::files::writeAtomically((folder_ / kFile).string(), text);
   return !changed_;

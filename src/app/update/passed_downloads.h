@@ -21,6 +21,11 @@ struct Fingerprint {
 
 /// The fingerprint of these bytes.
 Fingerprint fingerprintOf(std::string_view bytes);
+/// Where and when the file at this path was last written, as its folder tells it without reading the file: the same
+/// stamp means the same bytes, while another (after a copy of the folder, for one) means only that its bytes are to be
+/// read again. A change of the file's status changes it, and nobody can set that time back. "" for no plain file, and
+/// for one whose status changed in the last seconds, which is read again next time.
+std::string stampOf(const std::filesystem::path& path);
 /// The fingerprint of the plain file at this path, read in pieces; nothing when it cannot be read.
 std::optional<Fingerprint> fingerprintOfFile(const std::filesystem::path& path);
 
@@ -44,6 +49,8 @@ class PassedDownloads {
   struct Passed {
     Fingerprint fingerprint;
     Stage stage = Stage::Start;
+    /// `stampOf` the file as it passed, or "".
+    std::string stamp;
   };
 
   /// Reads the folder's record. One that cannot be read whole (cut short, garbled, of another form, too large or no

@@ -200,8 +200,18 @@ bool makeAsideFolder(const fs::path& aside) {
 
 // Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
 // and forgets it in both records, in memory: the next update fetches it again. The caller saves them.
+// The names that the list gave, by the names of their files in the downloads folder (the first in name order, where
+// two lead to one file).
+using ListedNames = std::map<std::string, std::string>;
+
+ListedNames listedNamesOf(const updater::UpdaterMeta& record) {
+  ListedNames names;
+  for (const auto& [listed, entry] : record.getEntries()) names.emplace(fs::path(listed).filename(), listed);
+  return names;
+}
+
 void setAside(const std::string& folder, const std::string& name, const std::string& fault,
-              updater::UpdaterMeta& record, PassedDownloads& passed) {
+              updater::UpdaterMeta& record, const ListedNames& listedNames, PassedDownloads& passed) {
   std::error_code error;
   const fs::path path = fs::path(folder) / name;
   if (!engine::files::isPlainFile(path)) return;
@@ -212,12 +222,9 @@ void setAside(const std::string& folder, const std::string& name, const std::str
   if (asideMade) fs::rename(path, aside / wholeName(name), error);
   if (error || !asideMade) fs::remove(path, error);
   passed.forget(name);
-  for (const auto& [listed, entry] : record.getEntries()) {
-    if (fs::path(listed).filename() == name) {
-      record.apply({entry, updater::Action::Forget});
-      break;
-    }
-  }
+  const auto listed = listedNames.find(name);
+  const auto entry = listed == listedNames.end() ? record.getEntries().end() : record.getEntries().find(listed->second);
+  if (entry != record.getEntries().end()) record.apply({entry->second, updater::Action::Forget});
 }
 
 bool isSheet(const std::string& name) { return extensionOf(name) == ".plist"; }
@@ -276,10 +283,12 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   if (!engine::files::downloadsStayInHome(folder)) return 0;
   const std::size_t listedBefore = record.getEntries().size();
   PassedDownloads passed(folder);
+  // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
+  const ListedNames listedNames = listedNamesOf(record);
   const fs::path checking = fs::path(folder) / kCheckingFile;
   std::error_code error;
   if (const auto unfinished = unfinishedCheck(checking.string())) {
-    setAside(folder, *unfinished, "was being checked when the game last ended", record, passed);
+    setAside(folder, *unfinished, "was being checked when the game last ended", record, listedNames, passed);
   }
   fs::remove(checking, error);
   std::vector<fs::path> files;
@@ -304,9 +313,6 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
                         [](const fs::path& path) { return isPicture(path.filename().string()); });
   std::optional<CheckMarks> marks;
   if (!files.empty()) marks.emplace(checking);
-  // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
-  std::map<std::string, std::string> listedNames;
-  for (const auto& [listed, entry] : record.getEntries()) listedNames.emplace(fs::path(listed).filename(), listed);
   std::size_t checked = 0;
   for (const fs::path& path : files) {
     const std::string name = path.filename().string();
@@ -340,7 +346,7 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     }
     if (isPicture(name) && (!known || due || fault)) picturesChanged = true;
     if (fault) {
-      setAside(folder, name, *fault, record, passed);
+      setAside(folder, name, *fault, record, listedNames, passed);
     } else if (!known || checkAgain || due || restamped) {
       passed.pass(name, {bytes ? fingerprintOf(*bytes) : *fingerprint, PassedDownloads::Stage::Start, stamp});
     }

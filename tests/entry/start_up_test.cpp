@@ -143,6 +143,25 @@ TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
   EXPECT_EQ(bytesOf("b.png"), second);
 }
 
+// A language table that passed at one start and was then cut to a tenth, which its reader cannot tell, is set aside
+// at the next, and the title's buttons keep their words from the shipped one.
+TEST_F(StartUp, ATableCutAfterItPassedIsSetAsideAndTheTitleKeepsItsWords) {
+  const std::string table = engine::files::readPath(contentDir() / "ini" / "languageText.ini").value_or("");
+  engine::files::writeAtomically(downloaded("languageText.ini"), table);
+  engine::files::writeAtomically(downloaded("res.txt"), "0,1\nini/languageText.ini,1\n");
+  AutoUpdater::checkDownloads();
+  const std::string cut = table.substr(0, table.size() / 10);
+  engine::files::writeAtomically(downloaded("languageText.ini"), cut);
+  server->inject("update", Fault::answer("{}"));
+  log.allow("the downloaded \"languageText.ini\" has changed since it was checked");
+  launch();
+  waitForTitleButtons();
+  EXPECT_EQ(bytesOf("set-aside/languageText.ini"), cut);
+  EXPECT_EQ(textOf("LoginBMF"), "Log in");
+  EXPECT_EQ(textOf("RegisterBMF"), "Register");
+  EXPECT_EQ(textOf("QuickRegisterBMF"), "Quick start");
+}
+
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
   std::string message;
   engine::setMessageBoxHandler(

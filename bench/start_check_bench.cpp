@@ -45,7 +45,7 @@ void fillDamagedDownloads(const fs::path& downloads) {
   record << "1,1\n";
   for (int index = 0; index < kDamagedFiles; ++index) {
     const std::string name = "damaged_" + std::to_string(index) + ".ini";
-    std::ofstream{downloads / name};
+    const std::ofstream empty(downloads / name);
     record << "ini/" << name << ",1\n";
   }
 }

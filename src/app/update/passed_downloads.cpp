@@ -23,7 +23,7 @@ constexpr std::string_view kHeading = "tolvar passed downloads 2\n";
 constexpr char kNoStamp[] = "-";
 /// A file whose status changed more recently than this has no stamp yet.
 constexpr std::time_t kSettledSeconds = 2;
-/// Far above the record of any real folder (some 350 bytes a file at the most); a larger one is not read.
+/// Far above the record of any real folder (some 420 bytes a file at the most); a larger one is not read.
 constexpr std::size_t kMostRecordBytes = std::size_t{32} << 20;
 constexpr std::size_t kDigestBytes = 32;
 constexpr std::size_t kReadPiece = std::size_t{1} << 20;

@@ -28,6 +28,8 @@ tolvar_dependency(png libpng)
 tolvar_dependency(jpeg libjpeg)
 # The download check decodes sounds as the sound library does, with the same decoder.
 tolvar_dependency(vorbisfile vorbisfile)
+# The tests make sounds of their own.
+tolvar_dependency(vorbisenc vorbisenc vorbis ogg)
 tolvar_dependency(sodium libsodium)
 tolvar_dependency(httplib cpp-httplib)
 # The header must see the options that the library was built with.

@@ -41,12 +41,16 @@ bool UpdaterMeta::save() const {
 }
 
 bool UpdaterMeta::action(const ActionEntry& finished) {
+  apply(finished);
+  return save();
+}
+
+void UpdaterMeta::apply(const ActionEntry& finished) {
   if (finished.action == Action::Forget) {
     entries_.erase(finished.name);
   } else {
     entries_[finished.name] = finished;
   }
-  return save();
 }
 
 }  // namespace updater

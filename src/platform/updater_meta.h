@@ -26,6 +26,8 @@ class UpdaterMeta {
   bool save() const;
   /// Applies one finished action and saves.
   bool action(const ActionEntry& finished);
+  /// Applies one finished action to the record in memory only, for a caller that saves once after many.
+  void apply(const ActionEntry& finished);
 
   const Entries& getEntries() const { return entries_; }
   const std::string& getVersion() const { return version_; }

@@ -4,6 +4,7 @@
 #include "app/game_application.h"
 #include "app/logo_layer.h"
 #include "app/update/auto_update_layer.h"
+#include "app/update/auto_updater.h"
 #include "engine/base/files.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture_cache.h"
@@ -132,6 +133,33 @@ TEST_F(StartUp, ChangedFilesAreDownloadedOnceAndDroppedOnesForgotten) {
   waitFor<TitleLayer>();
   EXPECT_THAT(bytesOf("res.txt"), testing::MatchesRegex("[0-9]+,1\n"));
   EXPECT_EQ(bytesOf("a.ini"), kTable);
+
+  // What the game downloaded passed its check; other bytes in its place, however well-formed, are damage.
+  constexpr char kOtherTable[] = "\xEF\xBB\xBF[a]\r\nb=2\r\n";
+  engine::files::writeAtomically(downloaded("a.ini"), kOtherTable);
+  log.allow("the downloaded \"a.ini\" has changed since it was checked");
+  AutoUpdater::checkDownloads();
+  EXPECT_EQ(bytesOf("set-aside/a.ini"), kOtherTable);
+  EXPECT_EQ(bytesOf("b.png"), second);
+}
+
+// A language table that passed at one start and was then cut to a tenth, which its reader cannot tell, is set aside
+// at the next, and the title's buttons keep their words from the shipped one.
+TEST_F(StartUp, ATableCutAfterItPassedIsSetAsideAndTheTitleKeepsItsWords) {
+  const std::string table = engine::files::readPath(contentDir() / "ini" / "languageText.ini").value_or("");
+  engine::files::writeAtomically(downloaded("languageText.ini"), table);
+  engine::files::writeAtomically(downloaded("res.txt"), "0,1\nini/languageText.ini,1\n");
+  AutoUpdater::checkDownloads();
+  const std::string cut = table.substr(0, table.size() / 10);
+  engine::files::writeAtomically(downloaded("languageText.ini"), cut);
+  server->inject("update", Fault::answer("{}"));
+  log.allow("the downloaded \"languageText.ini\" has changed since it was checked");
+  launch();
+  waitForTitleButtons();
+  EXPECT_EQ(bytesOf("set-aside/languageText.ini"), cut);
+  EXPECT_EQ(textOf("LoginBMF"), "Log in");
+  EXPECT_EQ(textOf("RegisterBMF"), "Register");
+  EXPECT_EQ(textOf("QuickRegisterBMF"), "Quick start");
 }
 
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {

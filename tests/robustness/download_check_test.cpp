@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "engine/base/log.h"
 #include "platform/updater_meta.h"
 #include "tests/paths.h"
+#include "tests/robustness/repeated_sound.h"
 
 namespace tolvar::test {
 namespace {
@@ -83,6 +85,151 @@ TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
     EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / name).has_value(), setAside) << name;
     EXPECT_EQ(fs::exists(folder.path() / name), !setAside) << name;
     EXPECT_EQ(record.getEntries().contains(std::string("x/") + name), !setAside) << name;
+  }
+}
+
+// A sound is checked within a bound of its own: what the mixer can play, and a number of samples that the file does
+// not choose. A few kilobytes whose one packet repeats state what they like of rates and channels; past that bound
+// they are set aside, and the check's work stays that of a few minutes of sound.
+TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
+  const struct {
+    const char* what;
+    RepeatedSound sound;
+    bool setAside;
+  } cases[] = {
+      {"255 channels claiming 4 GHz", {.channels = 255, .statedRate = 4'000'000'000, .packets = 3'000}, true},
+      {"9 channels", {.channels = 9, .packets = 100}, true},
+      {"a rate of 1 Hz", {.channels = 1, .statedRate = 1, .packets = 100}, true},
+      {"longer than the check decodes",
+       {.channels = 2, .packets = static_cast<int>(kCheckedSoundSamples / 2 / RepeatedSound::kFramesPerPacket + 2)},
+       true},
+      {"eight channels at 48 kHz", {.channels = 8, .statedRate = 48'000, .packets = 100}, false},
+      {"a short stereo sound", {.channels = 2, .packets = 1'000}, false},
+  };
+  for (const auto& [what, sound, setAside] : cases) {
+    const std::string bytes = repeatedSound(sound);
+    EXPECT_EQ(contentFault("music/Repeated.ogg", bytes, Pictures::Largest).has_value(), setAside)
+        << what << ", " << bytes.size() << " bytes";
+  }
+}
+
+// The bytes of the sound up to its last page: whole pages that decode, and no word that any is missing.
+std::string withoutLastPage(const std::string& sound) { return sound.substr(0, sound.rfind("OggS")); }
+
+// A start checks each download once, and sets aside one that changed after it passed, which its decoder may not
+// tell: a sound without its last page, a table cut to a tenth. The game then reads the shipped ones. Neither the
+// files' times, which a copy of the folder changes, nor a start that finds nothing changed, reads any again.
+TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
+  const TempDir folder;
+  const std::string table = shipped("ini/languageText.ini");
+  const std::string sound = shipped("music/background_music.ogg");
+  const std::string kept = shipped("ini/SkillInfo.ini");
+  engine::files::writeAtomically(folder.path() / "languageText.ini", table);
+  engine::files::writeAtomically(folder.path() / "background_music.ogg", sound);
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", kept);
+  const std::string items = shipped("ini/ItemInfo.ini");
+  engine::files::writeAtomically(folder.path() / "ItemInfo.ini", items);
+  const std::string listed =
+      "1,1\nini/ItemInfo.ini,1\nini/SkillInfo.ini,1\nini/languageText.ini,1\nmusic/background_music.ogg,1\n";
+  engine::files::writeAtomically(folder.path() / "res.txt", listed);
+  const auto start = [&] {
+    updater::UpdaterMeta record;
+    record.setFileName((folder.path() / "res.txt").string());
+    EXPECT_TRUE(record.load());
+    return setAsideUnreadableDownloads(folder.path(), record);
+  };
+  EXPECT_EQ(start(), 4U);
+  EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
+  EXPECT_EQ(fs::status(folder.path() / ".checked").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& file : fs::directory_iterator(folder.path())) {
+    fs::last_write_time(file.path(), fs::last_write_time(file.path()) + std::chrono::hours(1));
+  }
+  EXPECT_EQ(start(), 0U);
+
+  const std::string cutTable = table.substr(0, table.size() / 10);
+  const std::string cutSound = withoutLastPage(sound);
+  ASSERT_FALSE(contentFault("ini/languageText.ini", cutTable, Pictures::Largest));
+  ASSERT_FALSE(contentFault("music/background_music.ogg", cutSound, Pictures::Largest));
+  engine::files::writeAtomically(folder.path() / "languageText.ini", cutTable);
+  engine::files::writeAtomically(folder.path() / "background_music.ogg", cutSound);
+  // One letter changed in place, with the file's time put back.
+  const auto written = fs::last_write_time(folder.path() / "ItemInfo.ini");
+  {
+    std::fstream file(folder.path() / "ItemInfo.ini", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(items.size() / 2));
+    file.put(items[items.size() / 2] == 'x' ? 'y' : 'x');
+  }
+  fs::last_write_time(folder.path() / "ItemInfo.ini", written);
+  EXPECT_EQ(start(), 0U);
+  EXPECT_TRUE(fs::exists(folder.path() / "set-aside" / "ItemInfo.ini"));
+  EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / "languageText.ini"), cutTable);
+  EXPECT_EQ(engine::files::readPath(folder.path() / "set-aside" / "background_music.ogg"), cutSound);
+  EXPECT_EQ(engine::files::readPath(folder.path() / "SkillInfo.ini"), kept);
+  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nini/SkillInfo.ini,1\n");
+
+  const std::string contentRoot = engine::files::contentRoot();
+  engine::files::setContentRoot(contentDir());
+  engine::files::setDownloadRoot(folder.path());
+  EXPECT_EQ(engine::files::read("ini/languageText.ini"), table);
+  EXPECT_EQ(engine::files::read("music/background_music.ogg"), sound);
+  EXPECT_EQ(engine::files::read("ini/SkillInfo.ini"), kept);
+  engine::files::setDownloadRoot("");
+  engine::files::setContentRoot(contentRoot);
+}
+
+// What a download wrote and recorded is not checked again, but a sheet is measured once more against the picture that
+// the game takes for it, and a sheet that passed is measured again when a picture comes or goes. Bytes that replace it
+// behind the game's back are set aside.
+TEST(DownloadCheck, TakesWhatADownloadRecordedAndMeasuresItsSheetsAgain) {
+  const TempDir folder;
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+  engine::files::writeAtomically(folder.path() / "button_05.plist", shipped("plist/button_05.plist"));
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nplist/button_05.plist,1\n");
+  for (const char* name : {"SkillInfo.ini", "button_05.plist"}) recordDownload(folder.path() / name);
+  updater::UpdaterMeta record;
+  record.setFileName((folder.path() / "res.txt").string());
+  ASSERT_TRUE(record.load());
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 1U);
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 0U);
+  engine::files::writeAtomically(folder.path() / "logo.jpg", shipped("logo/0.jpg"));
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 2U);
+  fs::remove(folder.path() / "logo.jpg");
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 1U);
+
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/ItemInfo.ini"));
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 0U);
+  EXPECT_TRUE(fs::exists(folder.path() / "set-aside" / "SkillInfo.ini"));
+  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nplist/button_05.plist,1\n");
+}
+
+// A record of what passed that cannot be read is taken as empty: every file is checked again, and the record is
+// written afresh.
+TEST(DownloadCheck, ARecordThatCannotBeReadIsTakenAsEmpty) {
+  const std::string heading = "tolvar passed downloads 2\n";
+  const std::string line = "5 " + std::string(64, 'a') + " s - SkillInfo.ini\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::uintmax_t size = 0;
+  } cases[] = {
+      {"cut short", heading + line.substr(0, 30)},
+      {"garbled", heading + std::string(1'000, '\xFF') + "\n"},
+      {"of another form", "tolvar passed downloads 1\n5 " + std::string(64, 'a') + " s SkillInfo.ini\n"},
+      {"with a long number", heading + std::string(40, '9') + line.substr(1)},
+      {"with a name of a folder", heading + "5 " + std::string(64, 'a') + " s - ../x.ini\n"},
+      {"without a stamp", heading + "5 " + std::string(64, 'a') + " s  SkillInfo.ini\n"},
+      {"of a gigabyte", heading, std::uintmax_t{1} << 30},
+  };
+  for (const auto& [what, text, size] : cases) {
+    const TempDir folder;
+    engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+    engine::files::writeAtomically(folder.path() / ".checked", text);
+    if (size != 0) fs::resize_file(folder.path() / ".checked", size);
+    updater::UpdaterMeta record;
+    EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 1U) << what;
+    EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 0U) << what;
+    EXPECT_TRUE(fs::exists(folder.path() / "SkillInfo.ini")) << what;
+    EXPECT_LT(fs::file_size(folder.path() / ".checked"), 200U) << what;
   }
 }
 

@@ -117,6 +117,7 @@ void AutoUpdater::finishDownload(int result) {
     std::remove(unfinished.c_str());
     return updateFCB();
   }
+  recordDownload(path);
   updateSCB();
   excuteAction();
 }

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "app/update/passed_downloads.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/xml_limits.h"
@@ -35,9 +37,6 @@ constexpr char kCheckingFile[] = ".checking";
 /// Past this the marks are damaged: a pass writes a name and two zero bytes for each file, and this holds some 32,000
 /// of the longest names (255 bytes), where the marks of a real pass take a few KB.
 constexpr std::size_t kLargestMarks = std::size_t{8} << 20;
-/// A sound is decoded this far to see that it decodes, which takes the longest shipped one (48 s) whole: further damage
-/// is the player's to hear, not a start's to wait for.
-constexpr double kCheckedSoundSeconds = 120;
 
 /// The marks of the checks, written to the file at once: a process that is killed keeps what it has written.
 class CheckMarks {
@@ -115,8 +114,13 @@ struct SoundBytes {
   }
 };
 
-// As the game's sound library decodes it: its headers, then its samples up to kCheckedSoundSeconds.
+// As the game's sound library decodes it: its headers, then its samples, within what the mixer plays (its converter
+// takes up to 8 channels, at the rates of real sound) and kCheckedSoundSamples, which bound the check's work whatever
+// the file states.
 std::optional<std::string> soundFault(std::string_view bytes) {
+  constexpr int kMostChannels = 8;
+  constexpr long kLowestRate = 8'000;
+  constexpr long kHighestRate = 192'000;
   SoundBytes source{bytes};
   OggVorbis_File sound;
   // Read straight through, as no seek is offered.
@@ -126,16 +130,21 @@ std::optional<std::string> soundFault(std::string_view bytes) {
   constexpr int kSampleBytes = 2;
   const vorbis_info* info = ov_info(&sound, -1);
   std::optional<std::string> fault;
-  if (!info || info->channels <= 0 || info->rate <= 0) fault = "is not a sound";
-  const double checkedBytes =
-      fault ? 0 : kCheckedSoundSeconds * static_cast<double>(info->rate) * info->channels * kSampleBytes;
+  if (!info || info->channels <= 0 || info->rate <= 0) {
+    fault = "is not a sound";
+  } else if (info->channels > kMostChannels) {
+    fault = "is a sound of " + std::to_string(info->channels) + " channels, more than the game plays";
+  } else if (info->rate < kLowestRate || info->rate > kHighestRate) {
+    fault = "is a sound at " + std::to_string(info->rate) + " Hz, which the game does not play";
+  }
   std::vector<char> buffer(std::size_t{1} << 14);
   int section = 0;
-  for (double decoded = 0; !fault && decoded < checkedBytes;) {
+  for (long decoded = 0; !fault;) {
     const long got = ov_read(&sound, buffer.data(), static_cast<int>(buffer.size()), 0, kSampleBytes, 1, &section);
     if (got == 0) break;
     if (got < 0) fault = "is a sound that does not decode";
-    decoded += static_cast<double>(got);
+    decoded += got / kSampleBytes;
+    if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the game plays";
   }
   ov_clear(&sound);
   return fault;
@@ -193,9 +202,19 @@ bool makeAsideFolder(const fs::path& aside) {
 }
 
 // Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
-// and forgets it in the record so that the next update fetches it again.
+// and forgets it in both records, in memory: the next update fetches it again. The caller saves them.
+// The names that the list gave, by the names of their files in the downloads folder (the first in name order, where
+// two lead to one file).
+using ListedNames = std::map<std::string, std::string>;
+
+ListedNames listedNamesOf(const updater::UpdaterMeta& record) {
+  ListedNames names;
+  for (const auto& [listed, entry] : record.getEntries()) names.emplace(fs::path(listed).filename(), listed);
+  return names;
+}
+
 void setAside(const std::string& folder, const std::string& name, const std::string& fault,
-              updater::UpdaterMeta& record) {
+              updater::UpdaterMeta& record, const ListedNames& listedNames, PassedDownloads& passed) {
   std::error_code error;
   const fs::path path = fs::path(folder) / name;
   if (!engine::files::isPlainFile(path)) return;
@@ -205,13 +224,13 @@ void setAside(const std::string& folder, const std::string& name, const std::str
   const bool asideMade = makeAsideFolder(aside);
   if (asideMade) fs::rename(path, aside / wholeName(name), error);
   if (error || !asideMade) fs::remove(path, error);
-  for (const auto& [listed, entry] : record.getEntries()) {
-    if (fs::path(listed).filename() == name) {
-      record.action({entry, updater::Action::Forget});
-      break;
-    }
-  }
+  passed.forget(name);
+  const auto listed = listedNames.find(name);
+  const auto entry = listed == listedNames.end() ? record.getEntries().end() : record.getEntries().find(listed->second);
+  if (entry != record.getEntries().end()) record.apply({entry->second, updater::Action::Forget});
 }
+
+bool isSheet(const std::string& name) { return extensionOf(name) == ".plist"; }
 
 }  // namespace
 
@@ -263,43 +282,96 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   return fault;
 }
 
-void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
-  if (!engine::files::downloadsStayInHome(folder)) return;
+std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
+  if (!engine::files::downloadsStayInHome(folder)) return 0;
+  const std::size_t listedBefore = record.getEntries().size();
+  PassedDownloads passed(folder);
+  // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
+  const ListedNames listedNames = listedNamesOf(record);
   const fs::path checking = fs::path(folder) / kCheckingFile;
   std::error_code error;
   if (const auto unfinished = unfinishedCheck(checking.string())) {
-    setAside(folder, *unfinished, "was being checked when the game last ended", record);
+    setAside(folder, *unfinished, "was being checked when the game last ended", record, listedNames, passed);
   }
   fs::remove(checking, error);
   std::vector<fs::path> files;
+  std::set<std::string> present;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
     if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile &&
-        !name.ends_with(kUnfinishedSuffix) && !name.ends_with(engine::files::kDamagedSuffix)) {
+        name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
+        !name.ends_with(engine::files::kDamagedSuffix)) {
       files.push_back(file.path());
+      present.insert(name);
     }
   }
-  if (files.empty()) return;
+  // A picture that is gone, like one that is new or set aside, changes what a sheet is measured against.
+  bool picturesChanged = false;
+  for (const auto& [name, file] : std::map(passed.files())) {
+    if (present.contains(name)) continue;
+    picturesChanged = picturesChanged || isPicture(name);
+    passed.forget(name);
+  }
   // Pictures first, so that a sheet is measured against the picture that stays in use.
   std::stable_partition(files.begin(), files.end(),
                         [](const fs::path& path) { return isPicture(path.filename().string()); });
-  CheckMarks marks(checking);
-  // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
-  std::map<std::string, std::string> listedNames;
-  for (const auto& [listed, entry] : record.getEntries()) listedNames.emplace(fs::path(listed).filename(), listed);
+  std::optional<CheckMarks> marks;
+  if (!files.empty()) marks.emplace(checking);
+  std::size_t checked = 0;
   for (const fs::path& path : files) {
     const std::string name = path.filename().string();
-    marks.begin(name);
-    const auto bytes = engine::files::readPath(path.string());
-    const auto listed = listedNames.find(name);
-    std::optional<std::string> fault =
-        bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
-              : "cannot be read";
-    if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
-    marks.end();
-    if (fault) setAside(folder, name, *fault, record);
+    const PassedDownloads::Passed* known = passed.find(name);
+    std::optional<std::string> bytes;
+    std::optional<Fingerprint> fingerprint;
+    std::optional<std::string> fault;
+    // The same stamp as it passed with is the same bytes; another has its bytes read again for their digest.
+    const std::string stamp = stampOf(path);
+    const bool restamped = known && (known->stamp.empty() || stamp != known->stamp);
+    if (known) {
+      fingerprint = restamped ? fingerprintOfFile(path) : known->fingerprint;
+      if (!fingerprint) {
+        fault = "cannot be read";
+      } else if (*fingerprint != known->fingerprint) {
+        // Not by the game, which records what it downloads: damage that its kind of file may not show.
+        fault = "has changed since it was checked";
+      }
+    }
+    const bool due = known && known->stage == PassedDownloads::Stage::Download;
+    const bool checkAgain = !known || (!fault && isSheet(name) && (due || picturesChanged));
+    if (checkAgain) {
+      ++checked;
+      marks->begin(name);
+      bytes = engine::files::readPath(path.string());
+      const auto listed = listedNames.find(name);
+      fault = bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
+                    : "cannot be read";
+      if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
+      marks->end();
+    }
+    if (isPicture(name) && (!known || due || fault)) picturesChanged = true;
+    if (fault) {
+      setAside(folder, name, *fault, record, listedNames, passed);
+    } else if (!known || checkAgain || due || restamped) {
+      passed.pass(name, {bytes ? fingerprintOf(*bytes) : *fingerprint, PassedDownloads::Stage::Start, stamp});
+    }
   }
+  passed.save();
+  if (record.getEntries().size() != listedBefore) record.save();
+  marks.reset();
   fs::remove(checking, error);
+  return checked;
+}
+
+void recordDownload(const std::string& path) {
+  const fs::path file(path);
+  if (!engine::files::downloadsStayInHome(file.parent_path().string())) return;
+  PassedDownloads passed(file.parent_path());
+  if (const auto fingerprint = fingerprintOfFile(file)) {
+    passed.pass(file.filename().string(), {*fingerprint, PassedDownloads::Stage::Download, stampOf(file)});
+  } else {
+    passed.forget(file.filename().string());
+  }
+  passed.save();
 }
 
 }  // namespace tolvar

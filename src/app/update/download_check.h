@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace tolvar {
 /// What a sheet's frames are measured against: the largest picture, or the sheet's own picture as the game finds it
 /// by the sheet's name (the largest when none is found).
 enum class Pictures { Largest, AsFound };
+
+/// The most samples, of all channels together, that the check of a sound decodes: five minutes of stereo at 48 kHz.
+/// A sound that holds more is set aside, whatever its file states, so that no file sets the check's work.
+inline constexpr long kCheckedSoundSamples = 300L * 48'000 * 2;
 
 /// Why bytes of this file name cannot be read as their kind of file (layouts and lists, sheets, pictures, tables),
 /// or nothing when they can. A kind that has no reader of its own is taken as it is.
@@ -24,7 +29,13 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
 /// Moves every downloaded file in `folder` that cannot be read into its "set-aside" folder, so that the shipped one is
 /// used, and forgets it in the record so that the next update fetches it again. Warns for each. A file whose check
 /// began in an earlier pass or at the end of its download and never ended (the process died in it) is set aside
-/// first, unread.
-void setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
+/// first, unread. A file is checked once: what passed, here or at the end of its download, is remembered by its bytes,
+/// and one whose bytes changed since is set aside unread. Each record is written once at the most. Returns how many
+/// files were read and checked as their kind of file.
+std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
+
+/// Remembers the file that a download has just written, once it has passed its check, so that the next start does not
+/// take it for one changed since it passed.
+void recordDownload(const std::string& path);
 
 }  // namespace tolvar

@@ -117,22 +117,23 @@ Transform ParticleEmitter::nodeToRestingSpace() const {
   return positionType_ == PositionType::Relative ? nodeToParent() : nodeToWorld();
 }
 
-void ParticleEmitter::emit(Point birthplace) {
+void ParticleEmitter::emit(Point birthplace, float age) {
   const float angle = vary(settings_.angle, settings_.angleVariance) * std::numbers::pi_v<float> / 180;
   const float life = vary(settings_.life, settings_.lifeVariance);
-  if (life <= 0) return;
-  particles_.push_back({birthplace,
-                        {vary(0, settings_.spread.x), vary(0, settings_.spread.y)},
-                        Point{std::cos(angle), std::sin(angle)} * vary(settings_.speed, settings_.speedVariance),
-                        0,
-                        life,
-                        std::max(0.0F, vary(settings_.startSize, settings_.sizeVariance))});
+  if (life <= age) return;
+  const Point velocity = Point{std::cos(angle), std::sin(angle)} * vary(settings_.speed, settings_.speedVariance);
+  particles_.push_back({birthplace, Point{vary(0, settings_.spread.x), vary(0, settings_.spread.y)} + velocity * age,
+                        velocity, age, life, std::max(0.0F, vary(settings_.startSize, settings_.sizeVariance))});
 }
 
 void ParticleEmitter::update(float seconds) {
   // Its time runs while it is hidden too.
   age_ += seconds;
-  if (!isVisibleInTree()) return particles_.clear();
+  if (!isVisibleInTree()) {
+    // Shown again, it starts where it is then, not from where it was hidden.
+    lastBirthplace_.reset();
+    return particles_.clear();
+  }
 
   for (Particle& particle : particles_) {
     const float length = particle.offset.length();
@@ -145,10 +146,20 @@ void ParticleEmitter::update(float seconds) {
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 
-  if (settings_.duration >= 0 && age_ > settings_.duration) return;
-  const float room = static_cast<float>(settings_.maxParticles) - static_cast<float>(particles_.size());
   const Point birthplace = nodeToRestingSpace().apply(Point{});
-  for (due_ = std::min(due_ + settings_.emissionRate * seconds, room); due_ >= 1; --due_) emit(birthplace);
+  const Point from = lastBirthplace_.value_or(birthplace);
+  lastBirthplace_ = birthplace;
+  if (settings_.duration >= 0 && age_ > settings_.duration) return;
+  // The n-th particle of the update fell due when the count reached n, part of the way through it; all born at its
+  // end, a long frame's would stand on one another.
+  const float room = static_cast<float>(settings_.maxParticles) - static_cast<float>(particles_.size());
+  const float dueBefore = due_;
+  const float added = settings_.emissionRate * seconds;
+  due_ = std::min(due_ + added, room);
+  for (float count = 1; due_ >= 1; --due_, ++count) {
+    const float bornAt = added > 0 ? std::clamp((count - dueBefore) / added, 0.0F, 1.0F) : 1;
+    emit(from + (birthplace - from) * bornAt, (1 - bornAt) * seconds);
+  }
 }
 
 void ParticleEmitter::draw(Renderer& renderer) {

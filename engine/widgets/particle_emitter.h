@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,16 @@ class ParticleEmitter : public Node {
     float age, life, startSize;
   };
   Transform nodeToRestingSpace() const;
-  void emit(Point birthplace);
+  /// A particle born `age` seconds ago, moved since as its velocity takes it.
+  void emit(Point birthplace, float age);
 
   ParticleSettings settings_;
   Retained<SpriteFrame> picture_;
   std::vector<Particle> particles_;
   PositionType positionType_ = PositionType::Free;
   float due_ = 0;
+  /// Where the last update found it, while it is shown: the particles of an update are born along the way since.
+  std::optional<Point> lastBirthplace_;
   float age_ = 0;
 };
 

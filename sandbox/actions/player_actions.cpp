@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/utf8.h"
 #include "sandbox/actions/game_actions.h"
 #include "sandbox/rules/bag.h"
 #include "sandbox/rules/game_fonts.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr int kFirstArmy = 800001;
 constexpr int kLastArmy = 800005;
 constexpr int kLastPortrait = 15;
-constexpr std::size_t kMaxNickname = 16;
+// What the creation screen's input takes, in its units: 1 for a character of one byte, 2 for any other.
+constexpr int kMaxNicknameUnits = 8;
 constexpr std::size_t kMaxFunctionTips = 64;
 constexpr int kOnlineAwardCash = 5;
 constexpr int kGoldPerLoginDay = 10;
@@ -45,8 +47,9 @@ Json::Value clockCheck(const Call& call) {
 }
 
 Json::Value makeCharacter(const Call& call) {
-  require(call.form.isShowable("nickname", kMaxNickname), Code::BadNickname);
+  require(call.form.isShowable("nickname", kMaxNicknameUnits), Code::BadNickname);
   const std::string& nickname = call.form.text("nickname");
+  require(kvo::utf8_display_width(nickname) <= kMaxNicknameUnits, Code::BadNickname);
   // Every list shows the name: a blank at either end as a name that starts late or runs on, and a character that no
   // font of the game has as a box.
   require(!nickname.starts_with(' ') && !nickname.ends_with(' ') && gameFontsDraw(nickname), Code::BadNickname);

@@ -4,7 +4,6 @@
 
 #include <csignal>
 
-#include "sandbox/server/connection_threads.h"
 #include "sandbox/server/request_server.h"
 
 namespace sandbox {
@@ -20,7 +19,8 @@ constexpr std::size_t kMaxBody = 8192;
 std::unique_ptr<RequestServer> makeServer(const ListenerLimits& limits) {
   struct sigaction before {};
   sigaction(SIGPIPE, nullptr, &before);
-  auto server = std::make_unique<RequestServer>(Timeouts{limits.requestDeadline, kReadTimeout, kWriteTimeout});
+  auto server =
+      std::make_unique<RequestServer>(Timeouts{limits.requestDeadline, kReadTimeout, kWriteTimeout}, limits.threads);
   if (before.sa_handler != SIG_DFL) sigaction(SIGPIPE, &before, nullptr);
   return server;
 }
@@ -28,9 +28,6 @@ std::unique_ptr<RequestServer> makeServer(const ListenerLimits& limits) {
 }  // namespace
 
 Listener::Listener(int port, ListenerLimits limits) : server_(makeServer(limits)), port_(port) {
-  server_->new_task_queue = [this, threads = limits.threads] {
-    return new ConnectionThreads(threads, [this] { server_->arriving().dropOldest(); });
-  };
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kMaxBody);
   // The default would let a second sandbox share the port and take every other request.

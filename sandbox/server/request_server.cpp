@@ -45,8 +45,8 @@ void askAddress(socket_t socket, int (*ask)(int, sockaddr*, socklen_t*), std::st
 /// A connection whose reads end at a deadline for the whole request, besides each read's own timeout.
 class DeadlineStream final : public httplib::Stream {
  public:
-  DeadlineStream(socket_t socket, const Timeouts& timeouts)
-      : socket_(socket), deadline_(Clock::now() + timeouts.requestDeadline), timeouts_(timeouts) {}
+  DeadlineStream(socket_t socket, const Timeouts& timeouts, ArrivingRequests& arrivals)
+      : socket_(socket), deadline_(Clock::now() + timeouts.requestDeadline), timeouts_(timeouts), arrivals_(arrivals) {}
 
   bool is_readable() const override {
     const auto left = std::chrono::ceil<milliseconds>(deadline_ - Clock::now());
@@ -59,6 +59,7 @@ class DeadlineStream final : public httplib::Stream {
       if (!is_readable()) return -1;
       const ssize_t got = recvWithoutInterruption();
       if (got <= 0) return got;
+      arrivals_.received(socket_, static_cast<std::size_t>(got));
       next_ = 0;
       end_ = static_cast<std::size_t>(got);
     }
@@ -105,6 +106,7 @@ class DeadlineStream final : public httplib::Stream {
   const socket_t socket_;
   const Clock::time_point deadline_;
   const Timeouts& timeouts_;
+  ArrivingRequests& arrivals_;
   std::array<char, kBufferSize> buffer_{};
   std::size_t next_ = 0;
   std::size_t end_ = 0;
@@ -112,15 +114,23 @@ class DeadlineStream final : public httplib::Stream {
 
 }  // namespace
 
+RequestServer::RequestServer(Timeouts timeouts, std::size_t threads) : timeouts_(timeouts) {
+  new_task_queue = [this, threads] {
+    threads_ = new ConnectionThreads(threads, [this](bool sendersToo) { return arriving_.dropSlowest(sendersToo); });
+    return threads_;
+  };
+}
+
 void RequestServer::requestArrived() {
   if (currentArrivals) currentArrivals->remove(currentSocket);
 }
 
 bool RequestServer::process_and_close_socket(socket_t socket) {
   arriving_.add(socket);
+  threads_->takenUp();
   currentArrivals = &arriving_;
   currentSocket = socket;
-  DeadlineStream stream(socket, timeouts_);
+  DeadlineStream stream(socket, timeouts_, arriving_);
   bool closed = false;
   const bool answered = process_request(stream, true, closed, nullptr);
   arriving_.remove(socket);

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "sandbox/server/arriving_requests.h"
+#include "sandbox/server/connection_threads.h"
 
 namespace sandbox {
 
@@ -16,13 +17,12 @@ struct Timeouts {
   std::chrono::milliseconds write;
 };
 
-/// The HTTP server, one request per connection, that drops a client whose request has not all arrived by its
-/// deadline and keeps the connections still arriving in `arriving()`.
+/// The HTTP server, one request per connection on up to `threads` threads at once, that drops a client whose request
+/// has not all arrived by its deadline, and past the threads the slowest of those whose request is still arriving.
 class RequestServer final : public httplib::Server {
  public:
-  explicit RequestServer(Timeouts timeouts) : timeouts_(timeouts) {}
+  RequestServer(Timeouts timeouts, std::size_t threads);
 
-  ArrivingRequests& arriving() { return arriving_; }
   /// Called by a handler, on its connection's thread, once the request is in: from then on it may take its time.
   static void requestArrived();
 
@@ -31,6 +31,8 @@ class RequestServer final : public httplib::Server {
 
   const Timeouts timeouts_;
   ArrivingRequests arriving_;
+  /// Made, and deleted, by the library's listening loop.
+  ConnectionThreads* threads_ = nullptr;
 };
 
 }  // namespace sandbox

@@ -1,7 +1,10 @@
+#include <map>
+#include <span>
 #include <thread>
 
 #include "engine/base/xml_limits.h"
 #include "engine/graphics/picture_loader.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/system/sound.h"
 #include "engine/system/user_defaults.h"
@@ -97,6 +100,33 @@ TEST_F(ResourcesTest, AnEmitterBurnsForItsDurationShownOrHidden) {
   EXPECT_EQ(emitter->getParticleCount(), 5) << "none is born after the duration, and those born live on";
   frame(0.6F);
   EXPECT_EQ(emitter->getParticleCount(), 0);
+}
+
+// On a long frame the particles due are born along the way that the emitter went, each aged since its birth; born at
+// one point, they once added up to a white disc.
+TEST_F(ResourcesTest, ParticlesDueInALongUpdateAreBornAlongTheWayTheEmitterWent) {
+  ParticleSettings settings{.maxParticles = 100, .emissionRate = 30, .life = 2, .startSize = 2, .endSize = 2};
+  settings.startColor = {255, 255, 255, 255};
+  settings.endColor = {255, 255, 255, 0};
+  ParticleEmitter* emitter = add(make<ParticleEmitter>(settings, SpriteFrame::createWithFile("page.png")));
+  frame();
+  emitter->setPosition(300, 0);
+  frame(1);
+  ASSERT_EQ(emitter->getParticleCount(), 30);
+  const std::span<const Vertex> corners = director.buildPicture({800, 480}).vertices();
+  std::map<float, std::uint8_t> alphaAt;  // the quads' left edges, left to right
+  for (std::size_t quad = 0; quad < corners.size(); quad += 4) {
+    const auto left = std::ranges::min(corners.subspan(quad, 4), {}, &Vertex::x);
+    alphaAt.emplace(left.x, left.color.a);
+  }
+  ASSERT_EQ(alphaAt.size(), 30) << "each particle at a place of its own";
+  // Ten points a particle, the first a thirtieth of a second into the frame and the last at its end.
+  EXPECT_NEAR(alphaAt.begin()->first, 9, 0.5F);
+  EXPECT_NEAR(alphaAt.rbegin()->first, 299, 0.5F);
+  EXPECT_NEAR(std::next(alphaAt.begin())->first - alphaAt.begin()->first, 10, 0.5F);
+  // Born first, it has lived most of the frame; born last, not at all.
+  EXPECT_NEAR(alphaAt.begin()->second, 255 - 255 * 0.97F / 2, 2);
+  EXPECT_EQ(alphaAt.rbegin()->second, 255);
 }
 
 TEST_F(ResourcesTest, AMalformedFileGivesAWarningThatNamesIt) {

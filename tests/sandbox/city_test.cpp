@@ -22,10 +22,13 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   EXPECT_EQ(login["new_login"], 1);
   EXPECT_EQ(login["daily_reward"], 0);
   expectRefused(Code::NicknameTaken, "nickname_photo", {{"nickname", "aldric"}, {"photo", "8"}});
-  // Broken text, blanks, a character that no font of the game has, a blank at either end, one too many.
-  for (const char* name : {"\xC3", "   ", "A\tb", "A\U0001F600b", "\U000E0041nn", " Ann", "Ann ", "Seventeen letters"})
+  // Broken text, blanks, a character that no font of the game has, a blank at either end; and, as the creation screen
+  // counts, one too many: 9 units, where a character of more than one byte counts 2.
+  for (const char* name :
+       {"\xC3", "   ", "A\tb", "A\U0001F600b", "\U000E0041nn", " Ann", "Ann ", "Ninechars", "Änn & co", "火火火火n"})
     expectRefused(Code::BadNickname, "nickname_photo", {{"nickname", name}, {"photo", "8"}});
-  ok("nickname_photo", {{"nickname", "Änn & co 火"}, {"photo", "8"}});
+  constexpr char kEightUnits[] = "Ä & 火n";
+  ok("nickname_photo", {{"nickname", kEightUnits}, {"photo", "8"}});
   const auto build = [&](const char* kind, const char* position) {
     EXPECT_GT(ok("building_constract", {{"typeid", kind}, {"position", position}})["building_id"].asInt64(), 1LL << 32);
   };
@@ -57,7 +60,7 @@ TEST_F(City, ANewPlayerCanAffordTheWholeTutorial) {
   EXPECT_EQ(again["new_login"], 0);
   EXPECT_EQ(again["tutorial_process"], 165);
   EXPECT_EQ(again["func_switch"], "0010000000000");
-  EXPECT_EQ(ok("get_player_info")["player"]["nick_name"], "Änn & co 火");
+  EXPECT_EQ(ok("get_player_info")["player"]["nick_name"], kEightUnits);
 }
 
 TEST_F(City, TheTutorialsDrillPaysWhatItsPanelShowsOnce) {

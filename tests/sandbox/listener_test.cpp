@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "sandbox/server/listener.h"
 #include "tests/sandbox/fixture.h"
@@ -119,8 +120,8 @@ TEST_F(SlowClients, ARequestThatHasNotArrivedByItsDeadlineIsDropped) {
   EXPECT_TRUE(isAnswer(post(listener->port(), "ping", milliseconds(1000)), "answer to ping"));
 }
 
-// With every thread taken by clients slow in coming, a new connection ends the one that has taken longest; a request
-// that has arrived and waits in its handler is never ended for it.
+// With every thread taken by clients slow in coming, a new connection ends the slowest of them; a request that has
+// arrived and waits in its handler is never ended for it.
 TEST_F(SlowClients, AFloodPastTheThreadLimitLeavesRoomForARealRequest) {
   constexpr std::size_t kThreads = 4;
   listen({.threads = kThreads, .requestDeadline = std::chrono::minutes(1)});
@@ -132,6 +133,53 @@ TEST_F(SlowClients, AFloodPastTheThreadLimitLeavesRoomForARealRequest) {
     EXPECT_TRUE(isAnswer(reply, "answer to ping")) << "request " << request << ": " << reply.text;
   }
   released = true;
+}
+
+// A flood of idle connections that opens another for each one ended, past the thread limit, ends idle ones: a real
+// request that comes in pieces over a slow link keeps its thread, since it sends faster than any of them.
+TEST_F(SlowClients, AFloodOfIdleConnectionsEndsThemAndNotARequestInPieces) {
+  constexpr std::size_t kThreads = 4;
+  constexpr std::size_t kIdle = 4 * kThreads;
+  constexpr int kMostConnections = 5000;
+  listen({.threads = kThreads, .requestDeadline = std::chrono::minutes(1)});
+  std::atomic<int> ended = 0;
+  std::jthread flood([&](const std::stop_token& stop) {
+    std::vector<pollfd> open;
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(5);
+    for (int opened = 0; !stop.stop_requested() && Clock::now() < until;) {
+      // One connection a millisecond at most, so that the flood lasts.
+      if (open.size() < kIdle && opened < kMostConnections) {
+        ++opened;
+        if (const int connection = connectFrom("127.0.0.1", listener->port()); connection >= 0)
+          open.push_back({connection, POLLIN, 0});
+      }
+      std::this_thread::sleep_for(milliseconds(1));
+      poll(open.data(), open.size(), 0);
+      std::erase_if(open, [&](const pollfd& polled) {
+        char byte = 0;
+        if (polled.revents == 0 || recv(polled.fd, &byte, 1, MSG_DONTWAIT) > 0) return false;
+        close(polled.fd);
+        ++ended;
+        return true;
+      });
+    }
+    for (const pollfd& polled : open) close(polled.fd);
+  });
+  std::this_thread::sleep_for(2 * kDrip);
+
+  const int connection = connectFrom("127.0.0.1", listener->port());
+  ASSERT_GE(connection, 0);
+  for (const std::string piece : {"POST /ping HTTP/1.1\r\n", "Host: 127.0.0.1\r\n", "Content-Length: 0\r\n\r\n"}) {
+    send(connection, piece.data(), piece.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(3 * kDrip);
+  }
+  const Received reply = receive(connection, milliseconds(1000));
+  close(connection);
+  const int endedMeanwhile = ended;
+  flood.request_stop();
+  flood.join();
+  EXPECT_TRUE(isAnswer(reply, "answer to ping")) << (reply.closed ? "ended: " : "") << reply.text;
+  EXPECT_GT(endedMeanwhile, static_cast<int>(kIdle)) << "the flood went past the thread limit";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """Panels, cells and ribbons. Those that stretch are drawn to be cut in thirds."""
 
-from baker.api import Sheet
+from baker.api import Sheet, picture
+from baker.layout import RIBBON_RISE, titled_panel_file
 from baker.draw import *
 
 frames = Sheet("texture_02")
@@ -84,6 +85,22 @@ def ribbon(width, height, cloth=RED):
         [rect(30, y, w - 60, 3.4, GILT, r=1.5, width=1) for y in (3, 41.6)],
         symmetric(w / 2, stud),
     ).resized(width, height)
+
+
+def titled(width, height, cloth=RED):
+    """A panel with its title ribbon drawn on its top edge, at the one size that its window shows: a window whose
+    frame carries its title needs no entry of its own for the ribbon, and the ribbon is never stretched."""
+    return Picture(
+        width,
+        height + RIBBON_RISE,
+        group(panel(width, height), at=(0, RIBBON_RISE)),
+        group(ribbon(320, 56, cloth), at=((width - 320) / 2, 0)),
+    )
+
+
+# The windows that carry their title on their frame, by size.
+for width, height, cloth in ((420, 330, RED), (620, 410, RED), (620, 410, BLUE), (768, 436, RED)):
+    picture(titled_panel_file(width, height, "blue" if cloth is BLUE else ""), titled(width, height, cloth))
 
 
 def fading(colour, opacity):

@@ -83,7 +83,8 @@ ui.sprite("sprArrowDown", "arrow_down", well.at(0.5, 0, dy=9), size=24, visible=
 # A row.
 ui.item("pMenuItemSprite", "recharge_row", pressed="recharge_row")
 ui.menu("pBuyMenu", z=2)
-ui.button("pRechargeMenuItemSprite", (332, 32), "pBMFontBuy", size="small")
+# The button carries its word.
+ui.item("pRechargeMenuItemSprite", "recharge_buy_button", (332, 32))
 ui.sprite("sprCashIcon", None, (40, 32))
 ui.bitmap("pBMFontCash", (78, 32), 24, align="left", z=1)
 ui.bitmap("pBMFontPrice", (276, 32), 20, WHITE_FONT, "right")

@@ -50,5 +50,59 @@ TEST_F(OwnParts, TheShopAndTheDeedsShowOnlyTheirOwnPartsAndTheirTabsStandOnTheir
   }
 }
 
+// Each window's frame carries its title ribbon and, where no label names it, its words; the tabs and buttons that
+// no caption names carry their words too.
+TEST_F(OwnParts, TheLettersAndFriendsWindowsShowOnlyTheirOwnParts) {
+  signIn(sandbox::Stage::Veteran);
+  enterCity();
+  struct Screen {
+    const char* name;
+    std::function<void()> open;
+    const char* shown;
+    const char* close;
+    std::vector<const char*> extras;
+  };
+  const Screen screens[] = {
+      {"mailbox",
+       [&] { openFunction("mitInformation"); },
+       "pEmailMenu",
+       "pCancelMenuItem",
+       {"sprTitleBG", "pBMFontTitle", "pBMFontTab", "pTtfEmpty", "pBMFontDelete"}},
+      {"letter",
+       [&] {
+         openFunction("mitInformation");
+         tap("pFriendMenuItem");
+         tap("pFindFriendMenuItem");
+       },
+       "sprInputFriendNameBG",
+       "pCancelMenuItem",
+       {"sprHeadBG", "pBMFontHead", "pBMFontNameFilter"}},
+      {"friends", [&] { openFunction("mitFriend"); }, "pFriendMenu", "pCancelMenuItem", {"pBMFontTitle"}},
+      {"search",
+       [&] {
+         openFunction("mitFriend");
+         tap("pAddFriendMenuItem");
+       },
+       "pTxtName",
+       "menuItemCancel",
+       {"sprHeadBG"}},
+      {"invitation", [&] { tap("mitInvitation"); }, "pTftInvitation", "cancelMenuItem", {"sprTitleBG", "pBMFontTitle"}},
+      {"salary", [&] { tap("pDailyRewardMenuItem"); }, "pReceiveMenuItem", "pCancelMenuItem", {"sprTitleBG"}},
+      {"chat", [&] { tap("mitChat"); }, "itmSend", "", {"sprListWell", "sprEntryBox"}},
+  };
+  for (const Screen& screen : screens) {
+    screen.open();
+    waitFor(screen.shown);
+    for (const char* extra : screen.extras) EXPECT_FALSE(find(extra)) << screen.name << " " << extra;
+    // The letter lies over the mailbox, and the search over the friend list: close both.
+    for (const char* close : {screen.close, "pCancelMenuItem"}) {
+      while (*close && find(close)) {
+        tap(close);
+        runFor(0.5f);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolvar::test

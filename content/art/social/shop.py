@@ -54,3 +54,5 @@ add_button(frames, "buy_max", button(56, 34, WOOD).plus(text(28, 22, "Max", 16))
 frames["recharge_title"] = ribbon(320, 56).plus(text(160, 32, "Get Cash", 26, "#ffe9a8"))
 frames["recharge_notice"] = trimmed((420, 50), PARCHMENT, trim="#a87a42").plus(icon("cut-diamond", 30, 25, 30, JADE))
 frames["recharge_row"] = trimmed((388, 64), CARD, trim="#7188a5")
+
+add_button(frames, "recharge_buy_button", button(84, 34, JADE).plus(text(42, 23, "Buy", 16)))

@@ -116,3 +116,8 @@ TICK = rod("M8 15L13.5 21.5L24 7", "#7fe08a", 3.6, 1.3)
 frames["checkbox"] = sunken(30, NIGHT, edge=GOLD.dark)
 frames["checkbox_checked"] = sunken(30, NIGHT, edge=GOLD.dark).plus(TICK)
 frames["icon_tick"] = Picture(30, 30, TICK)
+
+# Buttons that carry their words, for items without a caption of their own.
+for name, word in (("min", "Least"), ("max", "Most")):
+    add_button(frames, f"button_{name}", button(*SIZES["_small"], COLOURS["wood"]).plus(text(42, 23, word, 16)))
+add_button(frames, "button_maximum", button(*SIZES[""], COLOURS["wood"]).plus(text(62, 28, "Maximum", 20)))

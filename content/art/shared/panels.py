@@ -115,6 +115,10 @@ for width, height, cloth, title, words in (
     (560, 410, RED, "", ""),
     (540, 316, RED, "", ""),
     (500, 414, RED, "", ""),
+    (540, 230, RED, "", ""),
+    (540, 412, RED, "training", "Training"),
+    (540, 412, RED, "promotion", "Promotion"),
+    (640, 406, RED, "soldiers", "Assign Soldiers"),
 ):
     file = titled_panel_file(width, height, "blue" if cloth is BLUE else "", title)
     picture(file, titled(width, height, cloth, words))
@@ -191,3 +195,4 @@ frames["rays"] = Picture(
 )
 frames["blank"] = Picture(6, 6)
 frames["white"] = Picture(6, 6, rect(0, 0, 6, 6, WHITE, stroke=None))
+frames["heroes_ribbon"] = ribbon(320, 56).plus(text(160, 34, "Heroes", 26))

@@ -3,9 +3,9 @@ from baker.layout import *
 TILE_STEP, TILE_Y = 80, 266
 
 ui = Layout("DailyRewardLayer")
-frame = ui.dialog("pBG", Box(120, 34, 560, 410))
+frame = Box(120, 34, 560, 410)
+ui.titled_dialog("pBG", frame)
 well = ui.inner("pBG2", Box(144, 122, 512, 218)).box
-ui.ribbon("sprTitleBG", frame)
 ui.title("pBMFontTitle", frame)
 ui.menu("pMenu")
 ui.close("pCancelMenuItem", frame)

@@ -1,11 +1,11 @@
 from baker.layout import *
 
 ui = Layout("PlayerInfoDialog")
-frame = ui.dialog("pBG", Box(130, 76, 540, 316))
+frame = Box(130, 76, 540, 316)
+ui.titled_dialog("pBG", frame)
 portrait = ui.inner("pBG2", Box(156, 166, 160, 190)).box
 facts = ui.inner("pBG3", Box(324, 166, 320, 190)).box
 actions = ui.inner("pBG4", Box(156, 100, 488, 58)).box
-ui.ribbon("sprTitleBG", frame)
 ui.title("pBMFontPlayerInfo", frame)
 
 ui.sprite("sprPlayerIconFrame", "card_frame", portrait.at(0.5, 0.5, dy=12), size=128)

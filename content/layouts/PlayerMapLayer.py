@@ -49,7 +49,6 @@ ui.menu("pMenu")
 ui.item("menuItemback", "back", (46, 44))
 ui.button("menuItemDetect", DETECT, "pBMFontDetect", "blue", "small")
 ui.button("pDestroyCityDefenceMenuItem", DESTROY, "pBMFontDestroyCityDefence", "red", "small")
-ui.button("menuItemAttack", (176, 42), "pBMFontAttack", "red")
-ui.button("menuItemMessage", (314, 42), "pBMFontMessage", "blue")
-ui.button("menuItemAddFriend", (452, 42), "pBMFontAddFriend", "jade")
-ui.button("menuItemDeleteFriend", (452, 42), "pBMFontDeleteFriend", "wood")
+# These four carry their words.
+for name, x in (("Attack", 176), ("Message", 314), ("AddFriend", 452), ("DeleteFriend", 452)):
+    ui.item(f"menuItem{name}", f"visit_{name.lower()}_button", (x, 42))

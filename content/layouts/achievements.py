@@ -10,18 +10,18 @@ DEED = Box(430, 240, 280, 160)
 REWARD = Box(430, 42, 280, 190)
 FIRST_ROW = Box(LIST.left + 14, LIST.top - 67, *ROW)
 
+# The window reaches up behind its tabs, which carry their words, and their counts at their right ends.
 ui = Layout("AchievementLayer")
-frame = ui.dialog("scale9SpriteBg", Box(58, 10, 684, 422))
+frame = ui.dialog("scale9SpriteBg", Box(58, 10, 684, 462))
+TABS_Y = 446
 ui.inner("scale9SpriteLeft", LIST.inset(0, -16))
 ui.inner("scale9SpriteRight", DETAILS)
 for name, title, box in (("Top", "Description", DEED), ("Bottom", "Reward", REWARD)):
-    ui.nine_slice(f"scale9SpriteRight{name}", "cell", box)
-    ui.bitmap(f"AchieveMent{title}Label", ui.sprite(f"spr{title}Header", "header", box.at(0.5, 1, dy=-21)), 20)
-ui.sprite("sprRewardPicture", "deed_chest", REWARD.at(1, 1, -62, -84), size=92)
+    ui.nine_slice(f"scale9SpriteRight{name}", "cell_headed", box)
+    ui.bitmap(f"AchieveMent{title}Label", box.at(0.5, 1, dy=-21), 20)
 for x, name in ((162, "Road"), (314, "Fight")):
-    ui.tab(f"misAchievement{name}MenuItem", (x, frame.box.top + 15), "TabLabel", "wide")
-    badge = ui.sprite(f"spr{name}Badge", "deed_count_badge", (x + 60, frame.box.top + 28))
-    ui.bitmap(f"{name.lower()}RewardNum", badge, 16, WHITE_FONT)
+    ui.item(f"misAchievement{name}MenuItem", f"deed_tab_{name.lower()}", (x, TABS_Y))
+    ui.bitmap(f"{name.lower()}RewardNum", (x + 58, TABS_Y + 1), 18, z=1)
 ui.close("misCloseMenuItem", frame)
 
 for name in ("Road", "Fight"):
@@ -33,8 +33,8 @@ for name in ("Road", "Fight"):
     ui.text("AchievementDescriptionLabel", Box(REWARD.left + 18, REWARD.bottom + 66, 160, 78), 18, VALUE, "left", "top")
     claim = ui.button("misGetRewardMenuItem", REWARD.at(0.5, 0, dy=34), visible=False)
     ui.caption("GetRewardLabel", claim, child=False, visible=False)
-    ribbon = ui.sprite("sprTipRibbon", "title_ribbon", (400, 370), z=1)
-    ui.bitmap("useLabel", (400, 374), 20, parent=ribbon)
+    # The reminder's title, at the top of the message dialog's well, over the message.
+    ui.bitmap("useLabel", (400, 332), 20)
 
     ui = Layout(f"Achievement{name}Layer", 1)
     ui.slide_list(LIST, ROW)

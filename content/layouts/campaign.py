@@ -19,16 +19,15 @@ ui.close("miscloseMenuItem", frame)
 CARD_LIST, CARD_CELL = Box.around(well.centre, 636, 346), (330, 190)
 ui = Layout("BattleLayer", 1)
 ui.slide_list(CARD_LIST, CARD_CELL)
+# The code shows the card of the battle's landscape, battle_card_0 to battle_card_4.
 ui.sprite("FlagAndFrameSprite", "battle_card", anchor=LOWER_LEFT)
-for number in range(5):
-    ui.sprite(f"LandscapeSprite{number}", f"battle_landscape_{number}", (150, 75), z=-1)
 ui.bitmap("ContentLabel", (150, 126), 26)
 ui.sprite("LockSprite", "battle_lock", (150, 72))
 ui.sprite("FlagSprite", "battle_won", (258, 72))
 ui.pair("FinishTextLabel", "FinishNumLabel", Box(24, 5, 252, 30), 19, bold=True)
-# "Level 15, after the last battle": the caption, then the level with the rest.
-ui.text("LevelTextLabel", (82, 20), 17, MUTED, align="right", bold=True)
-ui.text("levelNumLabel", (87, 20), 17, MUTED, align="left", bold=True)
+# "Level 15, after the last battle": the caption, then the level with the rest, a space's width apart.
+ui.text("LevelTextLabel", (83, 20), 17, MUTED, align="right", bold=True)
+ui.text("levelNumLabel", (86, 20), 17, MUTED, align="left", bold=True)
 
 ui = Layout("CrossLevelLayer")
 ui.item("mitBack", "back", (44, 438))

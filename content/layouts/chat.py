@@ -4,9 +4,8 @@
 from baker.layout import *
 
 ui = Layout("ChatLayer.xml")
-frame = ui.nine_slice("sprBg", "panel_glass", Box(146, 22, 588, 334))
-ui.nine_slice("sprListWell", "panel_inner", Box(187, 74, 451, 272))
-ui.nine_slice("sprEntryBox", "value_plate", Box(156, 35, 458, 34))
+# The window's picture holds the list's well and the box of the line to write in.
+frame = ui.nine_slice("sprBg", "png/chat_window.png", Box(146, 22, 588, 334))
 ui.menu("menu")
 ui.item("itmSend", "button_jade_small", (672, 52))
 ui.bitmap("lbSendButton", (672, 52), 16, CAPTION_FONT)

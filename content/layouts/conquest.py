@@ -24,7 +24,6 @@ ui.sprite("spr_bg", "png/conquest_map.jpg", (400, 240))
 ui.sprite("spr_city", "z_01_01", (0, 0), anchor=(0, 0))
 ui.sprite("spr_city_icon", "u_02_303")
 ui.bitmap("label_city_owner", size=17)
-ui.menu("mis_menu")
 ui.bitmap("bmf_back", size=20, font=CAPTION_FONT)
 ui.item("mis_back", "button_wood", (728, 452))
 
@@ -32,11 +31,9 @@ ui.item("mis_back", "button_wood", (728, 452))
 WINDOW = Box(16, 8, 768, 430)
 ui = Layout("AskTripodContainerLayer")
 frame = ui.dialog("scale9SpriteBg", WINDOW)
-for name, caption, x in (
-    ("mis_asktripod_menu_item", "bmf_asktripod_tab", 112),
-    ("mis_forging_menu_item", "bmf_forging_tab", 262),
-):
-    ui.tab(name, (x, WINDOW.top + 15), caption, "wide")
+# The tabs carry their words.
+for name, x in (("mis_asktripod_menu_item", 112), ("mis_forging_menu_item", 262)):
+    ui.item(name, name.replace("mis_", "conquest_tab_").removesuffix("_menu_item"), (x, WINDOW.top + 15))
 ui.close("mis_back", frame)
 
 # The state's own tab, in six sets: hero, description, purchase, formation, hints and the attack button.
@@ -79,7 +76,6 @@ for (caption, value), y in (
 ):
     ui.bitmap(caption, (HERO.left + 16, y), 16, CAPTION_FONT, align="left")
     ui.text(value, (HERO.right - 16, y), 18, GOOD, align="right", bold=True)
-ui.menu("menu_hero")
 ui.button("mis_detect", (head[0], 50), "bmf_detect")
 ui.button("mis_selected_hero", (head[0], 50), "bmf_selected_hero", "blue")
 
@@ -110,7 +106,6 @@ for stem, plate, x in (
     ui.bitmap(f"bmf_{stem}_number", (x + 16, 362), 20, align="left")
     ui.sprite(plate, "hero_name_plate", (x, 304), (128, 24))
     ui.text(f"lable_{stem}_name", (x, 304), 16, bold=True)
-    ui.menu(f"menu_{stem}")
     ui.button(f"mis_buy_{stem}", (x, 268), f"bmf_buy_{stem}", size="small")
 
 ui = Layout("AskTripodLayer", 3)
@@ -119,7 +114,6 @@ ui.strings(x=COLUMNS[0], dx=COLUMNS[1] - COLUMNS[0], y=ROWS[0], dy=ROWS[0] - ROW
 ui.sprite("sprite_phalanx_hero_head_icon", "no_hero", size=CELL, anchor=(0.5 - 8 / CELL, 0.5 - 18 / CELL))
 ui.sprite("sprite_phalanx_hero_color_shade", "quality_1", (70, 70), 146)
 ui.sprite("sprite_phalanx_hero_frame", "card_frame", (70, 70), 150)
-ui.menu("menu_phalanx")
 ui.item("mis_phalanx")
 # In the cell's own coordinates.
 ui.sprite("sprite_phalanx_color_shade", "quality_1", (CELL / 2, CELL / 2), CELL + 2, z=1)
@@ -132,7 +126,6 @@ ui.text("label_phalanx_description1", Box(614, 132, 150, 96), 17, align="left", 
 ui.text("label_phalanx_description2", Box(614, 30, 150, 96), 17, MUTED, align="left", valign="top")
 
 ui = Layout("AskTripodLayer", 5)
-ui.menu("menu_fight")
 ui.button("mis_fight_button", (684, 78), "bmf_fight_button", "red", "large")
 
 # The purchase of soldiers. The slider's place is fixed.
@@ -166,7 +159,6 @@ for side, x in (("left", 404), ("right", 652)):
     ui.item(f"mis_{side}_button", "arrow_right", (x, 140.5), size=30)
     ui.sprite(f"sprite_{side}_button", "arrow_right", size=30)
     ui.sprite(f"sprite_{side}_button_selected", "arrow_right", size=30)
-ui.menu("menu_buy")
 ui.button("mis_cancel_buy_soldier", (300, 68), "bmf_cancel_buy_soldier", "wood")
 ui.button("mis_buy_soldier", (540, 68), "bmf_buy_soldier")
 
@@ -174,7 +166,6 @@ ui.button("mis_buy_soldier", (540, 68), "bmf_buy_soldier")
 ui = Layout("AskTripodPreFightingLayer")
 stage(ui, "scale9sprite_background", "scale9sprite_inside", "mis_close")
 ui.sprite("sprite_title_icon", "duel_crest", (400, 440))
-ui.menu("menu_face_off")
 tools(ui, ("mis_recover", "bmf_recover"), ("mis_edit", "bmf_edit"), ("mis_selected_hero", "bmf_selected_hero"))
 ui.button("mis_start_fighting", (660, BUTTONS), "bmf_start_fighting", "red", "large")
 food(ui, "bmf_need_food", "sprite_need_food", "label_need_food_number")

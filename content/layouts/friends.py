@@ -6,8 +6,8 @@ ui = Layout("FriendLayer")
 frame = ui.dialog("pBG", Box(40, 14, 720, 432))
 listing = ui.inner("pBG2", Box(62, 96, 330, 310)).box
 panel = ui.inner("pBG3", Box(400, 96, 338, 310)).box
-ui.ribbon("sprBGHead", frame)
-ui.title("pBMFontTitle", frame)
+# The ribbon carries the title's words.
+ui.sprite("sprBGHead", "friends_ribbon", frame.box.at(0.5, 1, dy=-4), z=1)
 ui.menu("pMenu")
 ui.close("pCancelMenuItem", frame)
 buttons = Box(62, 30, 676, 58).columns(5, gap=10)
@@ -44,9 +44,9 @@ ui.text("pTtfInfo", Box(80, 6, 208, 60), 14, PLAIN, "left")
 ui.border("pBorder", Box(0, 0, 300, 72))
 
 ui = Layout("SearchPlayerDialog")
-frame = ui.dialog("pBG", Box(150, 30, 500, 414))
+frame = Box(150, 30, 500, 414)
+ui.titled_dialog("pBG", frame)
 ui.inner("pBG2", Box(168, 52, 464, 268))
-ui.ribbon("sprHeadBG", frame)
 ui.title("pBMFontSearchList", frame, 22)
 ui.menu("pMenu")
 ui.close("menuItemCancel", frame)
@@ -66,11 +66,11 @@ ui.text("pTtfPlayerName", (80, 23), 17, PLAIN, bold=True)
 ui.text("pTtfPlayerLevel", (230, 23), 17, VALUE)
 ui.text("pTtfPlayerRank", (370, 23), 16, PLAIN)
 
+# The frame carries the title.
 ui = Layout("InvitationLayer")
-frame = ui.dialog("sprBG", Box(200, 110, 400, 260))
-ui.inner("sprBG2", Box.around((0, 12), 360, 150))
-ui.ribbon("sprTitleBG", frame, "small")
-ui.title("pBMFontTitle", frame)
+frame = ui.titled_dialog("sprBG", Box(200, 110, 400, 260), title="invitation")
+# Centred on the frame, which stands 24 higher for its ribbon.
+ui.inner("sprBG2", Box.around((0, 0), 360, 150))
 ui.text("pTtfTip", Box(236, 262, 328, 64), 17, PLAIN, "centre")
 code = Box(250, 200, 300, 40)
 ui.sprite("sprInput", "invitation_input", code)

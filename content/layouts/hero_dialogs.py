@@ -12,19 +12,25 @@ def titled(ui, names, box, ribbon=""):
     ui.close(names[2], frame)
 
 
+def framed(ui, names, box, title="", label=True):
+    """A dialog whose frame carries its ribbon, and its title's words when it has no title label; `names` are those of
+    the dialog, the title label and the close button."""
+    ui.titled_dialog(names[0], box, title=title)
+    if label:
+        ui.title(names[1], box)
+    ui.close(names[2], box)
+
+
 def history():
     ui = Layout("HeroDialogLayer")
-    titled(ui, ("scale9SpriteBg", "titleLabel", "mitClose"), Box(130, 120, 540, 230), "wide")
-    ui.sprite("sprPortrait", "no_hero", (228, 228), size=148)
-    ui.sprite("sprShade", "quality_1", (228, 228), size=150)
-    page = ui.nine_slice("scale9SpriteRightInside", "panel_parchment", Box(314, 150, 330, 156)).box
+    framed(ui, ("scale9SpriteBg", "titleLabel", "mitClose"), Box(130, 120, 540, 230))
+    page = ui.nine_slice("scale9SpriteRightInside", "panel_parchment", Box(156, 146, 488, 164)).box
     ui.text("label", page.inset(20, 12), 19, DARK, align="left")
 
 
 def training():
     ui = Layout("HeroDialogLayer", 1)
-    titled(ui, ("scale9SpriteBg", "titleLabel", "misCloseMenuItem"), Box(130, 30, 540, 412))
-    ui.text("GeneralHeartNameLabel", (170, 368), 20, align="left")
+    framed(ui, ("scale9SpriteBg", None, "misCloseMenuItem"), Box(130, 30, 540, 412), "training", label=False)
     ui.nine_slice("sprGeneralHeartBg", "value_plate", Box(240, 354, 130, 28))
     ui.sprite("GeneralHeartSprite", "sign_spirit", (246, 368), size=34)
     ui.bitmap("GeneralHeartLabel", (358, 368), 20, align="right")
@@ -33,13 +39,10 @@ def training():
     well = ui.inner("scale9SpriteBgInside", Box(154, 54, 492, 288)).box
     for (name, sign), row in zip(ATTRIBUTE_SIGNS.items(), well.inset(8).rows(5, gap=5)):
         y = row.centre[1]
-        ui.nine_slice(f"{name}RowBg", "cell", row)
-        ui.sprite(f"{name}Icon", sign, (186, y))
-        ui.text(f"{name}NameLabel", (208, y), 19, align="left")
+        ui.text(f"{name}NameLabel", (176, y), 19, align="left")
         ui.text(f"{name}NumLabel", (368, y), 19, VALUE, align="right")
         ui.text(f"{name}ArrowLabel", (384, y), 19, MUTED)
         ui.text(f"{name}Num2Label", (400, y), 19, GOOD, align="left", bold=True)
-        ui.sprite(f"{name}CostIcon", "sign_spirit", (476, y), size=24)
         ui.text(f"{name}NextStepNeedSpiritLabel", (492, y), 18, VALUE, align="left")
         caption = "SPBIncreaseMF" if name == "SP" else f"{name}IncreaseBMF"
         ui.button(f"mis{name}IncreaseMenuItem", (588, y), caption, size="small")
@@ -50,7 +53,6 @@ def purchase(ui, ware, name_key, unit_price):
     frame = ui.dialog("sprBg", Box(180, 96, 440, 288))
     ui.inner("sprBgInside", Box(204, 180, 140, 180), parent=frame)
     ui.inner("sprBgInside2", Box(352, 180, 244, 180), parent=frame)
-    ui.sprite("sprGlow", "glow", (274, 290), size=136)
     ui.sprite("sprIcon", ware, (274, 290))
     ui.nine_slice("sprNameBG", "name_plate", Box(214, 198, 120, 28))
     ui.text("spiritName", (274, 212), 18, bold=True)
@@ -64,8 +66,9 @@ def purchase(ui, ware, name_key, unit_price):
     ui.nine_slice("sprCountBG", "input_box", count, anchor=(0, 0))
     ui.item("pSubMenuItemSprite", "minus", (378, 296))
     ui.item("pAddMenuItemSprite", "plus", (570, 296))
-    ui.button("pMinMenuItemSprite", (424, 248), "MinBMF", "wood", "small")
-    ui.button("pMaxMenuItemSprite", (524, 248), "MaxBMF", "wood", "small")
+    # The two buttons carry their words.
+    ui.item("pMinMenuItemSprite", "button_min", (424, 248))
+    ui.item("pMaxMenuItemSprite", "button_max", (524, 248))
     ui.button("mitClose", (318, 142), "CloseBMF", "wood")
     ui.button("mitBuy", (482, 142), "BuyBMF")
     return count
@@ -80,19 +83,15 @@ def pure_spirit_purchase():
 
 def promotion():
     ui = Layout("HeroUpgradeLayer")
-    titled(ui, ("pBG", "pBMFontTitle", "pCancelMenuItem"), Box(130, 30, 540, 412))
+    framed(ui, ("pBG", None, "pCancelMenuItem"), Box(130, 30, 540, 412), "promotion", label=False)
     ui.menu("pMenu")
     ui.inner("pBG2", Box(154, 196, 492, 194))
-    ui.sprite("sprPortrait", "no_hero", (232, 314), size=124)
-    ui.sprite("sprNextShade", "quality_1", (232, 314), size=126)
-    signs = {"Vit": "CON", "Lead": "LEAD", "Str": "STR", "Int": "INT"}
-    for (name, sign), row in zip(signs.items(), Box(316, 248, 314, 132).rows(4)):
+    for name, row in zip(("Vit", "Lead", "Str", "Int"), Box(236, 248, 314, 132).rows(4)):
         y = row.centre[1]
-        ui.sprite(f"spr{name}Icon", ATTRIBUTE_SIGNS[sign], (330, y), size=24)
-        ui.text(f"pBMFont{name}", (350, y), 19, align="left")
-        ui.text(f"pTtfSour{name}", (536, y), 19, VALUE, align="right")
-        ui.text(f"pTtf{name}Arrow", (556, y), 19, MUTED)
-        ui.text(f"pTtfDest{name}", (576, y), 19, GOOD, align="left", bold=True)
+        ui.text(f"pBMFont{name}", (250, y), 19, align="left")
+        ui.text(f"pTtfSour{name}", (456, y), 19, VALUE, align="right")
+        ui.text(f"pTtf{name}Arrow", (476, y), 19, MUTED)
+        ui.text(f"pTtfDest{name}", (496, y), 19, GOOD, align="left", bold=True)
     ui.bitmap("pBMFontGrowth", (232, 222), 20)
     ui.sprite("pCommonBarNodeExpBg", "bar_back_300", (472, 222), size=(308, 24))
     ui.bar("pCommonBarNodeExp", (472, 222), 300, "blue", thick=True, back=None)
@@ -159,13 +158,14 @@ def skill_learning():
 
 def picker():
     ui = Layout("CommonSelectHeroLayer")
-    titled(ui, ("pBG", "pBMFontTitle", "pCancelMenuItem"), Box(98, 26, 600, 366))
+    # No title: the picker serves several callers.
+    frame = ui.dialog("pBG", Box(98, 26, 600, 366))
+    ui.close("pCancelMenuItem", frame)
     ui.menu("pMenu")
-    shelf = ui.inner("pBG2", Box(122, 210, 552, 140)).box
+    ui.inner("pBG2", Box(122, 210, 552, 140))
     ui.scroll_menu("pHeroMenu", Box(155.5, 214, 485, 132), columns=5, vertical=False, first=(204, 293))
     ui.sprite("sprArrowLeft", "arrow_left", (139, 288), size=28)
     ui.sprite("sprArrowRight", "arrow_right", (657, 288), size=28)
-    ui.text("pTtfNoHero", shelf.inset(30), 19, MUTED)
 
     ui.inner("pBG3", Box(122, 96, 552, 108))
     columns = (134, 344, 510)
@@ -177,13 +177,11 @@ def picker():
         ("Vit", "sign_vitality"),
         ("Lead", "sign_leadership"),
     ]
-    for index, (name, sign) in enumerate(signs):
+    for index, (name, _) in enumerate(signs):
         x, y = columns[index % 3], 182 - 32 * (index // 3)
-        ui.sprite(f"spr{name}Icon", sign, (x + 11, y), size=22)
-        ui.text(f"pTtf{name}", (x + 28, y), 17, align="left")
-    ui.sprite("sprSkillIcon", "icon_book", (145, 118), size=22)
-    ui.text("pTtfSkillTip", (162, 118), 17, align="left")
-    ui.text("pTtfSkill", (216, 118), 16, VALUE, align="left")
+        ui.text(f"pTtf{name}", (x + 12, y), 17, align="left")
+    ui.text("pTtfSkillTip", (146, 118), 17, align="left")
+    ui.text("pTtfSkill", (200, 118), 16, VALUE, align="left")
 
     ui.nine_slice("sprHeroNameBG", "name_plate", Box(222, 52, 190, 34))
     ui.text("pTtfHeroName", (317, 69), 22, bold=True)

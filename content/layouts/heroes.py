@@ -12,10 +12,9 @@ ATTRIBUTE_SIGNS = {
 }
 
 
-def figure(ui, icon, picture, caption, value, box, size=17):
-    """A sign and a caption at the left of the box, and the value at its right."""
-    ui.sprite(icon, picture, box.at(0, 0.5, dx=11), size=22)
-    ui.pair(caption, value, Box(box.left + 27, box.bottom, box.width - 27, box.height), size)
+def figure(ui, caption, value, box, size=17):
+    """A caption at the left of the box, and the value at its right."""
+    ui.pair(caption, value, Box(box.left + 6, box.bottom, box.width - 6, box.height), size)
 
 
 def skill_slots(ui, centres):
@@ -28,8 +27,8 @@ def skill_slots(ui, centres):
 def hero_screen():
     ui = Layout("HeroLayer")
     frame = ui.dialog("scale9SpriteBg", Box(6, 4, 788, 450))
-    ui.ribbon("sprHeroTitle", frame)
-    ui.title("TitleLabel", frame)
+    # The ribbon carries the title's words.
+    ui.sprite("sprHeroTitle", "heroes_ribbon", frame.box.at(0.5, 1, dy=-4), z=1)
     ui.item("misCloseMenuItem", "close", (772, 446))
 
     for name, x, tone in (("PreOne", 72, "wood"), ("NextOne", 228, "wood"), ("Fire", 324, "red")):
@@ -67,8 +66,6 @@ def hero_screen():
     ui.text("CouldEditPhalanxLabel", (720, 310), 16, MUTED)
     ui.bitmap("PhalanxNumLabel", (726, 282), 26, align="right")
     ui.bitmap("PhalanxMaxNumLabel", (726, 282), 26, align="left")
-    ui.sprite("sprFront", "formation_front", (720, 176))
-    ui.text("FrontLabel", Box(674, 60, 92, 56), 14, MUTED, valign="top")
 
     # The introduction of a held skill covers the formation.
     ui = Layout("HeroLayer", 1)
@@ -96,21 +93,18 @@ def attribute_panel():
     ui.nine_slice("NameBGSprite", "name_plate", Box(172, 376, 184, 32))
     ui.text("NameLabel", (264, 392), 22, bold=True)
     ui.text("nameNumLabel", visible=False)
-    ui.text("nickNameLabel", (264, 362), 16, MUTED)
-    figure(ui, "LevelIcon", "icon_star", "LevelLabel", "LevelNumLabel", Box(174, 324, 180, 26), 18)
-    ui.sprite("EXPIcon", "icon_experience", (185, 312), size=22)
-    ui.text("EXPLabel", (201, 312), 15, align="left")
+    figure(ui, "LevelLabel", "LevelNumLabel", Box(174, 334, 180, 26), 18)
+    ui.text("EXPLabel", (180, 312), 15, align="left")
     ui.text("EXPNumLabel", (354, 312), 14, VALUE, align="right")
     ui.sprite("commonBarNodeExpBg", "bar_back_160", (264, 290), size=(182, 18))
     ui.bar("commonBarNodeExp", (264, 290), 175, "jade", back=None)
 
     rows = Box(40, 216, 314, 60).rows(2)
-    figure(ui, "HPIcon", "icon_health", "HPLabel", "HPNumLabel", rows[0], 18)
-    figure(ui, "soldierIcon", "icon_soldiers", "soldierLabel", "soldierNumLabel", rows[1], 18)
-    ui.sprite("sprDivider", "divider", (197, 210))
+    figure(ui, "HPLabel", "HPNumLabel", rows[0], 18)
+    figure(ui, "soldierLabel", "soldierNumLabel", rows[1], 18)
     cells = [cell for row in Box(40, 118, 314, 86).rows(3) for cell in row.columns(2, gap=12)]
     for name, cell in zip(["STR", "INT", "CON", "LEAD", "SP"], cells):
-        figure(ui, f"{name}Icon", ATTRIBUTE_SIGNS[name], f"{name}Label", f"{name}NumLabel", cell, 16)
+        figure(ui, f"{name}Label", f"{name}NumLabel", cell, 16)
 
     for button, caption, at, tone in (
         ("misExercise", "UpgradeLabel", (115, 97), "jade"),
@@ -124,9 +118,9 @@ def attribute_panel():
 
 def soldier_assignment():
     ui = Layout("SelectedSoldierLayer")
-    frame = ui.dialog("scale9SpriteBg", Box(80, 36, 640, 406))
-    ui.ribbon("sprTitle", frame)
-    ui.title("TitleLabel", frame)
+    # The frame carries the title.
+    frame = Box(80, 36, 640, 406)
+    ui.titled_dialog("scale9SpriteBg", frame, title="soldiers")
     ui.close("miscloseMenuItem", frame)
 
     shelf = ui.inner("scale9SpriteLeft", Box(104, 60, 240, 344)).box
@@ -147,9 +141,8 @@ def soldier_assignment():
     ui.inner("scale9SpriteRight", Box(354, 212, 342, 192))
     ui.inner("scale9SpriteRightInside", Box(354, 60, 342, 144))
     ui.bitmap("NameLabel", (372, 376), 24, align="left")
-    signs = {"HP": "icon_health", "ATK": "icon_attack", "DEF": "icon_defence", "SoldierNum": "icon_soldiers"}
-    for (name, sign), row in zip(signs.items(), Box(372, 224, 184, 130).rows(4)):
-        figure(ui, f"{name}Icon", sign, f"{name}NameLabel", f"{name}NumLabel", row, 18)
+    for name, row in zip(("HP", "ATK", "DEF", "SoldierNum"), Box(372, 224, 184, 130).rows(4)):
+        figure(ui, f"{name}NameLabel", f"{name}NumLabel", row, 18)
     ui.strings(sprIcon_x=594, sprIcon_dx=26, sprIcon_y=302, sprIcon_dy=26, slider_x=425, slider_y=129)
 
     ui.text("SelectedNameLabel", (478, 178), 18, align="right")
@@ -158,7 +151,7 @@ def soldier_assignment():
     for side, x, picture in (("Left", 386, "minus"), ("Right", 664, "plus")):
         ui.sprite(f"spr{side}BG", "glow", (x, 136), size=48, opacity=60)
         ui.item(f"misSlider{side}MenuItem", picture, (x, 136))
-    ui.button("misMaxMenuItem", (450, 90), "MaxBFM", "wood")
+    ui.item("misMaxMenuItem", "button_maximum", (450, 90))
     ui.button("misbianruMenuItem", (600, 90), "bianruBFM")
 
 

@@ -7,8 +7,9 @@ INSIDE = Box(60, 32, 680, 372)
 
 ui = Layout("KingLayer")
 frame = ui.dialog("scale9SpriteBg", FRAME)
+# The tabs carry their words.
 for x, name in ((150, "mitMessage"), (296, "mitTerritory"), (442, "mitHeroRecord")):
-    ui.tab(name, (x, FRAME.top + 15), "TabLabel", "wide")
+    ui.item(name, f"king_tab_{name.removeprefix('mit').lower()}", (x, FRAME.top + 15))
 ui.close("mitBack", frame)
 
 # The standing.

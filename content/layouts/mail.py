@@ -2,18 +2,18 @@
 
 from baker.layout import *
 
+# The frame carries the title, and the tabs their words.
 ui = Layout("EmailLayer")
-frame = ui.dialog("pBG", Box(40, 14, 720, 432))
+frame = ui.titled_dialog("pBG", Box(40, 14, 720, 432), title="mail")
 listing = ui.inner("pBG2", Box(62, 34, 350, 356)).box
 details = ui.inner("pBG3", Box(420, 146, 318, 244)).box
 actions = ui.inner("pBG4", Box(420, 34, 318, 104)).box
-ui.ribbon("sprTitleBG", frame)
-ui.title("pBMFontTitle", frame)
 ui.menu("pMenu")
-ui.close("pCancelMenuItem", frame)
+ui.close("pCancelMenuItem", Box(40, 14, 720, 432))
 top, bottom = actions.inset(10, 8).rows(2, gap=8)
 left, right = top.columns(2, gap=12)
-ui.button("pDeleteMenuItem", left, "pBMFontDelete", "wood")
+# Both delete buttons take their caption from one entry, centred on each.
+ui.button("pDeleteMenuItem", left, "pBMFontDeleteAll", "wood")
 ui.button("pDeleteAllMenuItem", right, "pBMFontDeleteAll", "red")
 left, right = bottom.columns(2, gap=12)
 for name in ("Reprisal", "BattleAgain", "Challenge", "Agree", "Reply"):
@@ -23,12 +23,11 @@ ui.button("pFindFriendMenuItem", right, "pBMFontFindFriend", "blue", visible=Fal
 
 ui.menu("pSelectMailTypeMenu")
 for index, name in enumerate(["pMessageSprite", "pBattleReportMenuItem", "pFriendMenuItem"]):
-    ui.tab(name, (listing.left + 59 + 116 * index, listing.top - 24), "pBMFontTab")
+    ui.item(name, f"mail_tab_{index + 1}", (listing.left + 59 + 116 * index, listing.top - 24))
 
 ui.scroll_menu("pEmailMenu", Box(listing.left + 12, listing.bottom + 12, 325, 290), rows=5)
 ui.sprite("sprArrowUp", "arrow_up", (listing.centre[0], listing.top - 50), size=18, visible=False)
 ui.sprite("sprArrowDown", "arrow_down", listing.at(0.5, 0, dy=7), size=18, visible=False)
-ui.text("pTtfEmpty", Box(listing.left + 20, listing.bottom + 150, listing.width - 40, 60), 18, MUTED)
 
 sender, date = details.inset(16, 12).rows(7)[:2]
 ui.bitmap("pBMFontSenderSign", sender.at(0, 0.5), 28, CAPTION_FONT, align="left")
@@ -46,10 +45,9 @@ ui.border("pBorder", Box(0, 0, 325, 58))
 ui.constants(titleWidth=17)
 
 ui = Layout("SendEmailDialog")
-frame = ui.dialog("pBG", Box(270, 90, 260, 314))
+frame = Box(270, 90, 260, 314)
+ui.titled_dialog("pBG", frame, title="letter")
 ui.inner("pBG2", Box(286, 148, 228, 222))
-ui.ribbon("sprHeadBG", frame, "small")
-ui.title("pBMFontHead", frame, 22)
 ui.menu("pMenu")
 ui.close("pCancelMenuItem", frame)
 ui.bitmap("pBMFontNameTitle", (296, 350), 18, CAPTION_FONT, align="left")
@@ -64,11 +62,10 @@ ui.button("pSendMenuItem", (460, 120), "pBMFontSendEmail", size="small")
 ui.button("pAddMenuItem", (340, 120), "pBMFontAdd", "blue", size="small")
 
 ui = Layout("FindFriendDialog")
-frame = ui.dialog("pBG", Box(48, 26, 704, 420))
+frame = Box(48, 26, 704, 420)
+ui.titled_dialog("pBG", frame, title="letter")
 friends = ui.inner("pBG2", Box(66, 148, 324, 262)).box
 ui.inner("pBG3", Box(440, 52, 294, 358))
-ui.ribbon("sprHeadBG", frame)
-ui.title("pBMFontHead", frame)
 ui.menu("pMenu")
 ui.close("pCancelMenuItem", frame)
 ui.scroll_menu("pFriendMenu", Box(76, 158, 304, 240), rows=4)
@@ -76,7 +73,6 @@ ui.sprite("sprArrowUp", "arrow_up", friends.at(0.5, 1, dy=-8), size=22, visible=
 ui.sprite("sprArrowDown", "arrow_down", friends.at(0.5, 0, dy=8), size=22, visible=False)
 # The code's entries: the name filter at (140, 107, 205, 27), the title at (523, 314, 135, 22) and the text at
 # (453, 100, 190, 190).
-ui.bitmap("pBMFontNameFilter", (76, 120), 18, CAPTION_FONT, align="left")
 ui.nine_slice("sprInputFriendNameBG", "input_box", Box(136, 104, 213, 33))
 ui.button("pSearchMenuItem", (404, 120), "pBMFontSearch", size="small")
 ui.bitmap("pBMFontNameTitle", (456, 370), 18, CAPTION_FONT, align="left")

@@ -11,11 +11,10 @@ HEADING = (400, WELL.top - 20)
 
 
 def frame(ui, prefix, ribbon=""):
-    ui.dialog(prefix, SUMMARY)
+    ui.titled_dialog(prefix, SUMMARY, ribbon)
     ui.inner(f"{prefix}2", WELL)
     ui.nine_slice(f"{prefix}3", "panel_parchment", SPEECH)
     ui.nine_slice(f"{prefix}4", "panel_wood", Box(WELL.left, WELL.top - 38, WELL.width, 38))
-    ui.ribbon("sprTitleBG", SUMMARY, ribbon)
     ui.title("lbTitle", SUMMARY, 30)
     ui.text("lbWords", SPEECH.inset(14, 4, 4), 16, DARK)
     ui.menu("menu")
@@ -76,10 +75,9 @@ BOARD = Box(16, 10, 768, 436)
 RING = Box(38, 72, 338, 338)
 GAINS = Box(390, 78, 372, 148)
 ui = Layout("FightVictoryLayer")
-ui.dialog("pBG", BOARD)
+ui.titled_dialog("pBG", BOARD)
 ui.inner("pBG2", RING)
 ui.inner("pBG3", GAINS)
-ui.ribbon("sprTitleBG", BOARD)
 ui.title("lbTitle", BOARD, 30)
 words = ui.nine_slice("sprHeroWordBG", "panel_parchment", Box(390, 230, 372, 62)).box
 ui.text("lbWords", words.inset(12, 2, 2), 15, DARK)
@@ -91,7 +89,6 @@ for side, x in (("Offence", 468), ("Deffence", 684)):
     ui.sprite(f"spr{side}HeroNameBg", "name_plate", (45, -13), (140, 24))
     ui.text(f"lb{side}HeroName", (45, -13), 15)
 x, y = RING.centre
-ui.sprite("sprPrizeRays", "rays", (x, y + 8), 190, opacity=150)
 ui.bitmap("lbRewardTitle1", (x, y + 76), 20)
 ui.text("lbRewardTitle2", (x, y - 80), 14, MUTED)
 ui.bitmap("lbRewardTitle3", (GAINS.left + 16, GAINS.top - 20), 18, align="left")
@@ -121,15 +118,12 @@ for index, names in (
     card_parts(ui)
     for name, row in zip(names, GAIN_ROWS.rows(len(names))):
         gain(ui, name, row)
-    if index == 1:
-        ui.sprite("sprEmblem", "emblem_victory", (698, 150))
 ui.bitmap("lbAppraiseTitle", (698, GAINS.top - 20), 18)
 ui.sprite("sprAppraise", None, (698, 138))
 
 ui = Layout("FightVictoryLayer", 3)
 frame(ui, "pBG")
 hero(ui, LEFT)
-ui.sprite("sprEmblem", "emblem_victory", (630, 346))
 ui.bitmap("lbRewardTitle", HEADING, 20)
 item(ui, (606, 180))
 for name, row in zip(("lbMoney", "lbFoodGained"), Box(290, 122, 220, 90).rows(2)):
@@ -173,7 +167,6 @@ hero(ui, RIGHT)
 button(ui, "itmSure", "lbSure", (400, BUTTON_Y), "wood")
 
 ui = Layout("FightFailLayer", 1)
-ui.sprite("sprEmblem", "emblem_defeat", (170, 346))
 ui.bitmap("lbHintTitle", HEADING, 20)
 gain(ui, "lbHeroExp", Box(280, 146, 240, 40), 22)
 
@@ -183,7 +176,6 @@ ui.sprite("sprAppraise", None, LEFT)
 hint(ui)
 
 ui = Layout("FightFailLayer", 3)
-ui.sprite("sprEmblem", "emblem_defeat", (170, 346))
 hint(ui)
 
 ui = Layout("FightFailLayer", 4)
@@ -202,10 +194,8 @@ def level_up(file):
     """Both panels can be open at once, so they have the same frame and button: one hides the other."""
     ui = Layout(file)
     box = Box(190, 70, 420, 330)
-    ui.nine_slice("sprShadow", "white", SCREEN, color="#000000", opacity=110)
-    ui.dialog("csBg1", box)
+    ui.titled_dialog("csBg1", box)
     ui.inner("csBg2", Box(214, 140, 372, 218))
-    ui.ribbon("sprTitleBG", box)
     ui.title("lbTitle", box)
     ui.menu("menu")
     button(ui, "item", "lbItemText", (400, 110))

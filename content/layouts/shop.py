@@ -2,8 +2,10 @@
 
 from baker.layout import *
 
+# The window reaches up behind its tabs, which carry their words.
 ui = Layout("ShopLayer")
-frame = ui.dialog("pBG", Box(58, 10, 684, 424))
+frame = ui.dialog("pBG", Box(58, 10, 684, 462))
+TABS_Y = 446
 shelf = ui.inner("pBG2", Box(82, 92, 400, 318), parent=frame).box
 # The code puts the description's top-left corner at (502, 300).
 details = ui.inner("pBG3", Box(490, 92, 228, 318), parent=frame).box
@@ -11,7 +13,7 @@ footer = ui.inner("pBG4", Box(82, 32, 636, 54), parent=frame).box
 
 ui.menu("pShopTypeMenu")
 for index, name in enumerate(["Hot", "Item", "Equipment", "Treasure", "Gold"]):
-    ui.tab(f"p{name}MenuItem", (146 + 116 * index, frame.box.top + 15), "pBMFontTab")
+    ui.item(f"p{name}MenuItem", f"shop_tab_{name.lower()}", (146 + 116 * index, TABS_Y))
 ui.menu("pMenu")
 ui.close("pCancelMenuItem", frame)
 ui.button("pBuyMenuItemSprite", details.at(0.5, 0, dy=40), "pBMFontBuy", size="large")
@@ -81,7 +83,8 @@ ui.sprite("sprArrowDown", "arrow_down", well.at(0.5, 0, dy=9), size=24, visible=
 # A row.
 ui.item("pMenuItemSprite", "recharge_row", pressed="recharge_row")
 ui.menu("pBuyMenu", z=2)
-ui.button("pRechargeMenuItemSprite", (332, 32), "pBMFontBuy", size="small")
+# The button carries its word.
+ui.item("pRechargeMenuItemSprite", "recharge_buy_button", (332, 32))
 ui.sprite("sprCashIcon", None, (40, 32))
 ui.bitmap("pBMFontCash", (78, 32), 24, align="left", z=1)
 ui.bitmap("pBMFontPrice", (276, 32), 20, WHITE_FONT, "right")

@@ -209,6 +209,8 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   touchState(1);
   EXPECT_EQ(lastField("get_state_info", "state_id"), "1");
   waitFor<AskTripodContainerLayer>();
+  // The tabs carry their words.
+  for (const char* caption : {"bmf_asktripod_tab", "bmf_forging_tab"}) EXPECT_FALSE(find(caption)) << caption;
   EXPECT_FALSE(find("mis_buy_marksman"));
   const std::string guard = textOf("label_hero_soldier_number_number");
   const auto namedCells = [this] {

@@ -73,6 +73,7 @@ TEST_F(HeroSelection, BothWarningsLeadToOneFightWithTheArmyAtTheGate) {
   leaveBagPlaces(0);
   tap("menuItemStartBattle");
   snapshot("hero_selection_full_bag");
+  EXPECT_FALSE(find("sprTitleRibbon")) << "the frame carries the ribbon";
   tap("menuItem1");
   waitFor<ConfirmDialog>();
   const engine::Retained<engine::Node> screen = find<SelectHeroLayer>();
@@ -128,6 +129,7 @@ TEST_F(HeroSelection, TheTowerWantsThreeBagPlacesAndARetryBuysItsChance) {
   leaveBagPlaces(2);
   tap("menuItemStartBattle");
   snapshot("hero_selection_tower_bag");
+  EXPECT_FALSE(find("sprTitleRibbon")) << "the frame carries the ribbon";
   tap("itmCancel");
   EXPECT_FALSE(find<SkyLevelPackageDialog>());
   EXPECT_EQ(sent("challenge_start"), 0u);

@@ -95,6 +95,7 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   signIn();
   enterCity();
   openHall();
+  EXPECT_FALSE(find("TabLabel")) << "the tabs carry their words";
   snapshot("king_information");
   const sandbox::Player veteran = player();
   EXPECT_EQ(textOf("VipNumLabel"), "10/100");

@@ -181,6 +181,17 @@ TEST_F(Campaign, TheListComesBackOnItsPageAndACityTellsItsLevel) {
   snapshot("campaign_second_page");
 }
 
+// A locked card reads "Level 9, after the last battle" with one space's gap, its landscape drawn into the card.
+TEST_F(Campaign, ALockedCardReadsAsOneLineAndShowsOnlyItsOwnParts) {
+  openCampaign(4);
+  engine::Node* caption = waitFor("LevelTextLabel");
+  engine::Node* level = waitFor("levelNumLabel");
+  const float gap = level->getWorldBoundingBox().minX() - caption->getWorldBoundingBox().maxX();
+  EXPECT_GE(gap, 0);
+  EXPECT_LT(gap, 17 / 4.0f) << "about one space of the labels' size";
+  for (int number = 0; number < 5; ++number) EXPECT_FALSE(find("LandscapeSprite" + std::to_string(number)));
+}
+
 TEST_F(Campaign, HalfOfAFailedRoundNeverCompletesTheNext) {
   openCampaign(1);
   openBattle(10001);

@@ -62,6 +62,10 @@ class VisitedCity : public Journey {
 TEST_F(VisitedCity, AScoutShowsTheDefenderAndAnOccupationIsHeldInTheKingsHall) {
   visitFirstCity();
   snapshot("visited_city");
+  // The attack, message and friendship buttons carry their words.
+  for (const char* caption : {"pBMFontAttack", "pBMFontMessage", "pBMFontAddFriend", "pBMFontDeleteFriend"}) {
+    EXPECT_FALSE(find(caption)) << caption;
+  }
   EXPECT_EQ(textOf("pTtfHeroVit"), "???");
   EXPECT_EQ(textOf("pTtfCityDefine"), "???");
   EXPECT_FALSE(isEnabled("pDestroyCityDefenceMenuItem"));

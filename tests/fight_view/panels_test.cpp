@@ -1,6 +1,7 @@
 #include "data/player_state.h"
 #include "data/settlement_state.h"
 #include "engine/scene/director.h"
+#include "engine/system/sound.h"
 #include "fight/army.h"
 #include "fight/fight_params.h"
 #include "fight/fight_state.h"
@@ -228,6 +229,51 @@ TEST_F(ResultPanels, EverySummaryLeavesByItsButton) {
     }
     tap("itmSure");
     EXPECT_EQ(pops(), 1) << name;
+  }
+}
+
+TEST_F(ResultPanels, ALevelUpButtonCallsItsOwnerAndPlaysNoSound) {
+  int calls = 0;
+  const engine::Callback<> owner = [&] { ++calls; };
+  const std::pair<const char*, std::function<engine::Node*()>> panels[] = {
+      {"player", [&] { return FightPlayerUpgradeLayer::create("", 7, 8, 1, 2, 300, 9, owner); }},
+      {"hero",
+       [&] {
+         fight(FightType::Battle);
+         return FightHeroUpgradeLayer::create(params->getMyHeroState(), 61, 712, 1820, 509, 506, owner);
+       }},
+  };
+  for (const auto& [name, build] : panels) {
+    open(build);
+    calls = 0;
+    const int sounds = engine::Sound::shared().getEffectCount();
+    tap("item");
+    EXPECT_EQ(calls, 1) << name;
+    EXPECT_EQ(engine::Sound::shared().getEffectCount(), sounds) << name;
+  }
+}
+
+// Each panel's frame carries its own title ribbon, and nothing else stands behind or beside its parts.
+TEST_F(ResultPanels, APanelAddsOnlyItsOwnParts) {
+  const std::pair<const char*, std::function<engine::Node*()>> panels[] = {
+      {"victory_campaign", [&] { return FightVictoryLayer::create(fight(FightType::Battle), battle(4, 1, kCards)); }},
+      {"victory_plunder", [&] { return FightVictoryLayer::create(fight(FightType::PlayerOther), plunder()); }},
+      {"victory_army", [&] { return FightVictoryLayer::create(fight(FightType::Npc), army()); }},
+      {"victory_tower", [&] { return FightVictoryLayer::create(fight(FightType::SkyLevel), tower()); }},
+      {"defeat_player", [&] { return FightFailLayer::create(fight(FightType::Player), plunder()); }},
+      {"defeat_army", [&] { return FightFailLayer::create(fight(FightType::Npc), army()); }},
+      {"level_up_player", [&] { return FightPlayerUpgradeLayer::create("", 7, 8, 1, 2, 300, 9, nullptr); }},
+      {"level_up_hero",
+       [&] {
+         fight(FightType::Battle);
+         return FightHeroUpgradeLayer::create(params->getMyHeroState(), 61, 712, 1820, 509, 506, nullptr);
+       }},
+  };
+  for (const auto& [panel, build] : panels) {
+    open(build);
+    for (const char* extra : {"sprShadow", "sprTitleBG", "sprPrizeRays", "sprEmblem", "lbNoExReward"}) {
+      EXPECT_FALSE(find(extra)) << panel << " " << extra;
+    }
   }
 }
 

@@ -126,5 +126,48 @@ TEST_F(Promotion, ReachesThePreviewedAttributesWithBoughtPureSpirit) {
   EXPECT_TRUE(showsText("HeroInfoLayer", "tip"));
 }
 
+// Each hero window shows only its own parts: the frames carry the titles, and the buttons their words.
+TEST_F(Training, EveryHeroWindowShowsOnlyItsOwnParts) {
+  signIn(Stage::Veteran);
+  openHeroes();
+  struct Window {
+    const char* name;
+    std::vector<const char*> taps;
+    std::vector<const char*> closes;
+    std::vector<const char*> extras;
+  };
+  const Window windows[] = {
+      {"hero screen",
+       {},
+       {},
+       {"TitleLabel", "sprFront", "FrontLabel", "nickNameLabel", "sprDivider", "HPIcon", "STRIcon", "LevelIcon"}},
+      {"history", {"misHead"}, {"mitClose"}, {"sprTitle", "sprPortrait"}},
+      {"training",
+       {"misExercise"},
+       {"misCloseMenuItem"},
+       {"sprTitle", "titleLabel", "GeneralHeartNameLabel", "CONRowBg", "CONIcon", "CONCostIcon"}},
+      {"spirit",
+       {"misExercise", "misGeneralHeartIncreaseMenuItem"},
+       {"mitClose", "misCloseMenuItem"},
+       {"sprGlow", "MinBMF", "MaxBMF"}},
+      {"promotion",
+       {"misImprove"},
+       {"pCancelMenuItem"},
+       {"sprTitle", "pBMFontTitle", "sprPortrait", "sprNextShade", "sprVitIcon"}},
+      {"soldiers",
+       {"misSoldierPhalanx11MenuItem"},
+       {"miscloseMenuItem"},
+       {"sprTitle", "TitleLabel", "HPIcon", "MaxBFM"}},
+  };
+  for (const Window& window : windows) {
+    for (const char* button : window.taps) tap(button);
+    for (const char* extra : window.extras) EXPECT_FALSE(find(extra)) << window.name << " " << extra;
+    for (const char* close : window.closes) {
+      tap(close);
+      runFor(0.5f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolvar::test

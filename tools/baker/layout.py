@@ -270,6 +270,16 @@ class _LayoutSet:
         return "<config>\n" + "".join(f"  {line}\n" for line in lines) + "</config>\n"
 
 
+# How far a title ribbon stands above the top edge of its window.
+RIBBON_RISE = 24
+
+
+def titled_panel_file(width, height, cloth="", title=""):
+    """The picture of a window's frame of this size with its title ribbon drawn in, and the title's words when the
+    window has no title label of its own (content/art/shared/panels.py)."""
+    return f"png/panel_titled_{width:g}x{height:g}{''.join('_' + part for part in (cloth, title) if part)}.png"
+
+
 class Layout(_LayoutSet):
     """A set of xml/ui_config/<screen>UIConfig.xml, or of <screen> itself if that ends in .xml, with the house style."""
 
@@ -285,6 +295,11 @@ class Layout(_LayoutSet):
 
     def dialog(self, name, box, **common):
         return self.nine_slice(name, "panel", box, **common)
+
+    def titled_dialog(self, name, box, cloth="", title="", **common):
+        """The window's frame over the box, its title ribbon drawn in and standing above the box."""
+        picture = titled_panel_file(box.width, box.height, cloth, title)
+        return self.nine_slice(name, picture, Box(box.left, box.bottom, box.width, box.height + RIBBON_RISE), **common)
 
     def inner(self, name, box, **common):
         return self.nine_slice(name, "panel_inner", box, **common)

@@ -10,6 +10,7 @@ from baker.api import Sheet, picture
 from baker.draw import *
 from baker.draw import _define
 from content.art.campaign.world_map import mountain, pine, tree
+from content.art.shared.buttons import worded_tab
 
 frames = Sheet("conquest")
 
@@ -292,3 +293,6 @@ picture("png/conquest_map.jpg", land())
 for index in range(9):
     frames[f"state_region_{index + 1}"] = overlay(index)
     frames[f"state_emblem_{index + 1}"] = medallion(EMBLEMS[index], TONES[index], 48)
+
+worded_tab(frames, "conquest_tab_asktripod", "State", "wide")
+worded_tab(frames, "conquest_tab_forging", "Refine", "wide")

@@ -11,7 +11,7 @@ frames = Sheet("wddt")
 
 # The campaign screen
 
-frames["battle_card"] = Picture(
+BATTLE_CARD = Picture(
     300,
     150,
     rect(4, 4, 292, 44, linear((0, INK, 0.75), (1, INK, 0)), stroke=None),
@@ -21,6 +21,7 @@ frames["battle_card"] = Picture(
     inset((300, 150), 3.5, r=5, stroke=GILT, width=3),
     corners(300, 150, path("M1 7Q1 1 7 1H20L1 20Z", GILT, width=1.1)),
 )
+frames["battle_card"] = BATTLE_CARD
 frames["battle_lock"] = medallion("padlock", IRON, 56)
 frames["battle_won"] = medallion("laurels-trophy", RED, 56)
 

@@ -2,6 +2,7 @@
 
 from baker.api import Sheet, picture
 from baker.draw import *
+from content.art.shared.buttons import worded_tab
 from content.art.shared.panels import GILT
 
 frames = Sheet("button_04")
@@ -16,3 +17,6 @@ frames["u_01_344"] = Picture(
     rect(3, 3, 319, 52, r=10, stroke=GILT, width=1.2, opacity=0.6),
 )
 picture("button/soldier1.png", Picture(60, 60, medallion("spears", BLUE, 56)))
+
+for key, word in (("message", "Standing"), ("territory", "Territory"), ("herorecord", "Heroes")):
+    worded_tab(frames, f"king_tab_{key}", word, "wide")

@@ -6,6 +6,7 @@ from collections import namedtuple
 
 from baker.api import Sheet, picture
 from baker.draw import *
+from content.art.campaign.frames import BATTLE_CARD
 from content.art.campaign.scenery import *
 from content.tables.campaign import route_of
 from content.tables.story import BATTLES
@@ -235,4 +236,5 @@ frames = Sheet("wddt")
 for number, (left, top) in enumerate(CARD_VIEWS):
     drawn = landscape(number)
     picture(f"png/worldMap{number or ''}.png", drawn.plus(BORDER))
-    frames[f"battle_landscape_{number}"] = Picture(292, 142, group(drawn, at=(-left * 0.8, -top * 0.8), scale=0.8))
+    view = Picture(292, 142, group(drawn, at=(-left * 0.8, -top * 0.8), scale=0.8))
+    frames[f"battle_card_{number}"] = Picture(300, 150, group(view, at=(4, 4)), BATTLE_CARD)

@@ -2,6 +2,7 @@
 
 from baker.api import Sheet
 from baker.draw import *
+from content.art.shared.buttons import COLOURS, SIZES, add_button, button
 from content.art.shared.panels import GILT
 
 frames = Sheet("button_06")
@@ -18,3 +19,12 @@ for number, (lift, sag) in enumerate(((6, 10), (14, 2)), 91):
         path(cloth, cel(ENEMY, 0, 12), width=2),
         icon("crossed-swords", 40, 26, 22, GOLD.light),
     )
+
+# The visited city's buttons that carry their words.
+for name, tone, word in (
+    ("attack", "red", "Attack"),
+    ("message", "blue", "Write"),
+    ("addfriend", "jade", "Befriend"),
+    ("deletefriend", "wood", "Unfriend"),
+):
+    add_button(frames, f"visit_{name}_button", button(*SIZES[""], COLOURS[tone]).plus(text(62, 28, word, 20)))

@@ -1,4 +1,4 @@
-"""Grades, lottery cards and emblems of the result panels."""
+"""Grades and lottery cards of the result panels."""
 from baker.api import Sheet
 from baker.draw import *
 from content.art.shared.icons import GEM
@@ -37,10 +37,6 @@ frames["lottery_marker"] = Picture(
     rect(9, 9, 62, 62, "none", r=10, stroke=WHITE, width=3.5),
 )
 
-frames["emblem_victory"] = Picture(
-    104, 104, glow(52, 52, 52, GOLD.light, 0.4), icon("laurels-trophy", 52, 52, 88, GOLD)
-)
-frames["emblem_defeat"] = Picture(104, 104, glow(52, 52, 52, BLACK, 0.5), icon("broken-shield", 52, 52, 84, STEEL))
 
 prizes["prize_cash"] = plate(SLATE, 56).plus(glow(28, 28, 26, JADE.light, 0.4), group(GEM, at=(7, 7), scale=1.5))
 prizes["prize_spirit"] = icon_plate("spark-spirit", PURPLE)

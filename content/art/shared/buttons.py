@@ -65,6 +65,21 @@ def tab(width, height, selected):
     )
 
 
+def worded_tab(sheet, name, word, size=""):
+    """The frames name, name_selected and name_disabled of a tab with its word drawn in, for a tab item that has no
+    caption of its own."""
+    width, height = TAB_SIZES[f"_{size}" if size else ""]
+    words = 16 if size == "small" else 18
+
+    def drawn(selected):
+        top = 1 if selected else 4
+        return tab(width, height, selected).plus(text(width / 2, (top + height) / 2 + words * 0.36, word, words))
+
+    sheet[name] = drawn(False)
+    sheet[f"{name}_selected"] = drawn(True)
+    sheet[f"{name}_disabled"] = drawn(False).disabled()
+
+
 def round_button(strokes, colour, size, turn=0):
     """A medallion with a sign made of strokes on a 64-point grid."""
     sign = group(rod(strokes, CREAM, 6.5, 1.8), rotate=turn, about=(32, 31.5))
@@ -101,3 +116,8 @@ TICK = rod("M8 15L13.5 21.5L24 7", "#7fe08a", 3.6, 1.3)
 frames["checkbox"] = sunken(30, NIGHT, edge=GOLD.dark)
 frames["checkbox_checked"] = sunken(30, NIGHT, edge=GOLD.dark).plus(TICK)
 frames["icon_tick"] = Picture(30, 30, TICK)
+
+# Buttons that carry their words, for items without a caption of their own.
+for name, word in (("min", "Least"), ("max", "Most")):
+    add_button(frames, f"button_{name}", button(*SIZES["_small"], COLOURS["wood"]).plus(text(42, 23, word, 16)))
+add_button(frames, "button_maximum", button(*SIZES[""], COLOURS["wood"]).plus(text(62, 28, "Maximum", 20)))

@@ -2,8 +2,8 @@
 
 from baker.api import Sheet, picture
 from baker.draw import *
-from content.art.shared.buttons import tab
-from content.art.shared.panels import GILT, sunken, trimmed
+from content.art.shared.buttons import tab, worded_tab
+from content.art.shared.panels import GILT, ribbon, sunken, trimmed
 
 frames = Sheet("button_06")
 
@@ -51,3 +51,15 @@ picture("button/zhandoushibai.png", hub_row("broken-shield", RED))
 picture("button/haoyoutubiao.png", hub_row("person", Tone(WHITE, "#c8d0da")))
 picture("button/sousuokuang.png", sunken((220, 36), Tone("#efe2c0", "#fffaf0"), edge=GOLD.dark))
 picture("button/sousuo.png", medallion("magnifying-glass", JADE, 44))
+
+for number, word in enumerate(("Letters", "Reports", "Friends"), 1):
+    worded_tab(frames, f"mail_tab_{number}", word)
+frames["friends_ribbon"] = ribbon(320, 56).plus(text(160, 34, "Friends", 26))
+
+# The chat window at its one size: glass, the list's well at (41, 10) and the line to write in at (10, 287).
+picture(
+    "png/chat_window.png",
+    trimmed((588, 334), NIGHT, opacity=0.84).plus(
+        group(sunken((451, 272), NIGHT), at=(41, 10)), group(sunken((458, 34), NIGHT, r=7), at=(10, 287))
+    ),
+)

@@ -2,7 +2,8 @@
 
 from baker.api import Sheet
 from baker.draw import *
-from content.art.shared.panels import GILT, trimmed
+from content.art.shared.buttons import worded_tab
+from content.art.shared.panels import GILT, fading, trimmed
 
 frames = Sheet("button_06")
 
@@ -50,9 +51,17 @@ frames["deed_complete"] = Picture(
     54, 54, glow(27, 27, 27, GOLD.light, 0.7), icon("present", 27, 27, 34, GOLD), sparkle(44, 12, 6)
 )
 frames["deed_claimed"] = Picture(54, 54, circle(27, 27, 17, JADE), rod([(18, 27), (25, 34), (37, 20)], WHITE, 3.5, 1))
-frames["deed_count_badge"] = Picture(26, 26, circle(13, 13, 12, GILT, width=1.2), circle(13, 13, 10, RED, stroke=None))
-frames["deed_chest"] = Picture(
-    110, 110, glow(55, 55, 55, GOLD.light, 0.35), icon("open-treasure-chest", 55, 55, 76, GOLD)
-)
 
 frames["truce_sign"] = Picture(28, 28, icon("flying-flag", 14, 14, 25, Tone(WHITE, "#bcd6ee"), width=1.2))
+
+worded_tab(frames, "deed_tab_road", "Career", "wide")
+worded_tab(frames, "deed_tab_fight", "Battles", "wide")
+
+# A cell whose top third holds a heading band, so that a stretched cell keeps the band at its top.
+frames["cell_headed"] = Picture(
+    90,
+    126,
+    trimmed((90, 126), Tone("#43556c", "#2b384a"), trim="#62768f"),
+    rect(3, 6, 84, 30, fading("#0d1118", 0.7), stroke=None),
+    [rect(3, y, 84, 1, fading(GOLD.dark, 1), stroke=None) for y in (5.5, 35.5)],
+)

@@ -2,7 +2,7 @@
 
 from baker.api import Sheet
 from baker.draw import *
-from content.art.shared.buttons import add_button, button
+from content.art.shared.buttons import add_button, button, worded_tab
 from content.art.shared.panels import GILT, ribbon, sunken, trimmed
 
 frames = Sheet("button_06")
@@ -15,6 +15,10 @@ def corner_mark(words, colour):
         40, 18, path("M1 1.5H38.5L34 9L38.5 16.5H1Z", colour, width=1.1), text(17.5, 13, words, 11, WHITE, width=1.8)
     )
 
+
+for key, word in (("hot", "Popular"), ("item", "Supplies"), ("equipment", "Arms"), ("treasure", "Treasures")):
+    worded_tab(frames, f"shop_tab_{key}", word)
+worded_tab(frames, "shop_tab_gold", "For Gold")
 
 # The good's icon lies behind the card, and shows through the window.
 frames["shop_card"] = Picture(
@@ -50,3 +54,5 @@ add_button(frames, "buy_max", button(56, 34, WOOD).plus(text(28, 22, "Max", 16))
 frames["recharge_title"] = ribbon(320, 56).plus(text(160, 32, "Get Cash", 26, "#ffe9a8"))
 frames["recharge_notice"] = trimmed((420, 50), PARCHMENT, trim="#a87a42").plus(icon("cut-diamond", 30, 25, 30, JADE))
 frames["recharge_row"] = trimmed((388, 64), CARD, trim="#7188a5")
+
+add_button(frames, "recharge_buy_button", button(84, 34, JADE).plus(text(42, 23, "Buy", 16)))

@@ -84,7 +84,6 @@ void FightFailLayer::addHint(const Layout& layout, const char* key) {
 
 void FightFailLayer::initWithFightSettlementState(const FightSettlementState& settlement) {
   const Layout layout = layoutOf(kPlayerSet);
-  layout.add(this, "sprEmblem");
   layout.caption(this, "lbHintTitle", "RewardTitle", {1});
   addGain(layout, "lbHeroExp", "HeroExp", settlement.getGeneralExp(), 2);
 }
@@ -98,7 +97,6 @@ void FightFailLayer::initWithBattleSettlementState(const BattleSettlementState& 
 
 void FightFailLayer::initWithNpcFightSettltementState() {
   const Layout layout = layoutOf(kNpcSet);
-  layout.add(this, "sprEmblem");
   addHint(layout, "Message3");
 }
 

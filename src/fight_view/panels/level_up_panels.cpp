@@ -55,9 +55,11 @@ LevelUps panelsFor(const FightParams& params, const SettledLevels& settlement, i
 
 bool LevelUpPanel::addFrame(const Layout& layout, engine::Callback<> closed) {
   if (layout.config().entryType("item").empty()) return false;
-  layout.addAll(this, {"sprShadow", "csBg1", "csBg2", "sprTitleBG"});
+  closed_ = std::move(closed);
+  layout.addAll(this, {"csBg1", "csBg2"});
   layout.caption(this, "lbTitle", "title");
-  layout.button(layout.menu(this, "menu"), "item", [closed] { closed(); });
+  // The owner's call alone: no button sound.
+  layout.item(layout.menu(this, "menu"), "item", {this, &LevelUpPanel::menuCallback});
   layout.caption(this, "lbItemText", "button");
   return true;
 }

@@ -19,6 +19,8 @@ class LevelUpPanel : public engine::Layer {
   /// A flag by which the owner puts its panels in sequence; the panel itself never reads it.
   void enableLayer(bool enabled) { enabled_ = enabled; }
   bool isLayerEnabled() const { return enabled_; }
+  /// The button: hands control back to the owner, who removes the panel.
+  void menuCallback() { closed_(); }
 
  protected:
   /// False when the layout cannot be read.
@@ -26,6 +28,7 @@ class LevelUpPanel : public engine::Layer {
 
  private:
   bool enabled_ = true;
+  engine::Callback<> closed_;
 };
 
 /// Tells of the player's new level or rank.

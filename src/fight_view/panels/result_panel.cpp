@@ -50,7 +50,6 @@ void ResultPanel::openTowerSelection(int level, bool fightAgain, int tag) {
 void ResultPanel::addFrame(const Layout& layout, const std::string& prefix, int sliceCount) {
   for (int slice = 1; slice <= sliceCount; ++slice)
     layout.add(this, slice == 1 ? prefix : prefix + std::to_string(slice));
-  layout.add(this, "sprTitleBG");
   layout.caption(this, "lbTitle", "Title", {1});
 }
 

@@ -21,7 +21,7 @@ constexpr std::size_t kCashGap = 10;
 void FightVictoryLayer::initWithParams() {
   addShade();
   addFrame(layout_, "pBG", 3);
-  layout_.addAll(this, {"sprHeroWordBG", "sprPrizeRays"});
+  layout_.add(this, "sprHeroWordBG");
   const FightType type = params().getFightType();
   addWords(layout_, type == FightType::Battle ? params().getWinWords()
                     : type == FightType::Npc  ? randomWords(layout_, "npc_word_", 5)
@@ -69,7 +69,6 @@ void FightVictoryLayer::initWithFightSettlementState(FightSettlementState* settl
   const Layout layout = layoutOf(kPlayerSet);
   lottery_->layOutCards(layout, settlement->getVecItemsId());
   enemyName_->setString(params().getEnemyHeroState()->getName());
-  layout.add(this, "sprEmblem");
   addPrizedGain(layout, "lbPrestige", "Pretige", settlement->getPrestige(), 2, kTagPrestige);
   addPrizedGain(layout, "lbHeroExp", "HeroExp", settlement->getGeneralExp(), 2, kTagHeroExp);
   if (params().getFightType() != FightType::PlayerOther) return;

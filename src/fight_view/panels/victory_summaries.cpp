@@ -23,7 +23,6 @@ void FightVictoryLayer::initWithNpcFightSettlementState(const NpcFightSettlement
   const Layout layout = layoutOf(kNpcSet);
   addShade();
   addFrame(layout, "pBG", 4);
-  layout.add(this, "sprEmblem");
   addWords(layout, randomWords(layout, "npc_word_", 5));
   addHero(layout, "", *params().getEnemyHeroState(), false);
   layout.caption(this, "lbRewardTitle", "RewardTitle", {1});
@@ -64,8 +63,6 @@ void FightVictoryLayer::initWithSkyLevelSettlementState(const SkyLevelSettlement
   if (const SkyLevelInfo* info = GameInfo::sharedInfo()->getSkyLevelInfo(level); info && info->hasExReward()) {
     int number = 0;
     for (const int id : info->getVecExReward()) addTowerExtra(layout, id, ++number);
-  } else {
-    layout.caption(this, "lbNoExReward", "noExReward", {1});
   }
   addTowerGains(layout, settlement);
   addFeedback();

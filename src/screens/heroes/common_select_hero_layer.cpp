@@ -45,9 +45,7 @@ bool CommonSelectHeroLayer::init(engine::Dictionary* heroes, int mode, JoinedCal
   useViewState(CommonSelectHeroLayerViewState::shareViewState());
 
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprTitle", "sprHeroNameBG"});
-  layout_.caption(this, "pBMFontTitle", mode == kViewOnly ? "titleView" : "title");
-  noHeroes_ = layout_.caption(this, "pTtfNoHero", "noHero");
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprHeroNameBG"});
   addButtons();
   cards_ = layout_.scrollMenu(this, "pHeroMenu", {1, kTagCards});
   ScrollArrows::attach(cards_, layout_.add(this, "sprArrowLeft", {4, kTagLeftArrow}),
@@ -80,10 +78,7 @@ void CommonSelectHeroLayer::addButtons() {
 void CommonSelectHeroLayer::addFigures() {
   int tag = kTagName;
   const auto label = [&](const std::string& entry) { return layout_.label(this, entry, "", {3, tag++}); };
-  const auto figure = [&](const std::string& stem) {
-    layout_.add(this, "spr" + stem + "Icon");
-    return label("pTtf" + stem);
-  };
+  const auto figure = [&](const std::string& stem) { return label("pTtf" + stem); };
   name_ = label("pTtfHeroName");
   hp_ = figure("Hp");
   soldiers_ = figure("Soldier");
@@ -106,7 +101,6 @@ void CommonSelectHeroLayer::refreshHeroMenu() {
     cards_->addChild(card, 1, uuid);
     if (!chosenItem_) selectHeroCallback(card);
   }
-  noHeroes_->setVisible(!chosenItem_);
   refreshHeroInfo();
 }
 

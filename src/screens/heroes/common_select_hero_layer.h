@@ -52,7 +52,6 @@ class CommonSelectHeroLayer : public Screen {
   int extra_ = 0;
   ScrollMenu* cards_ = nullptr;
   engine::Node* chosenItem_ = nullptr;
-  engine::Node* noHeroes_ = nullptr;
   engine::Label* name_ = nullptr;
   engine::Label* hp_ = nullptr;
   engine::Label* soldiers_ = nullptr;

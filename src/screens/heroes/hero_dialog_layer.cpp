@@ -71,9 +71,7 @@ bool HeroDialogLayer::init(HeroDialogKind kind) {
 void HeroDialogLayer::createHeroHistoryDialog() {
   const Layout layout = layoutOf(kHistorySet);
   const HeroState& hero = heroModel().hero();
-  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteRightInside", "sprTitle"});
-  layout.icon(this, "sprPortrait", hero.getPicture());
-  layout.icon(this, "sprShade", hero.getShade());
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteRightInside"});
   layout.label(this, "titleLabel", hero.getName() + layout.text("History"));
   layout.label(this, "label", hero.getBiography());
   layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose", {this, &HeroDialogLayer::menuCloseCallback});
@@ -81,9 +79,7 @@ void HeroDialogLayer::createHeroHistoryDialog() {
 
 void HeroDialogLayer::createExerciseDialog() {
   const Layout layout = layoutOf(kTrainingSet);
-  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteBgInside", "sprTitle", "sprGeneralHeartBg"});
-  layout.caption(this, "titleLabel", "Training");
-  layout.caption(this, "GeneralHeartNameLabel", "Spirit");
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteBgInside", "sprGeneralHeartBg"});
   layout.add(this, "GeneralHeartSprite", {.tag = kTagSpiritIcon});
   spirit_ = layout.label(this, "GeneralHeartLabel", "", {.tag = kTagSpirit});
 
@@ -97,7 +93,6 @@ void HeroDialogLayer::createExerciseDialog() {
   for (const RowEntries& row : kRows) {
     const std::string prefix = row.prefix;
     const auto number = [&](const char* entry) { return layout.label(this, prefix + entry, "", {.tag = tag++}); };
-    for (const char* picture : {"RowBg", "Icon", "CostIcon"}) layout.add(this, prefix + picture);
     layout.caption(this, prefix + "NameLabel", prefix, {.tag = tag++});
     layout.caption(this, prefix + "ArrowLabel", "Arrow");
     rows_.push_back({row.type, number("NumLabel"), number("Num2Label"), number("NextStepNeedSpiritLabel")});

@@ -50,7 +50,7 @@ std::string outOf(int part, int whole) { return std::to_string(part) + " / " + s
 
 bool HeroInfoLayer::init() {
   heroModel().setCurrentHeroNum(0);
-  layout_.addAll(this, {"scale9SpriteBg", "NameBGSprite", "sprDivider", "commonBarNodeExpBg"});
+  layout_.addAll(this, {"scale9SpriteBg", "NameBGSprite", "commonBarNodeExpBg"});
   for (int tag = 0; tag < std::ssize(kMarkers); ++tag) markers_[tag] = layout_.add(this, kMarkers[tag].entry, {1, tag});
   portrait_ = layout_.sprite(this, "headPicSprite", {.tag = kTagPortrait});
   shade_ = layout_.sprite(this, "sprShade", {.tag = kTagShade});
@@ -66,13 +66,11 @@ bool HeroInfoLayer::init() {
 void HeroInfoLayer::addFigures() {
   // A caption's tag is the one before its value's.
   const auto figure = [this](const std::string& stem, const std::string& key, int tag) {
-    layout_.add(this, stem + "Icon");
     layout_.caption(this, stem + "Label", key, {1, tag - 1});
     return layout_.label(this, stem + "NumLabel", "", {1, tag});
   };
   name_ = layout_.label(this, "NameLabel", "", {.tag = kTagName});
   staticName_ = layout_.label(this, "nameNumLabel", "", {.tag = kTagStaticName});
-  nickname_ = layout_.label(this, "nickNameLabel", "");
   hp_ = figure("HP", "HP", kTagHp);
   soldiers_ = figure("soldier", "SoldierNum", kTagSoldiers);
   vitality_ = figure("CON", "CON", kTagVitality);
@@ -113,7 +111,6 @@ void HeroInfoLayer::refresh() {
   name_->setString(hero.getName());
   name_->setColor(hero.getColor());
   staticName_->setString(hero.getName());
-  nickname_->setString(hero.getNickName());
   hp_->setString(outOf(hero.getHp(), hero.getHpMax()));
   soldiers_->setString(outOf(heroModel().getCurrentHeroPlacedSoldiers(), hero.getSoldierCountMax()));
   vitality_->setString(std::to_string(hero.getTotalVit()));

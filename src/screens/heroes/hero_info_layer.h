@@ -46,7 +46,6 @@ class HeroInfoLayer : public Screen {
   engine::Sprite* shade_ = nullptr;
   engine::Label* name_ = nullptr;
   engine::Label* staticName_ = nullptr;
-  engine::Label* nickname_ = nullptr;
   engine::Label* hp_ = nullptr;
   engine::Label* soldiers_ = nullptr;
   engine::Label* vitality_ = nullptr;

@@ -63,7 +63,7 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
   model.setClickButtonIndex(0);
   setExitCallback(std::move(exit));
 
-  layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteSkillBg", "scale9SpritePhalanxBg", "sprHeroTitle", "sprFront"});
+  layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteSkillBg", "scale9SpritePhalanxBg", "sprHeroTitle"});
   // The panel goes back to the first hero, whom everything below shows.
   addChild(HeroInfoLayer::create(), kPanelZ);
   addLabels();
@@ -98,8 +98,6 @@ void HeroLayer::setExitCallback(ExitCallback exit) {
 }
 
 void HeroLayer::addLabels() {
-  layout_.caption(this, "TitleLabel", "Title");
-  layout_.caption(this, "FrontLabel", "Front");
   layout_.caption(this, "CurHeroIndexTextLabel", "CurHeroIndex");
   layout_.caption(this, "CouldEditPhalanxLabel", "CouldEditPhalanx", {.tag = kTagOccupiedCaption});
   heroNumber_ = layout_.label(this, "CurHeroIndexLabel", "", {.tag = kTagHeroNumber});

@@ -38,9 +38,8 @@ bool HeroUpgradeLayer::init(HeroState* hero) {
   if (!hero) return false;
   hero_ = hero;
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "sprTitle", "sprPureSpiritBG", "sprPureSpiritIcon", "pCommonBarNodeExpBg",
-                        "sprLeftBG", "sprRightBG"});
-  layout_.caption(this, "pBMFontTitle", "title");
+  layout_.addAll(
+      this, {"pBG", "pBG2", "sprPureSpiritBG", "sprPureSpiritIcon", "pCommonBarNodeExpBg", "sprLeftBG", "sprRightBG"});
   layout_.caption(this, "pBMFontGrowth", "growth");
   pureSpirit_ = layout_.label(this, "pTtfPureSpirit", "", {3, kTagPureSpirit});
   growthBar_ = layout_.bar(this, "pCommonBarNodeExp", {.tag = kTagGrowthBar});
@@ -60,7 +59,6 @@ bool HeroUpgradeLayer::init(HeroState* hero) {
 void HeroUpgradeLayer::addPreview() {
   const auto row = [this](const std::string& name, const char* key, int total, int rate) {
     const int gain = rules::promotionGain(hero_->getQuality(), rate, hero_->getLv());
-    layout_.add(this, "spr" + name + "Icon");
     layout_.caption(this, "pBMFont" + name, key);
     layout_.label(this, "pTtfSour" + name, std::to_string(total));
     layout_.caption(this, "pTtf" + name + "Arrow", "arrow");
@@ -70,10 +68,6 @@ void HeroUpgradeLayer::addPreview() {
   row("Lead", "lead", hero_->getTotalLead(), hero_->getLeadRate());
   row("Str", "str", hero_->getTotalStr(), hero_->getStrRate());
   row("Int", "int", hero_->getTotalInt(), hero_->getIntRate());
-
-  const int nextRarity = rarityOfQuality(rules::promotedQuality(hero_->getQuality()));
-  layout_.icon(this, "sprPortrait", hero_->getPicture());
-  layout_.icon(this, "sprNextShade", qualityShade(nextRarity, kHighestRarity));
 }
 
 void HeroUpgradeLayer::addButtons() {

@@ -49,8 +49,7 @@ bool SelectedSoldierLayer::init() {
   const std::vector<int> codes = listedCodes();
 
   layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteRight", "scale9SpriteRightInside",
-                        "sprTitle", "InputBackgroudSprite", "sprLeftBG", "sprRightBG"});
-  layout_.caption(this, "TitleLabel", "Title");
+                        "InputBackgroudSprite", "sprLeftBG", "sprRightBG"});
   layout_.caption(this, "NoEnoughEditSoldierLabel", "NoEnoughEditSoldier", {.tag = kTagNoSoldiers})
       ->setVisible(codes.empty());
   addList(codes);
@@ -117,7 +116,6 @@ void SelectedSoldierLayer::addFormationMap() {
 void SelectedSoldierLayer::addFigures() {
   // A caption's tag is the one before its value's.
   const auto figure = [this](const std::string& key, int tag) {
-    layout_.add(this, key + "Icon");
     layout_.caption(this, key + "NameLabel", key, {.tag = tag - 1});
     return layout_.label(this, key + "NumLabel", "", {.tag = tag});
   };
@@ -135,7 +133,8 @@ void SelectedSoldierLayer::addButtons() {
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
   layout_.button(menu, "misSliderLeftMenuItem", {this, &Self::menuSliderLeftMenuItemCallback}, {.tag = kTagMinus});
   layout_.button(menu, "misSliderRightMenuItem", {this, &Self::menuSliderRightMenuItemCallback}, {.tag = kTagPlus});
-  layout_.button(menu, "misMaxMenuItem", {this, &Self::menuMaxMenuItemCallback}, "MaxBFM", "Max", {.tag = kTagMaximum});
+  // The button carries its word.
+  layout_.button(menu, "misMaxMenuItem", {this, &Self::menuMaxMenuItemCallback}, {.tag = kTagMaximum});
   layout_.button(menu, "misbianruMenuItem", {this, &Self::menubianruMenuItemCallback}, "bianruBFM", "Add",
                  {.tag = kTagAdd});
   layout_.button(menu, "miscloseMenuItem", {this, &Self::menucloseMenuItemCallback}, {.tag = kTagClose});

@@ -5,7 +5,7 @@ namespace tolvar {
 PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, PurchaseFormTags tags,
                              const std::function<void(PurchaseButton)>& pressed) {
   layout.addAll(layout.add(parent, "sprBg"), {"sprBgInside", "sprBgInside2"});
-  layout.addAll(parent, {"sprGlow", "sprIcon", "sprNameBG", "UnitPriceIcon", "UnitPriceNum", "TotalPriceIcon"});
+  layout.addAll(parent, {"sprIcon", "sprNameBG", "UnitPriceIcon", "UnitPriceNum", "TotalPriceIcon"});
   layout.caption(parent, "spiritName", layout.string("nameKey"));
   layout.caption(parent, "UnitPriceBMF", "UnitPrice");
   layout.caption(parent, "TotalPriceBMF", "TotalPrice");
@@ -20,8 +20,9 @@ PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, Purchas
   };
   add("pSubMenuItemSprite", PurchaseButton::Minus);
   add("pAddMenuItemSprite", PurchaseButton::Plus);
-  centered(layout.caption(add("pMinMenuItemSprite", PurchaseButton::Minimum), "MinBMF", "Min"));
-  centered(layout.caption(add("pMaxMenuItemSprite", PurchaseButton::Maximum), "MaxBMF", "Max"));
+  // The two buttons carry their words.
+  add("pMinMenuItemSprite", PurchaseButton::Minimum);
+  add("pMaxMenuItemSprite", PurchaseButton::Maximum);
   centered(layout.caption(add("mitBuy", PurchaseButton::Buy), "BuyBMF", "OK"));
   centered(layout.caption(add("mitClose", PurchaseButton::Cancel), "CloseBMF", "Cancel"));
   return form;

@@ -55,7 +55,7 @@ std::string truceText(float truce) {
 
 PlayerInfoDialog::PlayerInfoDialog(FriendState* player) : player_(player) {
   useViewState(PlayerInfoDialogViewState::shareViewState());
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4", "sprTitleBG"});
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4"});
   addShade();
   addPortrait();
   addButtons();

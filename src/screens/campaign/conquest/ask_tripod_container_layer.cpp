@@ -34,9 +34,9 @@ bool AskTripodContainerLayer::init() {
   layout.add(this, "scale9SpriteBg");
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
   stateTab_ = layout.button(menu, "mis_asktripod_menu_item", {this, &AskTripodContainerLayer::showStateTab},
-                            "bmf_asktripod_tab", "StateTab", {.tag = kStateTabTag});
+                            {.tag = kStateTabTag});
   forgingTab_ = layout.button(menu, "mis_forging_menu_item", {this, &AskTripodContainerLayer::showForgingTab},
-                              "bmf_forging_tab", "ForgingTab", {.tag = kForgingTabTag});
+                              {.tag = kForgingTabTag});
   layout.item(menu, "mis_back", {this, &AskTripodContainerLayer::back}, {.tag = kBackTag});
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});

@@ -12,7 +12,6 @@ PackageFullDialog::PackageFullDialog(engine::Callback<> confirmed) {
   addShade();
   Node* panel = layout.add(this, "sprBG");
   layout.add(panel, "sprBG2");
-  layout.add(panel, "sprTitleRibbon");
   layout.caption(panel, "pBMFontTitle", "packageFullDialogTitle");
   layout.caption(this, "pTtfContent", "packageFullDialogContent", {1});
   engine::Menu* menu = layout.menu(this, "pMenu", {2});
@@ -39,8 +38,8 @@ TowerDialog::TowerDialog(const Layout& layout, std::initializer_list<const char*
 }
 
 SkyLevelPackageDialog::SkyLevelPackageDialog(Handler cancel, Handler confirm)
-    : TowerDialog(Layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog"),
-                  {"s9sDlgBg", "s9sContentBg", "sprTitleRibbon"}, std::move(cancel), std::move(confirm)) {
+    : TowerDialog(Layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog"), {"s9sDlgBg", "s9sContentBg"},
+                  std::move(cancel), std::move(confirm)) {
   Layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog").caption(this, "lbTitle", "title");
 }
 

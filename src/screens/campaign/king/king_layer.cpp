@@ -39,9 +39,9 @@ KingLayer::KingLayer(PlayerState* player, SoldierCounts* soldierCounts, const Ci
   layout_.add(this, "scale9SpriteBg");
   engine::Menu* menu = addTo(this, engine::Menu::createAtOrigin(), {0, kTagMenu});
   const engine::MenuCallback pressed{this, &KingLayer::menuCallback};
-  tabs_ = {layout_.button(menu, "mitMessage", pressed, "TabLabel", "Information", {.tag = kTagInformationItem}),
-           layout_.button(menu, "mitTerritory", pressed, "TabLabel", "Territory", {.tag = kTagTerritoryItem}),
-           layout_.button(menu, "mitHeroRecord", pressed, "TabLabel", "HeroRecord", {.tag = kTagHeroRecordItem})};
+  tabs_ = {layout_.button(menu, "mitMessage", pressed, {.tag = kTagInformationItem}),
+           layout_.button(menu, "mitTerritory", pressed, {.tag = kTagTerritoryItem}),
+           layout_.button(menu, "mitHeroRecord", pressed, {.tag = kTagHeroRecordItem})};
   layout_.button(menu, "mitBack", pressed, {.tag = kTagBack});
   selecteIndexMenu(KingModel3Object::kInformationTab);
   addToast(kToastPlace);

@@ -67,16 +67,17 @@ Node* createCard(const Layout& layout, int battleId) {
   const BattleState* state = battleModel().battleState(battleId);
   const int progress = orEmpty(state, &BattleState::getBattleProgress);
 
-  Node* card = layout.sprite(nullptr, "FlagAndFrameSprite");
+  // Each landscape has its own card.
+  Node* card =
+      layout.icon(nullptr, "FlagAndFrameSprite", "battle_card_" + std::to_string(battleBackground(battleId)) + ".png");
   // A tap on the card opens its map.
   if (isOpen(battleId)) engine::TextureCache::shared().decodeAhead(battleBackdropFile(battleId));
-  Node* landscape = layout.sprite(card, "LandscapeSprite" + std::to_string(battleBackground(battleId)));
   layout.label(card, "ContentLabel", orEmpty(info, &BattleInfo::getBattleName), {.tag = kNameTag});
   if (isOpen(battleId)) {
     layout.caption(card, "FinishTextLabel", "CompleteDegree", {.tag = kProgressCaptionTag});
     layout.label(card, "FinishNumLabel", std::to_string(progress) + "%", {.tag = kProgressTag});
   } else {
-    for (Node* picture : {card, landscape}) picture->setColor(engine::kGray);
+    card->setColor(engine::kGray);
     layout.sprite(card, "LockSprite", {.tag = kLockTag});
     layout.caption(card, "LevelTextLabel", "King", {.tag = kLevelCaptionTag});
     const int level = state ? state->getOpenLockLevel() : orEmpty(info, &BattleInfo::getOpenLockLevel);

@@ -145,10 +145,10 @@ void PlayerMapLayer::addButtons() {
   menu_ = layout_.menu(this, "pMenu", {kMenuZ, kTagMenu});
   const engine::MenuCallback pressed{this, &PlayerMapLayer::menuCallback};
   layout_.button(menu_, "menuItemback", pressed, {kButtonZ, kTagBack});
-  auto* attack =
-      layout_.button(menu_, "menuItemAttack", pressed, "pBMFontAttack", "buttonTip3", {kButtonZ, kTagAttack});
+  // The attack, message and friendship buttons carry their words.
+  auto* attack = layout_.button(menu_, "menuItemAttack", pressed, {kButtonZ, kTagAttack});
   if (player_->getTruceTime() > 0) setButtonEnabled(attack, false);
-  layout_.button(menu_, "menuItemMessage", pressed, "pBMFontMessage", "buttonTip4", {kButtonZ, kTagMessage});
+  layout_.button(menu_, "menuItemMessage", pressed, {kButtonZ, kTagMessage});
   showFriendButton(player_->getIsFriend());
   detectButton_ =
       layout_.button(menu_, "menuItemDetect", pressed, "pBMFontDetect", "buttonTip2", {kButtonZ, kTagDetect});
@@ -159,10 +159,8 @@ void PlayerMapLayer::addButtons() {
 void PlayerMapLayer::showFriendButton(bool isFriend) {
   if (friendButton_) friendButton_->removeFromParent();
   const engine::MenuCallback pressed{this, &PlayerMapLayer::menuCallback};
-  friendButton_ = isFriend ? layout_.button(menu_, "menuItemDeleteFriend", pressed, "pBMFontDeleteFriend", "buttonTip6",
-                                            {kButtonZ, kTagDeleteFriend})
-                           : layout_.button(menu_, "menuItemAddFriend", pressed, "pBMFontAddFriend", "buttonTip5",
-                                            {kButtonZ, kTagAddFriend});
+  friendButton_ = isFriend ? layout_.button(menu_, "menuItemDeleteFriend", pressed, {kButtonZ, kTagDeleteFriend})
+                           : layout_.button(menu_, "menuItemAddFriend", pressed, {kButtonZ, kTagAddFriend});
 }
 
 void PlayerMapLayer::setHeroInfo() {

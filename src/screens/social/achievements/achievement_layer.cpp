@@ -31,7 +31,7 @@ AchievementLayer::AchievementLayer(engine::Dictionary* claimedDictionary, engine
 
   addShade();
   layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteRight", "scale9SpriteRightTop",
-                        "scale9SpriteRightBottom", "sprDescriptionHeader", "sprRewardHeader", "sprRewardPicture"});
+                        "scale9SpriteRightBottom"});
   layout_.caption(this, "AchieveMentDescriptionLabel", "AchieveMentDescription", {.tag = kTagDescriptionCaption});
   layout_.caption(this, "AchieveMentRewardLabel", "AchieveMentReward", {.tag = kTagRewardCaption});
   addTabs();
@@ -46,13 +46,12 @@ void AchievementLayer::addTabs() {
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
   tabs_[kRoadTab] = {
       layout_.button(menu, "misAchievementRoadMenuItem", {this, &AchievementLayer::menuAchievementRoadMenuItemCallback},
-                     "TabLabel", "RoadTab", {.tag = kTagRoadTab}),
-      layout_.sprite(this, "sprRoadBadge"), layout_.label(this, "roadRewardNum", "", {.tag = kTagRoadCount})};
-  tabs_[kFightTab] = {layout_.button(menu, "misAchievementFightMenuItem",
-                                     {this, &AchievementLayer::menuAchievementFightMenuItemCallback}, "TabLabel",
-                                     "FightTab", {.tag = kTagFightTab}),
-                      layout_.sprite(this, "sprFightBadge"),
-                      layout_.label(this, "fightRewardNum", "", {.tag = kTagFightCount})};
+                     {.tag = kTagRoadTab}),
+      layout_.label(this, "roadRewardNum", "", {.tag = kTagRoadCount})};
+  tabs_[kFightTab] = {
+      layout_.button(menu, "misAchievementFightMenuItem",
+                     {this, &AchievementLayer::menuAchievementFightMenuItemCallback}, {.tag = kTagFightTab}),
+      layout_.label(this, "fightRewardNum", "", {.tag = kTagFightCount})};
   layout_.button(menu, "misCloseMenuItem", {this, &AchievementLayer::menuCloseMenuItemCallback}, {.tag = kTagClose});
 }
 
@@ -107,7 +106,6 @@ void AchievementLayer::refreshTabs() {
 void AchievementLayer::Tab::showCount(int waiting) const {
   count->setString(std::to_string(waiting));
   count->setVisible(waiting != 0);
-  badge->setVisible(waiting != 0);
 }
 
 void AchievementLayer::menuCloseMenuItemCallback() {

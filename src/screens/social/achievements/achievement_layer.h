@@ -23,10 +23,9 @@ class AchievementLayer : public Screen {
  private:
   enum TabIndex { kRoadTab, kFightTab };
 
-  /// A tab's button, and the badge that counts the rewards waiting behind it.
+  /// A tab's button, and the count of the rewards waiting behind it.
   struct Tab {
     engine::MenuItem* button = nullptr;
-    Node* badge = nullptr;
     engine::Label* count = nullptr;
 
     void showCount(int waiting) const;

@@ -216,8 +216,7 @@ void AchievementRoadLayer::showReminder() {
   achievementModel().setIsNeedToShowTipDialog(false);
   const std::string text = achievementModel().GetNotReceiveAchievementNameStr();
   if (text.empty()) return;
-  Node* title = layout().sprite(nullptr, "sprTipRibbon");
-  layout().caption(title, "useLabel", "TipTitle");
+  Node* title = layout().caption(nullptr, "useLabel", "TipTitle");
   addChild(CustomDialog::create(title, text, withButtonSound({this, &AchievementRoadLayer::menuCancelToCallBack}), {},
                                 CustomDialogVariant::OkOnly),
            11, kTagReminder);

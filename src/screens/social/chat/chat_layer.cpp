@@ -52,7 +52,6 @@ ChatManager& manager() { return *GameState::shareState()->getChatManager(); }
 
 ChatLayer::ChatLayer() {
   layout_.add(this, "sprBg", {0});
-  layout_.addAll(this, {"sprListWell", "sprEntryBox"});
   engine::Menu* menu = layout_.menu(this, "menu", {3, kTagMenu});
   layout_.item(menu, "itmSend", {this, &ChatLayer::menuCallback}, {.tag = kTagSend});
   layout_.caption(this, "lbSendButton", "send_button", {4});

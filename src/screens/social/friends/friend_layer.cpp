@@ -55,7 +55,6 @@ FriendLayer::FriendLayer(engine::Dictionary* friends)
   useViewState(FriendLayerViewState::shareViewState());
   addShade();
   layout_.addAll(this, {"sprBGHead", "pBG", "pBG2", "pBG3", "sprNameBG"});
-  layout_.caption(this, "pBMFontTitle", "title", {1});
   addButtons();
   addDetails();
   list_ = layout_.scrollMenu(this, "pFriendMenu", {1, kTagList});

@@ -19,8 +19,6 @@ InvitationLayer::InvitationLayer() {
   engine::Node* inner = layout_.add(background, "sprBG2", {0});
   inner->setPosition(
       {background->getContentSize().width / 2, background->getContentSize().height / 2 + inner->getPositionY()});
-  layout_.add(this, "sprTitleBG", {0});
-  layout_.caption(this, "pBMFontTitle", "title", {1});
   layout_.caption(this, "pTtfTip", "tip1", {1});
   engine::Menu* menu = layout_.menu(this, "pMenu", {2});
   // This dialog makes no sound.

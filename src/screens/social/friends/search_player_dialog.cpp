@@ -30,7 +30,7 @@ std::vector<engine::Retained<FriendState>> playersOf(engine::Array* players) {
 
 SearchPlayerDialog::SearchPlayerDialog(engine::Array* results) : results_(playersOf(results)) {
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "sprInputFrame", "sprHeadBG"});
+  layout_.addAll(this, {"pBG", "pBG2", "sprInputFrame"});
   engine::Menu* menu = layout_.menu(this, "pMenu", {5});
   layout_.button(menu, "menuItemCancel", [this] { close(); }, {2, kTagClose});
   layout_.button(menu, "menuItemSearch", [this] { search(); }, "pBMFontSearch", "buttonTip1", {2, kTagSearch});

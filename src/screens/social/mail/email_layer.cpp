@@ -46,7 +46,6 @@ enum Tag {
   kTagComposer,
   kTagBorder,
   kTagBusy,
-  kTagEmptyTip,
 };
 
 constexpr Tag kTypeButtons[] = {kTagAccept, kTagReply, kTagRevenge, kTagFightAgain, kTagChallenge};
@@ -82,8 +81,7 @@ std::optional<Tag> typeButton(int type, bool won) {
 
 EmailLayer::EmailLayer(engine::Dictionary* mails) : selection_(layout_, "pBorder", {4, kTagBorder}), mails_(mails) {
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4", "sprTitleBG"});
-  layout_.caption(this, "pBMFontTitle", "title", {1});
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4"});
   addButtons();
   addTabs();
   list_ = layout_.scrollMenu(this, "pEmailMenu", {1, kTagList});
@@ -113,15 +111,16 @@ void EmailLayer::addButtons() {
       {kTagReply, "Reply", "buttonTip6"},         {kTagWriteToFriend, "FindFriend", "buttonTip5"}};
   for (const Button& button : kButtons) {
     const std::string name = button.name;
-    layout_.button(menu_, "p" + name + "MenuItem", pressed, "pBMFont" + name, button.caption, {kButtonZ, button.tag});
+    // Both delete buttons take their caption from the one entry, centred on each.
+    const std::string caption = "pBMFont" + (button.tag == kTagDelete ? std::string("DeleteAll") : name);
+    layout_.button(menu_, "p" + name + "MenuItem", pressed, caption, button.caption, {kButtonZ, button.tag});
   }
 }
 
 void EmailLayer::addTabs() {
   tabs_ = layout_.menu(this, "pSelectMailTypeMenu", {1, kTagTabs});
   for (const auto& [section, entry] : kTabs) {
-    layout_.button(tabs_, entry, {this, &EmailLayer::selectMailTypeCallback}, "pBMFontTab",
-                   "tab" + std::to_string(section), {1, section});
+    layout_.button(tabs_, entry, {this, &EmailLayer::selectMailTypeCallback}, {1, section});
   }
   tabs_->getChildByTag<engine::MenuItem>(section_)->selected();
 }
@@ -157,8 +156,6 @@ void EmailLayer::refreshEmailMenu(bool markRead) {
     selection_.moveTo(list_->getMenuItemByIndex(0));
   }
   list_->setPositionByMenuItemIndex(0);
-  removeChildByTag(kTagEmptyTip);
-  if (mails.empty()) layout_.caption(this, "pTtfEmpty", "empty", {3, kTagEmptyTip});
   refreshEmailInfo(markRead);
 }
 

@@ -54,7 +54,7 @@ TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float
 FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
     : selection_(layout_, "pBorder", {3, kTagBorder}), friends_(friends) {
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprInputFriendNameBG", "sprTitleBG", "sprContentBG", "sprHeadBG"});
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprInputFriendNameBG", "sprTitleBG", "sprContentBG"});
   addEntries();
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
   layout_.button(menu, "pCancelMenuItem", {this, &FindFriendDialog::closeDialog}, {2, kTagClose});
@@ -72,11 +72,9 @@ FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
 }
 
 void FindFriendDialog::addEntries() {
-  layout_.caption(this, "pBMFontHead", "heading", {1});
   layout_.caption(this, "pBMFontNameTitle", "addressee", {0});
   name_ = layout_.label(this, "pTtfName", "", {4, kTagName});
   layout_.caption(this, "pBMFontTitle", "title", {0});
-  layout_.caption(this, "pBMFontNameFilter", "nameFilter", {0});
   const auto top = [](const Entry& entry) { return engine::Point{entry.rect.origin.x, entry.rect.maxY()}; };
   nameFilter_ = addEntry(this, kNameFilter, kNameFilter.rect.size.height, top(kNameFilter), kTagNameFilter);
   title_ = addEntry(this, kTitle, kTitle.rect.size.height, top(kTitle), kTagTitle);

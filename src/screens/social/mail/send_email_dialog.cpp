@@ -27,7 +27,7 @@ SendEmailDialog::SendEmailDialog(int receiverId, const std::string& receiverName
                                  Routes::Handler closed)
     : receiverId_(receiverId), closed_(std::move(closed)) {
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "sprTitleBG", "sprContentBG", "sprHeadBG"});
+  layout_.addAll(this, {"pBG", "pBG2", "sprTitleBG", "sprContentBG"});
   addButtons(hideAddFriend);
   addEntries(receiverName);
   addBusyIndicator({3, kTagBusy});
@@ -47,7 +47,6 @@ void SendEmailDialog::addButtons(bool hideAddFriend) {
 }
 
 void SendEmailDialog::addEntries(const std::string& receiverName) {
-  layout_.caption(this, "pBMFontHead", "letter", {1});
   layout_.caption(this, "pBMFontNameTitle", "addressee", {0});
   layout_.label(this, "pTtfName", receiverName, {0});
   layout_.caption(this, "pBMFontTitle", "title", {0});

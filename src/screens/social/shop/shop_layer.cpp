@@ -88,7 +88,7 @@ void ShopLayer::addTabs() {
   const auto shopTypeCallback = [this](Object* tab) { requestList(static_cast<ShopType>(tagOf(tab))); };
   for (const auto& [type, entry] : kTabs) {
     const int number = static_cast<int>(type);
-    layout_.button(tabs_, entry, shopTypeCallback, "pBMFontTab", "tab" + std::to_string(number), {2, number});
+    layout_.button(tabs_, entry, shopTypeCallback, {2, number});
   }
   markTab(type_);
 }

@@ -346,6 +346,8 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   kvo::UserPreferences::putString("announcementUrl", "http://127.0.0.1/news");
   enterCity();
   snapshot("city_news");
+  // The page's well and its words are painted into its background.
+  for (const char* extra : {"pBG2", "sprTitleRibbon", "pTtfNote"}) EXPECT_FALSE(find(extra)) << extra;
   // The news page closes on the same press with which the city asks whether to leave.
   expectBackAsksToLeave(
       "the news page", [this] { return !find("pBMFontClose"); }, 0);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <span>
 
 #include "app/multi_platform_invite.h"
 #include "platform/audio_manager.h"
@@ -30,6 +31,11 @@ using testing::MatchesRegex;
 
 constexpr char kChecks[] = "BeforeGameModel3Object";
 constexpr char kLoginTips[] = "LoginServersErrorTip";
+// Pieces that these screens do not add: what they showed is painted into the pictures of the pieces that they do.
+constexpr const char* kCreationExtras[] = {"scale9SpriteLeft", "sprTitleRibbon", "sprRays", "PortraitBMF",
+                                           "NickNameBMF"};
+constexpr const char* kSettingsExtras[] = {"scale9SpriteTip",   "TitleBMF",    "MusicIcon",
+                                           "ResetPasswordIcon", "AccountIcon", "CloseGameIcon"};
 
 class Account : public EntryJourney {
  protected:
@@ -43,6 +49,10 @@ class Account : public EntryJourney {
     openFunction("mitSetting");
     waitFor<SettingLayer>();
     runFor(0.6f);
+  }
+
+  void expectNoneOf(const char* screen, std::span<const char* const> extras) {
+    for (const char* extra : extras) EXPECT_FALSE(find(extra)) << screen << " adds " << extra;
   }
 
   void closeCityGreetings() {
@@ -82,6 +92,7 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   runFor(4);
   tap("mitRandomButton");
   snapshot("entry_creation");
+  expectNoneOf("character creation", kCreationExtras);
   tap("mitBeginGame");
   withoutGate(JavaVm::awaitHostTasks);
   EXPECT_EQ(lastField("nickname_photo", "photo"), "8");
@@ -434,6 +445,7 @@ TEST_F(Account, APlatformLooksBoundExactlyWhileItIsAndALostSessionLeavesForTheTi
   EXPECT_TRUE(isSelected("misRENRENMenuItem"));
   EXPECT_EQ(textOf("RENRENLabel"), lastField("sns_bind", "name"));
   snapshot("entry_settings");
+  expectNoneOf("the settings", kSettingsExtras);
   // A service is known by its sign alone; its row's one label says whether it is linked, or as whom.
   for (const char* stem : {"SINA", "ME2DAY", "RENREN", "FACEBOOK", "GRAY", "KAIXIN"}) {
     EXPECT_TRUE(find(std::string(stem) + "Label")) << stem;

@@ -110,13 +110,6 @@ for platform, (emblem, colour) in enumerate(
 
 # The settings.
 frames["setting_row"] = Picture(316, 52, rect(1, 1, 314, 50, SLATE, r=7, stroke="#55657a", width=1))
-for name, (emblem, colour) in {
-    "sound": ("musical-notes", BLUE),
-    "password": ("key", ORANGE),
-    "account": ("visored-helm", JADE),
-    "exit": ("exit-door", RED),
-}.items():
-    frames[f"setting_{name}"] = icon_plate(emblem, colour, 42)
 
 # The loading screen.
 frames["loading_wing"] = Picture(

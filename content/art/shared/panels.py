@@ -135,12 +135,13 @@ frames["header"] = Picture(
     rect(0, 1, 240, 28, fading("#0d1118", 0.7), stroke=None),
     [rect(0, y, 240, 1, fading(GOLD.dark, 1), stroke=None) for y in (0.5, 28.5)],
 )
-frames["divider"] = Picture(
+DIVIDER = Picture(
     300,
     10,
     rect(0, 4.5, 300, 1.2, fading(GOLD.dark, 0.9), stroke=None),
     path("M150 1L156 5L150 9L144 5Z", GILT, width=0.8),
 )
+frames["divider"] = DIVIDER
 frames["title_ribbon"] = ribbon(320, 56)
 frames["title_ribbon_wide"] = ribbon(440, 56)
 frames["title_ribbon_small"] = ribbon(220, 40)

@@ -62,8 +62,13 @@ def titled_ribbon(title, width=320):
     return ribbon(width, RIBBON_HEIGHT).plus(text(width / 2, 33, title, 26, TITLE_GOLD))
 
 
+def face_over(box, base):
+    """A picture of the box's size drawn as `base` (a function of the size), to carry marks and words of its own."""
+    face = Face(box)
+    face.shapes = [base(box.size)]
+    return face
+
+
 def well_face(box, material=NIGHT):
     """A sunken well alone, to carry marks and words of its own."""
-    face = Face(box)
-    face.shapes = [sunken(box.size, material)]
-    return face
+    return face_over(box, lambda size: sunken(size, material))

@@ -33,6 +33,14 @@ constexpr int kCalder = 314001;
 
 class Dialogs : public Journey {
  protected:
+  // What a dialog shows beyond its own pieces is painted into the pictures of its panel and wells.
+  void expectOwnPiecesOnly(const std::string& dialog) {
+    for (const engine::Node* node : visibleNodes()) {
+      const std::string& name = node->getName();
+      EXPECT_FALSE(name.starts_with("ornament") || name == "sprTitleRibbon") << dialog << " adds " << name;
+    }
+  }
+
   void start(const std::function<void(Player&)>& edit = {}) {
     server->advanceClock(0);
     signIn(sandbox::Stage::Veteran, edit);
@@ -94,6 +102,7 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   choose(3);
   EXPECT_EQ(textOf("pTtfTotalPrice"), "6");
   snapshot("barracks");
+  expectOwnPiecesOnly("barracks");
   server->inject("add_soldier", Fault::refuse(kRefusal));
   tap("pAddSoldierMenuItem");
   EXPECT_TRUE(showsErrorTip(kRefusal));
@@ -121,6 +130,7 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   choose(5);
   EXPECT_EQ(textOf("pTtfHp"), "21 » 28");
   snapshot("training_ground");
+  expectOwnPiecesOnly("training_ground");
 }
 
 TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
@@ -136,6 +146,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   open(kTavern);
   tap("pMenuItem", kCalder);
   snapshot("tavern");
+  expectOwnPiecesOnly("tavern");
   expectRefusal("pRecruitMenuItem", "commonTips", "notEnoughCoin");
   tap("pMenuItem", kKestrin);
   tap("pRecruitMenuItem");
@@ -170,6 +181,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   tap("pTreasureMenuItem");
   EXPECT_EQ(textOf("pBMFontCount"), "12");
   snapshot("tavern_cards");
+  expectOwnPiecesOnly("tavern_cards");
   tap("pConfirmMenuItem");
   EXPECT_FALSE(find<UsingTreasureDialog>());
   EXPECT_EQ(sandbox::countInBag(player(), kTavernCard), 11);
@@ -221,6 +233,7 @@ TEST_F(Dialogs, AcademySellsBooksUntilTheBagIsFull) {
   const int book = building(kAcademy).offers[1];
   tap("pMenuItem", book);
   snapshot("academy");
+  expectOwnPiecesOnly("academy");
   tap("pBuyMenuItem");
   EXPECT_EQ(sandbox::countInBag(player(), book), 1);
   EXPECT_FALSE(find("pMenuItem", book));
@@ -242,6 +255,7 @@ TEST_F(Dialogs, GarrisonChangesItsDefenderAndReinforces) {
   open(kWall);
   tap(findAll("pHeroMenuItem").back());
   snapshot("garrison");
+  expectOwnPiecesOnly("garrison");
   record().setCoin(899);
   expectRefusal("pFirmMenuItem", "commonTips", "notEnoughCoin");
   record().setCoin(900);
@@ -272,6 +286,7 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
   EXPECT_EQ(findAll("pSoldierMenuItem").front()->getTag(), 31) << "those who die first";
   EXPECT_EQ(textOf("pSoldierAllCureCoin"), "150");
   snapshot("hospital_soldiers");
+  expectOwnPiecesOnly("hospital_soldiers");
 
   server->clearRequests();
   skip(3600 * (5 + building(kHospital).level) - 7200 + 5);
@@ -292,6 +307,7 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
   tap("pHeroHospitalMenuItem");
   EXPECT_EQ(textOf("pAllCureCoin"), "400");
   snapshot("hospital_heroes");
+  expectOwnPiecesOnly("hospital_heroes");
   tap("pHeroCureMenuItem");
   for (const sandbox::Hero& hero : player().heroes) EXPECT_EQ(hero.wounds, 0);
   EXPECT_TRUE(showsText("hospitalBuilding", "tip7"));
@@ -311,6 +327,7 @@ TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {
   EXPECT_TRUE(showsText("armyFlagBuilding", "armyTime"));
   EXPECT_FALSE(isEnabled("buttonTip1"));
   snapshot("army_flag");
+  expectOwnPiecesOnly("army_flag");
   tap("close");
   EXPECT_FALSE(find<ArmyFlagDialog>());
 }

@@ -37,10 +37,13 @@ class Face:
         x, y = self.point((box.left, box.top))
         self.shapes.append(group(sunken(box.size, material), at=(x, y)))
 
-    def words(self, at, words, size=18, fill=TITLE_GOLD, stroke=INK):
-        """Words centred on a screen point; outlined unless `stroke` is None."""
+    def words(self, at, words, size=18, fill=TITLE_GOLD, stroke=INK, anchor="middle"):
+        """Words centred on a screen point, or beginning there with anchor "start"; outlined unless `stroke` is None."""
         x, y = self.point(at)
-        self.shapes.append(text(x, y + size * 0.35, words, size, fill, stroke))
+        self.shapes.append(text(x, y + size * 0.35, words, size, fill, stroke, anchor=anchor))
+
+    def holds(self, at):
+        return self.box.left <= at[0] <= self.box.right and self.box.bottom <= at[1] <= self.box.top
 
     def add(self, at, shape, size):
         """A picture of `size` points centred on a screen point."""

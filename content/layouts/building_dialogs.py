@@ -173,9 +173,6 @@ def tavern():
     ]
     for row, (icon, name) in zip(Box(410, 100, 318, 154).rows(5), figures):
         ui.figure(icon, f"pTtf{name}Mark", f"pTtf{name}", row)
-        if name != "Hp":
-            ui.bar(f"pBar{name}", row.at(1, 0.5, dx=-106), 120)
-    ui.constants(fullAttribute=130)
 
 
 def academy():

@@ -37,7 +37,8 @@ class Dialogs : public Journey {
   void expectOwnPiecesOnly(const std::string& dialog) {
     for (const engine::Node* node : visibleNodes()) {
       const std::string& name = node->getName();
-      EXPECT_FALSE(name.starts_with("ornament") || name == "sprTitleRibbon") << dialog << " adds " << name;
+      EXPECT_FALSE(name.starts_with("ornament") || name.starts_with("pBar") || name == "sprTitleRibbon")
+          << dialog << " adds " << name;
     }
   }
 

@@ -292,23 +292,21 @@ def garrison():
 def hospital():
     patients, details, prices = Box(78, 196, 644, 140), Box(78, 60, 300, 128), Box(386, 60, 336, 128)
     ui = BuildingLayout("HospitalDialog", Box(54, 36, 692, 378), "hospital", patients, details, prices)
-    ui.tab("pSoldierHospitalMenuItem", (144, 354), "pBMFontTab")
-    ui.tab("pHeroHospitalMenuItem", (260, 354), "pBMFontTab")
+    ui.item("pSoldierHospitalMenuItem", "hospital_tab_soldiers", (144, 354))
+    ui.item("pHeroHospitalMenuItem", "hospital_tab_heroes", (260, 354))
     row = patients.inset(22, 4)
     ui.scroll_menu("pSoldierMenu", row, columns=5, vertical=False, first=(row.left + 60, 280))
     card_border(ui, SMALL)
 
     first, second, _, _ = details.inset(14, 6).rows(4)
     terms = Box(details.left + 14, details.bottom + 6, details.width - 28, 58)
-    for icon, picture, caption, value, line in (
-        ("sprCountIcon", "icon_soldiers", "pBMFontInjureSoldierCount", "pInjuredSoldierCount", first),
-        ("sprTimeIcon", "icon_time", "pBMFontCureTime", "pCureTime", second),
-        ("sprHealthIcon", "icon_health", "pBMFontInjureHero", "pInjuredHeroCount", first),
+    for caption, value, line in (
+        ("pBMFontInjureSoldierCount", "pInjuredSoldierCount", first),
+        ("pBMFontCureTime", "pCureTime", second),
+        ("pBMFontInjureHero", "pInjuredHeroCount", first),
     ):
-        ui.sprite(icon, picture, line.at(0, 0.5, dx=12), 24)
-        ui.pair(caption, value, Box(line.left + 32, line.bottom, line.width - 32, line.height))
+        ui.pair(caption, value, Box(line.left + 6, line.bottom, line.width - 6, line.height))
     ui.text("pTtfTip2", terms, 15, MUTED, align="left")
-    ui.text("pTtfHeroTerms", Box(terms.left, terms.bottom, terms.width, 84), 15, MUTED, align="left")
 
     ui.remark(["Everyone"], (prices.left + 14, 96), 18, PLAIN, align="left")
     wards = [

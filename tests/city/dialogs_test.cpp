@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
 #include "net/game_state.h"
@@ -31,13 +34,16 @@ constexpr int kBrann = 311001;
 constexpr int kKestrin = 312001;
 constexpr int kCalder = 314001;
 
+const std::set<std::string> kExtras = {"sprTitleRibbon", "pBMFontTab",    "sprCountIcon",
+                                       "sprTimeIcon",    "sprHealthIcon", "pTtfHeroTerms"};
+
 class Dialogs : public Journey {
  protected:
   // What a dialog shows beyond its own pieces is painted into the pictures of its panel and wells.
   void expectOwnPiecesOnly(const std::string& dialog) {
     for (const engine::Node* node : visibleNodes()) {
       const std::string& name = node->getName();
-      EXPECT_FALSE(name.starts_with("ornament") || name.starts_with("pBar") || name == "sprTitleRibbon")
+      EXPECT_FALSE(name.starts_with("ornament") || name.starts_with("pBar") || kExtras.contains(name))
           << dialog << " adds " << name;
     }
   }

@@ -2,6 +2,7 @@
 
 from baker.api import Sheet
 from baker.draw import *
+from content.art.shared.buttons import tab
 from content.art.shared.cards import hollow_frame
 from content.art.shared.panels import GILT, ribbon, sunken, trimmed
 from content.tables.buildings import KINDS
@@ -50,6 +51,11 @@ for kind in KINDS.values():
         frames[f"banner_{kind.stem}"] = (
             Picture(670, 56, group(picture, at=(155, 10))) if kind.stem == "flag" else picture
         )
+
+# The hospital's tabs carry their words.
+for ward, words in (("soldiers", "Soldiers"), ("heroes", "Heroes")):
+    for look, selected in (("", False), ("_selected", True)):
+        frames[f"hospital_tab_{ward}{look}"] = tab(112, 38, selected).plus(text(56, 25, words, 18))
 
 frames["war_standard"] = standard()
 frames["card_frame_small"] = hollow_frame(76, 7)

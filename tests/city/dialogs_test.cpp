@@ -3,6 +3,7 @@
 
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
+#include "engine/widgets/font_label.h"
 #include "net/game_state.h"
 #include "net/schedule.h"
 #include "sandbox/rules/bag.h"
@@ -335,6 +336,13 @@ TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {
   EXPECT_FALSE(isEnabled("buttonTip1"));
   snapshot("army_flag");
   expectOwnPiecesOnly("army_flag");
+  // Its one text of its own is the countdown, tag 32; the places carry the names.
+  for (const engine::Node* child : find<ArmyFlagDialog>()->getChildren()) {
+    const auto* text = dynamic_cast<const engine::FontLabel*>(child);
+    if (text) {
+      EXPECT_EQ(text->getTag(), 32) << "the dialog adds \"" << text->getString() << '"';
+    }
+  }
   tap("close");
   EXPECT_FALSE(find<ArmyFlagDialog>());
 }

@@ -4,7 +4,7 @@ from baker.api import Sheet
 from baker.draw import *
 from content.art.shared.buttons import tab
 from content.art.shared.cards import hollow_frame
-from content.art.shared.panels import GILT, ribbon, sunken, trimmed
+from content.art.shared.panels import GILT, panel, ribbon, sunken, trimmed
 from content.tables.buildings import KINDS
 
 frames = Sheet("button_06")
@@ -57,7 +57,8 @@ for ward, words in (("soldiers", "Soldiers"), ("heroes", "Heroes")):
     for look, selected in (("", False), ("_selected", True)):
         frames[f"hospital_tab_{ward}{look}"] = tab(112, 38, selected).plus(text(56, 25, words, 18))
 
-frames["war_standard"] = standard()
+# The army flag's panel, drawn at the one size at which it shows, with a standard on either side of its well.
+frames["flag_panel"] = panel(694, 384).plus([group(standard(), at=(x - 30, 86)) for x in (59, 625)])
 frames["card_frame_small"] = hollow_frame(76, 7)
 frames["card_well"] = sunken(90, NIGHT, r=8)
 frames["card_well_small"] = sunken(76, NIGHT, r=7)

@@ -1,4 +1,5 @@
 from baker.layout import *
+from content.art.shared.faces import RIBBON_RISE, Face
 
 ui = Layout("MainGameLayer")
 
@@ -77,15 +78,18 @@ ui.constants(flagX=215, flagY=150, npcMenuItemPosX=70, npcMenuItemPosY=5)
 ui.strings(LevyDialogPos=(346, 208))
 ui.text("pLevyContent", (54, 82), 20, width=330)
 ui.text("pLevyContent2", (36, 14), 26, VALUE, align="left", bold=True)
-reminder = ui.sprite("sprTipRibbon", "title_ribbon", (400, 370), z=1)
-ui.bitmap("useLabel", (400, 374), 20, parent=reminder)
+# The reminder's title, over the top edge of the message dialog.
+ui.bitmap("useLabel", (400, 392), 24, z=1)
 
 # The choice about a roaming army, around the middle of the screen.
 ui = Layout("MainGameLayer", 1)
-frame = ui.dialog("sprBG", Box.around((0, 0), 470, 290))
-ui.inner("sprBG2", Box.around((0, 32), 422, 156))
-ui.ribbon("sprTitleRibbon", frame, parent=frame)
-ui.bitmap("pBMFontTitle", (0, 0), 24, z=1)
+PANEL = Box.around((0, 0), 470, 290)
+# The panel carries the title's ribbon. The code places the well and the title by the picture's height, which counts
+# the ribbon's rise: their entries take it off.
+face = Face(PANEL, ribbon_width=320)
+frame = ui.nine_slice("sprBG", face.declare("png/army_choice_panel.png"), face.box)
+ui.inner("sprBG2", Box.around((0, 32 - RIBBON_RISE / 2), 422, 156))
+ui.bitmap("pBMFontTitle", (0, -RIBBON_RISE), 24, z=1)
 ui.sprite("sprIcon", "u_01_182", (-136, 32), parent=frame)
 ui.text("pTtfContent", (146, 66), 19, align="left", width=256)
 ui.menu("pMenu", (0, 0))

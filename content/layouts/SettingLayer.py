@@ -1,20 +1,29 @@
+from baker.draw import BLUE, JADE, ORANGE, RED, icon_plate
 from baker.layout import *
+from content.art.shared.faces import Face, well_face
+from content.art.shared.panels import parchment
 
 ui = Layout("SettingLayer")
-frame = ui.dialog("scale9SpriteBg", Box(36, 18, 728, 426))
-ui.ribbon("titleSprite", frame)
-ui.title("TitleBMF", frame)
+PANEL = Box(36, 18, 728, 426)
+TIP = Box(150, 46, 244, 114)
+# The panel carries the parchment under the tip.
+face = Face(PANEL)
+face.add(TIP.centre, parchment(*TIP.size), TIP.size)
+frame = ui.nine_slice("scale9SpriteBg", face.declare("png/settings_panel.png"), PANEL)
+ui.sprite("titleSprite", face.declare_ribbon("png/settings_title.png", "Settings"), PANEL.at(0.5, 1, dy=-4))
 ui.close("miscloseMenuItem", frame)
 
-general = ui.inner("scale9SpriteInside", Box(62, 172, 332, 236)).box
+general = Box(62, 172, 332, 236)
+# The well carries each setting's sign.
+signs = well_face(general)
 SETTINGS = [
-    ("Music", "sound", None, None),
-    ("ResetPassword", "password", "ResetPasswordBMF", "blue"),
-    ("Account", "account", "AccountBMF", "blue"),
-    ("CloseGame", "exit", "CloseGameBMF", "red"),
+    ("Music", ("musical-notes", BLUE), None, None),
+    ("ResetPassword", ("key", ORANGE), "ResetPasswordBMF", "blue"),
+    ("Account", ("visored-helm", JADE), "AccountBMF", "blue"),
+    ("CloseGame", ("exit-door", RED), "CloseGameBMF", "red"),
 ]
-for (name, picture, caption, tone), row in zip(SETTINGS, general.inset(10, 6).rows(4)):
-    ui.sprite(f"{name}Icon", f"setting_{picture}", row.at(0, 0.5, 24))
+for (name, (emblem, colour), caption, tone), row in zip(SETTINGS, general.inset(10, 6).rows(4)):
+    signs.add(row.at(0, 0.5, 24), icon_plate(emblem, colour, 42), (42, 42))
     ui.bitmap(f"{name}Label", row.at(0, 0.5, 58), 20, align="left")
     at = row.at(1, 0.5, -46)
     if caption:
@@ -24,7 +33,7 @@ for (name, picture, caption, tone), row in zip(SETTINGS, general.inset(10, 6).ro
         ui.caption("MusicCloseBMF", switch, 16)
         ui.caption("MusicOpenBMF", switch, 16)
 
-ui.nine_slice("scale9SpriteTip", "panel_parchment", Box(150, 46, 244, 114))
+ui.nine_slice("scale9SpriteInside", signs.declare("png/settings_general.png"), general)
 ui.sprite("peopleSprite", "guide", (106, 44), 74, anchor=(0.5, 0))
 ui.text("TipLabel", Box(166, 52, 214, 102), 16, DARK, align="left")
 

@@ -1,39 +1,77 @@
 """The tavern, academy, barracks, training ground, garrison and hospital, and the list of cards."""
 
+from baker import registry
 from baker.layout import *
+from content.art.shared.faces import Face, well_face
+
+# The modules of the frames that ornaments copy.
+import content.art.city.dialogs  # noqa: F401, E402  isort:skip
+import content.art.shared.icons  # noqa: F401, E402  isort:skip
+import content.art.shared.panels  # noqa: F401, E402  isort:skip
 
 LARGE, SMALL = 90, 76  # the sides of a list's cards
 
 
+def frame_picture(name):
+    return registry.frames[registry.frame_name(name)].value.picture
+
+
 class BuildingLayout(Layout):
-    """A panel under a building's banner. Ornaments are entries that the dialog adds without knowing them."""
+    """A panel under a building's banner. Its ornaments, the pictures and words that the dialog does not know, are
+    painted into the panel and its wells, which finish() declares."""
+
+    made = []
 
     def __init__(self, screen, box, banner, *wells):
         super().__init__(screen)
-        self._ornaments = []
-        self.strings(ornaments=lambda: " ".join(self._ornaments))
-        frame = self.dialog("pBG", box)
-        for number, well in enumerate(wells, 2):
-            self.inner(f"pBG{number}", well, parent=frame)
+        self._screen = screen
+        self._faces = [("pBG", Face(box))] + [(f"pBG{n}", well_face(well)) for n, well in enumerate(wells, 2)]
+        frame = self.nine_slice("pBG", self._path("pBG"), box)
+        for name, face in self._faces[1:]:
+            self.nine_slice(name, self._path(name), face.box, parent=frame)
         self.sprite("sprBGHead", f"banner_{banner}", box.at(0.5, 1, dy=-4), z=2)
         self.menu("pMenu")
         self.close("pCancelMenuItem", frame)
+        BuildingLayout.made.append(self)
 
-    def _ornament(self):
-        self._ornaments.append(f"ornament{len(self._ornaments)}")
-        return self._ornaments[-1]
+    def _path(self, name):
+        return f"png/{self._screen}_{name}.png"
+
+    def _face(self, at):
+        """The picture that shows at a point: a well's, over the panel's."""
+        return next(face for _, face in reversed(self._faces) if face.holds(at))
 
     def adorn(self, picture, at, size=None):
-        self.sprite(self._ornament(), picture, at, size)
+        """A frame drawn as a sprite of that size would show it."""
+        drawn = frame_picture(picture)
+        if isinstance(size, tuple):
+            width, height = size
+        else:
+            width = size or drawn.width
+            height = drawn.height * width / drawn.width
+        self._face(at).add(at, drawn.resized(width, height), (width, height))
 
-    def remark(self, key, at, size=16, color=MUTED, **style):
-        self.text(self._ornament(), at, size, color, label=key, **style)
+    def remark(self, lines, at, size=16, color=MUTED, align="centre"):
+        """Plain words: centred line by line in a Box, or beginning at a point."""
+        if isinstance(at, Box):
+            for index, line in enumerate(lines):
+                point = at.at(0.5, 0.5, dy=(len(lines) - 1 - 2 * index) * size * 0.65)
+                self._face(point).words(point, line, size, color, None)
+        else:
+            self._face(at).words(at, lines[0], size, color, None, "start" if align == "left" else "middle")
 
-    def heading(self, name, well):
-        """On a band along the top of a well."""
+    def heading(self, name, well, words=None):
+        """On a band along the top of a well: a label, or words painted there."""
         at = well.at(0.5, 1, dy=-16)
         self.adorn("header", at, (min(well.width - 12, 420), 26))
-        self.bitmap(name or self._ornament(), at, 18, label="" if name else "heading")
+        if name:
+            self.bitmap(name, at, 18)
+        else:
+            self._face(at).words(at, words, 18)
+
+    def finish(self):
+        for name, face in self._faces:
+            face.declare(self._path(name))
 
     def figure(self, icon, caption, value, row, size=18):
         """An icon and a caption at the left of the row, and the value at its right."""
@@ -135,9 +173,6 @@ def tavern():
     ]
     for row, (icon, name) in zip(Box(410, 100, 318, 154).rows(5), figures):
         ui.figure(icon, f"pTtf{name}Mark", f"pTtf{name}", row)
-        if name != "Hp":
-            ui.bar(f"pBar{name}", row.at(1, 0.5, dx=-106), 120)
-    ui.constants(fullAttribute=130)
 
 
 def academy():
@@ -159,13 +194,13 @@ def academy():
     ui.adorn("glow", (452, 254), 104)
     ui.sprite("sprSelectSkillBook", "no_skill", (452, 254), SMALL)
     ui.adorn("divider", (558, 172), 280)
-    ui.remark("advice", Box(416, 104, 284, 58))
+    ui.remark(["A book goes into your bag. Teach it", "to a hero from that hero’s page."], Box(416, 104, 284, 58))
 
 
 def barracks():
     ranks, figures, amount = Box(78, 50, 290, 314), Box(378, 226, 344, 138), Box(378, 102, 344, 116)
     ui = BuildingLayout("SoldierDialog", Box(54, 26, 692, 378), "barracks", ranks, figures, amount)
-    ui.heading(None, ranks)
+    ui.heading(None, ranks, "Choose a rank")
     ui.item("pSolderMenuItem", "card_frame_small")
     card(ui, SMALL, "sprIcon", "sprShade", "pTtfNameBG", "pTtfName", "soldier_11", 110)
     ui.sprite("sprFrame", "card_veil_small", (38, 38))
@@ -257,25 +292,23 @@ def garrison():
 def hospital():
     patients, details, prices = Box(78, 196, 644, 140), Box(78, 60, 300, 128), Box(386, 60, 336, 128)
     ui = BuildingLayout("HospitalDialog", Box(54, 36, 692, 378), "hospital", patients, details, prices)
-    ui.tab("pSoldierHospitalMenuItem", (144, 354), "pBMFontTab")
-    ui.tab("pHeroHospitalMenuItem", (260, 354), "pBMFontTab")
+    ui.item("pSoldierHospitalMenuItem", "hospital_tab_soldiers", (144, 354))
+    ui.item("pHeroHospitalMenuItem", "hospital_tab_heroes", (260, 354))
     row = patients.inset(22, 4)
     ui.scroll_menu("pSoldierMenu", row, columns=5, vertical=False, first=(row.left + 60, 280))
     card_border(ui, SMALL)
 
     first, second, _, _ = details.inset(14, 6).rows(4)
     terms = Box(details.left + 14, details.bottom + 6, details.width - 28, 58)
-    for icon, picture, caption, value, line in (
-        ("sprCountIcon", "icon_soldiers", "pBMFontInjureSoldierCount", "pInjuredSoldierCount", first),
-        ("sprTimeIcon", "icon_time", "pBMFontCureTime", "pCureTime", second),
-        ("sprHealthIcon", "icon_health", "pBMFontInjureHero", "pInjuredHeroCount", first),
+    for caption, value, line in (
+        ("pBMFontInjureSoldierCount", "pInjuredSoldierCount", first),
+        ("pBMFontCureTime", "pCureTime", second),
+        ("pBMFontInjureHero", "pInjuredHeroCount", first),
     ):
-        ui.sprite(icon, picture, line.at(0, 0.5, dx=12), 24)
-        ui.pair(caption, value, Box(line.left + 32, line.bottom, line.width - 32, line.height))
+        ui.pair(caption, value, Box(line.left + 6, line.bottom, line.width - 6, line.height))
     ui.text("pTtfTip2", terms, 15, MUTED, align="left")
-    ui.text("pTtfHeroTerms", Box(terms.left, terms.bottom, terms.width, 84), 15, MUTED, align="left")
 
-    ui.remark("allPatients", (prices.left + 14, 96), 18, PLAIN, align="left")
+    ui.remark(["Everyone"], (prices.left + 14, 96), 18, PLAIN, align="left")
     wards = [
         ("pSMenu", "", "Soldier", "pBMFontSoldierCureTip", ("pSoldierCureCoin", "pSoldierAllCureCoin"), 1, "pTtfTip"),
         ("pHMenu", "Hero", "Hero", "pBMFontCureTip", ("pCureCoin", "pAllCureCoin"), 3, "pTtfTip3"),
@@ -296,10 +329,12 @@ def hospital():
 
 def card_list():
     ui = Layout("UsingTreasureDialog")
-    frame = ui.dialog("pBG", Box(184, 112, 432, 256))
+    panel = Box(184, 112, 432, 256)
+    # The panel carries the title's ribbon.
+    face = Face(panel, ribbon_width=320)
+    ui.nine_slice("pBG", face.declare("png/card_list_panel.png"), face.box)
     well = ui.inner("pBG2", Box(208, 190, 384, 138)).box
-    ui.ribbon("sprTitleRibbon", frame)
-    ui.title("pBMFontTitle", frame, 24)
+    ui.title("pBMFontTitle", panel, 24)
     ui.menu("pMenu")
     ui.button("pCancelMenuItem", (310, 158), "pBMFontCancel", "wood")
     ui.button("pConfirmMenuItem", (490, 158), "pBMFontConfirm")
@@ -315,3 +350,5 @@ def card_list():
 
 for dialog in (tavern, academy, barracks, training_ground, garrison, hospital, card_list):
     dialog()
+for painted in BuildingLayout.made:
+    painted.finish()

@@ -1,7 +1,10 @@
-#include "data/rules/city_rules.h"
+#include <regex>
+
 #include "data/building_state.h"
 #include "data/ids.h"
+#include "data/language_mgr.h"
 #include "data/player_state.h"
+#include "data/rules/city_rules.h"
 #include "screens/city/city_texts.h"
 #include "screens/common/city/city_map.h"
 #include "tests/support/screen_test.h"
@@ -37,6 +40,22 @@ TEST_F(CityRules, AnUpgradeIsRefusedWithItsReason) {
     building.initWithParams(1, example.id, example.level, 0);
     EXPECT_EQ(upgradeRefusal(player, building), example.refusal) << "row " << &example - cases;
   }
+}
+
+// The help line runs in the tutorial too, beside the guide's own bidding: it states facts and bids nothing. The
+// upgrade question ends on a level and the game's "/30 ", with no stop: it reads as a label.
+TEST_F(CityRules, TheHelpLineBidsNothingAndTheUpgradeQuestionReadsAsALabel) {
+  const std::regex order(R"((^|[.:;!?] )(Click|Tap|Drag|Turn|Visit|Raise|Choose|Build|Use|Open|Press|Send)\b)",
+                         std::regex::icase);
+  const int count = std::stoi(languageText("helpInfo", "count"));
+  for (int line = 0; line < count; ++line) {
+    const std::string text = languageText("helpInfo", std::to_string(line));
+    EXPECT_FALSE(std::regex_search(text, order)) << text;
+  }
+  BuildingState farm;
+  farm.initWithParams(1, kFarm, 7, 0);
+  const std::string question = upgradeQuestion(farm);
+  EXPECT_THAT(question.substr(0, question.find('\n')), testing::MatchesRegex(R"([A-Z][a-z ]*: [0-9]+ coin, .*8/30 )"));
 }
 
 TEST_F(CityRules, EverySizeOfCityHasItsWholeSquareFreeAndAGateOutsideIt) {

@@ -1,14 +1,22 @@
-#include "sandbox/rules/city.h"
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "data/ids.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/particle_emitter.h"
 #include "net/schedule.h"
 #include "platform/user_preferences.h"
+#include "sandbox/rules/city.h"
 #include "sandbox/state/world.h"
 #include "screens/city/building_construct_dialog.h"
+#include "screens/city/choose_dialog.h"
 #include "screens/city/city_view.h"
 #include "screens/city/function_layer.h"
+#include "screens/city/global_state_layer.h"
+#include "screens/city/main_game_announcement_layer.h"
 #include "screens/city/main_game_layer.h"
 #include "screens/common/models/before_game_model.h"
 #include "screens/common/routes.h"
@@ -24,6 +32,26 @@ using sandbox::Player;
 using sandbox::Stage;
 
 constexpr int kRefusal = 31;
+// Pieces that these screens do not add: what they showed is painted into the pictures of the pieces that they do.
+const std::map<std::string, std::vector<const char*>> kExtras = {
+    {"the news page", {"pBG2", "sprTitleRibbon", "pTtfNote"}},
+    {"the army choice", {"sprTitleRibbon"}},
+    {"the function panel", {"pBMFontTitle", "pBMFontCaption", "sprLock"}},
+    {"the picker", {"pBMFontTitle", "pTtfHint", "pTtfStage1", "pTtfStage2", "pTtfStage3"}},
+    {"the boons", {"pBMFontTitle", "pTtfHint", "pTtfCardName"}},
+};
+
+bool holds(const Node& node, const std::string& name) {
+  const auto& children = node.getChildren();
+  return std::ranges::any_of(children,
+                             [&](const Node* child) { return child->getName() == name || holds(*child, name); });
+}
+
+// Within the screen alone: the city's own buttons have captions of the same name.
+void expectNoExtras(const Node* screen, const std::string& name) {
+  ASSERT_TRUE(screen) << name;
+  for (const char* extra : kExtras.at(name)) EXPECT_FALSE(holds(*screen, extra)) << name << " adds " << extra;
+}
 
 class City : public Journey {
  protected:
@@ -156,6 +184,7 @@ TEST_F(City, TheClockCheckBringsAnArmyAnOccupierMailAndALostSession) {
 
   tap("pNpcMenuItemSprite");
   snapshot("city_army_choice");
+  expectNoExtras(find<ChooseDialog>(), "the army choice");
   tap("sprLassoMenuItemSprite");
   EXPECT_TRUE(showsText("refreshNPC", "tip5"));
   snapshot("city_army_reward");
@@ -252,6 +281,7 @@ TEST_F(City, TheFunctionPanelWaitsForEveryReplyAndOpensTheHeroesOnWhatItHas) {
   EXPECT_TRUE(shows("opens at level 3."));
   EXPECT_EQ(sent("get_friends"), 0u);
   snapshot("city_functions");
+  expectNoExtras(find<FunctionLayer>(), "the function panel");
 
   // A failed reply of the four still counts: the screen opens on the cached records.
   server->inject("get_player_info", Fault::refuse(kRefusal));
@@ -314,6 +344,7 @@ TEST_F(City, ThePickerRefusesWhatIsTooDearBuiltOrLocked) {
   };
   tap("pMenuItemSprite", kTavern);
   snapshot("city_picker");
+  expectNoExtras(find<BuildingConstructDialog>(), "the picker");
   tap("pMenuItemSprite", kTavern);
   EXPECT_TRUE(showsText("commonTips", "notEnoughCoin"));
   choose(kHospital);
@@ -338,6 +369,7 @@ TEST_F(City, TheBonusListShowsWhatIsHeld) {
   EXPECT_EQ(textOf("pTtfStateName"), "Well Fed");
   EXPECT_TRUE(shows("77"));
   snapshot("city_bonuses");
+  expectNoExtras(find<GlobalStateLayer>(), "the boons");
 }
 
 TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
@@ -345,6 +377,7 @@ TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {
   kvo::UserPreferences::putString("announcementUrl", "http://127.0.0.1/news");
   enterCity();
   snapshot("city_news");
+  expectNoExtras(find<MainGameAnnouncementLayer>(), "the news page");
   // The news page closes on the same press with which the city asks whether to leave.
   expectBackAsksToLeave(
       "the news page", [this] { return !find("pBMFontClose"); }, 0);

@@ -1,5 +1,9 @@
+#include <set>
+#include <string>
+
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
+#include "engine/widgets/font_label.h"
 #include "net/game_state.h"
 #include "net/schedule.h"
 #include "sandbox/rules/bag.h"
@@ -31,8 +35,20 @@ constexpr int kBrann = 311001;
 constexpr int kKestrin = 312001;
 constexpr int kCalder = 314001;
 
+const std::set<std::string> kExtras = {"sprTitleRibbon", "pBMFontTab",    "sprCountIcon",
+                                       "sprTimeIcon",    "sprHealthIcon", "pTtfHeroTerms"};
+
 class Dialogs : public Journey {
  protected:
+  // What a dialog shows beyond its own pieces is painted into the pictures of its panel and wells.
+  void expectOwnPiecesOnly(const std::string& dialog) {
+    for (const engine::Node* node : visibleNodes()) {
+      const std::string& name = node->getName();
+      EXPECT_FALSE(name.starts_with("ornament") || name.starts_with("pBar") || kExtras.contains(name))
+          << dialog << " adds " << name;
+    }
+  }
+
   void start(const std::function<void(Player&)>& edit = {}) {
     server->advanceClock(0);
     signIn(sandbox::Stage::Veteran, edit);
@@ -94,6 +110,7 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   choose(3);
   EXPECT_EQ(textOf("pTtfTotalPrice"), "6");
   snapshot("barracks");
+  expectOwnPiecesOnly("barracks");
   server->inject("add_soldier", Fault::refuse(kRefusal));
   tap("pAddSoldierMenuItem");
   EXPECT_TRUE(showsErrorTip(kRefusal));
@@ -121,6 +138,7 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   choose(5);
   EXPECT_EQ(textOf("pTtfHp"), "21 » 28");
   snapshot("training_ground");
+  expectOwnPiecesOnly("training_ground");
 }
 
 TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
@@ -136,6 +154,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   open(kTavern);
   tap("pMenuItem", kCalder);
   snapshot("tavern");
+  expectOwnPiecesOnly("tavern");
   expectRefusal("pRecruitMenuItem", "commonTips", "notEnoughCoin");
   tap("pMenuItem", kKestrin);
   tap("pRecruitMenuItem");
@@ -170,6 +189,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   tap("pTreasureMenuItem");
   EXPECT_EQ(textOf("pBMFontCount"), "12");
   snapshot("tavern_cards");
+  expectOwnPiecesOnly("tavern_cards");
   tap("pConfirmMenuItem");
   EXPECT_FALSE(find<UsingTreasureDialog>());
   EXPECT_EQ(sandbox::countInBag(player(), kTavernCard), 11);
@@ -221,6 +241,7 @@ TEST_F(Dialogs, AcademySellsBooksUntilTheBagIsFull) {
   const int book = building(kAcademy).offers[1];
   tap("pMenuItem", book);
   snapshot("academy");
+  expectOwnPiecesOnly("academy");
   tap("pBuyMenuItem");
   EXPECT_EQ(sandbox::countInBag(player(), book), 1);
   EXPECT_FALSE(find("pMenuItem", book));
@@ -242,6 +263,7 @@ TEST_F(Dialogs, GarrisonChangesItsDefenderAndReinforces) {
   open(kWall);
   tap(findAll("pHeroMenuItem").back());
   snapshot("garrison");
+  expectOwnPiecesOnly("garrison");
   record().setCoin(899);
   expectRefusal("pFirmMenuItem", "commonTips", "notEnoughCoin");
   record().setCoin(900);
@@ -272,6 +294,7 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
   EXPECT_EQ(findAll("pSoldierMenuItem").front()->getTag(), 31) << "those who die first";
   EXPECT_EQ(textOf("pSoldierAllCureCoin"), "150");
   snapshot("hospital_soldiers");
+  expectOwnPiecesOnly("hospital_soldiers");
 
   server->clearRequests();
   skip(3600 * (5 + building(kHospital).level) - 7200 + 5);
@@ -292,6 +315,7 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
   tap("pHeroHospitalMenuItem");
   EXPECT_EQ(textOf("pAllCureCoin"), "400");
   snapshot("hospital_heroes");
+  expectOwnPiecesOnly("hospital_heroes");
   tap("pHeroCureMenuItem");
   for (const sandbox::Hero& hero : player().heroes) EXPECT_EQ(hero.wounds, 0);
   EXPECT_TRUE(showsText("hospitalBuilding", "tip7"));
@@ -311,6 +335,14 @@ TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {
   EXPECT_TRUE(showsText("armyFlagBuilding", "armyTime"));
   EXPECT_FALSE(isEnabled("buttonTip1"));
   snapshot("army_flag");
+  expectOwnPiecesOnly("army_flag");
+  // Its one text of its own is the countdown, tag 32; the places carry the names.
+  for (const engine::Node* child : find<ArmyFlagDialog>()->getChildren()) {
+    const auto* text = dynamic_cast<const engine::FontLabel*>(child);
+    if (text) {
+      EXPECT_EQ(text->getTag(), 32) << "the dialog adds \"" << text->getString() << '"';
+    }
+  }
   tap("close");
   EXPECT_FALSE(find<ArmyFlagDialog>());
 }

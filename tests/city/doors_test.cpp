@@ -200,6 +200,7 @@ TEST_F(CityDoors, WaitingRewardsAreNamedOnceAndMarkTheirButton) {
   enterCity();
   ASSERT_TRUE(find<CustomDialog>());
   snapshot("city_reminder");
+  EXPECT_FALSE(find("sprTipRibbon")) << "the reminder's title is its label alone";
   tap("misOkMenuItem");
   EXPECT_FALSE(find<CustomDialog>());
   tap("mitFunction");

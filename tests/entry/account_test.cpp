@@ -1,4 +1,7 @@
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/multi_platform_invite.h"
 #include "platform/audio_manager.h"
@@ -30,6 +33,18 @@ using testing::MatchesRegex;
 
 constexpr char kChecks[] = "BeforeGameModel3Object";
 constexpr char kLoginTips[] = "LoginServersErrorTip";
+// Pieces that these screens do not add: what they showed is painted into the pictures of the pieces that they do.
+const std::map<std::string, std::vector<const char*>> kExtras = {
+    {"the title", {"MottoBMF", "LoginBMF", "RegisterBMF", "QuickRegisterBMF"}},
+    {"the quick start", {"sprTitleRibbon", "TitleLabel", "HintLabel"}},
+    {"the servers", {"sprTitleRibbon", "scale9SpriteGrid", "sprRealm", "sprDivider"}},
+    {"character creation", {"scale9SpriteLeft", "sprTitleRibbon", "sprRays", "PortraitBMF", "NickNameBMF"}},
+    {"the registration", {"sprTitleRibbon"}},
+    {"the login", {"sprTitleRibbon", "scale9SpritePlatforms", "PlatformsLabel", "ForgotPasswordLabel"}},
+    {"the recovery", {"sprTitleRibbon", "HintLabel"}},
+    {"the password change", {"sprTitleRibbon", "TitleBMF"}},
+    {"the settings", {"scale9SpriteTip", "TitleBMF", "MusicIcon", "ResetPasswordIcon", "AccountIcon", "CloseGameIcon"}},
+};
 
 class Account : public EntryJourney {
  protected:
@@ -45,6 +60,10 @@ class Account : public EntryJourney {
     runFor(0.6f);
   }
 
+  void expectNoExtras(const std::string& screen) {
+    for (const char* extra : kExtras.at(screen)) EXPECT_FALSE(find(extra)) << screen << " adds " << extra;
+  }
+
   void closeCityGreetings() {
     beforeGameModel().setDailyReward(0);
     enterCity();
@@ -53,8 +72,10 @@ class Account : public EntryJourney {
 
 TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   launchToTitle();
+  expectNoExtras("the title");
   tap("mitOneButtonRegisterSelected");
   snapshot("entry_quick_start");
+  expectNoExtras("the quick start");
   server->inject("register", Fault::refuse(2));
   tap("mitLogin");
   EXPECT_TRUE(showsText("OneButtonRegistrationLayer", "UserNameExist"));
@@ -68,6 +89,7 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   waitFor<SelectedServerLayer>();
   EXPECT_TRUE(shows(beforeGameModel().GetServerMsg()));
   snapshot("entry_servers");
+  expectNoExtras("the servers");
   tap("misOKMenuItem");
   // Only an empty name stays here; the sandbox refuses one of blanks, and the game shows why.
   enter("sprNickNameInput", "");
@@ -82,6 +104,7 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   runFor(4);
   tap("mitRandomButton");
   snapshot("entry_creation");
+  expectNoExtras("character creation");
   tap("mitBeginGame");
   withoutGate(JavaVm::awaitHostTasks);
   EXPECT_EQ(lastField("nickname_photo", "photo"), "8");
@@ -104,6 +127,7 @@ TEST_F(Account, RegistrationChecksEachInputAndCreationSendsTheChoice) {
   launchToTitle();
   tap("mitRegister");
   snapshot("entry_registration");
+  expectNoExtras("the registration");
   const std::tuple<const char*, const char*, const char*> kSteps[] = {
       {"sprEmailBackground", "a.b@cde", "UserNameIsEmpty"},
       {"sprUserName", "abcd", "UserNameLengthLimite"},
@@ -158,6 +182,7 @@ TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
   launchToTitle();
   tap("mitLogin");
   snapshot("entry_login");
+  expectNoExtras("the login");
   for (const char* item : {"mitXinlangweibo", "mitGantanhao", "mitRenren", "mitFacebook", "mitGree", "mitKaixinwang"}) {
     EXPECT_TRUE(find(item)) << item;
     EXPECT_FALSE(find(std::string(item) + "NameLabel")) << "a sign stands alone: " << item;
@@ -181,6 +206,7 @@ TEST_F(Account, TheLoginFormReportsFailuresAndRecoversAPassword) {
   EXPECT_FALSE(find<LoginLayer>());
   enter("sprEmailInput", "nobody");
   snapshot("entry_recovery");
+  expectNoExtras("the recovery");
   tap("mitSendPassword");
   EXPECT_TRUE(showsServiceTip(kLoginTips, 6));
   tap("mitBack");
@@ -402,6 +428,7 @@ TEST_F(Account, TheSettingsChangeThePasswordAndTheAccount) {
   enter("sprOldPasswordBackground", kPassword);
   enter("sprNewPasswordBackground", "another.1");
   snapshot("entry_change_password");
+  expectNoExtras("the password change");
   tap("mitRegister");
   EXPECT_TRUE(showsText("ResetPasswordLayer", "PasswordAndConfimPassNotEquals"));
   enter("sprNewPassWordConfirmBackground", "another.1");
@@ -434,6 +461,7 @@ TEST_F(Account, APlatformLooksBoundExactlyWhileItIsAndALostSessionLeavesForTheTi
   EXPECT_TRUE(isSelected("misRENRENMenuItem"));
   EXPECT_EQ(textOf("RENRENLabel"), lastField("sns_bind", "name"));
   snapshot("entry_settings");
+  expectNoExtras("the settings");
   // A service is known by its sign alone; its row's one label says whether it is linked, or as whom.
   for (const char* stem : {"SINA", "ME2DAY", "RENREN", "FACEBOOK", "GRAY", "KAIXIN"}) {
     EXPECT_TRUE(find(std::string(stem) + "Label")) << stem;

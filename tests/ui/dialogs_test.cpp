@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
 #include "tests/ui/stage.h"
@@ -124,6 +127,23 @@ TEST_F(DialogsTest, TheExitQuestionGivesTheBackKeyBackOrEndsTheGame) {
   add(GameOverLayer::create());
   press("mitOK");
   EXPECT_TRUE(engine::Director::shared().hasEnded());
+}
+
+// Each dialog is built of its own pieces alone; its title's look comes from the pictures behind them.
+TEST_F(DialogsTest, TheDialogsAddNoPieceOfTheirOwnBeyondTheirList) {
+  const std::pair<const char*, std::function<engine::Node*()>> kDialogs[] = {
+      {"exit question", [] { return GameOverLayer::create(); }},
+      {"titled confirm dialog",
+       [this] {
+         return ConfirmDialog::create(ConfirmDialogType::ConfirmAndCancel, kQuestion, confirm, engine::HAlign::Left,
+                                      "Upgrade");
+       }},
+  };
+  for (const auto& [dialog, create] : kDialogs) {
+    engine::Node* node = add(create());
+    for (const char* extra : {"sprTitleRibbon"}) EXPECT_FALSE(find(extra)) << dialog << " adds " << extra;
+    node->removeFromParent();
+  }
 }
 
 struct BackKeyListener : engine::Layer {

@@ -2,8 +2,9 @@
 
 from baker.api import Sheet
 from baker.draw import *
+from content.art.shared.buttons import tab
 from content.art.shared.cards import hollow_frame
-from content.art.shared.panels import GILT, ribbon, sunken, trimmed
+from content.art.shared.panels import ribbon, sunken, trimmed
 from content.tables.buildings import KINDS
 
 frames = Sheet("button_06")
@@ -27,21 +28,6 @@ def banner(title, emblem):
     return ribbon(360, 56).plus(emblems, text(180, 33, title, 26, "#ffeeb8"))
 
 
-def standard():
-    cloth = "M8 22H52V128L30 112L8 128Z"
-    return Picture(
-        60,
-        200,
-        glow(30, 194, 22, BLACK, 0.6, ry=5),
-        rod([(30, 194), (30, 14)], TIMBER, 4),
-        path("M30 1L35 12L30 17L25 12Z", GILT, width=1.2),
-        path(cloth, cel(BLUE, 5, 0)),
-        line("M12 28V120L30 107L48 120V28", GOLD.light, 1.2),
-        icon("lion", 30, 66, 30, GOLD, width=1),
-        rod([(5, 22), (55, 22)], GOLD, 3),
-    )
-
-
 for kind in KINDS.values():
     if kind.stem in EMBLEMS:
         title = "Garrison" if kind.stem == "wall" else kind.name
@@ -51,7 +37,11 @@ for kind in KINDS.values():
             Picture(670, 56, group(picture, at=(155, 10))) if kind.stem == "flag" else picture
         )
 
-frames["war_standard"] = standard()
+# The hospital's tabs carry their words.
+for ward, words in (("soldiers", "Soldiers"), ("heroes", "Heroes")):
+    for look, selected in (("", False), ("_selected", True)):
+        frames[f"hospital_tab_{ward}{look}"] = tab(112, 38, selected).plus(text(56, 25, words, 18))
+
 frames["card_frame_small"] = hollow_frame(76, 7)
 frames["card_well"] = sunken(90, NIGHT, r=8)
 frames["card_well_small"] = sunken(76, NIGHT, r=7)

@@ -4,22 +4,30 @@ from baker.api import Sheet
 from baker.draw import *
 from content.art.shared.buttons import add_button, button
 from content.art.shared.cities import CITIES
+from content.art.shared.faces import TITLE_GOLD
 from content.art.shared.panels import GILT
 
 frames = Sheet("button_06")
 
 # The title.
-for name, (width, height, colour) in {
-    "login": (170, 68, JADE),
-    "register": (170, 68, BLUE),
-    "quick": (222, 44, RED),
+# Each button carries its own words.
+for name, (width, height, colour, words, size) in {
+    "login": (170, 68, JADE, "Log in", 28),
+    "register": (170, 68, BLUE, "Register", 28),
+    "quick": (222, 44, RED, "Quick start", 22),
 }.items():
-    add_button(frames, f"title_{name}", button(width, height, colour))
+    add_button(
+        frames,
+        f"title_{name}",
+        button(width, height, colour).plus(text(width / 2, height / 2 + size * 0.35, words, size)),
+    )
 frames["title_sound"] = medallion("speaker", SKY, 46)
 frames["title_sound_selected"] = medallion("speaker-off", IRON, 46)
 frames["title_exit"] = medallion("exit-door", WOOD, 46)
 frames["title_star"] = Picture(48, 48, glow(24, 24, 24, GOLD.light, 0.8), sparkle(24, 24, 22))
-frames["title_motto"] = Picture(330, 34, glow(165, 17, 165, "#140f24", 0.75, ry=17))
+frames["title_motto"] = Picture(
+    330, 34, glow(165, 17, 165, "#140f24", 0.75, ry=17), text(165, 24, "Raise a city. Lead its heroes.", 19, TITLE_GOLD)
+)
 frames["title_birds"] = Picture(
     130,
     64,
@@ -65,7 +73,7 @@ def input_field(width, height):
 
 frames["input_field"] = input_field(260, 38)
 frames["input_nickname"] = input_field(150, 42)
-frames["text_link"] = Picture(180, 26)
+frames["text_link"] = Picture(180, 26, text(90, 18.5, "Forgot your password?", 16, "#9fd0ff", None))
 frames["name_dice"] = medallion("perspective-dice-six-faces-five", PURPLE, 42)
 frames["gender_male"] = Picture(24, 24, icon("male", 12, 12, 18, "#9fd0ff"))
 frames["gender_female"] = Picture(24, 24, icon("female", 12, 12, 18, "#ffb0c8"))
@@ -110,13 +118,6 @@ for platform, (emblem, colour) in enumerate(
 
 # The settings.
 frames["setting_row"] = Picture(316, 52, rect(1, 1, 314, 50, SLATE, r=7, stroke="#55657a", width=1))
-for name, (emblem, colour) in {
-    "sound": ("musical-notes", BLUE),
-    "password": ("key", ORANGE),
-    "account": ("visored-helm", JADE),
-    "exit": ("exit-door", RED),
-}.items():
-    frames[f"setting_{name}"] = icon_plate(emblem, colour, 42)
 
 # The loading screen.
 frames["loading_wing"] = Picture(

@@ -94,9 +94,15 @@ CITIES = [
     ],
 ]
 
-for level, buildings in enumerate(CITIES, 1):
+
+def city(level):
+    """The city of a palace level, 1 to len(CITIES), on its patch of grass."""
     reach = min(33 + 4 * level, 47)
     ground = ellipse(48, 75, reach, 11.5, cel(GRASS, 0, 3), width=1.1) + path(
         "M43 77L39 86H57L53 77Z", SAND.light, stroke=None
     )
-    frames[f"city_{level}"] = Picture(96, 88, ground, buildings)
+    return Picture(96, 88, ground, CITIES[level - 1])
+
+
+for level in range(1, len(CITIES) + 1):
+    frames[f"city_{level}"] = city(level)

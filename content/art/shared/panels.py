@@ -142,14 +142,20 @@ frames["panel_small"] = Picture(
 frames["panel_inner"] = sunken(36, NIGHT)
 frames["panel_wood"] = trimmed(48, WOOD, r=9)
 frames["panel_glass"] = trimmed(36, NIGHT, opacity=0.84)
-frames["panel_parchment"] = Picture(
-    72,
-    72,
-    inset(72, 1, stretching(Tone("#f9edcc", "#e9d3a2")), r=7),
-    inset(72, 3.5, r=5, stroke="#c9a468", width=3.5, opacity=0.45),
-    inset(72, 6.5, r=2, stroke="#a97f42", width=0.8),
-    corners(72, 72, path("M6.5 6.5H15L6.5 15Z", "#a97f42", stroke=None)),
-)
+
+
+def parchment(width=72, height=72):
+    size = (width, height)
+    return Picture(
+        *size,
+        inset(size, 1, stretching(Tone("#f9edcc", "#e9d3a2")), r=7),
+        inset(size, 3.5, r=5, stroke="#c9a468", width=3.5, opacity=0.45),
+        inset(size, 6.5, r=2, stroke="#a97f42", width=0.8),
+        corners(*size, path("M6.5 6.5H15L6.5 15Z", "#a97f42", stroke=None)),
+    )
+
+
+frames["panel_parchment"] = parchment()
 frames["cell"] = trimmed(36, Tone("#43556c", "#2b384a"), trim="#62768f")
 frames["cell_selected"] = trimmed(36, Tone("#3b7a68", "#23493f"), trim=GOLD.light)
 frames["cell_disabled"] = trimmed(36, Tone("#33373e", "#24272c"), trim="#474c54")
@@ -168,12 +174,13 @@ frames["header"] = Picture(
     rect(0, 1, 240, 28, fading("#0d1118", 0.7), stroke=None),
     [rect(0, y, 240, 1, fading(GOLD.dark, 1), stroke=None) for y in (0.5, 28.5)],
 )
-frames["divider"] = Picture(
+DIVIDER = Picture(
     300,
     10,
     rect(0, 4.5, 300, 1.2, fading(GOLD.dark, 0.9), stroke=None),
     path("M150 1L156 5L150 9L144 5Z", GILT, width=0.8),
 )
+frames["divider"] = DIVIDER
 frames["title_ribbon"] = ribbon(320, 56)
 frames["title_ribbon_wide"] = ribbon(440, 56)
 frames["title_ribbon_small"] = ribbon(220, 40)
@@ -191,9 +198,10 @@ frames["backdrop"] = Picture(
     [line([(x, 0), (x + lean, 240)], WHITE, 0.5, opacity=0.035) for x in range(-240, 641, 20) for lean in (-240, 240)],
 )
 frames["glow"] = Picture(96, 96, glow(48, 48, 48, "#fff0b8"))
-frames["rays"] = Picture(
+RAYS = Picture(
     200, 200, star(100, 100, 100, radial((0, "#fff6cf", 0.95), (1, "#ffd76a", 0)), points=14, inner=0.3, stroke=None)
 )
+frames["rays"] = RAYS
 frames["blank"] = Picture(6, 6)
 frames["white"] = Picture(6, 6, rect(0, 0, 6, 6, WHITE, stroke=None))
 frames["heroes_ribbon"] = ribbon(320, 56).plus(text(160, 34, "Heroes", 26))

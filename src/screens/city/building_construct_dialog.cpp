@@ -100,15 +100,9 @@ bool BuildingConstructDialog::init(PlayerState* player, engine::Dictionary* buil
 
   layout_.addAll(layout_.add(this, "pBG"), {"pBG2", "pBG3", "pBG4"});
   layout_.addAll(this, {"sprBGHead", "sprCionIcon", "sprArrow1", "sprArrow2"});
-  layout_.caption(this, "pBMFontTitle", "title");
-  layout_.caption(this, "pTtfHint", "hint");
   layout_.caption(this, "pBMFontBuildingCost", "buildingIntroduce");
   layout_.button(layout_.menu(this, "pMenu", {1}), "pCancelMenuItem", {this, &BuildingConstructDialog::menuCallback},
                  {2, kTagCancel});
-  for (int stage = 0; stage < kStages; ++stage) {
-    layout_.label(this, "pTtfStage" + std::to_string(stage + 1),
-                  layout_.text("tip1") + std::to_string(kStageLevels[stage]));
-  }
   name_ = layout_.label(this, "pBuildingName1", "", {3, kTagName});
   price_ = layout_.label(this, "pBuildingPrice", "", {3, kTagPrice});
 

@@ -41,7 +41,6 @@ bool ChooseDialog::init(PlayerState* player, int npcState) {
   const engine::Size size = frame->getContentSize();
   Node* well = layout.add(frame, "sprBG2");
   well->setPosition(size.width / 2, well->getPositionY() + size.height / 2);
-  layout.add(frame, "sprTitleRibbon");
   Node* title = layout.label(frame, "pBMFontTitle", languageText("tipDialogTitle", "title3"));
   title->setPosition(size.width / 2, title->getPositionY() + size.height);
   layout.label(layout.icon(frame, "sprIcon", pictureOf(npcState)), "pTtfContent", languageText("refreshNPC", "tip1"),

@@ -93,7 +93,6 @@ int FunctionLayer::openLevelOf(const Button& button) {
 bool FunctionLayer::init() {
   const Layout layout("FunctionLayerUIConfig.xml", kSection);
   layout.addAll(this, {"scale9SpriteBg", "sprTitle", "sprLine1", "sprLine2", "sprLine3"});
-  layout.caption(this, "pBMFontTitle", "title");
   Menu* menu = layout.menu(this, "menu", {.tag = kTagMenu});
   for (const Button& button : buttons()) addButton(layout, menu, button);
   layout.button(menu, "mitClose", {this, &FunctionLayer::menuCloseCallback}, {.tag = kTagClose});
@@ -112,11 +111,8 @@ bool FunctionLayer::init() {
 void FunctionLayer::addButton(const Layout& layout, Menu* menu, const Button& button) {
   const auto pressed = [this, &button](Object* sender) { press(button, static_cast<MenuItem*>(sender)); };
   MenuItem* item = layout.button(menu, button.entry, pressed);
-  layout.caption(item, "pBMFontCaption", button.entry);
-  if (playerLevel() < openLevelOf(button)) {
-    item->selected();
-    layout.add(item, "sprLock");
-  }
+  // A locked function shows its button pressed.
+  if (playerLevel() < openLevelOf(button)) item->selected();
   if (button.function == kFunctionAchievements && beforeGameModel().getIsNeedToShowTipOnFunctionLayer()) {
     addRewardHint(layout, item);
   }

@@ -41,8 +41,6 @@ bool GlobalStateLayer::init(engine::Dictionary* states, PlayerState* player) {
   addShade();
   layout_.addAll(layout_.add(this, "pBG"), {"pBG2", "pBG3", "pBG4"});
   layout_.addAll(this, {"sprBGHead", "sprStateNameBG"});
-  layout_.caption(this, "pBMFontTitle", "title");
-  layout_.caption(this, "pTtfHint", "hint");
   layout_.button(layout_.menu(this, "pMenu", {1, kTagMenu}), "pCancelMenuItem", {this, &GlobalStateLayer::menuCallback},
                  {2, kTagClose});
   name_ = layout_.label(this, "pTtfStateName", "", {4, kTagName});
@@ -62,11 +60,8 @@ void GlobalStateLayer::addCard(ScrollMenu* list, const PlayerGlobalInfo& info) {
   card->setSelectedImage(Sprite::createWithFrameName(info.getIcon()));
   addTo(list, card, {1, info.getId()});
   centered(layout_.add(card, "sprFrame"));
-  Node* name = layout_.label(card, "pTtfCardName", info.getName());
-
   if (!isOwnVipState(info.getId()) && !states_->contains(info.getId())) {
     card->setColor(engine::kGray);
-    name->setColor(engine::kGray);
   } else if (!selected_) {
     stateCallback(card);
   }

@@ -7,10 +7,8 @@ namespace tolvar {
 bool MainGameAnnouncementLayer::init(const std::string& address) {
   const Layout layout("MainGameAnnouncementLayerUIConfig.xml", "MainGameAnnouncementLayer");
   addShade();
-  layout.addAll(this, {"pBG", "pBG2", "sprTitleRibbon"});
+  layout.add(this, "pBG");
   layout.caption(this, "pBMFontTitle", "title");
-  // Shows wherever the host hands the page to a browser instead of covering this.
-  layout.caption(this, "pTtfNote", "note");
   layout.button(layout.menu(this, "pMenu"), "pCancelMenuItem",
                 engine::MenuCallback(this, &MainGameAnnouncementLayer::menuCallback), "pBMFontClose", "closeButton");
 

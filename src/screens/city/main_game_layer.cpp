@@ -109,8 +109,7 @@ void MainGameLayer::remindOfAchievements() {
   if (names.empty()) return;
 
   beforeGameModel().setIsNeedToShowTipOnFunctionLayer(true);
-  Node* title = layout_.sprite(nullptr, "sprTipRibbon");
-  layout_.label(title, "useLabel", languageText("AchievementRoadLayer", "TipTitle"));
+  Node* title = layout_.label(nullptr, "useLabel", languageText("AchievementRoadLayer", "TipTitle"));
   addTo(this,
         CustomDialog::create(title, names, {this, &MainGameLayer::menuCancelToCallBack}, nullptr,
                              CustomDialogVariant::OkOnly),

@@ -22,8 +22,8 @@ AccountForm::AccountForm(const std::string& name, Focus focus) : layout_(name + 
 }
 
 void AccountForm::addFrame(const char* titleEntry, const char* titleKey) {
-  layout_.addAll(this, {"scale9SpriteBg", "sprTitleRibbon"});
-  layout_.caption(this, titleEntry, titleKey);
+  layout_.add(this, "scale9SpriteBg");
+  if (titleEntry) layout_.caption(this, titleEntry, titleKey);
 }
 
 CursorTextField* AccountForm::addInput(const Input& input) {

@@ -38,7 +38,8 @@ class AccountForm : public EntryScreen {
   /// `name` is that of the form's layout and of its language section.
   AccountForm(const std::string& name, Focus focus);
 
-  void addFrame(const char* titleEntry, const char* titleKey);
+  /// The background, and the title label of a form that has one; a form without one has its title painted.
+  void addFrame(const char* titleEntry = nullptr, const char* titleKey = nullptr);
   CursorTextField* addInput(const Input& input);
   static void fill(CursorTextField* input, const std::string& text);
 

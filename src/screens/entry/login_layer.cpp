@@ -30,8 +30,6 @@ LoginLayer::LoginLayer(Mode mode) : ListeningScreen("LoginLayer", Focus::OnTap),
   password_ =
       addInput({"sprPasswordInput", kTagPasswordBackground, kTagPassword, "PasswordDefaultMsg", {330, 219}, true});
   fill(password_, kvo::loadPassword());
-  layout_.add(this, "scale9SpritePlatforms");
-  layout_.caption(this, "PlatformsLabel", "Platforms");
   addMenu();
   addToastAndBusyIndicator(kTagToast, kTagBusy);
 }
@@ -42,7 +40,7 @@ void LoginLayer::addMenu() {
     close();
   };
   engine::Menu* menu = layout_.menu(this, "menu");
-  layout_.button(menu, "mitPassword", recoverPassword, "ForgotPasswordLabel", "ForgotPassword");
+  layout_.button(menu, "mitPassword", recoverPassword);
   layout_.button(menu, "mitLogin", {this, &LoginLayer::submit}, "LoginLabel", "OK");
   layout_.button(menu, "mitBack", {this, &LoginLayer::menuBackCallback}, "CancelLabel", "Cancel");
   for (const auto& [entry, platform] : kPlatformItems) {

@@ -19,7 +19,6 @@ PasswordRecoveryLayer::PasswordRecoveryLayer() : AccountForm("PasswordRecoveryLa
   enum Tag { kToast = 2, kBusy, kName, kNameBackground };
   addShade();
   addFrame("TitleBMF", "Title1");
-  layout_.caption(this, "HintLabel", "Hint");
   name_ = addInput({"sprEmailInput", kNameBackground, kName, "AccountDefaultMsg", {287, 240}});
   engine::Menu* menu = layout_.menu(this, "menu");
   layout_.caption(layout_.item(menu, "mitBack", {this, &PasswordRecoveryLayer::menuBackCallback}), "CancelBMF",
@@ -43,7 +42,7 @@ void PasswordRecoveryLayer::handleUpdate(int code) {
 ResetPasswordLayer::ResetPasswordLayer() : AccountForm(kResetForm, Focus::OnTouch) {
   enum Tag { kOld = 1, kOldBackground, kNew, kNewBackground, kRepeat, kRepeatBackground, kToast = 10, kBusy };
   addShade();
-  addFrame("TitleBMF", "Title");
+  addFrame();
   layout_.caption(this, "CurrentAccoutBMF", "CurrentAccount");
   layout_.label(this, "CurrentAccoutLabel", kvo::UserPreferences::getString("name"));
   layout_.caption(this, "OldPasswordBMF1", "OldPassword1");

@@ -57,10 +57,8 @@ std::string PlayerCreationLayer::getNickNameIndexByTagAndGender(int tag, Gender 
 PlayerCreationLayer::PlayerCreationLayer() {
   const Layout layout("PlayerCreationLayerUIConfig.xml", kSection);
   addShade();
-  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteTop", "scale9SpriteLeft", "sprTitleRibbon", "sprRays"});
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteTop"});
   layout.caption(this, "TitleBMF", "Title");
-  layout.caption(this, "PortraitBMF", "Portrait");
-  layout.caption(this, "NickNameBMF", "NickName");
   leftArrow_ = layout.sprite(this, "sprLeft", {.tag = kTagLeftArrow});
   setArrows(leftArrow_, layout.sprite(this, "sprRight", {.tag = kTagRightArrow}), true);
   addPortraitList(layout);

@@ -52,10 +52,9 @@ void RegistrationLayer::menuSureRegisterCallback() {
 OneButtonRegistrationLayer::OneButtonRegistrationLayer()
     : RegistrationForm("OneButtonRegistrationLayer", Focus::OnTap) {
   enum Tag { kNameBackground, kName, kPasswordBackground, kPassword, kToast, kBusy };
-  addFrame("TitleLabel", "Title");
+  addFrame();
   layout_.caption(this, "AccoutLabel", "Accout");
   layout_.caption(this, "PasswordLabel", "Password");
-  layout_.caption(this, "HintLabel", "Hint");
   name_ = addInput({"sprAccountInput", kNameBackground, kName, "AccountDefaultMsg", {330, 275}});
   RandomName();
   password_ = addInput({"sprPasswordInput", kPasswordBackground, kPassword, "PasswordDefaultMsg", {330, 219}});

@@ -60,8 +60,7 @@ SelectedServerLayer::SelectedServerLayer()
       zones_(beforeGameModel().getArrayZones() ? beforeGameModel().getArrayZones() : Array::create()) {
   makeModal();
   addShade();
-  layout_.addAll(
-      this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteGrid", "sprTitleRibbon", "sprRealm", "sprDivider"});
+  layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft"});
   engine::Menu* menu = layout_.menu(this, "menu", {.tag = kTagMenu});
   upArrow_ = layout_.sprite(this, "sprLeft", {1, kTagUp});
   downArrow_ = layout_.sprite(this, "sprRight", {1, kTagDown});

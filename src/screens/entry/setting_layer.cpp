@@ -40,9 +40,7 @@ engine::Action* popUp() {
 SettingLayer::SettingLayer(const DomainMap* bound) : BindingScreen(kSection), musicOn_(isMusicStoredOn()) {
   settingModel().setMapDomainList(bound);
   const Layout layout("SettingLayerUIConfig.xml", kSection);
-  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "scale9SpriteTip", "peopleSprite",
-                       "titleSprite"});
-  layout.caption(this, "TitleBMF", "Title");
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "peopleSprite", "titleSprite"});
   layout.caption(this, "TipLabel", "Tip");
   engine::Menu* menu = addTo(this, engine::Menu::createAtOrigin(), {1, kTagMenu});
   addGeneralSettings(layout, menu);
@@ -59,7 +57,6 @@ void SettingLayer::addGeneralSettings(const Layout& layout, engine::Menu* menu) 
     openOverScene(GameOverLayer::create(this));
     setBackKeyEnabled(false);
   };
-  layout.addAll(this, {"MusicIcon", "ResetPasswordIcon", "AccountIcon", "CloseGameIcon"});
   layout.caption(this, "MusicLabel", "Music");
   layout.caption(this, "ResetPasswordLabel", "ResetPassword");
   layout.caption(this, "AccountLabel", "ChangeAccount");

@@ -92,7 +92,6 @@ void TitleLayer::addScenery(const Layout& layout) {
   intro_.firstOrnament = layout.sprite(this, "sprHeadDes1", {.tag = kTagFirstOrnament});
   intro_.secondOrnament = layout.sprite(this, "sprHeadDes2", {.tag = kTagSecondOrnament});
   intro_.motto = layout.sprite(this, "sprOh", {.tag = kTagMotto});
-  layout.caption(intro_.motto, "MottoBMF", "Motto");
   intro_.star = layout.sprite(this, "sprStar", {.tag = kTagStar});
   intro_.logo = layout.sprite(this, "sprLumenhollow", {.tag = kTagLogo});
 }
@@ -112,16 +111,15 @@ void TitleLayer::addMenu(const Layout& layout) {
   const auto quickRegistration = [this] { open(OneButtonRegistrationLayer::create()); };
 
   engine::Menu* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
-  intro_.login = layout.button(menu, "mitLogin", login, "LoginBMF", "Login", {.tag = kTagLogin});
+  intro_.login = layout.button(menu, "mitLogin", login, {.tag = kTagLogin});
   layout.button(menu, "mitMoreGameSelected", askToLeave, {.tag = kTagMoreGames});
-  intro_.registration =
-      layout.button(menu, "mitRegister", registration, "RegisterBMF", "Register", {.tag = kTagRegister});
+  intro_.registration = layout.button(menu, "mitRegister", registration, {.tag = kTagRegister});
   soundItem_ = layout.button(menu, "mitSkip", {this, &TitleLayer::toggleSound});
   skipItem_ =
       layout.button(menu, "mitSkipAnimation", skipIntro, "SkipAnimationBMF", "SkipAnimation", {.tag = kTagSkip});
   layout.button(menu, "mitSprCloseNewPlayerLayer", {this, &TitleLayer::menuCloseNewPlayerLayerCallback});
-  intro_.quickRegistration = layout.button(menu, "mitOneButtonRegisterSelected", quickRegistration, "QuickRegisterBMF",
-                                           "QuickRegister", {.tag = kTagQuickRegister});
+  intro_.quickRegistration =
+      layout.button(menu, "mitOneButtonRegisterSelected", quickRegistration, {.tag = kTagQuickRegister});
 
   intro_.quickRegistration->setVisible(UserPreferences::getInt32("OneButtonRegist") == 0);
   skipItem_->setVisible(hasEverLoggedIn());

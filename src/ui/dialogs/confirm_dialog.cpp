@@ -66,7 +66,6 @@ void ConfirmDialog::addFrame(const std::string& title) {
   if (!frame) return;
   addChild(frame);
   frame->addChild(layout_.createScale9SpriteByXml("pBG2"));
-  if (!title.empty()) frame->addChild(layout_.createSpriteByXml("sprTitleRibbon"));
   frame->addChild(layout_.createLabelByXml("pBMFontTitle", title));
 }
 

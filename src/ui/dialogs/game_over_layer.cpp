@@ -19,7 +19,6 @@ GameOverLayer::GameOverLayer(engine::Layer* owner) : BlockingLayer(kShadeColor),
   const UIConfig layout(layoutPath(kName));
   addChild(layout.createScale9SpriteByXml("scale9SpriteBg"));
   addChild(layout.createScale9SpriteByXml("scale9SpriteInside"));
-  addChild(layout.createSpriteByXml("sprTitleRibbon"));
   addChild(layout.createLabelByXml("TitleBMF", languageText(kName, "Title")));
   addChild(layout.createLabelByXml("tipLabel", languageText(kName, "AreYouSureToExit")), 0, kQuestionTag);
   auto* menu = engine::Menu::createAtOrigin();

@@ -100,9 +100,6 @@ void ArmyFlagDialog::addFrame() {
   put(this, Sprite::createWithFrameName("u_01_329.png"), {65, 412}, kCorner);
   Node* panel = put(this, engine::NineSlice::createWithFrameName("u_03_001.png", {694, 384}), {53, 30}, kCorner);
   put(panel, engine::NineSlice::createWithFrameName("u_03_002.png", {481, 197}), {97, 99}, kCorner);
-  for (const float x : {112.f, 678.f}) put(this, Sprite::createWithFrameName("war_standard.png"), {x, 228}, kMiddle);
-  const std::string hint = text(isOwner() ? "ownerHint" : "visitorHint");
-  put(this, engine::FontLabel::create(hint, "", 16, {360, 0}, engine::HAlign::Left), {150, 87}, {0, 0.5f});
 }
 
 engine::MenuItem* ArmyFlagDialog::addButton(const std::string& picture, Point position, int tag) {

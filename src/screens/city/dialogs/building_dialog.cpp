@@ -1,7 +1,5 @@
 #include "screens/city/dialogs/building_dialog.h"
 
-#include <sstream>
-
 #include "data/language_mgr.h"
 #include "screens/common/kit/scroll_arrows.h"
 #include "ui/widgets/scroll_menu.h"
@@ -19,7 +17,6 @@ BuildingDialog::BuildingDialog(const std::string& name, const std::string& secti
 
 engine::Sprite* BuildingDialog::addFrame() {
   layout_.addAll(layout_.add(this, "pBG"), {"pBG2", "pBG3", "pBG4"});
-  addOrnaments(layout_, this);
   layout_.button(menu_, "pCancelMenuItem", {this, &BuildingDialog::menuCallback},
                  {dialog_z::kItem, dialog_tag::kCancel});
   return layout_.sprite(this, "sprBGHead");
@@ -38,14 +35,6 @@ engine::Label* BuildingDialog::addValue(const std::string& caption, const std::s
 
 void BuildingDialog::menuCallback(engine::Object* item) {
   tagOf(item) == dialog_tag::kCancel ? onClose() : onButton(tagOf(item));
-}
-
-void addOrnaments(const Layout& layout, engine::Node* parent) {
-  std::istringstream names(layout.string("ornaments"));
-  for (std::string name; names >> name;) {
-    auto* label = dynamic_cast<engine::Label*>(layout.add(parent, name));
-    if (label) label->setString(layout.text(label->getString()));
-  }
 }
 
 void addRowArrows(const Layout& layout, ScrollMenu* row, const std::string& left, const std::string& right) {

@@ -12,7 +12,7 @@ class BuildingDialog : public CityDialog {
   /// `name` is the layout's, and `section` holds the dialog's texts.
   BuildingDialog(const std::string& name, const std::string& section);
 
-  /// The panel with its three wells, the layout's ornaments and the close button. Answers the title banner.
+  /// The panel with its three wells and the close button. Answers the title banner.
   engine::Sprite* addFrame();
   engine::MenuItem* addButton(const std::string& name, const std::string& caption, const std::string& key, int tag);
   /// A caption with the language text `key`, and the empty value label that it answers.
@@ -27,9 +27,6 @@ class BuildingDialog : public CityDialog {
   SelectionBorder border_;
   engine::Menu* menu_;
 };
-
-/// Adds the entries that the layout lists under "ornaments". A label among them names its language key.
-void addOrnaments(const Layout& layout, engine::Node* parent);
 
 /// Adds the two arrows of a horizontal list beside it.
 void addRowArrows(const Layout& layout, ScrollMenu* row, const std::string& left = "sprArrowLeft",

@@ -24,8 +24,6 @@ HeroHospitalLayer::HeroHospitalLayer()
                     .item = "pHeroMenuItem",
                     .card = {"sprHeroIcon", "sprHeroShade", "sprHeroNameBG", "pHeroName"},
                     .listTag = dialog_tag::kHeroList}) {
-  layout_.sprite(this, "sprHealthIcon");
-  layout_.caption(this, "pTtfHeroTerms", "heroTerms");
   layout_.caption(this, "pBMFontInjureHero", "tip5");
   hitPoints_ = layout_.label(this, "pInjuredHeroCount", "", {.tag = dialog_tag::kWoundedHitPoints});
   refreshHeroList();

@@ -17,8 +17,9 @@ HospitalDialog::HospitalDialog(BuildingState* hospital, PlayerState* player)
   HospitalDialogViewState::shareViewState()->setPlayerState(player);
 
   addFrame();
-  tabs_ = {addButton("pSoldierHospitalMenuItem", "pBMFontTab", "soldierTab", dialog_tag::kSoldierTab),
-           addButton("pHeroHospitalMenuItem", "pBMFontTab", "heroTab", dialog_tag::kHeroTab)};
+  const engine::MenuCallback pressed{this, &HospitalDialog::menuCallback};
+  tabs_ = {layout_.button(menu_, "pSoldierHospitalMenuItem", pressed, {dialog_z::kItem, dialog_tag::kSoldierTab}),
+           layout_.button(menu_, "pHeroHospitalMenuItem", pressed, {dialog_z::kItem, dialog_tag::kHeroTab})};
   tabs_.front()->selected();
   wards_ = engine::LayerMultiplex::create({SoldierHospitalLayer::create(), HeroHospitalLayer::create()});
   addTo(this, wards_, {kWardsZ, dialog_tag::kWards});

@@ -27,7 +27,6 @@ SoldierHospitalLayer::SoldierHospitalLayer()
                     .item = "pSoldierMenuItem",
                     .card = {"sprSoldierIcon", "sprSoldierShade", "sprNameBG", "pTtfSoldierName"},
                     .listTag = dialog_tag::kSoldierList}) {
-  layout_.addAll(this, {"sprCountIcon", "sprTimeIcon"});
   layout_.caption(this, "pBMFontInjureSoldierCount", "injureSoldierCount");
   count_ = layout_.label(this, "pInjuredSoldierCount", "", {.tag = dialog_tag::kWoundedCount});
   layout_.caption(this, "pBMFontCureTime", "cureTime");

@@ -46,7 +46,7 @@ TavernDialog::TavernDialog(PlayerState* player, BuildingState* tavern, engine::D
 
 void TavernDialog::addDetailSide() {
   const auto attribute = [this](const std::string& entry, const std::string& key, int tag) {
-    return Attribute{addValue("pTtf" + entry + "Mark", key, "pTtf" + entry, tag), layout_.bar(this, "pBar" + entry)};
+    return addValue("pTtf" + entry + "Mark", key, "pTtf" + entry, tag);
   };
   hitPoints_ = addValue("pTtfHpMark", "HP", "pTtfHp", dialog_tag::kHitPoints);
   attributes_ = {attribute("Vit", "vit", dialog_tag::kVitality), attribute("Lead", "lead", dialog_tag::kLeadership),
@@ -109,10 +109,8 @@ void TavernDialog::refreshHeroInfo() {
     values = {preview.vitality, preview.leadership, preview.strength, preview.intelligence};
     showNumber(hitPoints_, preview.hitPoints);
   }
-  const int fullBar = std::max(layout_.constant("fullAttribute"), 1);
   for (std::size_t index = 0; index < values.size(); ++index) {
-    attributes_[index].value->setString(selectedHero_ ? std::to_string(values[index]) : "");
-    attributes_[index].bar->setPercentage(100 * values[index] / fullBar);
+    attributes_[index]->setString(selectedHero_ ? std::to_string(values[index]) : "");
   }
 }
 

@@ -31,11 +31,6 @@ class TavernDialog : public OfferDialog {
     kHeroesChanged = TavernDialogViewState::kHeroesChanged,
   };
 
-  struct Attribute {
-    engine::Label* value;
-    CommonBarNode* bar;
-  };
-
   void addDetailSide();
   TavernOffers offers() const;
   void refreshTavernHeroMenu();
@@ -76,7 +71,7 @@ class TavernDialog : public OfferDialog {
   engine::Label* heroCount_;
   engine::Label* countdown_;
   engine::Label* hitPoints_;
-  std::array<Attribute, 4> attributes_;
+  std::array<engine::Label*, 4> attributes_;
   engine::Sprite* picture_;
   engine::Label* name_;
   engine::Label* skill_;

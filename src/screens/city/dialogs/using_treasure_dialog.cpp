@@ -10,7 +10,7 @@ namespace tolvar {
 
 UsingTreasureDialog::UsingTreasureDialog(engine::Dictionary* treasures, bool forAcademy)
     : BuildingDialog("UsingTreasureDialog", "commonTips"), forAcademy_(forAcademy) {
-  layout_.addAll(this, {"pBG", "pBG2", "sprTitleRibbon"});
+  layout_.addAll(this, {"pBG", "pBG2"});
   layout_.label(this, "pBMFontTitle",
                 forAcademy ? languageText("academyBuilding", "tip5") : languageText("tavernBuilding", "tip10"));
   addButton("pCancelMenuItem", "pBMFontCancel", "cancel", dialog_tag::kCancel);

@@ -5,6 +5,7 @@
 #include "app/logo_layer.h"
 #include "app/update/auto_update_layer.h"
 #include "app/update/auto_updater.h"
+#include "data/language_mgr.h"
 #include "engine/base/files.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture_cache.h"
@@ -157,9 +158,10 @@ TEST_F(StartUp, ATableCutAfterItPassedIsSetAsideAndTheTitleKeepsItsWords) {
   launch();
   waitForTitleButtons();
   EXPECT_EQ(bytesOf("set-aside/languageText.ini"), cut);
-  EXPECT_EQ(textOf("LoginBMF"), "Log in");
-  EXPECT_EQ(textOf("RegisterBMF"), "Register");
-  EXPECT_EQ(textOf("QuickRegisterBMF"), "Quick start");
+  // Both texts lie far past the first tenth of the table.
+  const LanguageMgr& texts = *LanguageMgr::sharedLanguageMgr();
+  EXPECT_EQ(texts.textWithSectionAndKey("TitleLayer", "SkipAnimation"), "Skip");
+  EXPECT_EQ(texts.textWithSectionAndKey("trainningGroundBuilding", "def"), "Defence");
 }
 
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {

@@ -2,7 +2,9 @@
 
 from baker.layout import *
 
-FRAME = Box(30, 10, 740, 412)
+# The window reaches up behind its tabs, so that nothing of the city shows between them.
+FRAME = Box(30, 10, 740, 452)
+TABS_Y = 434
 GRID = Box(71, 120, 358, 292)  # four by three cells of 72 x 84, 14 and 10 apart
 CELL = (72, 84)
 ICON = (28, 28)  # the middle of a cell's picture, in the cell
@@ -16,27 +18,30 @@ def window():
     ui.nine_slice("scale9SpriteRightInside", "cell", Box(480, 124, 266, 236))
     ui.nine_slice("pageIndexBgSprite", "value_plate", Box(334, 42, 80, 26))
     ui.menu("menu")
-    for index, (name, caption) in enumerate(
+    # The tabs carry their words.
+    for index, (name, picture) in enumerate(
         (
-            ("misAllProAndEquAndTreLayerMenuItem", "allLabel"),
-            ("misPropsMenuItem", "propsLabel"),
-            ("misEquipmentMenuItem", "equipmentLabel"),
-            ("misTreasureMenuItem", "treasureLabel"),
+            ("misAllProAndEquAndTreLayerMenuItem", "bag_tab_all"),
+            ("misPropsMenuItem", "bag_tab_props"),
+            ("misEquipmentMenuItem", "bag_tab_equipment"),
+            ("misTreasureMenuItem", "bag_tab_treasure"),
         )
     ):
-        ui.tab(name, (110 + 118 * index, FRAME.top + 12), caption)
+        ui.item(name, picture, (110 + 118 * index, TABS_Y))
     ui.close("miscloseMenuItem", frame)
 
 
-def cell_parts(ui, stems):
-    """A cell's pictures, in the coordinates of its picture, which the page places."""
+def cell_parts(ui, stems, empty):
+    """A cell's pictures, in the coordinates of its picture, which the page places; `empty` for a page that also shows
+    empty and locked cells."""
     for stem in stems:
         ui.sprite(f"{stem}Bg", "slot")
         ui.sprite(stem, None, ICON)
         ui.sprite(f"{stem}Cover", "quality_1", ICON)
-    ui.sprite("sprBg", "slot")
-    ui.sprite("sprSpace", "bag_space", ICON)
-    ui.sprite("sprLock", "icon_lock", ICON, size=24, opacity=220)
+    if empty:
+        ui.sprite("sprBg", "slot")
+        ui.sprite("sprSpace", "bag_space", ICON)
+        ui.sprite("sprLock", "icon_lock", ICON, size=24, opacity=220)
     ui.sprite("nameBackground", "short_name_plate", (28, -12), size=(68, 20), color=ITEM_PLATE)
     ui.text("labelName", (28, -12), 12, bold=True)
     ui.bitmap("labelNum", (53, 9), 17, WHITE_FONT, align="right", z=2)
@@ -54,7 +59,7 @@ def page(screen, stems, buttons, counts):
         container_width=CELL[0],
         container_height=CELL[1],
     )
-    cell_parts(ui, stems)
+    cell_parts(ui, stems, counts)
     ui.border("soldierSelected", Box.around((0, 0), 64, 64))
     if counts:
         ui.text("CurrentCapacityLabel", (64, 55), 16, MUTED, align="left")

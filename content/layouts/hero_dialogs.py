@@ -4,14 +4,6 @@ from baker.layout import *
 from content.layouts.heroes import ATTRIBUTE_SIGNS, skill_slots
 
 
-def titled(ui, names, box, ribbon=""):
-    """A dialog with its ribbon, title and close button; `names` are those of the dialog, the title and the button."""
-    frame = ui.dialog(names[0], box)
-    ui.ribbon("sprTitle", frame, ribbon)
-    ui.title(names[1], frame)
-    ui.close(names[2], frame)
-
-
 def framed(ui, names, box, title="", label=True):
     """A dialog whose frame carries its ribbon, and its title's words when it has no title label; `names` are those of
     the dialog, the title label and the close button."""
@@ -114,14 +106,13 @@ def promotion():
 
 def skill_learning():
     ui = Layout("LearnOrReplaceSkillLayer")
-    titled(ui, ("scale9SpriteBg", "TitleLabel", "misCloseMenuItem"), Box(42, 22, 716, 420))
+    framed(ui, ("scale9SpriteBg", None, "misCloseMenuItem"), Box(42, 22, 716, 420), "skills", label=False)
     ui.sprite("newSprite", None, visible=False, opacity=220, scale=1.15)
 
     shelf = ui.inner("scale9SpriteLeftTop", Box(66, 246, 410, 160)).box
     ui.bitmap("SkillBookLabel", (271, 387), 20)
     window = Box(97, 270, 348, 102)
     ui.slide_list(window, (68, 76))
-    ui.text("NoBooksLabel", window, 17, MUTED)
     ui.sprite("LeftArrowSprite", "arrow_left", (84, 324), size=26)
     ui.sprite("RightArrowSprite", "arrow_right", (458, 324), size=26)
     ui.text("tipLabel", shelf.at(0.5, 0, dy=14), 14, MUTED)

@@ -2,6 +2,8 @@
 #include "data/ids.h"
 #include "data/language_mgr.h"
 #include "engine/input/input.h"
+#include "engine/widgets/menu_item.h"
+#include "engine/widgets/sprite.h"
 #include "sandbox/rules/city.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/heroes/bag/bag_layer.h"
@@ -324,6 +326,46 @@ TEST_F(Bag, ADragAfterAReloadLetsGoOfTheCellPressedBefore) {
     EXPECT_FALSE(find(button)) << button;
   }
   EXPECT_FALSE(find("soldierSelected"));
+}
+
+// The window shows only the parts that it builds: each tab carries its word in its own picture, with no caption over
+// it, and stands on the window; every page is shown.
+TEST_F(Bag, EachTabCarriesItsWordAndEachPageIsShown) {
+  signIn(Stage::Veteran, [](Player& player) {
+    player.stacks = {Stack{900001, kHelmChest, 3}, Stack{900002, kSteel, 5}};
+    player.pieces = {Piece{900003, kIronCap, 0}};
+  });
+  enterCity();
+  openFunction("mitBag");
+  waitFor<BagLayer>();
+  struct Tab {
+    const char* item;
+    const char* caption;
+    const char* picture;
+    const char* gallery;
+  };
+  const Tab tabs[] = {
+      {"misPropsMenuItem", "propsLabel", "bag_tab_props.png", "bag_props"},
+      {"misEquipmentMenuItem", "equipmentLabel", "bag_tab_equipment.png", "bag_equipment"},
+      {"misTreasureMenuItem", "treasureLabel", "bag_tab_treasure.png", "bag_treasures"},
+      {"misAllProAndEquAndTreLayerMenuItem", "allLabel", "bag_tab_all.png", "bag_all_again"},
+  };
+  for (const Tab& tab : tabs) {
+    tap(tab.item);
+    runFrames(2);
+    EXPECT_FALSE(find(tab.caption)) << tab.caption;
+    auto* item = static_cast<engine::SpriteItem*>(find(tab.item));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(static_cast<engine::Sprite*>(item->getNormalImage())->getFrame(),
+              engine::Sprite::createWithFrameName(tab.picture)->getFrame())
+        << tab.item;
+    // The tab stands on the window, so that nothing of the city shows between the tabs.
+    const engine::Rect window = find("scale9SpriteBg")->getWorldBoundingBox(), box = item->getWorldBoundingBox();
+    EXPECT_TRUE(window.minX() <= box.minX() && window.minY() <= box.minY() && box.maxX() <= window.maxX() &&
+                box.maxY() <= window.maxY())
+        << tab.item;
+    snapshot(tab.gallery);
+  }
 }
 
 TEST_F(Bag, TheAcademyOffersTheFullBagAndRecountsItAfterwards) {

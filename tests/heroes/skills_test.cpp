@@ -1,5 +1,6 @@
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
+#include "engine/widgets/nine_slice.h"
 #include "sandbox/rules/bag.h"
 #include "screens/heroes/learn_or_replace_skill_layer.h"
 #include "tests/heroes/hero_journey.h"
@@ -39,6 +40,15 @@ TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
   ASSERT_EQ(books(), 3u);
   const long long book = UuidMappingTable::sharedMappingTable()->toUuid64(findAll("SkillBookIconSprite")[0]->getTag());
   snapshot("hero_skill_books");
+  // The window's frame carries its title, and the screen adds no parts of its own beyond those it is built of.
+  for (const engine::Node* child : find<LearnOrReplaceSkillLayer>()->getChildren()) {
+    for (const char* extra : {"sprTitle", "TitleLabel", "NoBooksLabel"}) EXPECT_NE(child->getName(), extra);
+  }
+  const auto texture = [](engine::Node* node) {
+    const engine::SpriteFrame* frame = node ? static_cast<engine::NineSlice*>(node)->getFrame() : nullptr;
+    return frame ? frame->getTexture() : nullptr;
+  };
+  EXPECT_EQ(texture(find("scale9SpriteBg")), texture(engine::NineSlice::create("png/panel_titled_716x420_skills.png")));
   EXPECT_EQ(findAll("misCloseMenuItem").size(), 2u) << "the roster's close button stays beside the window's own";
   dragBook(2, "misSkill1MenuItem");
   EXPECT_TRUE(showsTip("OnlyAllowToSetActiveSkill"));

@@ -2,6 +2,7 @@
 
 from baker.api import Sheet
 from baker.draw import *
+from content.art.shared.buttons import worded_tab
 from content.art.shared.panels import ribbon
 
 frames = Sheet("button_06")
@@ -10,6 +11,10 @@ words = Sheet("wenzi_01")
 frames["bag_space"] = Picture(
     56, 56, group(icon("knapsack", 28, 28, 30, Tone("#4a5a70", "#2d3a4c"), width=0.6), opacity=0.6)
 )
+
+# The bag's tabs, which carry their words.
+for key, word in (("all", "All"), ("props", "Items"), ("equipment", "Equipment"), ("treasure", "Treasures")):
+    worded_tab(frames, f"bag_tab_{key}", word)
 
 for name, shape, colour in (
     ("experience", "upgrade", JADE),

@@ -74,12 +74,10 @@ const char* refusal(const TreasureState& book, int slot) {
 
 bool LearnOrReplaceSkillLayer::init() {
   layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeftTop", "scale9SpriteLeftBottom", "scale9SpriteRight",
-                        "scale9SpriteRightInside", "sprTitle", "nameBackgroundSprite", "picBgSprite"});
-  layout_.caption(this, "TitleLabel", "Title");
+                        "scale9SpriteRightInside", "nameBackgroundSprite", "picBgSprite"});
   layout_.caption(this, "tipLabel", "Tip");
   layout_.caption(this, "SkillBookLabel", "SkillBook", {.tag = kTagBooksCaption});
   layout_.caption(this, "HaveStudySkillLabel", "HaveLearnSkill", {.tag = kTagSkillsCaption});
-  layout_.caption(this, "NoBooksLabel", "NoBooks")->setVisible(heroModel().getSkillBookArray()->empty());
   draggedBook_ = layout_.sprite(this, "newSprite", {kDraggedZ, kTagDraggedBook});
   icon_ = layout_.sprite(this, "sprIcon", {.tag = kTagIcon});
   name_ = layout_.label(this, "nameLabel", "", {kNameZ, kTagName});

@@ -14,8 +14,6 @@ struct Tab {
   int tag;
   int pageTag;
   const char* menuItem;
-  const char* caption;
-  const char* key;
   engine::Node* (*create)();
 };
 
@@ -25,14 +23,11 @@ engine::Node* createPage() {
 }
 
 constexpr std::array<Tab, 4> kTabs{{
-    {BagLayer::kTagAllTab, BagLayer::kTagAllPage, "misAllProAndEquAndTreLayerMenuItem", "allLabel", "All",
+    {BagLayer::kTagAllTab, BagLayer::kTagAllPage, "misAllProAndEquAndTreLayerMenuItem",
      &createPage<AllProAndEquAndTreLayer>},
-    {BagLayer::kTagPropsTab, BagLayer::kTagPropsPage, "misPropsMenuItem", "propsLabel", "Props",
-     &createPage<PropsLayer>},
-    {BagLayer::kTagEquipmentTab, BagLayer::kTagEquipmentPage, "misEquipmentMenuItem", "equipmentLabel", "Equipment",
-     &createPage<EquipmentLayer>},
-    {BagLayer::kTagTreasureTab, BagLayer::kTagTreasurePage, "misTreasureMenuItem", "treasureLabel", "Treasure",
-     &createPage<TreasureLayer>},
+    {BagLayer::kTagPropsTab, BagLayer::kTagPropsPage, "misPropsMenuItem", &createPage<PropsLayer>},
+    {BagLayer::kTagEquipmentTab, BagLayer::kTagEquipmentPage, "misEquipmentMenuItem", &createPage<EquipmentLayer>},
+    {BagLayer::kTagTreasureTab, BagLayer::kTagTreasurePage, "misTreasureMenuItem", &createPage<TreasureLayer>},
 }};
 
 }  // namespace
@@ -65,10 +60,8 @@ bool BagLayer::init(engine::Dictionary* items, engine::Dictionary* equipment, en
   for (std::size_t index = 0; index < kTabs.size(); ++index) {
     const Tab& tab = kTabs[index];
     const Handler handler = handlers[index];
-    // The tab plays the sound itself, after its own look has changed.
+    // The tab plays the sound itself, after its own look has changed; its picture carries its word.
     layout.item(menu, tab.menuItem, [this, handler] { (this->*handler)(); }, {.tag = tab.tag});
-    auto* item = static_cast<engine::Node*>(menu->getChildByTag(tab.tag));
-    centered(layout.caption(item, tab.caption, tab.key));
   }
   layout.button(menu, "miscloseMenuItem", {this, &BagLayer::menucloseMenuItemCallback}, {.tag = kTagClose});
   addTo(this, AllProAndEquAndTreLayer::create(), {2, kTagAllPage});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <numbers>
 #include <random>
 
@@ -155,8 +156,11 @@ void ParticleEmitter::update(float seconds) {
   const float room = static_cast<float>(settings_.maxParticles) - static_cast<float>(particles_.size());
   const float dueBefore = due_;
   const float added = settings_.emissionRate * seconds;
-  due_ = std::min(due_ + added, room);
-  for (float count = 1; due_ >= 1; --due_, ++count) {
+  due_ = std::min(dueBefore + added, room);
+  // Past the limit the newest are born, the last ones due: the emitter's present place keeps its particles, and a
+  // life shorter than the update does not end them all at once.
+  const float firstBorn = std::floor(dueBefore + added) - std::floor(due_) + 1;
+  for (float count = firstBorn; due_ >= 1; --due_, ++count) {
     const float bornAt = added > 0 ? std::clamp((count - dueBefore) / added, 0.0F, 1.0F) : 1;
     emit(from + (birthplace - from) * bornAt, (1 - bornAt) * seconds);
   }

@@ -41,6 +41,16 @@ struct ResourcesTest : EngineTest {
     Image::filled({64, 64}, {}).savePng(folder.path() / "page.png");
   }
   std::size_t drawnQuads() { return director.buildPicture({800, 480}).vertices().size() / 4; }
+  /// The drawn quads' left edges, left to right, with their alpha.
+  std::map<float, std::uint8_t> alphaByLeftEdge() {
+    const std::span<const Vertex> corners = director.buildPicture({800, 480}).vertices();
+    std::map<float, std::uint8_t> alphaAt;
+    for (std::size_t quad = 0; quad < corners.size(); quad += 4) {
+      const auto left = std::ranges::min(corners.subspan(quad, 4), {}, &Vertex::x);
+      alphaAt.emplace(left.x, left.color.a);
+    }
+    return alphaAt;
+  }
 };
 
 TEST_F(ResourcesTest, SheetsAndFontsMeasureInPointsAndOutliveTheCaches) {
@@ -113,12 +123,7 @@ TEST_F(ResourcesTest, ParticlesDueInALongUpdateAreBornAlongTheWayTheEmitterWent)
   emitter->setPosition(300, 0);
   frame(1);
   ASSERT_EQ(emitter->getParticleCount(), 30);
-  const std::span<const Vertex> corners = director.buildPicture({800, 480}).vertices();
-  std::map<float, std::uint8_t> alphaAt;  // the quads' left edges, left to right
-  for (std::size_t quad = 0; quad < corners.size(); quad += 4) {
-    const auto left = std::ranges::min(corners.subspan(quad, 4), {}, &Vertex::x);
-    alphaAt.emplace(left.x, left.color.a);
-  }
+  const std::map<float, std::uint8_t> alphaAt = alphaByLeftEdge();
   ASSERT_EQ(alphaAt.size(), 30) << "each particle at a place of its own";
   // Ten points a particle, the first a thirtieth of a second into the frame and the last at its end.
   EXPECT_NEAR(alphaAt.begin()->first, 9, 0.5F);
@@ -127,6 +132,31 @@ TEST_F(ResourcesTest, ParticlesDueInALongUpdateAreBornAlongTheWayTheEmitterWent)
   // Born first, it has lived most of the frame; born last, not at all.
   EXPECT_NEAR(alphaAt.begin()->second, 255 - 255 * 0.97F / 2, 2);
   EXPECT_EQ(alphaAt.rbegin()->second, 255);
+}
+
+// When the limit leaves room for fewer than a long update's due, the newest are born: they stand at the end of the
+// way, where the emitter is now, and have not outlived their life when that is shorter than the update.
+TEST_F(ResourcesTest, ALongUpdatePastTheLimitKeepsItsNewestParticles) {
+  struct Case {
+    int most;
+    float rate, life, seconds, firstLeftEdge;
+  };
+  // Along 300 points: the 21st to 30th of 30, and the 401st to 480th of 480 (the last 0.33 s of 2 s).
+  for (const Case& c : {Case{10, 30, 2, 1, 209}, Case{80, 240, 0.35F, 2, 300 * 401.0F / 480 - 1}}) {
+    SCOPED_TRACE(c.most);
+    ParticleSettings settings{.maxParticles = c.most, .emissionRate = c.rate, .life = c.life};
+    settings.startSize = settings.endSize = 2;
+    ParticleEmitter* emitter = add(make<ParticleEmitter>(settings, SpriteFrame::createWithFile("page.png")));
+    frame();
+    emitter->setPosition(300, 0);
+    frame(c.seconds);
+    EXPECT_EQ(emitter->getParticleCount(), c.most);
+    const std::map<float, std::uint8_t> alphaAt = alphaByLeftEdge();
+    ASSERT_EQ(alphaAt.size(), c.most);
+    EXPECT_NEAR(alphaAt.begin()->first, c.firstLeftEdge, 0.5F);
+    EXPECT_NEAR(alphaAt.rbegin()->first, 299, 0.5F) << "the newest at the emitter";
+    emitter->removeFromParent();
+  }
 }
 
 TEST_F(ResourcesTest, AMalformedFileGivesAWarningThatNamesIt) {

@@ -12,8 +12,9 @@
 namespace sandbox {
 
 /// The connections whose request has not all arrived yet, with what each has sent since its thread took it up. When
-/// every thread is taken, the slowest sender is dropped to make room, so that a flood of slow or idle clients cannot
-/// keep out a new one, nor cut off a client that sends faster than they do.
+/// every thread is taken, the slowest sender is dropped to make room, an idle one first, so that a flood of idle
+/// clients cannot keep out a new one; a flood whose connections each send a little at once and then stall still looks
+/// faster than a client that sends its request in slow pieces.
 class ArrivingRequests {
  public:
   using Clock = std::chrono::steady_clock;

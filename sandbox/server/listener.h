@@ -31,7 +31,8 @@ struct ListenerLimits {
 };
 
 /// One port on 127.0.0.1 that takes form posts. A slow client holds up only itself: its thread for at most the
-/// deadline, and past the thread limit, the connection that is sending its request the slowest makes room.
+/// deadline, and past the thread limit, the connection that is sending its request the slowest makes room, within
+/// the bounds that the README gives.
 class Listener {
  public:
   using Handler = std::function<Response(const Request&)>;

@@ -3,12 +3,23 @@
 #include <charconv>
 #include <iomanip>
 #include <sstream>
+#include <string>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 
 namespace engine {
+namespace {
+
+/// One key's line of the file.
+std::string line(const std::string& key, const std::string& value) {
+  std::ostringstream stream;
+  stream << std::quoted(key) << ' ' << std::quoted(value) << '\n';
+  return stream.str();
+}
+
+}  // namespace
 
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
   std::istringstream stream(files::readPlayerFile(path_, kLargestFile).value_or(""));
@@ -55,14 +66,31 @@ void UserDefaults::setFloat(const std::string& key, float value) {
 
 void UserDefaults::setString(const std::string& key, const std::string& value) {
   const std::lock_guard lock(mutex_);
+  std::size_t size = line(key, value).size();
+  for (const auto& [other, text] : values_) {
+    if (other != key) size += line(other, text).size();
+  }
+  // Saved, the file would be kept aside at the next start, and every other setting with it. The value stays out of the
+  // log, which a secret must not reach.
+  if (size > kLargestFile) {
+    logWarning("engine", "a value of \"" + key + "\" is not kept: it would take \"" + path_ + "\" past " +
+                             std::to_string(kLargestFile) + " bytes");
+    return;
+  }
   values_[key] = value;
 }
 
 bool UserDefaults::flush() const {
   const std::lock_guard lock(mutex_);
-  std::ostringstream stream;
-  for (const auto& [key, value] : values_) stream << std::quoted(key) << ' ' << std::quoted(value) << '\n';
-  if (files::writeAtomically(path_, stream.str())) return true;
+  std::string text;
+  for (const auto& [key, value] : values_) text += line(key, value);
+  // A file read in with bare words comes out quoted, and longer.
+  if (text.size() > kLargestFile) {
+    logError("engine",
+             "\"" + path_ + "\" is not written: it would be larger than " + std::to_string(kLargestFile) + " bytes");
+    return false;
+  }
+  if (files::writeAtomically(path_, text)) return true;
   logError("engine", "cannot write \"" + path_ + "\"");
   return false;
 }

@@ -26,9 +26,11 @@ class UserDefaults {
   void setBool(const std::string& key, bool value);
   void setInt(const std::string& key, int value);
   void setFloat(const std::string& key, float value);
+  /// A value that would take the file past kLargestFile is refused, with a warning that leaves the value out, and the
+  /// key keeps what it had.
   void setString(const std::string& key, const std::string& value);
 
-  /// Replaces the file atomically. False, with a logged error, when it cannot be written.
+  /// Replaces the file atomically. False, with a logged error, when it cannot be written or would be past kLargestFile.
   bool flush() const;
 
  private:

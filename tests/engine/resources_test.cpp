@@ -416,6 +416,34 @@ TEST_F(ResourcesTest, UserDefaultsPastTheirBoundAreKeptAsideAndSavedAnew) {
   EXPECT_EQ(UserDefaults(path).getFloat("volume"), 0.25F);
 }
 
+// A value that would take the file past the bound it is read with is refused, with a warning that leaves the value out:
+// the store and the file keep what they had, and a later start still has every other switch.
+TEST_F(ResourcesTest, UserDefaultsRefuseAValueThatWouldTakeTheFilePastTheirBound) {
+  const std::filesystem::path path = folder.path() / "user_defaults.txt";
+  UserDefaults store(path);
+  store.setFloat("volume", 0.5F);
+  store.setString("page", "short");
+  ASSERT_TRUE(store.flush());
+  const std::string huge = "secret-" + std::string(UserDefaults::kLargestFile, 'x');
+  store.setString("page", huge);
+  EXPECT_TRUE(store.getString("page") == "short");  // compared whole, which keeps a failure from printing a megabyte
+  EXPECT_THAT(warnings, testing::ElementsAre(AllOf(HasSubstr("page"), testing::Not(HasSubstr("secret")))));
+  store.setFloat("volume", 0.25F);
+  ASSERT_TRUE(store.flush());
+
+  const UserDefaults again(path);
+  EXPECT_EQ(again.getFloat("volume"), 0.25F);
+  EXPECT_EQ(again.getString("page"), "short");
+  EXPECT_FALSE(std::filesystem::exists(path.string() + files::kDamagedSuffix));
+
+  // Bare words are read in and written quoted, which is longer: past the bound the file is left as it is.
+  std::string bare;
+  for (int key = 0; bare.size() + 16 < UserDefaults::kLargestFile; ++key) bare += std::to_string(key) + " x\n";
+  ASSERT_TRUE(files::writeAtomically(path, bare));
+  EXPECT_FALSE(UserDefaults(path).flush());
+  EXPECT_TRUE(files::readPath(path) == bare);
+}
+
 TEST_F(ResourcesTest, MusicResumesAfterAPauseButNotAfterAStop) {
   files::setContentRoot(tolvar::test::contentDir());
   Sound& sound = Sound::shared();

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <string>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -87,6 +89,33 @@ TEST_F(Preferences, AFilePastTheBoundIsKeptAsideAndTheNextChangeSurvives) {
   EXPECT_TRUE(UserPreferences::putString("name", "bo"));
   restartHost();
   EXPECT_EQ(UserPreferences::getString("name"), "bo");
+}
+
+// A change that would take the stored file past the host's bound is refused, whatever the stored form's escapes add
+// to the text: the value is not kept, the file keeps what it had, the warning leaves out the value, which may be a
+// secret, and a later start still has every other preference.
+TEST_F(Preferences, AChangeThatWouldTakeTheFilePastTheBoundIsRefusedAndTheRestSurvive) {
+  constexpr std::size_t kLargestFile = 1 << 20;  // the host's bound
+  constexpr char kWide[] = "\xE4\xB8\xAD";       // three bytes of UTF-8, stored as a six-byte escape
+  ASSERT_TRUE(UserPreferences::putString("account", "ann"));
+  ASSERT_TRUE(UserPreferences::putString("announcementUrl", "http://news"));
+  const std::string before = *engine::files::readPath(file_);
+  std::string huge = "secret-";
+  while (huge.size() < kLargestFile * 2 / 3) huge += kWide;
+
+  testing::internal::CaptureStderr();
+  UserPreferences::putString("announcementUrl", huge);
+  const std::string warning = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(warning, AllOf(HasSubstr("announcementUrl"), Not(HasSubstr("secret"))));
+  // Compared whole, which keeps a failure from printing a megabyte.
+  EXPECT_TRUE(UserPreferences::getString("announcementUrl") == "http://news");
+  EXPECT_TRUE(engine::files::readPath(file_) == before);
+
+  EXPECT_TRUE(UserPreferences::putString("account", "bo"));
+  restartHost();
+  EXPECT_EQ(UserPreferences::getString("account"), "bo");
+  EXPECT_EQ(UserPreferences::getString("announcementUrl"), "http://news");
+  EXPECT_FALSE(fs::exists(file_.string() + ".damaged"));
 }
 
 // A FIFO or a link where the preferences are kept is neither waited on nor followed: the host starts with none, and

@@ -1,8 +1,10 @@
 package tolvar.host;
 
 import java.io.ByteArrayInputStream;
+import java.io.ByteArrayOutputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
+import java.io.UncheckedIOException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
@@ -46,10 +48,29 @@ public final class PreferenceStore {
     return values.getProperty(key, fallback);
   }
 
-  // Each answers whether the change reached the disk; the next read sees it either way.
+  // Each answers whether the change reached the disk; the next read sees a change that was kept either way.
 
+  /**
+   * A change that would take the stored file past the bound it is read with is refused, since the next start would set
+   * the whole file aside: the value is not kept, the file keeps what it had, and the answer is false.
+   */
   public synchronized boolean put(String key, String value) {
-    return save(!value.equals(values.setProperty(key, value)));
+    Object before = values.setProperty(key, value);
+    if (value.equals(before)) {
+      return save(false);
+    }
+    byte[] stored = stored();
+    if (stored.length > LARGEST_FILE) {
+      if (before == null) {
+        values.remove(key);
+      } else {
+        values.put(key, before);
+      }
+      // The value itself stays out of the log: it may be a secret.
+      Log.warn("a value of " + key + " is not kept: it would take " + file + " past " + LARGEST_FILE + " bytes");
+      return false;
+    }
+    return save(stored);
   }
 
   public synchronized boolean remove(String key) {
@@ -62,26 +83,39 @@ public final class PreferenceStore {
   }
 
   private boolean save(boolean changed) {
-    if (changed || !saved) {
-      try {
-        replaceFile();
-        saved = true;
-      } catch (IOException problem) {
-        if (saved) {
-          Log.warn("cannot save " + file + " (" + problem.getMessage() + ")");
-        }
-        saved = false;
+    return changed || !saved ? save(stored()) : saved;
+  }
+
+  private boolean save(byte[] stored) {
+    try {
+      replaceFile(stored);
+      saved = true;
+    } catch (IOException problem) {
+      if (saved) {
+        Log.warn("cannot save " + file + " (" + problem.getMessage() + ")");
       }
+      saved = false;
     }
     return saved;
   }
 
-  private void replaceFile() throws IOException {
+  /** The file's bytes as they would be stored now, escapes included. */
+  private byte[] stored() {
+    ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+    try {
+      values.store(bytes, null);
+    } catch (IOException never) {
+      throw new UncheckedIOException(never);
+    }
+    return bytes.toByteArray();
+  }
+
+  private void replaceFile(byte[] stored) throws IOException {
     Path temporary = Path.of(file + "." + ProcessHandle.current().pid() + ".tmp");
     Files.deleteIfExists(temporary);
     Files.createFile(temporary, PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------")));
     try (FileOutputStream output = new FileOutputStream(temporary.toFile())) {
-      values.store(output, null);
+      output.write(stored);
       output.getFD().sync();
       Files.move(temporary, file, StandardCopyOption.ATOMIC_MOVE);
     } finally {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -18,10 +19,12 @@
 #include "screens/city/dialogs/dialog_rules.h"
 #include "screens/city/dialogs/garrison_dialog.h"
 #include "screens/city/dialogs/hospital_dialog.h"
+#include "screens/city/dialogs/soldier_dialog.h"
 #include "screens/city/dialogs/tavern_dialog.h"
 #include "screens/city/dialogs/using_treasure_dialog.h"
 #include "screens/common/routes.h"
 #include "tests/support/city_steps.h"
+#include "ui/widgets/shade_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -136,6 +139,10 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   snapshot("barracks");
   expectOwnPiecesOnly("barracks");
   expectRankCards(SoldierType::Infantry, 2);
+  const auto& pieces = find<SoldierDialog>()->getChildren();
+  EXPECT_FALSE(std::ranges::any_of(pieces, [](const engine::Node* piece) {
+    return dynamic_cast<const ShadeLayer*>(piece);
+  })) << "the barracks darken nothing behind them";
   server->inject("add_soldier", Fault::refuse(kRefusal));
   tap("pAddSoldierMenuItem");
   EXPECT_TRUE(showsErrorTip(kRefusal));

@@ -29,7 +29,8 @@ engine::Point placeOfRank(int rank) { return {rank % 2 == 1 ? 151.f : 295.f, ran
 }  // namespace
 
 SoldierDialog::SoldierDialog(int buildingLevel, SoldierType type, int coin, const SoldierCounts* counts)
-    : BuildingDialog("SoldierDialog", kSection), counts_(counts), type_(type), coin_(coin) {
+    // The barracks leave the city behind them as it is: their modal touch alone holds it.
+    : BuildingDialog("SoldierDialog", kSection, Backdrop::Clear), counts_(counts), type_(type), coin_(coin) {
   addFrame()->setFrameName(bannerOf(type));
   const int rankLimit = soldierRankLimit(barracksOf(type), buildingLevel);
   for (int rank = 1; rank <= kSoldierRankCount; ++rank) addRank(rank, rank > rankLimit);

@@ -32,6 +32,7 @@ ui.text("pTtfNickName", name, 15, bold=True, parent=name)
 ui.strings(nickNameWidth=86)
 
 ui.sprite("sprBG2", "city_corner", (800, 480), anchor=(1, 1))
+# The round buttons carry their words under their faces.
 ui.menu("menu")
 ui.item("mitPlayer", "u_05_00_01", PORTRAIT, size=72)
 ui.item("pShopMenuItemSprite", "city_shop", (800, 480), anchor=(1, 1))
@@ -47,7 +48,6 @@ ui.item("pDailyRewardMenuItem", "city_salary", (36, 328))
 ui.item("pMailMenuItem", "city_mail", (36, 260))
 ui.item("mitDailyCash", "u_01_429", (764, 356))
 ui.bitmap("pTtfFreeCashTime", (0, 9), 15, CAPTION_FONT)
-ui.bitmap("pBMFontCaption", (0, 9), 15, CAPTION_FONT, z=2)
 
 # The code puts the first two buttons at (2, 174) and (2, 55).
 ui.nine_slice("sprBuildingModeButtonBG", "blank", Box(708, 156, 88, 280))
@@ -63,7 +63,6 @@ ui.sprite("sprFunctionMenuBG", "blank", anchor=(0, 0))
 ui.menu("pFunctionMenu")
 ui.item("pUpgradeMenuItem", "city_upgrade", UPGRADE_ITEM)
 ui.item("pBuildingFunctionMenuItem", "city_garrison", FUNCTION_ITEM)
-ui.bitmap("pBMFontFunctionCaption", (0, 14), 26, CAPTION_FONT, z=2)
 ui.bitmap("pBMFontName", (70, 170), 32)
 ui.text("pTtfBuildingMessage", (64, -66), 30, align="right", bold=True)
 ui.text("pTtfBuildingMessage2", (76, -66), 30, GOOD, align="left", bold=True)

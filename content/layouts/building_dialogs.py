@@ -3,6 +3,7 @@
 from baker import registry
 from baker.layout import *
 from content.art.shared.faces import Face, well_face
+from content.art.tables.portraits import SOLDIER_SIZE
 
 # The modules of the frames that ornaments copy.
 import content.art.city.dialogs  # noqa: F401, E402  isort:skip
@@ -201,12 +202,19 @@ def barracks():
     ranks, figures, amount = Box(78, 50, 290, 314), Box(378, 226, 344, 138), Box(378, 102, 344, 116)
     ui = BuildingLayout("SoldierDialog", Box(54, 26, 692, 378), "barracks", ranks, figures, amount)
     ui.heading(None, ranks, "Choose a rank")
-    ui.item("pSolderMenuItem", "card_frame_small")
-    card(ui, SMALL, "sprIcon", "sprShade", "pTtfNameBG", "pTtfName", "soldier_11", 110)
-    ui.sprite("sprFrame", "card_veil_small", (38, 38))
-    ui.sprite("sprLock", "icon_lock", (38, 50))
-    ui.bitmap("pBMFontLv", (38, 20), 13, width=72)
-    card_border(ui, SMALL)
+    # A rank's card is its soldier's picture, shown at a card's side; what lies on it is placed in the picture's own
+    # points, which the card's scale enlarges.
+    ui.item("pSolderMenuItem", "soldier_11", size=SMALL)
+    side, to_points = SOLDIER_SIZE, SOLDIER_SIZE / SMALL
+    middle = (side / 2, side / 2)
+    ui.sprite("sprShade", "quality_1", middle, side + 1)
+    ui.sprite("sprFrame", "card_frame_small", middle, side)
+    ui.sprite("pTtfNameBG", "hero_name_plate", (side / 2, -17), (110 * to_points, 24 * to_points))
+    ui.text("pTtfName", (side / 2, -15), 16 * to_points, bold=True)
+    ui.sprite("sprLock", "icon_lock", (side / 2, side / 2 + 12), 30 * to_points)
+    # The level's two lines rise from their place, between the lock and the card's lower edge.
+    ui.bitmap("pBMFontLv", (side / 2, side / 2 - 22), 13 * to_points, width=72 * to_points, anchor=(0.5, 0))
+    card_border(ui, side)
     soldier_figures(ui, figures, ("pBMFontCount", "pTtfCount"))
     amount_controls(
         ui,

@@ -47,7 +47,7 @@ bool holds(const Node& node, const std::string& name) {
                              [&](const Node* child) { return child->getName() == name || holds(*child, name); });
 }
 
-// Within the screen alone: the city's own buttons have captions of the same name.
+// Within the screen alone.
 void expectNoExtras(const Node* screen, const std::string& name) {
   ASSERT_TRUE(screen) << name;
   for (const char* extra : kExtras.at(name)) EXPECT_FALSE(holds(*screen, extra)) << name << " adds " << extra;
@@ -92,6 +92,7 @@ TEST_F(City, AMarketIsBuiltHarvestedUpgradedLeviedAndMoved) {
   EXPECT_EQ(sent("building_constract"), 0u) << "neither on the palace nor on the wall";
   tapTile(9, 9);
   snapshot("city_placing");
+  expectButtonWords(*this, {"pConfirmMenuItem", "pCancelMenuItem"});
   tap("pConfirmMenuItem");
   EXPECT_EQ(lastField("building_constract", "typeid"), "2");
 
@@ -109,6 +110,9 @@ TEST_F(City, AMarketIsBuiltHarvestedUpgradedLeviedAndMoved) {
   EXPECT_EQ(textOf("pTtfBuildingMessage2"), "+236");
   runFor(4);
   snapshot("city_building_menu");
+  expectButtonWords(*this, {"pUpgradeMenuItem", "pBuildingFunctionMenuItem", "pShopMenuItemSprite", "mitRecharge",
+                            "pPlayerStateMenuItemSprite", "mitChat", "mitFunction", "mitBuildingInfo", "mitInvitation",
+                            "pDailyRewardMenuItem"});
   tap("pBuildingFunctionMenuItem");
   EXPECT_EQ(lastField("get_building_force_info", "type"), "1");
   EXPECT_EQ(textOf("pLevyContent2"), "+472");
@@ -128,6 +132,7 @@ TEST_F(City, AMarketIsBuiltHarvestedUpgradedLeviedAndMoved) {
   tapTile(14, 8);
   runFor(4);
   snapshot("city_editing");
+  expectButtonWords(*this, {"pExitMenuItem"});
   tap("pConfirmMenuItem");
   tap("pExitMenuItem");
   EXPECT_EQ(sent("building_move"), 1u);

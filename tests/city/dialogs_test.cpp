@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "data/fight_enums.h"
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
 #include "engine/widgets/font_label.h"
+#include "engine/widgets/menu_item.h"
+#include "engine/widgets/sprite.h"
 #include "net/game_state.h"
 #include "net/schedule.h"
 #include "sandbox/rules/bag.h"
@@ -15,10 +19,12 @@
 #include "screens/city/dialogs/dialog_rules.h"
 #include "screens/city/dialogs/garrison_dialog.h"
 #include "screens/city/dialogs/hospital_dialog.h"
+#include "screens/city/dialogs/soldier_dialog.h"
 #include "screens/city/dialogs/tavern_dialog.h"
 #include "screens/city/dialogs/using_treasure_dialog.h"
 #include "screens/common/routes.h"
 #include "tests/support/city_steps.h"
+#include "ui/widgets/shade_layer.h"
 
 namespace tolvar::test {
 namespace {
@@ -72,6 +78,27 @@ class Dialogs : public Journey {
     Player owner = player();
     return requiredBuilding(owner, type);
   }
+  /// Each rank's card is its soldier's picture, with the grade's frame, the card's frame and the name plate over it;
+  /// a locked one is grey and bears the lock and the level that opens it.
+  void expectRankCards(SoldierType type, int open) {
+    for (int rank = 1; rank <= kSoldierRankCount; ++rank) {
+      auto* item = static_cast<engine::SpriteItem*>(find("pSolderMenuItem", dialog_tag::kFirstRank + rank - 1));
+      ASSERT_TRUE(item) << rank;
+      const std::string picture = GameInfo::sharedInfo()->getSoldierInfo(type, rank)->getSoldierPicture();
+      const engine::SpriteFrame* frame = engine::Sprite::createWithFrameName(picture)->getFrame();
+      for (engine::Node* image : {item->getNormalImage(), item->getSelectedImage()}) {
+        EXPECT_EQ(static_cast<engine::Sprite*>(image)->getFrame(), frame) << rank;
+      }
+      EXPECT_FALSE(item->findByName("sprIcon")) << rank;
+      for (const char* piece : {"sprShade", "sprFrame", "pTtfNameBG", "pTtfName"}) {
+        EXPECT_TRUE(item->findByName(piece)) << rank << " " << piece;
+      }
+      const bool locked = rank > open;
+      EXPECT_EQ(item->getNormalImage()->getColor(), locked ? engine::kGray : engine::kWhite) << rank;
+      EXPECT_EQ(item->isEnabled(), !locked) << rank;
+      EXPECT_EQ(item->findByName("sprLock") != nullptr, locked) << rank;
+    }
+  }
   /// Taps a button that must show this tip and send nothing.
   void expectRefusal(const std::string& button, const std::string& section, const std::string& key) {
     const std::size_t before = server->requests().size();
@@ -111,6 +138,11 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   EXPECT_EQ(textOf("pTtfTotalPrice"), "6");
   snapshot("barracks");
   expectOwnPiecesOnly("barracks");
+  expectRankCards(SoldierType::Infantry, 2);
+  const auto& pieces = find<SoldierDialog>()->getChildren();
+  EXPECT_FALSE(std::ranges::any_of(pieces, [](const engine::Node* piece) {
+    return dynamic_cast<const ShadeLayer*>(piece);
+  })) << "the barracks darken nothing behind them";
   server->inject("add_soldier", Fault::refuse(kRefusal));
   tap("pAddSoldierMenuItem");
   EXPECT_TRUE(showsErrorTip(kRefusal));

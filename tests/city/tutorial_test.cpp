@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "sandbox/rules/city.h"
 #include "screens/common/tutorial/new_player_model.h"
+#include "tests/support/city_steps.h"
 #include "tests/support/journey.h"
 
 namespace tolvar::test {
@@ -16,6 +17,8 @@ TEST_F(Tutorial, LeadsFromTheWelcomeToTheTavernAndResumesAtItsCheckpoint) {
       waitUntil([&] { return tutorialStep() == step; }, "step " + std::to_string(step));
       runFor(0.4f);
       if (pictured) snapshot("tutorial_" + std::to_string(step));
+      // The ringed buttons carry their words under their faces, where the ring leaves them readable.
+      if (step == 14) expectButtonWords(*this, {"pConfirmMenuItem", "pCancelMenuItem"});
       followTutorial(step);
     }
   };
@@ -36,6 +39,7 @@ TEST_F(Tutorial, LeadsFromTheWelcomeToTheTavernAndResumesAtItsCheckpoint) {
   follow({70}, true);
   runFrames(2);
   snapshot("tutorial_71");
+  expectButtonWords(*this, {"pUpgradeMenuItem", "pBuildingFunctionMenuItem"});
 
   std::map<int, int> positions;
   for (const sandbox::Building& building : player().buildings) positions[building.type] = building.position;

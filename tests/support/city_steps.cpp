@@ -1,6 +1,12 @@
 #include "tests/support/city_steps.h"
 
 #include "data/ids.h"
+#include "engine/base/files.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite_frame.h"
+#include "engine/graphics/texture.h"
+#include "engine/widgets/menu_item.h"
+#include "engine/widgets/sprite.h"
 #include "net/schedule.h"
 #include "screens/city/building_menu.h"
 #include "screens/city/city_view.h"
@@ -32,6 +38,40 @@ void openBuilding(Journey& journey, int id) {
 void skipTime(sandbox::Sandbox& server, int seconds) {
   server.advanceClock(seconds);
   Schedule::shareSchedule()->setServerTime(static_cast<double>(server.now()));
+}
+
+int letteringUnderFace(const engine::Node* button) {
+  // The face's shadow ends a point above the bottom edge; the words reach below it.
+  constexpr float kStripTop = 6, kStripBottom = 2;
+  const auto* item = dynamic_cast<const engine::SpriteItem*>(button);
+  const auto* image = item ? dynamic_cast<const engine::Sprite*>(item->getNormalImage()) : nullptr;
+  const engine::SpriteFrame* frame = image ? image->getFrame() : nullptr;
+  if (!frame) return -1;
+  const engine::TextureRecord& record = frame->getTexture()->getRecord();
+  const auto bytes = engine::files::read(record.fileName);
+  const auto sheet = bytes ? engine::Image::decode(*bytes) : std::nullopt;
+  if (!sheet) return -1;
+  const engine::Rect rect = frame->getRect();
+  const engine::Point density = record.density;
+  int drawn = 0;
+  for (int y = static_cast<int>((rect.maxY() - kStripTop) * density.y); y < (rect.maxY() - kStripBottom) * density.y;
+       ++y) {
+    for (int x = static_cast<int>(rect.minX() * density.x); x < rect.maxX() * density.x; ++x) {
+      if (sheet->pixelAt(x, y).a > 128) ++drawn;
+    }
+  }
+  return drawn;
+}
+
+void expectButtonWords(Journey& journey, std::initializer_list<const char*> buttons) {
+  constexpr int kFewestLetterPixels = 20;
+  for (const char* name : buttons) {
+    engine::Node* button = journey.find(name);
+    ASSERT_TRUE(button) << name;
+    EXPECT_FALSE(button->findByName("pBMFontCaption") || button->findByName("pBMFontFunctionCaption"))
+        << name << " has a caption of its own";
+    EXPECT_GE(letteringUnderFace(button), kFewestLetterPixels) << name << " shows no words";
+  }
 }
 
 }  // namespace tolvar::test

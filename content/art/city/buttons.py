@@ -7,39 +7,43 @@ from content.art.shared.panels import GILT
 frames = Sheet("button_06")
 
 
-def captioned(sign, colour, size):
-    """A round button with room under it for the caption that the game writes."""
-    return Picture(size + 6, size + 12, group(medallion(sign, colour, size), at=(3, 1)))
+def captioned(sign, colour, size, words=None):
+    """A round button with its words under it, over the medallion's lower rim."""
+    picture = Picture(size + 6, size + 12, group(medallion(sign, colour, size), at=(3, 1)))
+    if not words:
+        return picture
+    letters = 15 if size < 100 else 26
+    return picture.plus(text((size + 6) / 2, size + 12 - letters / 5, words, letters))
 
 
-for name, sign, colour, size in [
-    ("shop", "shop", RED, 64),
-    ("recharge", "cut-diamond", JADE, 52),
-    ("states", "aura", PURPLE, 52),
-    ("chat", "chat-bubble", BLUE, 52),
-    ("names", "wooden-sign", TIMBER, 52),
-    ("functions", "scroll-unfurled", RED, 78),
-    ("invitation", "shaking-hands", TEAL, 52),
-    ("salary", "swap-bag", ORANGE, 52),
-    ("mail", "envelope", BLUE, 52),
-    ("confirm", "check-mark", JADE, 78),
-    ("cancel", "cross-mark", RED, 78),
-    ("demolish", "demolish", IRON, 78),
-    ("done", "exit-door", BLUE, 78),
+for name, sign, colour, size, words in [
+    ("shop", "shop", RED, 64, "Shop"),
+    ("recharge", "cut-diamond", JADE, 52, "Cash"),
+    ("states", "aura", PURPLE, 52, "Boons"),
+    ("chat", "chat-bubble", BLUE, 52, "Chat"),
+    ("names", "wooden-sign", TIMBER, 52, "Names"),
+    ("functions", "scroll-unfurled", RED, 78, "Menu"),
+    ("invitation", "shaking-hands", TEAL, 52, "Invite"),
+    ("salary", "swap-bag", ORANGE, 52, "Salary"),
+    ("mail", "envelope", BLUE, 52, "Mail"),
+    ("confirm", "check-mark", JADE, 78, "Place"),
+    ("cancel", "cross-mark", RED, 78, "Cancel"),
+    ("demolish", "demolish", IRON, 78, "Demolish"),
+    ("done", "exit-door", BLUE, 78, "Done"),
     # These stand on the map.
-    ("upgrade", "upgrade", JADE, 116),
-    ("garrison", "guards", BLUE, 116),
-    ("ransom", "breaking-chain", RED, 116),
-    ("levy", "receive-money", ORANGE, 116),
-    ("recruit", "swords-emblem", RED, 116),
-    ("train", "target-dummy", ORANGE, 116),
-    ("hire", "beer-stein", ORANGE, 116),
-    ("study", "open-book", PURPLE, 116),
-    ("rally", "flying-flag", RED, 116),
-    ("heal", "health-potion", TEAL, 116),
+    ("upgrade", "upgrade", JADE, 116, "Upgrade"),
+    ("garrison", "guards", BLUE, 116, "Garrison"),
+    ("ransom", "breaking-chain", RED, 116, "Ransom"),
+    ("levy", "receive-money", ORANGE, 116, "Levy"),
+    ("recruit", "swords-emblem", RED, 116, "Recruit"),
+    ("train", "target-dummy", ORANGE, 116, "Train"),
+    ("hire", "beer-stein", ORANGE, 116, "Heroes"),
+    ("study", "open-book", PURPLE, 116, "Books"),
+    ("rally", "flying-flag", RED, 116, "Rally"),
+    ("heal", "health-potion", TEAL, 116, "Heal"),
 ]:
-    frames[f"city_{name}"] = captioned(sign, colour, size)
-frames["city_names_pressed"] = captioned("wooden-sign", JADE, 52)
+    frames[f"city_{name}"] = captioned(sign, colour, size, words)
+frames["city_names_pressed"] = captioned("wooden-sign", JADE, 52, "Names")
 
 for name, sign, colour in [
     ("build", "hammer-nails", ORANGE),

@@ -45,7 +45,6 @@ for ward, words in (("soldiers", "Soldiers"), ("heroes", "Heroes")):
 frames["card_frame_small"] = hollow_frame(76, 7)
 frames["card_well"] = sunken(90, NIGHT, r=8)
 frames["card_well_small"] = sunken(76, NIGHT, r=7)
-frames["card_veil_small"] = Picture(76, 76, rect(1, 1, 74, 74, BLACK, r=7, stroke=None, opacity=0.55))
 frames["nickname_plate"] = trimmed((140, 26), PARCHMENT, r=6)
 frames["drill_row"] = Picture(322, 104)
 for name, (emblem, tone) in {

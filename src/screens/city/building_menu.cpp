@@ -50,25 +50,24 @@ enum FlagState { kFlagGathering = 1, kFlagResting = 2 };
 struct BuildingFunction {
   int id;
   const char* icon;
-  const char* captionKey;
   bool hasCycle = false;
   /// The key of what it yields, if anything.
   const char* product = nullptr;
 };
 
 constexpr BuildingFunction kFunctions[] = {
-    {kPalace, "u_02_117.png", "liberate"},
-    {kMarket, "u_02_49.png", "levy", true, "coin"},
-    {kFarm, "u_02_49.png", "levy", true, "provisions"},
-    {kInfantryBarracks, "u_02_51.png", "recruit"},
-    {kArcherBarracks, "u_02_51.png", "recruit"},
-    {kCavalryBarracks, "u_02_51.png", "recruit"},
-    {kTrainingGround, "u_02_52.png", "train"},
-    {kTavern, "u_02_25.png", "hire", true},
-    {kAcademy, "u_02_43.png", "study", true},
-    {kArmyFlag, "u_02_48.png", "rally", true},
-    {kHospital, "u_02_50.png", "heal"},
-    {kWall, nullptr, "garrison"},
+    {kPalace, "u_02_117.png"},
+    {kMarket, "u_02_49.png", true, "coin"},
+    {kFarm, "u_02_49.png", true, "provisions"},
+    {kInfantryBarracks, "u_02_51.png"},
+    {kArcherBarracks, "u_02_51.png"},
+    {kCavalryBarracks, "u_02_51.png"},
+    {kTrainingGround, "u_02_52.png"},
+    {kTavern, "u_02_25.png", true},
+    {kAcademy, "u_02_43.png", true},
+    {kArmyFlag, "u_02_48.png", true},
+    {kHospital, "u_02_50.png"},
+    {kWall, nullptr},
 };
 
 const BuildingFunction* functionOf(int id) {
@@ -149,9 +148,9 @@ void BuildingMenu::select(BuildingState* building, Point position) {
 
 void BuildingMenu::addItems() {
   menu_->removeAllChildren();
-  const char* caption = "pBMFontFunctionCaption";
+  // Each button's picture carries its words.
   const auto pressed = calling(this, &BuildingMenu::buildingFunctionCallback);
-  addCaption(layout_, layout_.button(menu_, "pUpgradeMenuItem", pressed, {kItemZ, kTagUpgrade}), "upgrade", caption);
+  layout_.button(menu_, "pUpgradeMenuItem", pressed, {kItemZ, kTagUpgrade});
 
   const BuildingFunction* function = functionOf(state_.selected->getId());
   if (!function || (function->id == kPalace && !state_.occupied())) return;
@@ -161,7 +160,6 @@ void BuildingMenu::addItems() {
     item->setSelectedImage(Sprite::createWithFrameName(function->icon));
     item->getSelectedImage()->setColor(engine::kGray);
   }
-  addCaption(layout_, item, function->captionKey, caption);
 }
 
 void BuildingMenu::buildingFunctionCallback(engine::Object* sender) {

@@ -152,44 +152,30 @@ void CityPanel::addMenu() {
   hiddenWhilePlacing_.emplace_back(layout_.cell(menu_, "mitPlayer", Sprite::createWithFrameName(portrait), pressed,
                                                 menuCallback([this] { loadKing(); }), {.tag = kTagPlayer}));
 
-  addButton(
-      "pShopMenuItemSprite", {.tag = kTagShop}, [this] { requests_.postUpdate(city_code::kOpenShop); }, "shop");
-  addButton(
-      "mitRecharge", {.tag = kTagRecharge}, [this] { loadMoneyPacks(); }, "recharge");
-  addButton(
-      "pPlayerStateMenuItemSprite", {.tag = kTagStates}, [this] { loadStates(); }, "states");
-  addButton(
-      "mitChat", {.tag = kTagChatButton}, [this] { toggleChat(); }, "chat");
-  addButton(
-      "mitFunction", {.tag = kTagFunctionButton}, [this] { openFunctions(); }, "functions");
-  buildingInfo_ = addButton(
-      "mitBuildingInfo", {.tag = kTagBuildingInfo}, [this] { toggleBuildingInfo(); }, "names");
+  addButton("pShopMenuItemSprite", {.tag = kTagShop}, [this] { requests_.postUpdate(city_code::kOpenShop); });
+  addButton("mitRecharge", {.tag = kTagRecharge}, [this] { loadMoneyPacks(); });
+  addButton("pPlayerStateMenuItemSprite", {.tag = kTagStates}, [this] { loadStates(); });
+  addButton("mitChat", {.tag = kTagChatButton}, [this] { toggleChat(); });
+  addButton("mitFunction", {.tag = kTagFunctionButton}, [this] { openFunctions(); });
+  buildingInfo_ = addButton("mitBuildingInfo", {.tag = kTagBuildingInfo}, [this] { toggleBuildingInfo(); });
   const auto invite = [this] { sink_.openOverlay(routes().invitation(), kTagInvitationScreen); };
-  addButton("mitInvitation", {kMenuZ, kTagInvitation}, invite, "invitation");
+  addButton("mitInvitation", {kMenuZ, kTagInvitation}, invite);
 
-  slideAway_ = addItem(
-      "mitArrowIn", {.tag = kTagSlideAway}, [this] { slidePanel(true); }, nullptr);
-  addItem(
-      "mitArrowOut", {.tag = kTagSlideBack}, [this] { slidePanel(false); }, nullptr);
-  salary_ = addItem(
-      "pDailyRewardMenuItem", {.tag = kTagSalary}, [this] { openSalary(); }, "salary");
+  slideAway_ = addItem("mitArrowIn", {.tag = kTagSlideAway}, [this] { slidePanel(true); });
+  addItem("mitArrowOut", {.tag = kTagSlideBack}, [this] { slidePanel(false); });
+  salary_ = addItem("pDailyRewardMenuItem", {.tag = kTagSalary}, [this] { openSalary(); });
   addBadge(salary_, {"u_01_258.png", "u_01_259.png"});
-  mail_ = addItem(
-      "pMailMenuItem", {.tag = kTagMail}, [this] { requests_.postUpdate(city_code::kOpenMail); }, "mail");
+  mail_ = addItem("pMailMenuItem", {.tag = kTagMail}, [this] { requests_.postUpdate(city_code::kOpenMail); });
   addBadge(mail_, {"u_01_365.png", "u_01_366.png"});
   updateBadgeButtons();
 }
 
-engine::SpriteItem* CityPanel::addItem(const char* entry, Place place, std::function<void()> action,
-                                       const char* captionKey) {
-  engine::SpriteItem* item = layout_.button(menu_, entry, menuCallback(std::move(action)), place);
-  if (captionKey) addCaption(layout_, item, captionKey);
-  return item;
+engine::SpriteItem* CityPanel::addItem(const char* entry, Place place, std::function<void()> action) {
+  return layout_.button(menu_, entry, menuCallback(std::move(action)), place);
 }
 
-engine::SpriteItem* CityPanel::addButton(const char* entry, Place place, std::function<void()> action,
-                                         const char* captionKey) {
-  engine::SpriteItem* item = addItem(entry, place, std::move(action), captionKey);
+engine::SpriteItem* CityPanel::addButton(const char* entry, Place place, std::function<void()> action) {
+  engine::SpriteItem* item = addItem(entry, place, std::move(action));
   hiddenWhilePlacing_.emplace_back(item);
   return item;
 }

@@ -33,15 +33,14 @@ class CityPanel : private CityPart {
   /// Once a second: the help bar shows its next line every few seconds.
   void rotateHelp(float dt);
 
-  /// A button of the main menu, which hides with the panel.
-  engine::SpriteItem* addButton(const char* entry, Place place, std::function<void()> action,
-                                const char* captionKey = nullptr);
+  /// A button of the main menu, which hides with the panel. Its picture carries its words.
+  engine::SpriteItem* addButton(const char* entry, Place place, std::function<void()> action);
 
  private:
   void addCounters();
   void addPortrait();
   void addMenu();
-  engine::SpriteItem* addItem(const char* entry, Place place, std::function<void()> action, const char* captionKey);
+  engine::SpriteItem* addItem(const char* entry, Place place, std::function<void()> action);
   engine::MenuCallback menuCallback(std::function<void()> action);
   void slidePanel(bool away);
   void toggleChat();

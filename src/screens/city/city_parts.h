@@ -106,10 +106,6 @@ class CityPart {
   CitySink& sink_;
 };
 
-/// Writes a language text of the city under one of its round buttons.
-void addCaption(const Layout& layout, engine::Node* button, const std::string& key,
-                const char* entry = "pBMFontCaption");
-
 /// A request's or a button's callback that calls a named member of one of the city's parts, which are no objects of
 /// the engine and so cannot be a callback's target themselves.
 template <class Part, class... Args>

@@ -34,16 +34,14 @@ void CityPlacement::addButtons() {
   buttons_ = layout_.add(requests_.cityNode(), "sprBuildingModeButtonBG", {.tag = kTagButtons});
   buttons_->setVisible(false);
   engine::Menu* menu = layout_.menu(buttons_, "pBuildingModeMenu", {kButtonZ, kTagMenu});
-  const auto add = [&](const char* entry, Tag tag, const char* captionKey) {
-    engine::MenuItem* item =
-        layout_.button(menu, entry, calling(this, &CityPlacement::BuildingModeCallback), {kButtonZ, tag});
-    addCaption(layout_, item, captionKey);
-    return item;
+  // Each button's picture carries its words.
+  const auto add = [&](const char* entry, Tag tag) {
+    return layout_.button(menu, entry, calling(this, &CityPlacement::BuildingModeCallback), {kButtonZ, tag});
   };
-  add("pConfirmMenuItem", kTagConfirm, "place")->setPosition(2, 174);
-  add("pCancelMenuItem", kTagCancel, "cancel")->setPosition(2, 55);
-  add("pDestractMenuItem", kTagDemolish, "demolish")->setVisible(false);
-  exit_ = add("pExitMenuItem", kTagExit, "done");
+  add("pConfirmMenuItem", kTagConfirm)->setPosition(2, 174);
+  add("pCancelMenuItem", kTagCancel)->setPosition(2, 55);
+  add("pDestractMenuItem", kTagDemolish)->setVisible(false);
+  exit_ = add("pExitMenuItem", kTagExit);
 }
 
 void CityPlacement::BuildingModeCallback(engine::Object* sender) {

@@ -6,11 +6,11 @@
 
 namespace tolvar {
 
-BuildingDialog::BuildingDialog(const std::string& name, const std::string& section)
+BuildingDialog::BuildingDialog(const std::string& name, const std::string& section, Backdrop backdrop)
     : layout_(name + "UIConfig.xml", section),
       border_(layout_, "pBorder", {.tag = dialog_tag::kBorder}),
       menu_(layout_.menu(this, "pMenu", {dialog_z::kMenu, dialog_tag::kMenu})) {
-  addShade();
+  if (backdrop == Backdrop::Shaded) addShade();
   addToast({dialog_z::kToast, dialog_tag::kToast});
   makeModal();
 }

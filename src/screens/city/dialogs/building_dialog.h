@@ -9,8 +9,11 @@ namespace tolvar {
 /// A modal dialog over the city, with its layout, its button menu, its toast and the border of its selected cell.
 class BuildingDialog : public CityDialog {
  protected:
+  /// Whether a shade darkens the city around the dialog.
+  enum class Backdrop { Shaded, Clear };
+
   /// `name` is the layout's, and `section` holds the dialog's texts.
-  BuildingDialog(const std::string& name, const std::string& section);
+  BuildingDialog(const std::string& name, const std::string& section, Backdrop backdrop = Backdrop::Shaded);
 
   /// The panel with its three wells and the close button. Answers the title banner.
   engine::Sprite* addFrame();

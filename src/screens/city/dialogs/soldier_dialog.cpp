@@ -11,6 +11,7 @@ namespace tolvar {
 namespace {
 
 constexpr const char* kSection = "soldierBuilding";
+constexpr int kShadeZ = 1, kFrameZ = 2;
 
 const char* bannerOf(SoldierType type) {
   if (type == SoldierType::Infantry) return "u_01_322.png";
@@ -28,7 +29,8 @@ engine::Point placeOfRank(int rank) { return {rank % 2 == 1 ? 151.f : 295.f, ran
 }  // namespace
 
 SoldierDialog::SoldierDialog(int buildingLevel, SoldierType type, int coin, const SoldierCounts* counts)
-    : BuildingDialog("SoldierDialog", kSection), counts_(counts), type_(type), coin_(coin) {
+    // The barracks leave the city behind them as it is: their modal touch alone holds it.
+    : BuildingDialog("SoldierDialog", kSection, Backdrop::Clear), counts_(counts), type_(type), coin_(coin) {
   addFrame()->setFrameName(bannerOf(type));
   const int rankLimit = soldierRankLimit(barracksOf(type), buildingLevel);
   for (int rank = 1; rank <= kSoldierRankCount; ++rank) addRank(rank, rank > rankLimit);
@@ -48,14 +50,20 @@ void SoldierDialog::addRank(int rank, bool locked) {
   auto* item = layout_.button(menu_, "pSolderMenuItem", {this, &SoldierDialog::soldierCallback},
                               {dialog_z::kItem, dialog_tag::kFirstRank + rank - 1});
   item->setPosition(placeOfRank(rank));
+  // The card is the soldier's picture itself, with the frame of its grade and the card's frame over it.
   const CardFace face = CardFace::of(GameInfo::sharedInfo()->getSoldierInfo(type_, rank));
-  engine::Sprite* picture = face.addTo(item, layout_, {"sprIcon", "sprShade", "pTtfNameBG", "pTtfName"});
+  item->setNormalImage(engine::Sprite::createWithFrameName(face.picture));
+  item->setSelectedImage(engine::Sprite::createWithFrameName(face.picture));
+  centered(layout_.icon(item, "sprShade", face.shade, {kShadeZ}));
+  layout_.add(item, "sprFrame", {kFrameZ});
+  layout_.add(item, "pTtfNameBG");
+  layout_.label(item, "pTtfName", face.name)->setColor(face.color);
   if (rank == 1) border_.moveTo(item);
   if (!locked) return;
 
   item->setEnabled(false);
-  picture->setColor(engine::kGray);
-  layout_.addAll(item, {"sprFrame", "sprLock"});
+  item->getNormalImage()->setColor(engine::kGray);
+  layout_.add(item, "sprLock");
   const std::string level = std::to_string(soldierUnlockLevel(type_, rank));
   layout_.label(item, "pBMFontLv", layout_.text("tip5") + level + barracksText(layout_, type_));
 }

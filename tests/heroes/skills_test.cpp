@@ -39,6 +39,10 @@ TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
   tap("misStudyMenuItem");
   ASSERT_EQ(books(), 3u);
   const long long book = UuidMappingTable::sharedMappingTable()->toUuid64(findAll("SkillBookIconSprite")[0]->getTag());
+  // Nothing is introduced until a book or a slot is chosen: the detail area keeps its layout's empty picture and texts.
+  EXPECT_FALSE(static_cast<engine::Sprite*>(find("sprIcon"))->getTexture());
+  EXPECT_EQ(textOf("nameLabel"), "");
+  EXPECT_EQ(textOf("SkillIntroduceLabel"), "");
   snapshot("hero_skill_books");
   // The window's frame carries its title, and the screen adds no parts of its own beyond those it is built of.
   for (const engine::Node* child : find<LearnOrReplaceSkillLayer>()->getChildren()) {

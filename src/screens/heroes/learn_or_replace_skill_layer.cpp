@@ -85,7 +85,6 @@ bool LearnOrReplaceSkillLayer::init() {
   addList();
   addSlotsAndButtons();
   _updateSkill();
-  _setSkillIntroduce(0);
   addToastAndBusyIndicator(kTagToast, kTagBusy);
   return true;
 }

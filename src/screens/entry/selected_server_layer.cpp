@@ -64,8 +64,9 @@ SelectedServerLayer::SelectedServerLayer()
   addShade();
   layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft"});
   engine::Menu* menu = layout_.menu(this, "menu", {.tag = kTagMenu});
+  engine::Node* upArrow = layout_.sprite(this, "sprLeft", {1, kTagUp});
   downArrow_ = layout_.sprite(this, "sprRight", {1, kTagDown});
-  setArrows(layout_.sprite(this, "sprLeft", {1, kTagUp}), downArrow_, {true, true});
+  setArrows(upArrow, downArrow_, {true, true});
   layout_.caption(this, "TitleBMF", "Title");
   layout_.caption(this, "LastLoginBMF", "LastLogin");
   layout_.caption(this, "AllowSelectedZoneBMF", "SelectedZone");

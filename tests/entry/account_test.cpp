@@ -404,7 +404,8 @@ TEST_F(Account, TheServerGridRemembersTheLastVisitWithOneBorder) {
     return std::ranges::count_if(visibleNodes(), [](auto* node) { return dynamic_cast<DynamicRectBorder*>(node); });
   };
   EXPECT_EQ(borders(), 1);
-  EXPECT_TRUE(find("sprLeft") && !find("sprRight"));
+  // Moving the grid to the remembered row is no report of the list: both arrows keep their opening state.
+  EXPECT_TRUE(find("sprLeft") && find("sprRight"));
   snapshot("entry_many_servers");
   tap("misOKMenuItem");
   EXPECT_EQ(UserPreferences::getInt32("server_id"), 12) << "the low half of 4294967308";

@@ -1,6 +1,7 @@
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
 #include "engine/widgets/nine_slice.h"
+#include "platform/ui_utilities.h"
 #include "sandbox/rules/bag.h"
 #include "screens/heroes/learn_or_replace_skill_layer.h"
 #include "tests/heroes/hero_journey.h"
@@ -21,10 +22,13 @@ class Skills : public HeroJourney {
       sandbox::Player& player = world.player(playerId);
       player.heroes[0].skills = {kKnownSkill};
       player.stacks.clear();
-      const int passive = world.tables.treasuresOfType(treasure_type::kPassiveSkillBook).front();
-      for (const int book : {passive, 432117, 431201}) sandbox::stow(world, player, book);
+      stowBooks(world, player);
     });
     openHeroes();
+  }
+  virtual void stowBooks(sandbox::World& world, sandbox::Player& player) {
+    const int passive = world.tables.treasuresOfType(treasure_type::kPassiveSkillBook).front();
+    for (const int book : {passive, 432117, 431201}) sandbox::stow(world, player, book);
   }
 
   void dragBook(int index, const std::string& slot) {
@@ -39,6 +43,10 @@ TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
   tap("misStudyMenuItem");
   ASSERT_EQ(books(), 3u);
   const long long book = UuidMappingTable::sharedMappingTable()->toUuid64(findAll("SkillBookIconSprite")[0]->getTag());
+  // Nothing is introduced until a book or a slot is chosen: the detail area keeps its layout's empty picture and texts.
+  EXPECT_FALSE(static_cast<engine::Sprite*>(find("sprIcon"))->getTexture());
+  EXPECT_EQ(textOf("nameLabel"), "");
+  EXPECT_EQ(textOf("SkillIntroduceLabel"), "");
   snapshot("hero_skill_books");
   // The window's frame carries its title, and the screen adds no parts of its own beyond those it is built of.
   for (const engine::Node* child : find<LearnOrReplaceSkillLayer>()->getChildren()) {
@@ -108,6 +116,88 @@ TEST_F(Skills, OneBookIsFramedAfterTheBooksAreRebuilt) {
   EXPECT_FALSE(framed(pressed));
   EXPECT_EQ(borders(), 1u);
   EXPECT_TRUE(framed(book(2)));
+}
+
+/// Two copies of one active book, one of another, and a passive book, none teaching a skill the hero has.
+class SkillChoices : public Skills {
+ protected:
+  void stowBooks(sandbox::World& world, sandbox::Player& player) override {
+    std::vector<int> active;
+    for (const int type : world.tables.treasuresOfType(treasure_type::kActiveSkillBook)) {
+      if (world.tables.treasure(type).getSkillId() != kKnownSkill && active.size() < 2) active.push_back(type);
+    }
+    ASSERT_EQ(active.size(), 2u);
+    first = active[0], second = active[1];
+    passive = world.tables.treasuresOfType(treasure_type::kPassiveSkillBook).front();
+    sandbox::stow(world, player, first, 2);
+    sandbox::stow(world, player, second);
+    sandbox::stow(world, player, passive);
+  }
+
+  /// The book cells of this book type, in the list's order.
+  std::vector<engine::Node*> cellsOf(int type) const {
+    std::vector<engine::Node*> cells;
+    for (engine::Node* cell : findAll("SkillBookIconSprite")) {
+      const auto* book = heroModel().getMapTreasureList()->get<TreasureState>(cell->getTag());
+      if (book && book->getId() == type) cells.push_back(cell);
+    }
+    return cells;
+  }
+  /// How many books of this type the list still offers.
+  int offered(int type) const {
+    int count = 0;
+    for (engine::Node* cell : cellsOf(type))
+      count += std::stoi(static_cast<engine::Label*>(cell->getChildByTag(30))->getString());
+    return count;
+  }
+  void drop(int type, const std::string& slot) {
+    drag(middleOf(cellsOf(type).at(0)), middleOf(waitFor(slot)));
+    settle();
+  }
+  long long serverIdOf(int type) const {
+    return UuidMappingTable::sharedMappingTable()->toUuid64(cellsOf(type).at(0)->getTag());
+  }
+
+  int first = 0, second = 0, passive = 0;
+};
+
+// A later book on the same slot takes the slot, while the earlier one stays used until Replace; Study sends one book
+// for each slot, in slot order.
+TEST_F(SkillChoices, TheLastBookOnASlotIsStudiedAndTheEarlierStaysUsedUntilReplace) {
+  tap("misStudyMenuItem");
+  const long long secondId = serverIdOf(second);
+  const long long passiveId = serverIdOf(passive);
+  ASSERT_EQ(offered(first), 2);
+
+  drop(first, "misSkill1MenuItem");
+  EXPECT_EQ(offered(first), 1);
+  drop(second, "misSkill1MenuItem");
+  const std::string secondSkill =
+      GameInfo::sharedInfo()->getSkillInfo(GameInfo::sharedInfo()->getTreasureInfo(second)->getSkillId())->getName();
+  EXPECT_EQ(textOf("Skill1Label"), kvo::UIUtilities::getProperString(secondSkill, 5));
+  EXPECT_EQ(offered(first), 1) << "the first book is not given back when the second takes its slot";
+  EXPECT_EQ(offered(second), 0);
+  tap("misReplaceMenuItem");
+  EXPECT_EQ(offered(first), 2);
+  EXPECT_EQ(offered(second), 1);
+
+  drop(first, "misSkill1MenuItem");
+  drop(second, "misSkill1MenuItem");
+  drop(passive, "misPhalanxMenuItem");
+  EXPECT_EQ(offered(first), 1);
+  server->clearRequests();
+  tap("misStudyMenuItem");
+  EXPECT_EQ(sent("learn_skill"), 1u);
+  EXPECT_EQ(lastField("learn_skill", "skill_book_data"),
+            "1," + std::to_string(secondId) + ",4," + std::to_string(passiveId));
+  waitUntil([&] { return !find<LearnOrReplaceSkillLayer>(); }, "the studied skills");
+  const sandbox::Player studied = player();
+  const auto& tables = *GameInfo::sharedInfo();
+  EXPECT_EQ(studied.heroes[0].skills.at(0), tables.getTreasureInfo(second)->getSkillId());
+  EXPECT_EQ(studied.heroes[0].skills.back(), tables.getTreasureInfo(passive)->getSkillId());
+  const auto copiesOfFirst =
+      std::ranges::count_if(studied.stacks, [&](const auto& stack) { return stack.type == first; });
+  EXPECT_GT(copiesOfFirst, 0) << "the first book was never sent, so it stays in the bag";
 }
 
 TEST_F(Skills, AFailedReloadLeavesTheScreenOpen) {

@@ -61,8 +61,9 @@ TEST_F(Rewards, TheTabsKeepTheirPlaceAndRemindOnlyOnce) {
   tap("misAchievementRoadMenuItem");
   EXPECT_FALSE(find<CustomDialog>());
   tap("misAchievementFightMenuItem");
+  // The list comes back where it was left; its hints show as at every opening until the list reports a move.
   EXPECT_TRUE(find("sprLeft"));
-  EXPECT_FALSE(find("sprRight"));
+  EXPECT_TRUE(find("sprRight"));
 
   tap("LeftBGSprite", kChampion + 3);
   EXPECT_EQ(textOf("AlredyProgressLabel"), "1/1");

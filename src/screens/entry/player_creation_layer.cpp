@@ -60,7 +60,7 @@ PlayerCreationLayer::PlayerCreationLayer() {
   layout.addAll(this, {"scale9SpriteBg", "scale9SpriteTop"});
   layout.caption(this, "TitleBMF", "Title");
   leftArrow_ = layout.sprite(this, "sprLeft", {.tag = kTagLeftArrow});
-  setArrows(leftArrow_, layout.sprite(this, "sprRight", {.tag = kTagRightArrow}), true);
+  setArrows(leftArrow_, layout.sprite(this, "sprRight", {.tag = kTagRightArrow}), {true, true});
   addPortraitList(layout);
   addMenu(layout);
   preview_ = layout.sprite(this, "sprShowSprite", {.tag = kTagPreview});
@@ -157,7 +157,6 @@ void PlayerCreationLayer::chooseGender(Gender gender) {
   if (gender == Gender::Female) leftArrow_->setVisible(false);
   if (std::exchange(gender_, gender) == gender) return;
   list_->getLayerForChild()->runAction(engine::MoveTo::create(kRewindSeconds, {0, 0}));
-  hasMoveLeft();
   for (engine::Sprite* cell : cells_) cell->setFrameName(getNickNameByTagAndGender(cell->getTag(), gender));
   choosePortrait(kTagFirstCell);
 }

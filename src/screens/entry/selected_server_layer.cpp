@@ -23,6 +23,8 @@ enum Tag { kTagUp = 10, kTagDown, kTagName, kTagState, kTagOk, kTagBack, kTagMen
 
 constexpr char kLayoutFile[] = "SelectedServerLayerUIConfig.xml";
 constexpr int kRows = 3, kColumns = 2;
+constexpr int kMostServersWithoutDownArrow = 5;
+constexpr int kFewestServersWithFollowingArrows = 7;
 constexpr int kResultStaleToken = 1;
 constexpr engine::Point kFirstZonePlace{250, 340};
 constexpr float kZoneFontSize = 32, kZoneScale = 0.6f, kZonePointsPerByte = 12;
@@ -62,8 +64,9 @@ SelectedServerLayer::SelectedServerLayer()
   addShade();
   layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft"});
   engine::Menu* menu = layout_.menu(this, "menu", {.tag = kTagMenu});
-  upArrow_ = layout_.sprite(this, "sprLeft", {1, kTagUp});
+  engine::Node* upArrow = layout_.sprite(this, "sprLeft", {1, kTagUp});
   downArrow_ = layout_.sprite(this, "sprRight", {1, kTagDown});
+  setArrows(upArrow, downArrow_, {true, true});
   layout_.caption(this, "TitleBMF", "Title");
   layout_.caption(this, "LastLoginBMF", "LastLogin");
   layout_.caption(this, "AllowSelectedZoneBMF", "SelectedZone");
@@ -135,8 +138,11 @@ void SelectedServerLayer::CreateSlideList() {
   const int hiddenRows = std::max(chosen / kColumns + 1 - kRows, 0);
   const float rowPitch = grid->cellPosition(0).y - grid->cellPosition(kColumns).y;
   grid->getLayerForChild()->setPosition({0, static_cast<float>(hiddenRows) * rowPitch});
-  setArrows(upArrow_, downArrow_, serverCount > kRows * kColumns);
-  if (hiddenRows > 0) (hiddenRows + kRows) * kColumns < serverCount ? inMiddles() : hasMoveBottom();
+  // A zone of up to five servers hides the down arrow; one of fewer than seven has its list's reports only hide.
+  constexpr ArrowSteps kOnlyHiding{
+      {ArrowMove::kHide, ArrowMove::kKeep}, {ArrowMove::kKeep, ArrowMove::kHide}, {ArrowMove::kKeep, ArrowMove::kKeep}};
+  if (serverCount <= kMostServersWithoutDownArrow) downArrow_->setVisible(false);
+  setArrowSteps(serverCount >= kFewestServersWithFollowingArrows ? kArrowsFollowList : kOnlyHiding);
 }
 
 Node* SelectedServerLayer::makeCell(Dictionary* server) const {

@@ -43,7 +43,6 @@ class SelectedServerLayer : public EntryScreen, public SlideArrows {
   engine::Retained<engine::Array> zones_;
   engine::Retained<engine::Dictionary> server_;
   std::vector<engine::MenuItem*> zoneItems_;
-  engine::Node* upArrow_;
   engine::Node* downArrow_;
   engine::Label* nameLabel_;
   engine::Label* stateLabel_;

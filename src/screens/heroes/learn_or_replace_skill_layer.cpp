@@ -85,7 +85,6 @@ bool LearnOrReplaceSkillLayer::init() {
   addList();
   addSlotsAndButtons();
   _updateSkill();
-  _setSkillIntroduce(0);
   addToastAndBusyIndicator(kTagToast, kTagBusy);
   return true;
 }
@@ -93,7 +92,7 @@ bool LearnOrReplaceSkillLayer::init() {
 void LearnOrReplaceSkillLayer::addList() {
   const int books = heroModel().getSkillBookArrayCopy()->count();
   setArrows(layout_.add(this, "LeftArrowSprite", {.tag = kTagLeftArrow}),
-            layout_.add(this, "RightArrowSprite", {.tag = kTagRightArrow}), books > kVisibleBooks);
+            layout_.add(this, "RightArrowSprite", {.tag = kTagRightArrow}), {false, books > kVisibleBooks});
   list_ = addTo(this, createSlideList(layout_, 1, kVisibleBooks, books, false), {.tag = kTagList});
   list_->setAllowPull(true, {{104, 134, 86, 60}, {190, 134, 82, 60}, {272, 134, 84, 60}, {356, 134, 82, 60}},
                       {this, &LearnOrReplaceSkillLayer::SelectCustomfunctino2},

@@ -80,8 +80,12 @@ std::vector<int> SelectedSoldierLayer::listedCodes() const {
 
 void SelectedSoldierLayer::addList(const std::vector<int>& codes) {
   const int count = static_cast<int>(codes.size());
+  // A list that fits its cells shows its upper arrow until it reports its end or its middle, and then neither arrow.
+  constexpr ArrowSteps kFitting{
+      {ArrowMove::kKeep, ArrowMove::kKeep}, {ArrowMove::kHide, ArrowMove::kHide}, {ArrowMove::kHide, ArrowMove::kHide}};
+  const bool scrolls = count > kListSide * kListSide;
   setArrows(layout_.add(this, "sprLeft", {1, kTagUpperArrow}), layout_.add(this, "sprRight", {1, kTagLowerArrow}),
-            count > kListSide * kListSide);
+            {true, scrolls, scrolls ? kArrowsFollowList : kFitting});
   list_ = addTo(this, createSlideList(layout_, kListSide, kListSide, count, true), {.tag = kTagList});
   list_->setDelegate(this);
 

@@ -78,7 +78,8 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
   list->setDelegate(this);
   CreateSlideList(Layout(file, kCaptionSection, kCardSet), list, shown);
   setArrows(layout.sprite(this, entries.leftArrow, {1, kLeftArrowTag}),
-            layout.sprite(this, entries.rightArrow, {1, kRightArrowTag}), count > kCardsInView);
+            layout.sprite(this, entries.rightArrow, {1, kRightArrowTag}),
+            {false, count > kCardsInView, count > kCardsInView ? kArrowsFollowList : kArrowsHidden});
   makeModal();
 }
 

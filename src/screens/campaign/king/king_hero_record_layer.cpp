@@ -109,7 +109,7 @@ KingHeroRecordLayer::KingHeroRecordLayer() {
     getChildByTag<engine::Label>(kTagBiography)->setString(kIndent + first->getBiography());
   }
   setSlideList();
-  setArrows(up, down, std::ssize(keys) > kVisibleRows);
+  setArrows(up, down, {true, true});
 }
 
 void KingHeroRecordLayer::setSlideList() {

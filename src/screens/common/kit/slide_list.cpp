@@ -1,6 +1,15 @@
 #include "screens/common/kit/slide_list.h"
 
 namespace tolvar {
+namespace {
+
+void move(engine::Node* arrow, ArrowMove how) {
+  if (arrow && how != ArrowMove::kKeep) arrow->setVisible(how == ArrowMove::kShow);
+}
+
+ArrowMove shownOrHidden(bool shown) { return shown ? ArrowMove::kShow : ArrowMove::kHide; }
+
+}  // namespace
 
 SelectedSoldierSlideLayer* createSlideList(const Layout& layout, int rows, int columns, int count, bool vertical) {
   const engine::Rect range{layout.number("show_range_x"), layout.number("show_range_y"),
@@ -9,16 +18,16 @@ SelectedSoldierSlideLayer* createSlideList(const Layout& layout, int rows, int c
   return SelectedSoldierSlideLayer::create(range, cell, rows, columns, count, vertical);
 }
 
-void SlideArrows::setArrows(engine::Node* towardsStart, engine::Node* towardsEnd, bool scrolls) {
+void SlideArrows::setArrows(engine::Node* towardsStart, engine::Node* towardsEnd, const ArrowRules& rules) {
   towardsStart_ = towardsStart;
   towardsEnd_ = towardsEnd;
-  scrolls_ = scrolls;
-  showArrows(false, true);
+  steps_ = rules.steps;
+  showArrows({shownOrHidden(rules.towardsStartShown), shownOrHidden(rules.towardsEndShown)});
 }
 
-void SlideArrows::showArrows(bool towardsStart, bool towardsEnd) {
-  if (towardsStart_) towardsStart_->setVisible(scrolls_ && towardsStart);
-  if (towardsEnd_) towardsEnd_->setVisible(scrolls_ && towardsEnd);
+void SlideArrows::showArrows(const ArrowStep& step) {
+  move(towardsStart_, step.towardsStart);
+  move(towardsEnd_, step.towardsEnd);
 }
 
 }  // namespace tolvar

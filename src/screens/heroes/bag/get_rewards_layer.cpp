@@ -106,7 +106,8 @@ bool GetRewardsLayer::init(Contents contents, engine::Object* target, engine::Me
   }
   engine::Node* left = layout_.add(this, "sprLeft");
   engine::Node* right = layout_.add(this, "sprRight");
-  setArrows(left, right, rewardCount_ > kVisibleCells);
+  const bool scrolls = rewardCount_ > kVisibleCells;
+  setArrows(left, right, {false, scrolls, scrolls ? kArrowsFollowList : kArrowsStay});
   engine::Menu* menu = layout_.menu(this, "menu", {3, kTagMenu});
   menu->setPosition(0, 0);
   layout_.button(menu, "misOkMenuItem", {this, &GetRewardsLayer::menuSureMenuItemCallback}, "OKLabel", "Sure",

@@ -64,8 +64,9 @@ AchievementListLayer::AchievementListLayer(const Kind& kind)
       rowLayout_(layoutFile(kind.name), kSharedSection, kRowSet),
       borderLayout_(layoutFile(kind.name), {}, kBorderSet),
       selection_(borderLayout_, "dynRectBorderTest", {.tag = kTagBorder}) {
-  upperHint_ = layout_.sprite(this, "sprLeft", {1, kind.upperHintTag});
-  lowerHint_ = layout_.sprite(this, "sprRight", {1, kind.upperHintTag + 1});
+  // Both hints show until the list reports where it rests; a rebuild after a claim leaves them as they are.
+  setArrows(layout_.sprite(this, "sprLeft", {1, kind.upperHintTag}),
+            layout_.sprite(this, "sprRight", {1, kind.upperHintTag + 1}), {true, true});
   addDetails();
   _createSlideListLayer((achievementModel().*kind.getScrollPosition)());
   (achievementModel().*kind.setScrollPosition)({});
@@ -98,11 +99,6 @@ void AchievementListLayer::_createSlideListLayer(engine::Point scrollPosition) {
   select(nullptr);
 
   list_->getLayerForChild()->setPosition(scrollPosition);
-  setArrows(upperHint_, lowerHint_, count > kVisibleRows);
-  if (scrollPosition.y > 0) {
-    const bool showsLastRow = list_->cellPosition(count - 1).y + scrollPosition.y >= list_->getVisibleRect().minY();
-    showsLastRow ? hasMoveBottom() : inMiddles();
-  }
 }
 
 bool AchievementListLayer::addRow(int index, const std::vector<AchievementInfo*>& group) {

@@ -75,8 +75,6 @@ class AchievementListLayer : public Screen, public SlideArrows {
   int claimedId_ = 0;
 
   SelectedSoldierSlideLayer* list_ = nullptr;
-  Node* upperHint_ = nullptr;
-  Node* lowerHint_ = nullptr;
   engine::Label* description_ = nullptr;
   engine::Label* progress_ = nullptr;
   engine::Label* reward_ = nullptr;

@@ -185,7 +185,7 @@ TEST(DownloadCheck, TakesWhatADownloadRecordedAndMeasuresItsSheetsAgain) {
   engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
   engine::files::writeAtomically(folder.path() / "button_05.plist", shipped("plist/button_05.plist"));
   engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nplist/button_05.plist,1\n");
-  for (const char* name : {"SkillInfo.ini", "button_05.plist"}) recordDownload(folder.path() / name);
+  for (const char* name : {"SkillInfo.ini", "button_05.plist"}) EXPECT_TRUE(recordDownload(folder.path() / name));
   updater::UpdaterMeta record;
   record.setFileName((folder.path() / "res.txt").string());
   ASSERT_TRUE(record.load());
@@ -200,6 +200,50 @@ TEST(DownloadCheck, TakesWhatADownloadRecordedAndMeasuresItsSheetsAgain) {
   EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 0U);
   EXPECT_TRUE(fs::exists(folder.path() / "set-aside" / "SkillInfo.ini"));
   EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nplist/button_05.plist,1\n");
+}
+
+// Only bytes that failed their check are refused when they come again. A good file set aside because its bytes
+// changed behind the game's back (a start that ended between a download and its record, for one) is fetched again
+// and taken, or the update would refuse it at every start.
+TEST(DownloadCheck, RefusesAgainOnlyTheBytesThatFailedTheirCheck) {
+  const std::string title = shipped("png/title.jpg");
+  const struct {
+    const char* name;
+    std::string passed;
+    std::string setAside;
+    bool refused;
+  } cases[] = {
+      {"SkillInfo.ini", shipped("ini/SkillInfo.ini"), shipped("ini/ItemInfo.ini"), false},
+      {"title.jpg", "", title.substr(0, title.size() / 2), true},
+  };
+  for (const auto& [name, passed, setAside, refused] : cases) {
+    const TempDir folder;
+    const std::string listed = std::string("x/") + name;
+    engine::files::writeAtomically(folder.path() / "res.txt", "1,1\n" + listed + ",1\n");
+    const auto start = [&] {
+      updater::UpdaterMeta record;
+      record.setFileName((folder.path() / "res.txt").string());
+      EXPECT_TRUE(record.load());
+      setAsideUnreadableDownloads(folder.path(), record);
+    };
+    if (!passed.empty()) {
+      engine::files::writeAtomically(folder.path() / name, passed);
+      start();
+    }
+    engine::files::writeAtomically(folder.path() / name, setAside);
+    start();
+    ASSERT_EQ(engine::files::readPath(folder.path() / "set-aside" / name), setAside) << name;
+    const fs::path part = folder.path() / (std::string(name) + ".part");
+    engine::files::writeAtomically(part, setAside);
+    const auto fault = downloadFault(part.string(), {listed, 2, 0});
+    EXPECT_EQ(fault == "is the file set aside before", refused) << name << ": " << fault.value_or("taken");
+    EXPECT_EQ(fault.has_value(), refused) << name << ": " << fault.value_or("taken");
+  }
+  // A download whose record cannot be saved says so.
+  const TempDir folder;
+  fs::create_directory(folder.path() / ".checked");
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+  EXPECT_FALSE(recordDownload(folder.path() / "SkillInfo.ini"));
 }
 
 // A record of what passed that cannot be read is taken as empty: every file is checked again, and the record is

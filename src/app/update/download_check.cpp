@@ -29,6 +29,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kSetAsideFolder[] = "set-aside";
+/// In the "set-aside" folder: the bytes of each name that failed their check, or whose check the process did not
+/// survive, which a download refuses unread when they come again. A file set aside only because its bytes changed since
+/// they passed has no line there: its server bytes are good, and the next update takes them.
+constexpr char kRefusedFile[] = ".refused";
+constexpr char kChangedFault[] = "has changed since it was checked";
 constexpr char kRecordFile[] = "res.txt";
 constexpr char kUnfinishedSuffix[] = ".part";
 /// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended, at
@@ -201,8 +206,6 @@ bool makeAsideFolder(const fs::path& aside) {
   return isOwnFolder(aside);
 }
 
-// Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
-// and forgets it in both records, in memory: the next update fetches it again. The caller saves them.
 // The names that the list gave, by the names of their files in the downloads folder (the first in name order, where
 // two lead to one file).
 using ListedNames = std::map<std::string, std::string>;
@@ -213,21 +216,39 @@ ListedNames listedNamesOf(const updater::UpdaterMeta& record) {
   return names;
 }
 
-void setAside(const std::string& folder, const std::string& name, const std::string& fault,
-              updater::UpdaterMeta& record, const ListedNames& listedNames, PassedDownloads& passed) {
+// The records that setting a file aside changes, in memory; the caller saves them.
+struct Records {
+  updater::UpdaterMeta& record;
+  const ListedNames& listedNames;
+  PassedDownloads& passed;
+  PassedDownloads& refused;
+};
+
+// Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
+// and forgets it in both records: the next update fetches it again. Its bytes are to be refused when they come again
+// unless it is set aside only because it changed since it passed: those are noted before the move, so that a process
+// that ends between the two refuses bytes that did fail and no others.
+void setAside(const std::string& folder, const std::string& name, const std::string& fault, Records records) {
   std::error_code error;
   const fs::path path = fs::path(folder) / name;
   if (!engine::files::isPlainFile(path)) return;
   engine::contentWarning("the downloaded \"" + wholeName(name) + "\" " + fault +
                          "; it is set aside for the shipped one");
+  if (fault != kChangedFault && fs::file_size(path, error) <= kvo::KVOCurl::kMaxFileBytes && !error) {
+    // A larger one is refused by its size alone.
+    if (const auto fingerprint = fingerprintOfFile(path)) {
+      records.refused.pass(wholeName(name), {*fingerprint, PassedDownloads::Stage::Start, ""});
+    }
+  }
   const fs::path aside = fs::path(folder) / kSetAsideFolder;
   const bool asideMade = makeAsideFolder(aside);
   if (asideMade) fs::rename(path, aside / wholeName(name), error);
   if (error || !asideMade) fs::remove(path, error);
-  passed.forget(name);
-  const auto listed = listedNames.find(name);
-  const auto entry = listed == listedNames.end() ? record.getEntries().end() : record.getEntries().find(listed->second);
-  if (entry != record.getEntries().end()) record.apply({entry->second, updater::Action::Forget});
+  records.passed.forget(name);
+  const auto listed = records.listedNames.find(name);
+  const auto& entries = records.record.getEntries();
+  const auto entry = listed == records.listedNames.end() ? entries.end() : entries.find(listed->second);
+  if (entry != entries.end()) records.record.apply({entry->second, updater::Action::Forget});
 }
 
 bool isSheet(const std::string& name) { return extensionOf(name) == ".plist"; }
@@ -264,10 +285,13 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   const auto bytes = engine::files::readPath(path);
   if (!bytes) return "cannot be read";
   const fs::path folder = fs::path(path).parent_path();
-  // The same bytes as a file set aside before fail again, or end the process again where its check did.
+  // The same bytes as a file set aside before for its content fail again, or end the process again where its check
+  // did.
   const fs::path aside = folder / kSetAsideFolder;
-  if (isOwnFolder(aside) && engine::files::readPath((aside / fs::path(entry.name).filename()).string()) == bytes) {
-    return "is the file set aside before";
+  if (isOwnFolder(aside)) {
+    const PassedDownloads refused(aside, kRefusedFile);
+    const PassedDownloads::Passed* failed = refused.find(fs::path(entry.name).filename().string());
+    if (failed && failed->fingerprint == fingerprintOf(*bytes)) return "is the file set aside before";
   }
   // A process that dies in the check leaves the file's name, and the next start sets the file aside unread.
   const fs::path checking = folder / kCheckingFile;
@@ -286,12 +310,17 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   if (!engine::files::downloadsStayInHome(folder)) return 0;
   const std::size_t listedBefore = record.getEntries().size();
   PassedDownloads passed(folder);
+  const fs::path aside = fs::path(folder) / kSetAsideFolder;
+  PassedDownloads refused(aside, kRefusedFile);
   // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
   const ListedNames listedNames = listedNamesOf(record);
+  const Records records{record, listedNames, passed, refused};
   const fs::path checking = fs::path(folder) / kCheckingFile;
   std::error_code error;
   if (const auto unfinished = unfinishedCheck(checking.string())) {
-    setAside(folder, *unfinished, "was being checked when the game last ended", record, listedNames, passed);
+    setAside(folder, *unfinished, "was being checked when the game last ended", records);
+    // Kept at once: should the process end in this pass too, these bytes still cannot end it at every start.
+    refused.save();
   }
   fs::remove(checking, error);
   std::vector<fs::path> files;
@@ -333,7 +362,7 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
         fault = "cannot be read";
       } else if (*fingerprint != known->fingerprint) {
         // Not by the game, which records what it downloads: damage that its kind of file may not show.
-        fault = "has changed since it was checked";
+        fault = kChangedFault;
       }
     }
     const bool due = known && known->stage == PassedDownloads::Stage::Download;
@@ -350,11 +379,12 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     }
     if (isPicture(name) && (!known || due || fault)) picturesChanged = true;
     if (fault) {
-      setAside(folder, name, *fault, record, listedNames, passed);
+      setAside(folder, name, *fault, records);
     } else if (!known || checkAgain || due || restamped) {
       passed.pass(name, {bytes ? fingerprintOf(*bytes) : *fingerprint, PassedDownloads::Stage::Start, stamp});
     }
   }
+  refused.save();
   passed.save();
   if (record.getEntries().size() != listedBefore) record.save();
   marks.reset();
@@ -362,16 +392,17 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   return checked;
 }
 
-void recordDownload(const std::string& path) {
+bool recordDownload(const std::string& path) {
   const fs::path file(path);
-  if (!engine::files::downloadsStayInHome(file.parent_path().string())) return;
+  if (!engine::files::downloadsStayInHome(file.parent_path().string())) return false;
   PassedDownloads passed(file.parent_path());
-  if (const auto fingerprint = fingerprintOfFile(file)) {
+  const auto fingerprint = fingerprintOfFile(file);
+  if (fingerprint) {
     passed.pass(file.filename().string(), {*fingerprint, PassedDownloads::Stage::Download, stampOf(file)});
   } else {
     passed.forget(file.filename().string());
   }
-  passed.save();
+  return passed.save() && fingerprint;
 }
 
 }  // namespace tolvar

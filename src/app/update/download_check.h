@@ -35,7 +35,8 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
 std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
 
 /// Remembers the file that a download has just written, once it has passed its check, so that the next start does not
-/// take it for one changed since it passed.
-void recordDownload(const std::string& path);
+/// take it for one changed since it passed. False when it could not be remembered: the next start may then set it aside
+/// as changed, and the next update fetches it again and takes it.
+[[nodiscard]] bool recordDownload(const std::string& path);
 
 }  // namespace tolvar

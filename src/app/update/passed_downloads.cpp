@@ -157,8 +157,9 @@ std::string stampOf(const fs::path& path) {
          "." + nanoseconds(status.st_ctim) + "." + nanoseconds(status.st_mtim);
 }
 
-PassedDownloads::PassedDownloads(fs::path folder) : folder_(std::move(folder)) {
-  if (const auto text = recordText(folder_ / kFile)) files_ = parsed(*text).value_or(files_);
+PassedDownloads::PassedDownloads(fs::path folder, std::string file)
+    : folder_(std::move(folder)), file_(std::move(file)) {
+  if (const auto text = recordText(folder_ / file_)) files_ = parsed(*text).value_or(files_);
 }
 
 const PassedDownloads::Passed* PassedDownloads::find(const std::string& name) const {
@@ -183,7 +184,7 @@ bool PassedDownloads::save() {
             static_cast<char>(passed.stage) + ' ' + (passed.stamp.empty() ? kNoStamp : passed.stamp) + ' ' + name +
             '\n';
   }
-  changed_ = !engine::files::writeAtomically((folder_ / kFile).string(), text);
+  changed_ = !engine::files::writeAtomically((folder_ / file_).string(), text);
   return !changed_;
 }
 

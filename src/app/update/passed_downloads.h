@@ -53,9 +53,9 @@ class PassedDownloads {
     std::string stamp;
   };
 
-  /// Reads the folder's record. One that cannot be read whole (cut short, garbled, of another form, too large or no
-  /// plain file) is taken as empty: every file is then checked again.
-  explicit PassedDownloads(std::filesystem::path folder);
+  /// Reads the folder's record, kept in `file` of it. One that cannot be read whole (cut short, garbled, of another
+  /// form, too large or no plain file) is taken as empty: every file is then checked again.
+  explicit PassedDownloads(std::filesystem::path folder, std::string file = kFile);
 
   const Passed* find(const std::string& name) const;
   const std::map<std::string, Passed>& files() const { return files_; }
@@ -67,6 +67,7 @@ class PassedDownloads {
 
  private:
   std::filesystem::path folder_;
+  std::string file_;
   std::map<std::string, Passed> files_;
   bool changed_ = false;
 };

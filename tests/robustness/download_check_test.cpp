@@ -308,6 +308,33 @@ void expectPrompt(const std::string& what, const std::function<void()>& work, co
   for (const int end : ends) close(end);
 }
 
+// Two starts at once check the folder one after the other: the second never takes the file that the first is checking
+// for one whose check the process did not survive.
+TEST(DownloadCheck, TwoChecksOfOneFolderTakeTurns) {
+  const TempDir folder;
+  // Some four minutes of stereo, which take the check a while.
+  const std::string sound = repeatedSound({.channels = 2, .packets = 11'000});
+  engine::files::writeAtomically(folder.path() / "Long.ogg", sound);
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nmusic/Long.ogg,1\n");
+  const auto start = [&] {
+    updater::UpdaterMeta record;
+    record.setFileName((folder.path() / "res.txt").string());
+    EXPECT_TRUE(record.load());
+    return setAsideUnreadableDownloads(folder.path(), record);
+  };
+  auto first = std::async(std::launch::async, start);
+  const auto giveUp = std::chrono::steady_clock::now() + kPromptly;
+  while (engine::files::readPath(folder.path() / ".checking").value_or("").empty() &&
+         std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::yield();
+  }
+  auto second = std::async(std::launch::async, start);
+  EXPECT_EQ(first.get() + second.get(), 1U);
+  EXPECT_TRUE(engine::files::readPath(folder.path() / "Long.ogg") == sound) << "the sound is not in its place";
+  EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
+  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nmusic/Long.ogg,1\n");
+}
+
 TEST_F(PlayerFolder, AFifoWhereAFileIsExpectedHoldsNothingUp) {
   updater::UpdaterMeta record;
   expectPrompt("the start's check", [&] { setAsideUnreadableDownloads(downloads(), record); },

@@ -1,10 +1,13 @@
 #include "app/update/download_check.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <tinyxml.h>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -42,6 +45,29 @@ constexpr char kCheckingFile[] = ".checking";
 /// Past this the marks are damaged: a pass writes a name and two zero bytes for each file, and this holds some 32,000
 /// of the longest names (255 bytes), where the marks of a real pass take a few KB.
 constexpr std::size_t kLargestMarks = std::size_t{8} << 20;
+
+/// Held by the check of the folder, at the start and at the end of a download alike, so that two processes take turns:
+/// neither takes the file whose check the other has begun for one whose check a process did not survive.
+constexpr char kLockFile[] = ".lock";
+
+/// The folder's lock, waited for: a check takes a few seconds at the most. Without a lock file (a folder that cannot
+/// hold one) the check goes on alone.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder)
+      : file_(engine::files::openPlainFile((folder / kLockFile).string(), O_RDWR | O_CREAT)) {
+    while (file_ >= 0 && flock(file_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (file_ >= 0) close(file_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int file_;
+};
 
 /// The marks of the checks, written to the file at once: a process that is killed keeps what it has written.
 class CheckMarks {
@@ -285,6 +311,7 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   const auto bytes = engine::files::readPath(path);
   if (!bytes) return "cannot be read";
   const fs::path folder = fs::path(path).parent_path();
+  const FolderLock lock(folder);
   // The same bytes as a file set aside before for its content fail again, or end the process again where its check
   // did.
   const fs::path aside = folder / kSetAsideFolder;
@@ -308,6 +335,7 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
 
 std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
   if (!engine::files::downloadsStayInHome(folder)) return 0;
+  const FolderLock lock(folder);
   const std::size_t listedBefore = record.getEntries().size();
   PassedDownloads passed(folder);
   const fs::path aside = fs::path(folder) / kSetAsideFolder;
@@ -327,7 +355,7 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   std::set<std::string> present;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
-    if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile &&
+    if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile && name != kLockFile &&
         name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
         !name.ends_with(engine::files::kDamagedSuffix)) {
       files.push_back(file.path());
@@ -395,6 +423,7 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
 bool recordDownload(const std::string& path) {
   const fs::path file(path);
   if (!engine::files::downloadsStayInHome(file.parent_path().string())) return false;
+  const FolderLock lock(file.parent_path());
   PassedDownloads passed(file.parent_path());
   const auto fingerprint = fingerprintOfFile(file);
   if (fingerprint) {

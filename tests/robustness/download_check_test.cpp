@@ -2,6 +2,7 @@
 // keeps its files.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,6 +245,54 @@ TEST(DownloadCheck, RefusesAgainOnlyTheBytesThatFailedTheirCheck) {
   fs::create_directory(folder.path() / ".checked");
   engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
   EXPECT_FALSE(recordDownload(folder.path() / "SkillInfo.ini"));
+}
+
+// The process's address space bounded a gigabyte above what it holds, for the test's length.
+class BoundedMemory {
+ public:
+  BoundedMemory() {
+    getrlimit(RLIMIT_AS, &before_);
+    std::ifstream status("/proc/self/statm");
+    std::uintmax_t pages = 0;
+    status >> pages;
+    const rlimit bounded{pages * static_cast<std::uintmax_t>(sysconf(_SC_PAGESIZE)) + (std::uintmax_t{1} << 30),
+                         before_.rlim_max};
+    setrlimit(RLIMIT_AS, &bounded);
+  }
+  ~BoundedMemory() { setrlimit(RLIMIT_AS, &before_); }
+  BoundedMemory(const BoundedMemory&) = delete;
+  BoundedMemory& operator=(const BoundedMemory&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+// A file far larger than any download (6 GB that take no room on the disk) is set aside unread, by its size alone, at
+// the start and at a download's end alike: reading it whole would take as much memory as it holds.
+TEST(DownloadCheck, SetsAsideUnreadAFileFarLargerThanAnyDownload) {
+  const TempDir folder;
+  constexpr std::uintmax_t kHuge = std::uintmax_t{6} << 30;
+  for (const char* name : {"huge.txt", "huge.png.part"}) {
+    engine::files::writeAtomically(folder.path() / name, "");
+    fs::resize_file(folder.path() / name, kHuge);
+  }
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\ntxt/huge.txt,1\n");
+  updater::UpdaterMeta record;
+  record.setFileName((folder.path() / "res.txt").string());
+  ASSERT_TRUE(record.load());
+  std::optional<std::string> fault;
+  {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The sanitizers reserve far more than that.
+    const BoundedMemory bounded;
+#endif
+    EXPECT_NO_THROW(setAsideUnreadableDownloads(folder.path(), record));
+    EXPECT_NO_THROW(fault = downloadFault((folder.path() / "huge.png.part").string(), {.name = "png/huge.png"}));
+  }
+  std::error_code error;
+  EXPECT_EQ(fs::file_size(folder.path() / "set-aside" / "huge.txt", error), kHuge) << error.message();
+  EXPECT_FALSE(record.getEntries().contains("txt/huge.txt"));
+  EXPECT_THAT(fault.value_or("taken"), testing::StartsWith("is larger than"));
 }
 
 // A record of what passed that cannot be read is taken as empty: every file is checked again, and the record is

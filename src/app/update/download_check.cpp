@@ -90,6 +90,19 @@ class CheckMarks {
   int file_;
 };
 
+std::string largerThanAnyDownload() {
+  return "is larger than " + std::to_string(kvo::KVOCurl::kMaxFileBytes >> 20) + " MB";
+}
+
+// The whole file, when it holds no more than a download may: its size is looked at first, so that a larger one is
+// never read, and the read stops at that bound should the file grow meanwhile.
+std::optional<std::string> readDownload(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error || size > kvo::KVOCurl::kMaxFileBytes) return std::nullopt;
+  return engine::files::readPlayerFile(path, kvo::KVOCurl::kMaxFileBytes);
+}
+
 std::string extensionOf(const std::string& name) {
   std::string extension = fs::path(name).extension().string();
   for (char& letter : extension) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -118,7 +131,7 @@ std::optional<std::string> sheetFault(const std::string& name, const std::string
   const auto path =
       pictures == Pictures::AsFound ? engine::files::find(engine::sheetPicture(name, *sheet)) : std::nullopt;
   if (path) {
-    if (const auto pictureBytes = engine::files::readPath(*path)) {
+    if (const auto pictureBytes = readDownload(*path)) {
       picture = engine::statedPictureSize(*pictureBytes).value_or(picture);
     }
   }
@@ -302,13 +315,11 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return "cannot be read";
-  if (size > kvo::KVOCurl::kMaxFileBytes) {
-    return "is larger than " + std::to_string(kvo::KVOCurl::kMaxFileBytes >> 20) + " MB";
-  }
+  if (size > kvo::KVOCurl::kMaxFileBytes) return largerThanAnyDownload();
   if (entry.value2 != 0 && size != entry.value2) {
     return "has " + std::to_string(size) + " bytes where the list states " + std::to_string(entry.value2);
   }
-  const auto bytes = engine::files::readPath(path);
+  const auto bytes = readDownload(path);
   if (!bytes) return "cannot be read";
   const fs::path folder = fs::path(path).parent_path();
   const FolderLock lock(folder);
@@ -384,9 +395,15 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     // The same stamp as it passed with is the same bytes; another has its bytes read again for their digest.
     const std::string stamp = stampOf(path);
     const bool restamped = known && (known->stamp.empty() || stamp != known->stamp);
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(path, sizeError);
     if (known) {
-      fingerprint = restamped ? fingerprintOfFile(path) : known->fingerprint;
-      if (!fingerprint) {
+      // Another size is another file, told without reading it.
+      const bool resized = !sizeError && size != known->fingerprint.size;
+      fingerprint = resized ? std::nullopt : restamped ? fingerprintOfFile(path) : known->fingerprint;
+      if (resized) {
+        fault = kChangedFault;
+      } else if (!fingerprint) {
         fault = "cannot be read";
       } else if (*fingerprint != known->fingerprint) {
         // Not by the game, which records what it downloads: damage that its kind of file may not show.
@@ -398,11 +415,14 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     if (checkAgain) {
       ++checked;
       marks->begin(name);
-      bytes = engine::files::readPath(path.string());
-      const auto listed = listedNames.find(name);
-      fault = bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
-                    : "cannot be read";
-      if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
+      if (!sizeError && size > kvo::KVOCurl::kMaxFileBytes) {
+        fault = largerThanAnyDownload();
+      } else {
+        bytes = readDownload(path.string());
+        const auto listed = listedNames.find(name);
+        fault = bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
+                      : "cannot be read";
+      }
       marks->end();
     }
     if (isPicture(name) && (!known || due || fault)) picturesChanged = true;

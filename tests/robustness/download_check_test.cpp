@@ -96,20 +96,25 @@ TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
   const struct {
     const char* what;
     RepeatedSound sound;
-    bool setAside;
+    const char* fault;
   } cases[] = {
-      {"255 channels claiming 4 GHz", {.channels = 255, .statedRate = 4'000'000'000, .packets = 3'000}, true},
-      {"9 channels", {.channels = 9, .packets = 100}, true},
-      {"a rate of 1 Hz", {.channels = 1, .statedRate = 1, .packets = 100}, true},
+      {"255 channels claiming 4 GHz",
+       {.channels = 255, .statedRate = 4'000'000'000, .packets = 3'000},
+       "is a sound of 255 channels, more than the game plays"},
+      {"9 channels", {.channels = 9, .packets = 100}, "is a sound of 9 channels, more than the game plays"},
+      {"a rate of 1 Hz",
+       {.channels = 1, .statedRate = 1, .packets = 100},
+       "is a sound at 1 Hz, which the game does not play"},
       {"longer than the check decodes",
        {.channels = 2, .packets = static_cast<int>(kCheckedSoundSamples / 2 / RepeatedSound::kFramesPerPacket + 2)},
-       true},
-      {"eight channels at 48 kHz", {.channels = 8, .statedRate = 48'000, .packets = 100}, false},
-      {"a short stereo sound", {.channels = 2, .packets = 1'000}, false},
+       "is a sound longer than the start checks"},
+      {"eight channels at 48 kHz", {.channels = 8, .statedRate = 48'000, .packets = 100}, nullptr},
+      {"twenty minutes of stereo music", {.channels = 2, .packets = 20 * 60 * 44'100 / 1'024}, nullptr},
+      {"a short stereo sound", {.channels = 2, .packets = 1'000}, nullptr},
   };
-  for (const auto& [what, sound, setAside] : cases) {
+  for (const auto& [what, sound, fault] : cases) {
     const std::string bytes = repeatedSound(sound);
-    EXPECT_EQ(contentFault("music/Repeated.ogg", bytes, Pictures::Largest).has_value(), setAside)
+    EXPECT_EQ(contentFault("music/Repeated.ogg", bytes, Pictures::Largest).value_or("none"), fault ? fault : "none")
         << what << ", " << bytes.size() << " bytes";
   }
 }

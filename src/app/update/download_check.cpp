@@ -188,7 +188,7 @@ std::optional<std::string> soundFault(std::string_view bytes) {
     if (got == 0) break;
     if (got < 0) fault = "is a sound that does not decode";
     decoded += got / kSampleBytes;
-    if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the game plays";
+    if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the start checks";
   }
   ov_clear(&sound);
   return fault;

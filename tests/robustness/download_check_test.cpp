@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/update/download_check.h"
+#include "app/update/passed_downloads.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "platform/updater_meta.h"
@@ -181,6 +182,59 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   EXPECT_EQ(engine::files::read("ini/SkillInfo.ini"), kept);
   engine::files::setDownloadRoot("");
   engine::files::setContentRoot(contentRoot);
+}
+
+// The bytes that this process has read so far, from any file.
+std::uintmax_t bytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  std::uintmax_t count = 0;
+  while (io >> field >> count && field != "rchar:") {
+  }
+  return count;
+}
+
+// A start that finds each file as it passed, by the stamp that its folder gives without reading it, reads none of
+// their bytes; a change of a file in place, of the same size and with its time put back, still changes its stamp
+// and is seen.
+TEST(DownloadCheck, AStartThatFindsNothingChangedReadsNoFile) {
+  constexpr auto kSettle = std::chrono::milliseconds(50);
+  struct Settle {
+    Settle() : before(setSettleTime(kSettle)) {}
+    ~Settle() { setSettleTime(before); }
+    std::chrono::milliseconds before;
+  } settle;
+  const TempDir folder;
+  const std::string table = shipped("ini/SkillInfo.ini");
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", table);
+  // A kind without a reader of its own, taken as it is: only its digest reads it.
+  constexpr std::size_t kLarge = std::size_t{8} << 20;
+  engine::files::writeAtomically(folder.path() / "large.dat", std::string(kLarge, 'x'));
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nlarge.dat,1\n");
+  const auto start = [&] {
+    updater::UpdaterMeta record;
+    record.setFileName((folder.path() / "res.txt").string());
+    EXPECT_TRUE(record.load());
+    return setAsideUnreadableDownloads(folder.path(), record);
+  };
+  std::this_thread::sleep_for(2 * kSettle);
+  EXPECT_EQ(start(), 2U);
+  const std::uintmax_t before = bytesRead();
+  EXPECT_EQ(start(), 0U);
+  EXPECT_LT(bytesRead() - before, kLarge / 8);
+
+  const auto written = fs::last_write_time(folder.path() / "SkillInfo.ini");
+  {
+    std::fstream file(folder.path() / "SkillInfo.ini", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(table.size() / 2));
+    file.put(table[table.size() / 2] == 'x' ? 'y' : 'x');
+  }
+  fs::last_write_time(folder.path() / "SkillInfo.ini", written);
+  // Settled, so that its stamp alone tells the change.
+  std::this_thread::sleep_for(2 * kSettle);
+  EXPECT_EQ(start(), 0U);
+  EXPECT_TRUE(fs::exists(folder.path() / "set-aside" / "SkillInfo.ini"));
+  EXPECT_TRUE(fs::exists(folder.path() / "large.dat"));
 }
 
 // What a download wrote and recorded is not checked again, but a sheet is measured once more against the picture that

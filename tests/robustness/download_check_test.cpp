@@ -354,6 +354,26 @@ TEST(DownloadCheck, SetsAsideUnreadAFileFarLargerThanAnyDownload) {
   EXPECT_THAT(fault.value_or("taken"), testing::StartsWith("is larger than"));
 }
 
+// What a write in one step leaves when the process ends in it, beside the record of the list and the record of what
+// passed, is the check's own and no download: it is neither checked, recorded as passed nor set aside.
+TEST(DownloadCheck, LeavesWhatAnUnfinishedWriteOfItsRecordsLeft) {
+  const TempDir folder;
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\n");
+  const char* const leftovers[] = {"res.txt.a1B2c3", ".checked.Zz09Xy"};
+  for (const char* name : leftovers) engine::files::writeAtomically(folder.path() / name, "1,1\nini/Ski");
+  updater::UpdaterMeta record;
+  record.setFileName((folder.path() / "res.txt").string());
+  ASSERT_TRUE(record.load());
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 1U);
+  const std::string passed = engine::files::readPath(folder.path() / ".checked").value_or("");
+  for (const char* name : leftovers) {
+    EXPECT_EQ(passed.find(name), std::string::npos) << name;
+    EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
+}
+
 // A record of what passed that cannot be read is taken as empty: every file is checked again, and the record is
 // written afresh.
 TEST(DownloadCheck, ARecordThatCannotBeReadIsTakenAsEmpty) {

@@ -7,6 +7,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -230,6 +231,24 @@ std::string wholeName(const std::string& name) {
                                            : name;
 }
 
+// What a write in one step leaves of one of the folder's records when the process ends in it: the record's name, a
+// dot and six letters or digits, as engine::files::writeAtomically names the file that it fills first.
+bool isUnfinishedRecord(std::string_view name) {
+  constexpr std::size_t kTemporaryLetters = 6;
+  for (const std::string_view record : {std::string_view(kRecordFile), std::string_view(PassedDownloads::kFile)}) {
+    if (name.size() != record.size() + 1 + kTemporaryLetters || !name.starts_with(record) ||
+        name[record.size()] != '.') {
+      continue;
+    }
+    const std::string_view letters = name.substr(record.size() + 1);
+    if (std::all_of(letters.begin(), letters.end(),
+                    [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool isOwnFolder(const fs::path& path) {
   std::error_code error;
   return fs::is_directory(fs::symlink_status(path, error));
@@ -368,7 +387,7 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     const std::string name = file.path().filename().string();
     if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile && name != kLockFile &&
         name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
-        !name.ends_with(engine::files::kDamagedSuffix)) {
+        !name.ends_with(engine::files::kDamagedSuffix) && !isUnfinishedRecord(name)) {
       files.push_back(file.path());
       present.insert(name);
     }

@@ -194,16 +194,22 @@ std::uintmax_t bytesRead() {
   return count;
 }
 
+constexpr auto kSettle = std::chrono::milliseconds(50);
+
+// A short settle time for the test's length.
+struct ShortSettle {
+  ShortSettle() : before(setSettleTime(kSettle)) {}
+  ~ShortSettle() { setSettleTime(before); }
+  ShortSettle(const ShortSettle&) = delete;
+  ShortSettle& operator=(const ShortSettle&) = delete;
+  std::chrono::milliseconds before;
+};
+
 // A start that finds each file as it passed, by the stamp that its folder gives without reading it, reads none of
 // their bytes; a change of a file in place, of the same size and with its time put back, still changes its stamp
 // and is seen.
 TEST(DownloadCheck, AStartThatFindsNothingChangedReadsNoFile) {
-  constexpr auto kSettle = std::chrono::milliseconds(50);
-  struct Settle {
-    Settle() : before(setSettleTime(kSettle)) {}
-    ~Settle() { setSettleTime(before); }
-    std::chrono::milliseconds before;
-  } settle;
+  const ShortSettle settle;
   const TempDir folder;
   const std::string table = shipped("ini/SkillInfo.ini");
   engine::files::writeAtomically(folder.path() / "SkillInfo.ini", table);

@@ -420,11 +420,9 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
       // Another size is another file, told without reading it.
       const bool resized = !sizeError && size != known->fingerprint.size;
       fingerprint = resized ? std::nullopt : restamped ? fingerprintOfFile(path) : known->fingerprint;
-      if (resized) {
-        fault = kChangedFault;
-      } else if (!fingerprint) {
+      if (!resized && !fingerprint) {
         fault = "cannot be read";
-      } else if (*fingerprint != known->fingerprint) {
+      } else if (resized || *fingerprint != known->fingerprint) {
         // Not by the game, which records what it downloads: damage that its kind of file may not show.
         fault = kChangedFault;
       }

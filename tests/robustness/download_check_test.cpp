@@ -38,6 +38,14 @@ std::string withAttributes(int count) {
   return text + "/>";
 }
 
+// A start's check of the folder, with the record of the list that it holds.
+std::size_t startIn(const fs::path& folder) {
+  updater::UpdaterMeta record;
+  record.setFileName((folder / "res.txt").string());
+  EXPECT_TRUE(record.load());
+  return setAsideUnreadableDownloads(folder, record);
+}
+
 // The check is as strict as the game and no stricter: every shipped file of the content's folders passes it (the
 // files at the top are the pack's own, which the game never looks for among downloads).
 TEST(DownloadCheck, PassesEveryShippedFile) {
@@ -139,12 +147,7 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   const std::string listed =
       "1,1\nini/ItemInfo.ini,1\nini/SkillInfo.ini,1\nini/languageText.ini,1\nmusic/background_music.ogg,1\n";
   engine::files::writeAtomically(folder.path() / "res.txt", listed);
-  const auto start = [&] {
-    updater::UpdaterMeta record;
-    record.setFileName((folder.path() / "res.txt").string());
-    EXPECT_TRUE(record.load());
-    return setAsideUnreadableDownloads(folder.path(), record);
-  };
+  const auto start = [&] { return startIn(folder.path()); };
   EXPECT_EQ(start(), 4U);
   EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
   EXPECT_EQ(fs::status(folder.path() / ".checked").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -217,12 +220,7 @@ TEST(DownloadCheck, AStartThatFindsNothingChangedReadsNoFile) {
   constexpr std::size_t kLarge = std::size_t{8} << 20;
   engine::files::writeAtomically(folder.path() / "large.dat", std::string(kLarge, 'x'));
   engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nlarge.dat,1\n");
-  const auto start = [&] {
-    updater::UpdaterMeta record;
-    record.setFileName((folder.path() / "res.txt").string());
-    EXPECT_TRUE(record.load());
-    return setAsideUnreadableDownloads(folder.path(), record);
-  };
+  const auto start = [&] { return startIn(folder.path()); };
   std::this_thread::sleep_for(2 * kSettle);
   EXPECT_EQ(start(), 2U);
   const std::uintmax_t before = bytesRead();
@@ -286,12 +284,7 @@ TEST(DownloadCheck, RefusesAgainOnlyTheBytesThatFailedTheirCheck) {
     const TempDir folder;
     const std::string listed = std::string("x/") + name;
     engine::files::writeAtomically(folder.path() / "res.txt", "1,1\n" + listed + ",1\n");
-    const auto start = [&] {
-      updater::UpdaterMeta record;
-      record.setFileName((folder.path() / "res.txt").string());
-      EXPECT_TRUE(record.load());
-      setAsideUnreadableDownloads(folder.path(), record);
-    };
+    const auto start = [&] { return startIn(folder.path()); };
     if (!passed.empty()) {
       engine::files::writeAtomically(folder.path() / name, passed);
       start();
@@ -450,12 +443,7 @@ TEST(DownloadCheck, TwoChecksOfOneFolderTakeTurns) {
   const std::string sound = repeatedSound({.channels = 2, .packets = 11'000});
   engine::files::writeAtomically(folder.path() / "Long.ogg", sound);
   engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nmusic/Long.ogg,1\n");
-  const auto start = [&] {
-    updater::UpdaterMeta record;
-    record.setFileName((folder.path() / "res.txt").string());
-    EXPECT_TRUE(record.load());
-    return setAsideUnreadableDownloads(folder.path(), record);
-  };
+  const auto start = [&] { return startIn(folder.path()); };
   auto first = std::async(std::launch::async, start);
   const auto giveUp = std::chrono::steady_clock::now() + kPromptly;
   while (engine::files::readPath(folder.path() / ".checking").value_or("").empty() &&

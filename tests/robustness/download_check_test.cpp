@@ -2,6 +2,7 @@
 // keeps its files.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "app/update/download_check.h"
+#include "app/update/passed_downloads.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "platform/updater_meta.h"
@@ -34,6 +36,14 @@ std::string withAttributes(int count) {
   std::string text = "<e";
   for (int index = 0; index < count; ++index) text += " a" + std::to_string(index) + "=''";
   return text + "/>";
+}
+
+// A start's check of the folder, with the record of the list that it holds.
+std::size_t startIn(const fs::path& folder) {
+  updater::UpdaterMeta record;
+  record.setFileName((folder / "res.txt").string());
+  EXPECT_TRUE(record.load());
+  return setAsideUnreadableDownloads(folder, record);
 }
 
 // The check is as strict as the game and no stricter: every shipped file of the content's folders passes it (the
@@ -95,20 +105,25 @@ TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
   const struct {
     const char* what;
     RepeatedSound sound;
-    bool setAside;
+    const char* fault;
   } cases[] = {
-      {"255 channels claiming 4 GHz", {.channels = 255, .statedRate = 4'000'000'000, .packets = 3'000}, true},
-      {"9 channels", {.channels = 9, .packets = 100}, true},
-      {"a rate of 1 Hz", {.channels = 1, .statedRate = 1, .packets = 100}, true},
+      {"255 channels claiming 4 GHz",
+       {.channels = 255, .statedRate = 4'000'000'000, .packets = 3'000},
+       "is a sound of 255 channels, more than the game plays"},
+      {"9 channels", {.channels = 9, .packets = 100}, "is a sound of 9 channels, more than the game plays"},
+      {"a rate of 1 Hz",
+       {.channels = 1, .statedRate = 1, .packets = 100},
+       "is a sound at 1 Hz, which the game does not play"},
       {"longer than the check decodes",
        {.channels = 2, .packets = static_cast<int>(kCheckedSoundSamples / 2 / RepeatedSound::kFramesPerPacket + 2)},
-       true},
-      {"eight channels at 48 kHz", {.channels = 8, .statedRate = 48'000, .packets = 100}, false},
-      {"a short stereo sound", {.channels = 2, .packets = 1'000}, false},
+       "is a sound longer than the start checks"},
+      {"eight channels at 48 kHz", {.channels = 8, .statedRate = 48'000, .packets = 100}, nullptr},
+      {"twenty minutes of stereo music", {.channels = 2, .packets = 20 * 60 * 44'100 / 1'024}, nullptr},
+      {"a short stereo sound", {.channels = 2, .packets = 1'000}, nullptr},
   };
-  for (const auto& [what, sound, setAside] : cases) {
+  for (const auto& [what, sound, fault] : cases) {
     const std::string bytes = repeatedSound(sound);
-    EXPECT_EQ(contentFault("music/Repeated.ogg", bytes, Pictures::Largest).has_value(), setAside)
+    EXPECT_EQ(contentFault("music/Repeated.ogg", bytes, Pictures::Largest).value_or("none"), fault ? fault : "none")
         << what << ", " << bytes.size() << " bytes";
   }
 }
@@ -132,12 +147,7 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   const std::string listed =
       "1,1\nini/ItemInfo.ini,1\nini/SkillInfo.ini,1\nini/languageText.ini,1\nmusic/background_music.ogg,1\n";
   engine::files::writeAtomically(folder.path() / "res.txt", listed);
-  const auto start = [&] {
-    updater::UpdaterMeta record;
-    record.setFileName((folder.path() / "res.txt").string());
-    EXPECT_TRUE(record.load());
-    return setAsideUnreadableDownloads(folder.path(), record);
-  };
+  const auto start = [&] { return startIn(folder.path()); };
   EXPECT_EQ(start(), 4U);
   EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
   EXPECT_EQ(fs::status(folder.path() / ".checked").permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -177,6 +187,60 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   engine::files::setContentRoot(contentRoot);
 }
 
+// The bytes that this process has read so far, from any file.
+std::uintmax_t bytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  std::uintmax_t count = 0;
+  while (io >> field >> count && field != "rchar:") {
+  }
+  return count;
+}
+
+constexpr auto kSettle = std::chrono::milliseconds(50);
+
+// A short settle time for the test's length.
+struct ShortSettle {
+  ShortSettle() : before(setSettleTime(kSettle)) {}
+  ~ShortSettle() { setSettleTime(before); }
+  ShortSettle(const ShortSettle&) = delete;
+  ShortSettle& operator=(const ShortSettle&) = delete;
+  std::chrono::milliseconds before;
+};
+
+// A start that finds each file as it passed, by the stamp that its folder gives without reading it, reads none of
+// their bytes; a change of a file in place, of the same size and with its time put back, still changes its stamp
+// and is seen.
+TEST(DownloadCheck, AStartThatFindsNothingChangedReadsNoFile) {
+  const ShortSettle settle;
+  const TempDir folder;
+  const std::string table = shipped("ini/SkillInfo.ini");
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", table);
+  // A kind without a reader of its own, taken as it is: only its digest reads it.
+  constexpr std::size_t kLarge = std::size_t{8} << 20;
+  engine::files::writeAtomically(folder.path() / "large.dat", std::string(kLarge, 'x'));
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nlarge.dat,1\n");
+  const auto start = [&] { return startIn(folder.path()); };
+  std::this_thread::sleep_for(2 * kSettle);
+  EXPECT_EQ(start(), 2U);
+  const std::uintmax_t before = bytesRead();
+  EXPECT_EQ(start(), 0U);
+  EXPECT_LT(bytesRead() - before, kLarge / 8);
+
+  const auto written = fs::last_write_time(folder.path() / "SkillInfo.ini");
+  {
+    std::fstream file(folder.path() / "SkillInfo.ini", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(table.size() / 2));
+    file.put(table[table.size() / 2] == 'x' ? 'y' : 'x');
+  }
+  fs::last_write_time(folder.path() / "SkillInfo.ini", written);
+  // Settled, so that its stamp alone tells the change.
+  std::this_thread::sleep_for(2 * kSettle);
+  EXPECT_EQ(start(), 0U);
+  EXPECT_TRUE(fs::exists(folder.path() / "set-aside" / "SkillInfo.ini"));
+  EXPECT_TRUE(fs::exists(folder.path() / "large.dat"));
+}
+
 // What a download wrote and recorded is not checked again, but a sheet is measured once more against the picture that
 // the game takes for it, and a sheet that passed is measured again when a picture comes or goes. Bytes that replace it
 // behind the game's back are set aside.
@@ -185,7 +249,7 @@ TEST(DownloadCheck, TakesWhatADownloadRecordedAndMeasuresItsSheetsAgain) {
   engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
   engine::files::writeAtomically(folder.path() / "button_05.plist", shipped("plist/button_05.plist"));
   engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nplist/button_05.plist,1\n");
-  for (const char* name : {"SkillInfo.ini", "button_05.plist"}) recordDownload(folder.path() / name);
+  for (const char* name : {"SkillInfo.ini", "button_05.plist"}) EXPECT_TRUE(recordDownload(folder.path() / name));
   updater::UpdaterMeta record;
   record.setFileName((folder.path() / "res.txt").string());
   ASSERT_TRUE(record.load());
@@ -200,6 +264,113 @@ TEST(DownloadCheck, TakesWhatADownloadRecordedAndMeasuresItsSheetsAgain) {
   EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 0U);
   EXPECT_TRUE(fs::exists(folder.path() / "set-aside" / "SkillInfo.ini"));
   EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nplist/button_05.plist,1\n");
+}
+
+// Only bytes that failed their check are refused when they come again. A good file set aside because its bytes
+// changed behind the game's back (a start that ended between a download and its record, for one) is fetched again
+// and taken, or the update would refuse it at every start.
+TEST(DownloadCheck, RefusesAgainOnlyTheBytesThatFailedTheirCheck) {
+  const std::string title = shipped("png/title.jpg");
+  const struct {
+    const char* name;
+    std::string passed;
+    std::string setAside;
+    bool refused;
+  } cases[] = {
+      {"SkillInfo.ini", shipped("ini/SkillInfo.ini"), shipped("ini/ItemInfo.ini"), false},
+      {"title.jpg", "", title.substr(0, title.size() / 2), true},
+  };
+  for (const auto& [name, passed, setAside, refused] : cases) {
+    const TempDir folder;
+    const std::string listed = std::string("x/") + name;
+    engine::files::writeAtomically(folder.path() / "res.txt", "1,1\n" + listed + ",1\n");
+    const auto start = [&] { return startIn(folder.path()); };
+    if (!passed.empty()) {
+      engine::files::writeAtomically(folder.path() / name, passed);
+      start();
+    }
+    engine::files::writeAtomically(folder.path() / name, setAside);
+    start();
+    ASSERT_EQ(engine::files::readPath(folder.path() / "set-aside" / name), setAside) << name;
+    const fs::path part = folder.path() / (std::string(name) + ".part");
+    engine::files::writeAtomically(part, setAside);
+    const auto fault = downloadFault(part.string(), {listed, 2, 0});
+    EXPECT_EQ(fault == "is the file set aside before", refused) << name << ": " << fault.value_or("taken");
+    EXPECT_EQ(fault.has_value(), refused) << name << ": " << fault.value_or("taken");
+  }
+  // A download whose record cannot be saved says so.
+  const TempDir folder;
+  fs::create_directory(folder.path() / ".checked");
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+  EXPECT_FALSE(recordDownload(folder.path() / "SkillInfo.ini"));
+}
+
+// The process's address space bounded a gigabyte above what it holds, for the test's length.
+class BoundedMemory {
+ public:
+  BoundedMemory() {
+    getrlimit(RLIMIT_AS, &before_);
+    std::ifstream status("/proc/self/statm");
+    std::uintmax_t pages = 0;
+    status >> pages;
+    const rlimit bounded{pages * static_cast<std::uintmax_t>(sysconf(_SC_PAGESIZE)) + (std::uintmax_t{1} << 30),
+                         before_.rlim_max};
+    setrlimit(RLIMIT_AS, &bounded);
+  }
+  ~BoundedMemory() { setrlimit(RLIMIT_AS, &before_); }
+  BoundedMemory(const BoundedMemory&) = delete;
+  BoundedMemory& operator=(const BoundedMemory&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+// A file far larger than any download (6 GB that take no room on the disk) is set aside unread, by its size alone, at
+// the start and at a download's end alike: reading it whole would take as much memory as it holds.
+TEST(DownloadCheck, SetsAsideUnreadAFileFarLargerThanAnyDownload) {
+  const TempDir folder;
+  constexpr std::uintmax_t kHuge = std::uintmax_t{6} << 30;
+  for (const char* name : {"huge.txt", "huge.png.part"}) {
+    engine::files::writeAtomically(folder.path() / name, "");
+    fs::resize_file(folder.path() / name, kHuge);
+  }
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\ntxt/huge.txt,1\n");
+  updater::UpdaterMeta record;
+  record.setFileName((folder.path() / "res.txt").string());
+  ASSERT_TRUE(record.load());
+  std::optional<std::string> fault;
+  {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The sanitizers reserve far more than that.
+    const BoundedMemory bounded;
+#endif
+    EXPECT_NO_THROW(setAsideUnreadableDownloads(folder.path(), record));
+    EXPECT_NO_THROW(fault = downloadFault((folder.path() / "huge.png.part").string(), {.name = "png/huge.png"}));
+  }
+  std::error_code error;
+  EXPECT_EQ(fs::file_size(folder.path() / "set-aside" / "huge.txt", error), kHuge) << error.message();
+  EXPECT_FALSE(record.getEntries().contains("txt/huge.txt"));
+  EXPECT_THAT(fault.value_or("taken"), testing::StartsWith("is larger than"));
+}
+
+// What a write in one step leaves when the process ends in it, beside the record of the list and the record of what
+// passed, is the check's own and no download: it is neither checked, recorded as passed nor set aside.
+TEST(DownloadCheck, LeavesWhatAnUnfinishedWriteOfItsRecordsLeft) {
+  const TempDir folder;
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\n");
+  const char* const leftovers[] = {"res.txt.a1B2c3", ".checked.Zz09Xy"};
+  for (const char* name : leftovers) engine::files::writeAtomically(folder.path() / name, "1,1\nini/Ski");
+  updater::UpdaterMeta record;
+  record.setFileName((folder.path() / "res.txt").string());
+  ASSERT_TRUE(record.load());
+  EXPECT_EQ(setAsideUnreadableDownloads(folder.path(), record), 1U);
+  const std::string passed = engine::files::readPath(folder.path() / ".checked").value_or("");
+  for (const char* name : leftovers) {
+    EXPECT_EQ(passed.find(name), std::string::npos) << name;
+    EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
 }
 
 // A record of what passed that cannot be read is taken as empty: every file is checked again, and the record is
@@ -262,6 +433,28 @@ void expectPrompt(const std::string& what, const std::function<void()>& work, co
   }
   worker.join();
   for (const int end : ends) close(end);
+}
+
+// Two starts at once check the folder one after the other: the second never takes the file that the first is checking
+// for one whose check the process did not survive.
+TEST(DownloadCheck, TwoChecksOfOneFolderTakeTurns) {
+  const TempDir folder;
+  // Some four minutes of stereo, which take the check a while.
+  const std::string sound = repeatedSound({.channels = 2, .packets = 11'000});
+  engine::files::writeAtomically(folder.path() / "Long.ogg", sound);
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nmusic/Long.ogg,1\n");
+  const auto start = [&] { return startIn(folder.path()); };
+  auto first = std::async(std::launch::async, start);
+  const auto giveUp = std::chrono::steady_clock::now() + kPromptly;
+  while (engine::files::readPath(folder.path() / ".checking").value_or("").empty() &&
+         std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::yield();
+  }
+  auto second = std::async(std::launch::async, start);
+  EXPECT_EQ(first.get() + second.get(), 1U);
+  EXPECT_TRUE(engine::files::readPath(folder.path() / "Long.ogg") == sound) << "the sound is not in its place";
+  EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
+  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nmusic/Long.ogg,1\n");
 }
 
 TEST_F(PlayerFolder, AFifoWhereAFileIsExpectedHoldsNothingUp) {

@@ -117,7 +117,10 @@ void AutoUpdater::finishDownload(int result) {
     std::remove(unfinished.c_str());
     return updateFCB();
   }
-  recordDownload(path);
+  if (!recordDownload(path)) {
+    engine::logWarning("update", "the check's record of \"" + entry.name +
+                                     "\" could not be saved; the next start may set it aside and fetch it again");
+  }
   updateSCB();
   excuteAction();
 }

@@ -1,10 +1,14 @@
 #include "app/update/download_check.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <tinyxml.h>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -29,6 +33,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kSetAsideFolder[] = "set-aside";
+/// In the "set-aside" folder: the bytes of each name that failed their check, or whose check the process did not
+/// survive, which a download refuses unread when they come again. A file set aside only because its bytes changed since
+/// they passed has no line there: its server bytes are good, and the next update takes them.
+constexpr char kRefusedFile[] = ".refused";
+constexpr char kChangedFault[] = "has changed since it was checked";
 constexpr char kRecordFile[] = "res.txt";
 constexpr char kUnfinishedSuffix[] = ".part";
 /// Names each file, ended by a zero byte, as its check begins, and adds a lone zero byte once the check has ended, at
@@ -37,6 +46,29 @@ constexpr char kCheckingFile[] = ".checking";
 /// Past this the marks are damaged: a pass writes a name and two zero bytes for each file, and this holds some 32,000
 /// of the longest names (255 bytes), where the marks of a real pass take a few KB.
 constexpr std::size_t kLargestMarks = std::size_t{8} << 20;
+
+/// Held by the check of the folder, at the start and at the end of a download alike, so that two processes take turns:
+/// neither takes the file whose check the other has begun for one whose check a process did not survive.
+constexpr char kLockFile[] = ".lock";
+
+/// The folder's lock, waited for: a check takes a few seconds at the most. Without a lock file (a folder that cannot
+/// hold one) the check goes on alone.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder)
+      : file_(engine::files::openPlainFile((folder / kLockFile).string(), O_RDWR | O_CREAT)) {
+    while (file_ >= 0 && flock(file_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (file_ >= 0) close(file_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int file_;
+};
 
 /// The marks of the checks, written to the file at once: a process that is killed keeps what it has written.
 class CheckMarks {
@@ -58,6 +90,19 @@ class CheckMarks {
 
   int file_;
 };
+
+std::string largerThanAnyDownload() {
+  return "is larger than " + std::to_string(kvo::KVOCurl::kMaxFileBytes >> 20) + " MB";
+}
+
+// The whole file, when it holds no more than a download may: its size is looked at first, so that a larger one is
+// never read, and the read stops at that bound should the file grow meanwhile.
+std::optional<std::string> readDownload(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error || size > kvo::KVOCurl::kMaxFileBytes) return std::nullopt;
+  return engine::files::readPlayerFile(path, kvo::KVOCurl::kMaxFileBytes);
+}
 
 std::string extensionOf(const std::string& name) {
   std::string extension = fs::path(name).extension().string();
@@ -87,7 +132,7 @@ std::optional<std::string> sheetFault(const std::string& name, const std::string
   const auto path =
       pictures == Pictures::AsFound ? engine::files::find(engine::sheetPicture(name, *sheet)) : std::nullopt;
   if (path) {
-    if (const auto pictureBytes = engine::files::readPath(*path)) {
+    if (const auto pictureBytes = readDownload(*path)) {
       picture = engine::statedPictureSize(*pictureBytes).value_or(picture);
     }
   }
@@ -144,7 +189,7 @@ std::optional<std::string> soundFault(std::string_view bytes) {
     if (got == 0) break;
     if (got < 0) fault = "is a sound that does not decode";
     decoded += got / kSampleBytes;
-    if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the game plays";
+    if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the start checks";
   }
   ov_clear(&sound);
   return fault;
@@ -186,6 +231,24 @@ std::string wholeName(const std::string& name) {
                                            : name;
 }
 
+// What a write in one step leaves of one of the folder's records when the process ends in it: the record's name, a
+// dot and six letters or digits, as engine::files::writeAtomically names the file that it fills first.
+bool isUnfinishedRecord(std::string_view name) {
+  constexpr std::size_t kTemporaryLetters = 6;
+  for (const std::string_view record : {std::string_view(kRecordFile), std::string_view(PassedDownloads::kFile)}) {
+    if (name.size() != record.size() + 1 + kTemporaryLetters || !name.starts_with(record) ||
+        name[record.size()] != '.') {
+      continue;
+    }
+    const std::string_view letters = name.substr(record.size() + 1);
+    if (std::all_of(letters.begin(), letters.end(),
+                    [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool isOwnFolder(const fs::path& path) {
   std::error_code error;
   return fs::is_directory(fs::symlink_status(path, error));
@@ -201,8 +264,6 @@ bool makeAsideFolder(const fs::path& aside) {
   return isOwnFolder(aside);
 }
 
-// Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
-// and forgets it in both records, in memory: the next update fetches it again. The caller saves them.
 // The names that the list gave, by the names of their files in the downloads folder (the first in name order, where
 // two lead to one file).
 using ListedNames = std::map<std::string, std::string>;
@@ -213,21 +274,39 @@ ListedNames listedNamesOf(const updater::UpdaterMeta& record) {
   return names;
 }
 
-void setAside(const std::string& folder, const std::string& name, const std::string& fault,
-              updater::UpdaterMeta& record, const ListedNames& listedNames, PassedDownloads& passed) {
+// The records that setting a file aside changes, in memory; the caller saves them.
+struct Records {
+  updater::UpdaterMeta& record;
+  const ListedNames& listedNames;
+  PassedDownloads& passed;
+  PassedDownloads& refused;
+};
+
+// Moves the file into the "set-aside" folder under the name it has once whole, or deletes it when it cannot be moved,
+// and forgets it in both records: the next update fetches it again. Its bytes are to be refused when they come again
+// unless it is set aside only because it changed since it passed: those are noted before the move, so that a process
+// that ends between the two refuses bytes that did fail and no others.
+void setAside(const std::string& folder, const std::string& name, const std::string& fault, Records records) {
   std::error_code error;
   const fs::path path = fs::path(folder) / name;
   if (!engine::files::isPlainFile(path)) return;
   engine::contentWarning("the downloaded \"" + wholeName(name) + "\" " + fault +
                          "; it is set aside for the shipped one");
+  if (fault != kChangedFault && fs::file_size(path, error) <= kvo::KVOCurl::kMaxFileBytes && !error) {
+    // A larger one is refused by its size alone.
+    if (const auto fingerprint = fingerprintOfFile(path)) {
+      records.refused.pass(wholeName(name), {*fingerprint, PassedDownloads::Stage::Start, ""});
+    }
+  }
   const fs::path aside = fs::path(folder) / kSetAsideFolder;
   const bool asideMade = makeAsideFolder(aside);
   if (asideMade) fs::rename(path, aside / wholeName(name), error);
   if (error || !asideMade) fs::remove(path, error);
-  passed.forget(name);
-  const auto listed = listedNames.find(name);
-  const auto entry = listed == listedNames.end() ? record.getEntries().end() : record.getEntries().find(listed->second);
-  if (entry != record.getEntries().end()) record.apply({entry->second, updater::Action::Forget});
+  records.passed.forget(name);
+  const auto listed = records.listedNames.find(name);
+  const auto& entries = records.record.getEntries();
+  const auto entry = listed == records.listedNames.end() ? entries.end() : entries.find(listed->second);
+  if (entry != entries.end()) records.record.apply({entry->second, updater::Action::Forget});
 }
 
 bool isSheet(const std::string& name) { return extensionOf(name) == ".plist"; }
@@ -255,19 +334,21 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return "cannot be read";
-  if (size > kvo::KVOCurl::kMaxFileBytes) {
-    return "is larger than " + std::to_string(kvo::KVOCurl::kMaxFileBytes >> 20) + " MB";
-  }
+  if (size > kvo::KVOCurl::kMaxFileBytes) return largerThanAnyDownload();
   if (entry.value2 != 0 && size != entry.value2) {
     return "has " + std::to_string(size) + " bytes where the list states " + std::to_string(entry.value2);
   }
-  const auto bytes = engine::files::readPath(path);
+  const auto bytes = readDownload(path);
   if (!bytes) return "cannot be read";
   const fs::path folder = fs::path(path).parent_path();
-  // The same bytes as a file set aside before fail again, or end the process again where its check did.
+  const FolderLock lock(folder);
+  // The same bytes as a file set aside before for its content fail again, or end the process again where its check
+  // did.
   const fs::path aside = folder / kSetAsideFolder;
-  if (isOwnFolder(aside) && engine::files::readPath((aside / fs::path(entry.name).filename()).string()) == bytes) {
-    return "is the file set aside before";
+  if (isOwnFolder(aside)) {
+    const PassedDownloads refused(aside, kRefusedFile);
+    const PassedDownloads::Passed* failed = refused.find(fs::path(entry.name).filename().string());
+    if (failed && failed->fingerprint == fingerprintOf(*bytes)) return "is the file set aside before";
   }
   // A process that dies in the check leaves the file's name, and the next start sets the file aside unread.
   const fs::path checking = folder / kCheckingFile;
@@ -284,23 +365,29 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
 
 std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
   if (!engine::files::downloadsStayInHome(folder)) return 0;
+  const FolderLock lock(folder);
   const std::size_t listedBefore = record.getEntries().size();
   PassedDownloads passed(folder);
+  const fs::path aside = fs::path(folder) / kSetAsideFolder;
+  PassedDownloads refused(aside, kRefusedFile);
   // A file is judged by the name that the list gave it, where a sheet's picture is found beside it.
   const ListedNames listedNames = listedNamesOf(record);
+  const Records records{record, listedNames, passed, refused};
   const fs::path checking = fs::path(folder) / kCheckingFile;
   std::error_code error;
   if (const auto unfinished = unfinishedCheck(checking.string())) {
-    setAside(folder, *unfinished, "was being checked when the game last ended", record, listedNames, passed);
+    setAside(folder, *unfinished, "was being checked when the game last ended", records);
+    // Kept at once: should the process end in this pass too, these bytes still cannot end it at every start.
+    refused.save();
   }
   fs::remove(checking, error);
   std::vector<fs::path> files;
   std::set<std::string> present;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
-    if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile &&
+    if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile && name != kLockFile &&
         name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
-        !name.ends_with(engine::files::kDamagedSuffix)) {
+        !name.ends_with(engine::files::kDamagedSuffix) && !isUnfinishedRecord(name)) {
       files.push_back(file.path());
       present.insert(name);
     }
@@ -327,13 +414,17 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     // The same stamp as it passed with is the same bytes; another has its bytes read again for their digest.
     const std::string stamp = stampOf(path);
     const bool restamped = known && (known->stamp.empty() || stamp != known->stamp);
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(path, sizeError);
     if (known) {
-      fingerprint = restamped ? fingerprintOfFile(path) : known->fingerprint;
-      if (!fingerprint) {
+      // Another size is another file, told without reading it.
+      const bool resized = !sizeError && size != known->fingerprint.size;
+      fingerprint = resized ? std::nullopt : restamped ? fingerprintOfFile(path) : known->fingerprint;
+      if (!resized && !fingerprint) {
         fault = "cannot be read";
-      } else if (*fingerprint != known->fingerprint) {
+      } else if (resized || *fingerprint != known->fingerprint) {
         // Not by the game, which records what it downloads: damage that its kind of file may not show.
-        fault = "has changed since it was checked";
+        fault = kChangedFault;
       }
     }
     const bool due = known && known->stage == PassedDownloads::Stage::Download;
@@ -341,20 +432,24 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
     if (checkAgain) {
       ++checked;
       marks->begin(name);
-      bytes = engine::files::readPath(path.string());
-      const auto listed = listedNames.find(name);
-      fault = bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
-                    : "cannot be read";
-      if (!fault && bytes && bytes->size() > kvo::KVOCurl::kMaxFileBytes) fault = "is too large";
+      if (!sizeError && size > kvo::KVOCurl::kMaxFileBytes) {
+        fault = largerThanAnyDownload();
+      } else {
+        bytes = readDownload(path.string());
+        const auto listed = listedNames.find(name);
+        fault = bytes ? contentFault(listed == listedNames.end() ? name : listed->second, *bytes, Pictures::AsFound)
+                      : "cannot be read";
+      }
       marks->end();
     }
     if (isPicture(name) && (!known || due || fault)) picturesChanged = true;
     if (fault) {
-      setAside(folder, name, *fault, record, listedNames, passed);
+      setAside(folder, name, *fault, records);
     } else if (!known || checkAgain || due || restamped) {
       passed.pass(name, {bytes ? fingerprintOf(*bytes) : *fingerprint, PassedDownloads::Stage::Start, stamp});
     }
   }
+  refused.save();
   passed.save();
   if (record.getEntries().size() != listedBefore) record.save();
   marks.reset();
@@ -362,16 +457,18 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   return checked;
 }
 
-void recordDownload(const std::string& path) {
+bool recordDownload(const std::string& path) {
   const fs::path file(path);
-  if (!engine::files::downloadsStayInHome(file.parent_path().string())) return;
+  if (!engine::files::downloadsStayInHome(file.parent_path().string())) return false;
+  const FolderLock lock(file.parent_path());
   PassedDownloads passed(file.parent_path());
-  if (const auto fingerprint = fingerprintOfFile(file)) {
+  const auto fingerprint = fingerprintOfFile(file);
+  if (fingerprint) {
     passed.pass(file.filename().string(), {*fingerprint, PassedDownloads::Stage::Download, stampOf(file)});
   } else {
     passed.forget(file.filename().string());
   }
-  passed.save();
+  return passed.save() && fingerprint;
 }
 
 }  // namespace tolvar

@@ -13,9 +13,12 @@ namespace tolvar {
 /// by the sheet's name (the largest when none is found).
 enum class Pictures { Largest, AsFound };
 
-/// The most samples, of all channels together, that the check of a sound decodes: five minutes of stereo at 48 kHz.
-/// A sound that holds more is set aside, whatever its file states, so that no file sets the check's work.
-inline constexpr long kCheckedSoundSamples = 300L * 48'000 * 2;
+/// The most samples, of all channels together, that the check of a sound decodes: thirty minutes of stereo at 48 kHz,
+/// longer than any music of the game, which is streamed and plays at any length. A sound that holds more is set aside,
+/// whatever its file states, so that no file sets the check's work: decoding this many samples of one repeated packet
+/// of silence (181 KB, the most samples per byte) takes about 1.5 s on one core of a current server processor, once,
+/// for a file that then passes or is set aside.
+inline constexpr long kCheckedSoundSamples = 1'800L * 48'000 * 2;
 
 /// Why bytes of this file name cannot be read as their kind of file (layouts and lists, sheets, pictures, tables),
 /// or nothing when they can. A kind that has no reader of its own is taken as it is.
@@ -35,7 +38,8 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
 std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
 
 /// Remembers the file that a download has just written, once it has passed its check, so that the next start does not
-/// take it for one changed since it passed.
-void recordDownload(const std::string& path);
+/// take it for one changed since it passed. False when it could not be remembered: the next start may then set it aside
+/// as changed, and the next update fetches it again and takes it.
+[[nodiscard]] bool recordDownload(const std::string& path);
 
 }  // namespace tolvar

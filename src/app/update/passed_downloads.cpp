@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <ctime>
 #include <vector>
 
 #include "engine/base/files.h"
@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 /// The first line, which names the record's form: a record of another form is read as empty.
 constexpr std::string_view kHeading = "tolvar passed downloads 2\n";
 constexpr char kNoStamp[] = "-";
-/// A file whose status changed more recently than this has no stamp yet.
-constexpr std::time_t kSettledSeconds = 2;
+/// A file whose status changed more recently than this has no stamp yet, in milliseconds.
+std::atomic<std::chrono::milliseconds::rep> settleTime{std::chrono::milliseconds(std::chrono::seconds(2)).count()};
 /// Far above the record of any real folder (some 420 bytes a file at the most); a larger one is not read.
 constexpr std::size_t kMostRecordBytes = std::size_t{32} << 20;
 constexpr std::size_t kDigestBytes = 32;
@@ -145,11 +145,18 @@ std::optional<Fingerprint> fingerprintOfFile(const fs::path& path) {
   return Fingerprint{size, hex(digest)};
 }
 
+std::chrono::milliseconds setSettleTime(std::chrono::milliseconds settle) {
+  return std::chrono::milliseconds(settleTime.exchange(settle.count()));
+}
+
 std::string stampOf(const fs::path& path) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return "";
   // File times move in steps of some milliseconds: a change in the step of the stamp would keep it.
-  if (status.st_ctim.tv_sec + kSettledSeconds > std::time(nullptr)) return "";
+  const auto changed =
+      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(status.st_ctim.tv_sec) + std::chrono::nanoseconds(status.st_ctim.tv_nsec)));
+  if (changed + std::chrono::milliseconds(settleTime.load()) > std::chrono::system_clock::now()) return "";
   const auto nanoseconds = [](const timespec& time) {
     return std::to_string(time.tv_sec) + "." + std::to_string(time.tv_nsec);
   };
@@ -157,8 +164,9 @@ std::string stampOf(const fs::path& path) {
          "." + nanoseconds(status.st_ctim) + "." + nanoseconds(status.st_mtim);
 }
 
-PassedDownloads::PassedDownloads(fs::path folder) : folder_(std::move(folder)) {
-  if (const auto text = recordText(folder_ / kFile)) files_ = parsed(*text).value_or(files_);
+PassedDownloads::PassedDownloads(fs::path folder, std::string file)
+    : folder_(std::move(folder)), file_(std::move(file)) {
+  if (const auto text = recordText(folder_ / file_)) files_ = parsed(*text).value_or(files_);
 }
 
 const PassedDownloads::Passed* PassedDownloads::find(const std::string& name) const {
@@ -183,7 +191,7 @@ bool PassedDownloads::save() {
             static_cast<char>(passed.stage) + ' ' + (passed.stamp.empty() ? kNoStamp : passed.stamp) + ' ' + name +
             '\n';
   }
-  changed_ = !engine::files::writeAtomically((folder_ / kFile).string(), text);
+  changed_ = !engine::files::writeAtomically((folder_ / file_).string(), text);
   return !changed_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -26,6 +27,9 @@ Fingerprint fingerprintOf(std::string_view bytes);
 /// read again. A change of the file's status changes it, and nobody can set that time back. "" for no plain file, and
 /// for one whose status changed in the last seconds, which is read again next time.
 std::string stampOf(const std::filesystem::path& path);
+/// How long a file's status must have rested before `stampOf` gives it a stamp: file times move in steps of some
+/// milliseconds, and a change within the step of the stamp would keep it. Two seconds unless set; returns the former.
+std::chrono::milliseconds setSettleTime(std::chrono::milliseconds settle);
 /// The fingerprint of the plain file at this path, read in pieces; nothing when it cannot be read.
 std::optional<Fingerprint> fingerprintOfFile(const std::filesystem::path& path);
 
@@ -53,9 +57,9 @@ class PassedDownloads {
     std::string stamp;
   };
 
-  /// Reads the folder's record. One that cannot be read whole (cut short, garbled, of another form, too large or no
-  /// plain file) is taken as empty: every file is then checked again.
-  explicit PassedDownloads(std::filesystem::path folder);
+  /// Reads the folder's record, kept in `file` of it. One that cannot be read whole (cut short, garbled, of another
+  /// form, too large or no plain file) is taken as empty: every file is then checked again.
+  explicit PassedDownloads(std::filesystem::path folder, std::string file = kFile);
 
   const Passed* find(const std::string& name) const;
   const std::map<std::string, Passed>& files() const { return files_; }
@@ -67,6 +71,7 @@ class PassedDownloads {
 
  private:
   std::filesystem::path folder_;
+  std::string file_;
   std::map<std::string, Passed> files_;
   bool changed_ = false;
 };

@@ -131,7 +131,7 @@ TEST_F(Dialogs, OnlyTheTavernAndTheArmyFlagShadeTheCity) {
   struct Row {
     const char* name;
     std::function<void()> open;
-    std::function<const Screen*()> window;
+    std::function<Screen*()> window;
     bool shaded;
   };
   const auto building = [this](int id) { return [this, id] { open(id); }; };
@@ -156,10 +156,10 @@ TEST_F(Dialogs, OnlyTheTavernAndTheArmyFlagShadeTheCity) {
     enterCity();
     row.open();
     runFor(1);
-    const Screen* window = row.window();
+    Screen* window = row.window();
     ASSERT_TRUE(window) << row.name << " did not open";
     EXPECT_EQ(hasShade(window), row.shaded) << row.name;
-    EXPECT_TRUE(const_cast<Screen*>(window)->onTouchBegan(engine::Touch{})) << row.name << " lets a touch through";
+    EXPECT_TRUE(window->onTouchBegan(engine::Touch{})) << row.name << " lets a touch through";
   }
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/campaign_steps.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
+#include "tests/support/shade.h"
 #include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
@@ -194,6 +195,7 @@ TEST_F(Campaign, ALockedCardReadsAsOneLineAndShowsOnlyItsOwnParts) {
 
 TEST_F(Campaign, HalfOfAFailedRoundNeverCompletesTheNext) {
   openCampaign(1);
+  EXPECT_TRUE(hasShade(find<BattleLayer>())) << "the campaign screen dims the city";
   openBattle(10001);
   faceCity("city102");
   server->inject("get_player_battlearray", Fault::refuse(kNotEnoughFood));
@@ -201,7 +203,8 @@ TEST_F(Campaign, HalfOfAFailedRoundNeverCompletesTheNext) {
   server->inject("battle_fight_start", Fault::refuse(kNotEnoughFood));
   tap("misStartMenuItem");
   runFor(1);
-  EXPECT_TRUE(find<PreFightingLayer>());
+  ASSERT_TRUE(find<PreFightingLayer>());
+  EXPECT_FALSE(hasShade(find<PreFightingLayer>())) << "the battle map shows undimmed behind the pre-fight window";
   EXPECT_FALSE(isBusy());
   tap("misCancelMenuItem");
   faceCity("city101");

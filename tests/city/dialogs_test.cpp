@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "data/fight_enums.h"
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
+#include "engine/scene/touch.h"
 #include "engine/widgets/font_label.h"
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/sprite.h"
@@ -21,9 +23,12 @@
 #include "screens/city/dialogs/hospital_dialog.h"
 #include "screens/city/dialogs/soldier_dialog.h"
 #include "screens/city/dialogs/tavern_dialog.h"
+#include "screens/city/dialogs/trainning_ground_dialog.h"
 #include "screens/city/dialogs/using_treasure_dialog.h"
+#include "screens/common/kit/screen.h"
 #include "screens/common/routes.h"
 #include "tests/support/city_steps.h"
+#include "tests/support/shade.h"
 #include "ui/widgets/shade_layer.h"
 
 namespace tolvar::test {
@@ -118,6 +123,44 @@ TEST(DialogRules, LimitAmountsAndRanks) {
   EXPECT_THAT(trainableCodes(counts, 2), testing::ElementsAre(11, 21));
   EXPECT_THAT(trainableCodes(counts, 9), testing::ElementsAre(11, 21, 33));
   EXPECT_TRUE(sortedByDeath(nullptr).empty());
+}
+
+// The tavern and the army flag darken the city behind them; every other building's dialog leaves it as it is, and
+// still takes the touches that miss its buttons.
+TEST_F(Dialogs, OnlyTheTavernAndTheArmyFlagShadeTheCity) {
+  struct Row {
+    const char* name;
+    std::function<void()> open;
+    std::function<Screen*()> window;
+    bool shaded;
+  };
+  const auto building = [this](int id) { return [this, id] { open(id); }; };
+  const Row rows[] = {
+      {"tavern", building(kTavern), [this] { return find<TavernDialog>(); }, true},
+      {"army flag", building(kArmyFlag), [this] { return find<ArmyFlagDialog>(); }, true},
+      {"academy", building(kAcademy), [this] { return find<AcademyDialog>(); }, false},
+      {"garrison", building(kWall), [this] { return find<GarrisonDialog>(); }, false},
+      {"barracks", building(kInfantryBarracks), [this] { return find<SoldierDialog>(); }, false},
+      {"training ground", building(kTrainingGround), [this] { return find<TrainningGroundDialog>(); }, false},
+      {"hospital", building(kHospital), [this] { return find<HospitalDialog>(); }, false},
+      {"card list",
+       [this] {
+         open(kTavern);
+         tap("pTreasureMenuItem");
+       },
+       [this] { return find<UsingTreasureDialog>(); }, false},
+  };
+  start();
+  give(kTavernCard, 1);
+  for (const Row& row : rows) {
+    enterCity();
+    row.open();
+    runFor(1);
+    Screen* window = row.window();
+    ASSERT_TRUE(window) << row.name << " did not open";
+    EXPECT_EQ(hasShade(window), row.shaded) << row.name;
+    EXPECT_TRUE(window->onTouchBegan(engine::Touch{})) << row.name << " lets a touch through";
+  }
 }
 
 TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {

@@ -12,6 +12,7 @@
 #include "screens/heroes/bag/get_rewards_layer.h"
 #include "tests/support/city_steps.h"
 #include "tests/support/journey.h"
+#include "tests/support/shade.h"
 #include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
@@ -51,7 +52,7 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   });
   enterCity();
   openFunction("mitBag");
-  waitFor<BagLayer>();
+  EXPECT_TRUE(hasShade(waitFor<BagLayer>()));
   runFrames(2);
   // The first cell is chosen as the bag opens: a chest, which can be used and thrown away.
   EXPECT_TRUE(find("misuseMenuItem"));
@@ -65,6 +66,7 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   EXPECT_EQ(lastField("use_item", "count"), "3");
   EXPECT_TRUE(showsText("AllProAndEquAndTreLayer", "UsingSuccess"));
   auto* gains = waitFor<GetRewardsLayer>();
+  EXPECT_FALSE(hasShade(gains)) << "the bag's own dimming is the rewards' backdrop";
   EXPECT_EQ(gains->rewardCount(), 2);
   EXPECT_TRUE(shows("1.23" + languageText("GetItemsLayer", "TenThousand")));
   EXPECT_TRUE(find("reward8"));

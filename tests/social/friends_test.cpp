@@ -11,6 +11,7 @@
 #include "screens/social/mail/send_email_dialog.h"
 #include "screens/social/player_info_dialog.h"
 #include "tests/support/journey.h"
+#include "tests/support/shade.h"
 #include "ui/widgets/scroll_menu.h"
 #include "ui/widgets/text_field_ttf_with_cursor.h"
 
@@ -56,7 +57,7 @@ class Friends : public Journey {
 TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
   enterCity();
   openFunction("mitFriend");
-  waitFor<FriendLayer>();
+  EXPECT_TRUE(hasShade(waitFor<FriendLayer>()));
   EXPECT_TRUE(showsText("friendLayer", "tip1"));
   findPlayer(kOther);
   EXPECT_EQ(textOf("pTtfName"), kOther);
@@ -66,7 +67,7 @@ TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
 
   becomeOther();
   openFunction("mitInformation");
-  waitFor<EmailLayer>();
+  EXPECT_FALSE(hasShade(waitFor<EmailLayer>())) << "the mailbox leaves the city undarkened";
   tap("pFriendMenuItem");
   EXPECT_EQ(lastField("get_mail", "section"), "3");
   EXPECT_TRUE(
@@ -81,7 +82,7 @@ TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
   EXPECT_THAT(server->player(other).friends, testing::ElementsAre(playerId));
 
   tap("pFindFriendMenuItem");
-  waitFor<FindFriendDialog>();
+  EXPECT_FALSE(hasShade(waitFor<FindFriendDialog>()));
   EXPECT_FALSE(find<EmailLayer>()) << "the mailbox hides under the picker";
   EXPECT_EQ(textOf("pTtfName"), kName);
   tapAt({590, 325});

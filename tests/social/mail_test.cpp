@@ -7,6 +7,7 @@
 #include "screens/social/mail/email_layer.h"
 #include "screens/social/mail/send_email_dialog.h"
 #include "tests/support/journey.h"
+#include "tests/support/shade.h"
 #include "ui/widgets/scroll_menu.h"
 
 namespace tolvar::test {
@@ -157,6 +158,7 @@ TEST_F(Mailbox, ASentLetterClosesItsComposerAndAnArenaMailOpensTheArena) {
   tap("pMessageSprite");
   selectMailWith("pReplyMenuItem");
   tap("pReplyMenuItem");
+  EXPECT_FALSE(hasShade(waitFor<SendEmailDialog>()));
   tapAt({440, 312});
   type("Truce");
   tapAt({400, 220});

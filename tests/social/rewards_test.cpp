@@ -2,6 +2,7 @@
 #include "screens/social/achievements/achievement_layer.h"
 #include "screens/social/daily_reward_layer.h"
 #include "tests/support/journey.h"
+#include "tests/support/shade.h"
 #include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
@@ -81,6 +82,7 @@ TEST_F(Rewards, TheSalaryIsPaidOnce) {
   signIn();
   enterCity();
   tap("pDailyRewardMenuItem");
+  EXPECT_FALSE(hasShade(waitFor<DailyRewardLayer>())) << "the salary leaves the city undarkened";
   snapshot("salary");
   server->inject("gain_daily_reward", Fault::httpError());
   tap("pReceiveMenuItem");

@@ -35,7 +35,6 @@ void centreAcross(engine::Node* child) { child->setPositionX(child->getParent()-
 }  // namespace
 
 DailyRewardLayer::DailyRewardLayer(int loginDays, int vipLevel, int salary, const std::string& rankTitle) {
-  addShade();
   layout_.addAll(this, {"pBG", "pBG2"});
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
   layout_.button(menu, "pCancelMenuItem", [this] { close(); }, {2, kTagCancel});

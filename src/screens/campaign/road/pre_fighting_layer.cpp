@@ -101,7 +101,6 @@ bool PreFightingLayer::init() {
   if (const HeroState* hero = preferredHero(model.getHeroList())) model.setSelectedUuid(hero->getUuid());
 
   const Layout layout(kLayoutFile, kSection);
-  addShade();
   layout.addAll(this, {"scale9SpriteBg", "scale9SpriteInside", "TitleSprite"});
   layout.label(this, "TitleLabel", city->getCityName(), {.tag = kTitleTag});
   addOwnSide(layout);

@@ -28,7 +28,7 @@ const TreasureInfo* bookInfo(int id) { return GameInfo::sharedInfo()->getTreasur
 
 AcademyDialog::AcademyDialog(BuildingState* academy, PlayerState* player, Dictionary* items, Dictionary* equipment,
                              Dictionary* treasures)
-    : OfferDialog("AcademyDialog", kSection, academy, player),
+    : OfferDialog("AcademyDialog", kSection, Backdrop::Clear, academy, player),
       items_(items),
       equipment_(equipment),
       treasures_(treasures) {

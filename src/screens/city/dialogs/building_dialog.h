@@ -13,7 +13,7 @@ class BuildingDialog : public CityDialog {
   enum class Backdrop { Shaded, Clear };
 
   /// `name` is the layout's, and `section` holds the dialog's texts.
-  BuildingDialog(const std::string& name, const std::string& section, Backdrop backdrop = Backdrop::Shaded);
+  BuildingDialog(const std::string& name, const std::string& section, Backdrop backdrop);
 
   /// The panel with its three wells and the close button. Answers the title banner.
   engine::Sprite* addFrame();

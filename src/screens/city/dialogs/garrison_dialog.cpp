@@ -22,7 +22,7 @@ std::string levelOf(const HeroState& hero) { return "Lv" + std::to_string(hero.g
 }  // namespace
 
 GarrisonDialog::GarrisonDialog(int palaceId, engine::Dictionary* heroes, PlayerState* player, CityDefence defence)
-    : BuildingDialog("GarrisonDialog", kSection),
+    : BuildingDialog("GarrisonDialog", kSection, Backdrop::Clear),
       heroes_(heroes),
       player_(player),
       palaceId_(palaceId),

@@ -11,7 +11,7 @@ constexpr int kWardsZ = 2;
 }  // namespace
 
 HospitalDialog::HospitalDialog(BuildingState* hospital, PlayerState* player)
-    : BuildingDialog("HospitalDialog", HospitalDialogViewState::kSection) {
+    : BuildingDialog("HospitalDialog", HospitalDialogViewState::kSection, Backdrop::Clear) {
   HospitalDialogViewState::createHospitalDialogViewState();
   HospitalDialogViewState::shareViewState()->setBuildingState(hospital);
   HospitalDialogViewState::shareViewState()->setPlayerState(player);

@@ -15,9 +15,9 @@ constexpr int kColumns = 3;
 
 }  // namespace
 
-OfferDialog::OfferDialog(const std::string& name, const std::string& section, BuildingState* building,
-                         PlayerState* player)
-    : BuildingDialog(name, section), building_(building), player_(player) {
+OfferDialog::OfferDialog(const std::string& name, const std::string& section, Backdrop backdrop,
+                         BuildingState* building, PlayerState* player)
+    : BuildingDialog(name, section, backdrop), building_(building), player_(player) {
   addFrame();
   addButton("pTreasureMenuItem", "pBMFontTreasureButton", "treasureButton", dialog_tag::kUseCard);
   auto* refresh = layout_.button(menu_, "pRefreshMenuItem", {this, &OfferDialog::menuCallback},

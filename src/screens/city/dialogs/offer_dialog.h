@@ -17,7 +17,8 @@ class OfferDialog : public BuildingDialog {
     engine::Point step;
   };
 
-  OfferDialog(const std::string& name, const std::string& section, BuildingState* building, PlayerState* player);
+  OfferDialog(const std::string& name, const std::string& section, Backdrop backdrop, BuildingState* building,
+              PlayerState* player);
 
   /// Captions the refresh button: free while any free refresh is left, else with its price.
   void showRefreshTerms(int freeRefreshes);

@@ -30,7 +30,7 @@ constexpr float kSecondsBetweenRenewals = 1;
 }  // namespace
 
 TavernDialog::TavernDialog(PlayerState* player, BuildingState* tavern, engine::Dictionary* heroes)
-    : OfferDialog("TavernDialog", kSection, tavern, player), heroes_(heroes) {
+    : OfferDialog("TavernDialog", kSection, Backdrop::Shaded, tavern, player), heroes_(heroes) {
   useViewState(TavernDialogViewState::shareViewState());
   addButton("pRecruitMenuItem", "pBMFontRecruitButton", "recruitButton", dialog_tag::kRecruit);
   heroCount_ = addValue("pBMFontHeroCountTip", "PlayerHeroCount", "pBMFontHeroCount", dialog_tag::kHeroCount);

@@ -23,7 +23,10 @@ int figureOf(int code, int (SoldierInfo::*figure)() const) { return orEmpty(sold
 }  // namespace
 
 TrainningGroundDialog::TrainningGroundDialog(SoldierCounts* counts, int coin, int buildingLevel)
-    : BuildingDialog("TrainningGroundDialog", kSection), counts_(counts), coin_(coin), buildingLevel_(buildingLevel) {
+    : BuildingDialog("TrainningGroundDialog", kSection, Backdrop::Clear),
+      counts_(counts),
+      coin_(coin),
+      buildingLevel_(buildingLevel) {
   addFrame();
   list_ = layout_.scrollMenu(this, "pSoldierMenu", {dialog_z::kMenu, dialog_tag::kSoldierList});
   ScrollArrows::attach(list_, layout_.sprite(this, "sprArrowUp", {dialog_z::kArrow, dialog_tag::kArrowUp}),

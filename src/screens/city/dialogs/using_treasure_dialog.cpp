@@ -9,7 +9,7 @@
 namespace tolvar {
 
 UsingTreasureDialog::UsingTreasureDialog(engine::Dictionary* treasures, bool forAcademy)
-    : BuildingDialog("UsingTreasureDialog", "commonTips"), forAcademy_(forAcademy) {
+    : BuildingDialog("UsingTreasureDialog", "commonTips", Backdrop::Clear), forAcademy_(forAcademy) {
   layout_.addAll(this, {"pBG", "pBG2"});
   layout_.label(this, "pBMFontTitle",
                 forAcademy ? languageText("academyBuilding", "tip5") : languageText("tavernBuilding", "tip10"));

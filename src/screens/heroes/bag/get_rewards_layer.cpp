@@ -95,7 +95,6 @@ bool GetRewardsLayer::init(Contents contents, engine::Object* target, engine::Me
   rewardCount_ = 0;
   for (const int flag : shape_.rewardFlags) rewardCount_ += flag;
 
-  addShade();
   layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteInside"});
   if (customTitles) {
     if (!bigTitle.empty()) layout_.label(this, "bigTitleBMF_2", bigTitle);

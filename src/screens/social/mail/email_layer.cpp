@@ -80,7 +80,6 @@ std::optional<Tag> typeButton(int type, bool won) {
 }  // namespace
 
 EmailLayer::EmailLayer(engine::Dictionary* mails) : selection_(layout_, "pBorder", {4, kTagBorder}), mails_(mails) {
-  addShade();
   layout_.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4"});
   addButtons();
   addTabs();

@@ -53,7 +53,6 @@ TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float
 
 FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
     : selection_(layout_, "pBorder", {3, kTagBorder}), friends_(friends) {
-  addShade();
   layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprInputFriendNameBG", "sprTitleBG", "sprContentBG"});
   addEntries();
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});

@@ -26,7 +26,6 @@ TextFieldTTFWithCursor* addTextEntry(const Layout& layout, engine::Node* parent,
 SendEmailDialog::SendEmailDialog(int receiverId, const std::string& receiverName, bool hideAddFriend,
                                  Routes::Handler closed)
     : receiverId_(receiverId), closed_(std::move(closed)) {
-  addShade();
   layout_.addAll(this, {"pBG", "pBG2", "sprTitleBG", "sprContentBG"});
   addButtons(hideAddFriend);
   addEntries(receiverName);

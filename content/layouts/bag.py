@@ -90,10 +90,12 @@ def page(screen, stems, buttons, counts):
 
 def gains():
     ui = Layout("GetRewardsLayer")
-    frame = ui.dialog("scale9SpriteBg", Box(170, 104, 460, 276))
+    # Its window stands over others, so its title sits on a ribbon of its own frame.
+    box = Box(170, 104, 460, 276)
+    ui.titled_dialog("scale9SpriteBg", box)
     ui.inner("scale9SpriteInside", Box(196, 176, 408, 134))
     for number in (1, 2):
-        ui.title(f"bigTitleBMF_{number}", frame)
+        ui.title(f"bigTitleBMF_{number}", box)
         ui.text(f"littleTitleLabel_{number}", (400, 330), 17, width=380)
     ui.sprite("sprLeft", "arrow_left", (210, 244), size=24)
     ui.sprite("sprRight", "arrow_right", (590, 244), size=24)

@@ -121,6 +121,7 @@ for width, height, cloth, title, words in (
     (640, 406, RED, "soldiers", "Assign Soldiers"),
     (412, 242, RED, "", ""),
     (716, 420, RED, "skills", "Learn Skills"),
+    (460, 276, RED, "", ""),
 ):
     file = titled_panel_file(width, height, "blue" if cloth is BLUE else "", title)
     picture(file, titled(width, height, cloth, words))

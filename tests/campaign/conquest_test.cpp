@@ -446,6 +446,26 @@ TEST_F(Conquest, AnAttackerWhoLeavesDuringEditingIsReplaced) {
   touchState(1);
   tap("mis_fight_button");
   waitFor<AskTripodPreFightingLayer>();
+  for (const auto& [name, tag] : {std::pair{"sprite_need_food", 0},
+                                  {"label_need_food_number", 1},
+                                  {"mis_close", 5},
+                                  {"sprite_my_hero_icon", 10},
+                                  {"sprite_my_hero_frame", 11},
+                                  {"sprite_my_player_name_background", 12},
+                                  {"sprite_my_hero_name_background", 13},
+                                  {"label_my_hero_name", 14},
+                                  {"label_my_player_name", 15},
+                                  {"label_my_hero_soldier_number", 16},
+                                  {"sprite_protect_hero_icon", 17},
+                                  {"sprite_protect_hero_frame", 18},
+                                  {"sprite_protect_hero_name_background", 19},
+                                  {"sprite_protect_player_name_background", 20},
+                                  {"label_protect_hero_name", 21},
+                                  {"label_protect_player_name", 22},
+                                  {"label_protect_hero_soldier_number", 23},
+                                  {"label_protect_hero_word", 24}}) {
+    EXPECT_EQ(find(name)->getTag(), tag) << name;
+  }
   HeroScreenRoute heroScreen(*this);
   const std::string first = textOf("label_my_hero_name");
   tap("mis_edit");

@@ -25,6 +25,28 @@ constexpr int kTopZ = 100;
 constexpr int kSecondsPerMinute = 60;
 
 enum Set { kBaseSet, kOwnSet, kProtectorSet };
+enum Tag {
+  kTagFoodIcon,
+  kTagFood,
+  kTagClose = 5,
+  kTagToast = 8,
+  kTagBusy,
+  kTagOwnPortrait,
+  kTagOwnFrame,
+  kTagOwnPlayerPlate,
+  kTagOwnHeroPlate,
+  kTagOwnHeroName,
+  kTagOwnPlayerName,
+  kTagOwnSoldiers,
+  kTagProtectorPortrait,
+  kTagProtectorFrame,
+  kTagProtectorHeroPlate,
+  kTagProtectorPlayerPlate,
+  kTagProtectorHeroName,
+  kTagOwnerName,
+  kTagProtectorSoldiers,
+  kTagProtectorWord,
+};
 enum Update { kFightStarted = 1, kEditLoaded, kReloaded, kRecovered };
 
 GameState& server() { return *GameState::shareState(); }
@@ -49,9 +71,10 @@ bool AskTripodPreFightingLayer::init() {
 }
 
 void AskTripodPreFightingLayer::buildBase(const Layout& layout) {
-  layout.addAll(this, {"scale9sprite_background", "scale9sprite_inside", "sprite_title_icon", "sprite_need_food"});
+  layout.addAll(this, {"scale9sprite_background", "scale9sprite_inside", "sprite_title_icon"});
   layout.caption(this, "bmf_need_food", "NeedFood");
-  food_ = layout.label(this, "label_need_food_number", {});
+  layout.sprite(this, "sprite_need_food", {.tag = kTagFoodIcon});
+  food_ = layout.label(this, "label_need_food_number", {}, {.tag = kTagFood});
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ});
   const auto recover = [this] {
     const HeroState* hero = chosenHero();
@@ -65,20 +88,22 @@ void AskTripodPreFightingLayer::buildBase(const Layout& layout) {
   layout.button(menu, "mis_edit", edit, "bmf_edit", "Edit");
   const auto choose = [this] { addTo(this, AskTripodPreFightingSelectedHeroLayer::create(), {kPickerZ}); };
   layout.button(menu, "mis_selected_hero", choose, "bmf_selected_hero", "SelectedHero");
-  layout.button(menu, "mis_close", [this] { close(); });
+  layout.button(menu, "mis_close", [this] { close(); }, {.tag = kTagClose});
   Node* start = layout.item(menu, "mis_start_fighting", [this] { this->start(); });
   centered(layout.caption(start, "bmf_start_fighting", "StartBattle"));
-  addToast({kTopZ});
-  addBusyIndicator({kTopZ});
+  addToast({kTopZ, kTagToast});
+  addBusyIndicator({kTopZ, kTagBusy});
 }
 
 void AskTripodPreFightingLayer::buildOwnSide(const Layout& layout) {
-  heroIcon_ = layout.icon(this, "sprite_my_hero_icon", kNoHeroPicture);
-  layout.addAll(this, {"sprite_my_hero_frame", "sprite_my_player_name_background", "sprite_my_hero_name_background"});
-  heroName_ = layout.label(this, "label_my_hero_name", {});
-  playerName_ = layout.label(this, "label_my_player_name", {});
+  heroIcon_ = layout.icon(this, "sprite_my_hero_icon", kNoHeroPicture, {.tag = kTagOwnPortrait});
+  layout.sprite(this, "sprite_my_hero_frame", {.tag = kTagOwnFrame});
+  layout.add(this, "sprite_my_player_name_background", {.tag = kTagOwnPlayerPlate});
+  layout.add(this, "sprite_my_hero_name_background", {.tag = kTagOwnHeroPlate});
+  heroName_ = layout.label(this, "label_my_hero_name", {}, {.tag = kTagOwnHeroName});
+  playerName_ = layout.label(this, "label_my_player_name", {}, {.tag = kTagOwnPlayerName});
   layout.caption(this, "bmf_my_hero_soldier_number_name", "SoldierNumber");
-  soldiers_ = layout.label(this, "label_my_hero_soldier_number", "0");
+  soldiers_ = layout.label(this, "label_my_hero_soldier_number", "0", {.tag = kTagOwnSoldiers});
   showFood(false);
   showOwnHero();
 }
@@ -87,15 +112,19 @@ void AskTripodPreFightingLayer::buildProtector(const Layout& layout) {
   const Dictionary* record = model().GetStateInfo();
   const auto type = Model::GetIntValue(record, "general_type");
   const HeroInfo* hero = type ? GameInfo::sharedInfo()->getHeroInfo(*type) : nullptr;
-  layout.icon(this, "sprite_protect_hero_icon", hero ? hero->getPicture() : kNoHeroPicture);
-  layout.addAll(this, {"sprite_protect_hero_frame", "sprite_protect_hero_name_background",
-                       "sprite_protect_player_name_background", "sprite_protect_hero_word_background"});
-  layout.label(this, "label_protect_hero_name", hero ? hero->getName() : "");
-  layout.label(this, "label_protect_player_name", ownerName("AskTripodLayer"));
+  layout.icon(this, "sprite_protect_hero_icon", hero ? hero->getPicture() : kNoHeroPicture,
+              {.tag = kTagProtectorPortrait});
+  layout.sprite(this, "sprite_protect_hero_frame", {.tag = kTagProtectorFrame});
+  layout.add(this, "sprite_protect_hero_name_background", {.tag = kTagProtectorHeroPlate});
+  layout.add(this, "sprite_protect_player_name_background", {.tag = kTagProtectorPlayerPlate});
+  layout.add(this, "sprite_protect_hero_word_background");
+  layout.label(this, "label_protect_hero_name", hero ? hero->getName() : "", {.tag = kTagProtectorHeroName});
+  layout.label(this, "label_protect_player_name", ownerName("AskTripodLayer"), {.tag = kTagOwnerName});
   layout.caption(this, "bmf_protect_hero_soldier_number_name", "SoldierNumber");
   const auto soldiers = Model::GetIntValue(record, "soldier_num");
-  layout.label(this, "label_protect_hero_soldier_number", soldiers ? std::to_string(*soldiers) : "?");
-  layout.caption(this, "label_protect_hero_word", "ProtectHeroWord");
+  layout.label(this, "label_protect_hero_soldier_number", soldiers ? std::to_string(*soldiers) : "?",
+               {.tag = kTagProtectorSoldiers});
+  layout.caption(this, "label_protect_hero_word", "ProtectHeroWord", {.tag = kTagProtectorWord});
   if (!hero || !soldiers) showTip(languageText("AskTripodLayer", "OccupyHeroDataError"));
 }
 

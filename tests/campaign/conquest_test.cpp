@@ -338,6 +338,8 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   EXPECT_EQ(lastField("state_recruit_soldier", "soldier_num"), "0") << "the server judges a count of 0";
   waitUntil([&] { return showsErrorTip(kBadRequest); }, "the refusal");
   EXPECT_TRUE(find<AskTripodBuySoldierLayer>());
+  EXPECT_EQ(find("bmf_cancel_buy_soldier")->getTag(), 22);
+  EXPECT_EQ(find("bmf_buy_soldier")->getTag(), 24);
   for (int step = 0; step < 26; ++step) tap("mis_right_button");
   EXPECT_EQ(textOf("lable_buy_soldier_number_number"), "25") << "1000 coins buy 25 palace guards at 40";
   tap("mis_left_button");

@@ -65,20 +65,22 @@ bool AskTripodBuySoldierLayer::init() {
   down->setScaleX(-down->getScaleX());
   layout.item(menu, "mis_right_button",
               [this] {
-                if (maximum() >= count_ + 1) ++count_;
+                if (slider_->getMaximumValue() >= static_cast<float>(count_ + 1)) ++count_;
               },
               {.tag = kUpTag});
   layout.addAll(this, {"sprite_left_background", "sprite_right_background"});
   buildSlider(layout);
-  layout.button(menu, "mis_cancel_buy_soldier", [this] { close(); }, "bmf_cancel_buy_soldier", "Cancel",
-                {.tag = kCancelTag});
+  engine::Node* cancel = layout.button(menu, "mis_cancel_buy_soldier", [this] { close(); }, {.tag = kCancelTag});
+  centered(layout.caption(cancel, "bmf_cancel_buy_soldier", "Cancel", {1, kCancelCaptionTag}));
   const auto buy = [this] {
     awaitReply(server().doStateRecruitSoldier(server().getPlayerId(), conquestModel().getSelectStateId(), code_, count_,
                                               this, &AskTripodBuySoldierLayer::StateRecruitSoldierCallback));
   };
-  layout.button(menu, "mis_buy_soldier", buy, "bmf_buy_soldier", "BuySoldier", {.tag = kBuyTag});
+  engine::Node* buyButton = layout.button(menu, "mis_buy_soldier", buy, {.tag = kBuyTag});
+  centered(layout.caption(buyButton, "bmf_buy_soldier", "BuySoldier", {1, kBuyCaptionTag}));
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
+  // Touches beneath would reach the state's own buy buttons, which change the kind that this dialog buys.
   makeModal();
   return true;
 }

@@ -203,20 +203,21 @@ TEST_F(StartUp, ABadDownloadIsDroppedAndABrokenOneSetAsideSoTheGameStillStarts) 
   server->inject("f/d.png", Fault::answer(wide));
   server->inject("f/xml/deep.xml", Fault::answer(deep));
   server->inject("f/e.png", Fault::answer(good));
-  for (const char* file : {"deep.xml", "b.png", "c.png", "d.png"}) log.allow(file);
+  for (const char* file : {"deep.xml", "b.png", "d.png"}) log.allow(file);
   launch();
   waitFor<TitleLayer>();
 
   EXPECT_TRUE(log.saw("downloaded \"deep.xml\" is nested deeper"));
   EXPECT_TRUE(log.saw("\"b.png\" is not a picture"));
-  EXPECT_TRUE(log.saw("\"c.png\" has"));
   EXPECT_TRUE(log.saw("\"d.png\" is larger than"));
   EXPECT_EQ(bytesOf("deep.xml"), "missing");
   EXPECT_EQ(bytesOf("set-aside/deep.xml"), deep);
-  for (const char* dropped : {"b.png", "c.png", "d.png", "b.png.part"}) EXPECT_EQ(bytesOf(dropped), "missing");
+  for (const char* dropped : {"b.png", "d.png", "b.png.part"}) EXPECT_EQ(bytesOf(dropped), "missing");
+  // The list's second value is no length: a good file that differs from it is taken.
+  EXPECT_EQ(bytesOf("c.png"), good);
   EXPECT_EQ(bytesOf("e.png"), good);
   // What failed its check is fetched again by the next start.
-  EXPECT_EQ(bytesOf("res.txt"), "3,1\ne.png,1\nini/a.ini,2\n");
+  EXPECT_EQ(bytesOf("res.txt"), "3,1\nc.png,1\ne.png,1\nini/a.ini,2\n");
   namespace fs = std::filesystem;
   EXPECT_EQ(fs::status(downloaded("a.ini")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(downloaded("")).permissions(), fs::perms::owner_all);

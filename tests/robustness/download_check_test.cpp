@@ -305,6 +305,26 @@ TEST(DownloadCheck, RefusesAgainOnlyTheBytesThatFailedTheirCheck) {
   EXPECT_FALSE(recordDownload(folder.path() / "SkillInfo.ini"));
 }
 
+// The list's second value of a file is carried along and means nothing to the client: whatever it holds, a download
+// is judged by its bytes alone.
+TEST(DownloadCheck, ComparesNothingWithTheListsSecondValue) {
+  const TempDir folder;
+  const std::string table = shipped("ini/SkillInfo.ini");
+  const struct {
+    const char* bytes;
+    bool refused;
+  } downloads[] = {{table.c_str(), false}, {"not a table", true}};
+  for (const auto& [bytes, refused] : downloads) {
+    const fs::path part = folder.path() / "SkillInfo.ini.part";
+    engine::files::writeAtomically(part, bytes);
+    const auto size = static_cast<std::uint32_t>(std::string_view(bytes).size());
+    for (const std::uint32_t second : {0U, size, size + 1, 7U, 0xFFFF'FFFFU}) {
+      const auto fault = downloadFault(part.string(), {"ini/SkillInfo.ini", 1, second});
+      EXPECT_EQ(fault.has_value(), refused) << second << ": " << fault.value_or("taken");
+    }
+  }
+}
+
 // The process's address space bounded a gigabyte above what it holds, for the test's length.
 class BoundedMemory {
  public:

@@ -334,10 +334,8 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return "cannot be read";
+  // The list's second value is carried along and means nothing here: the bytes alone are judged.
   if (size > kvo::KVOCurl::kMaxFileBytes) return largerThanAnyDownload();
-  if (entry.value2 != 0 && size != entry.value2) {
-    return "has " + std::to_string(size) + " bytes where the list states " + std::to_string(entry.value2);
-  }
   const auto bytes = readDownload(path);
   if (!bytes) return "cannot be read";
   const fs::path folder = fs::path(path).parent_path();

@@ -24,9 +24,10 @@ inline constexpr long kCheckedSoundSamples = 1'800L * 48'000 * 2;
 /// or nothing when they can. A kind that has no reader of its own is taken as it is.
 std::optional<std::string> contentFault(const std::string& name, std::string_view bytes, Pictures pictures);
 
-/// Why a finished download for `entry` must not replace its file: larger than the client takes, another length than
-/// the list states in its second value, the very bytes of the file set aside under its name (unread), or not its kind
-/// of file. Its check is marked as the start's checks are.
+/// Why a finished download for `entry` must not replace its file: larger than the client takes, the very bytes of the
+/// file set aside under its name (unread), or not its kind of file. Nothing is compared with the list's second value.
+/// A refused download is not recorded, so that the list's version waits for a later start that takes every file. Its
+/// check is marked as the start's checks are.
 std::optional<std::string> downloadFault(const std::string& path, const updater::Entry& entry);
 
 /// Moves every downloaded file in `folder` that cannot be read into its "set-aside" folder, so that the shipped one is

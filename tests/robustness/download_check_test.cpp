@@ -60,6 +60,10 @@ TEST(DownloadCheck, PassesEveryShippedFile) {
   EXPECT_GT(checked, 300);
 }
 
+// The bytes of the sound up to its last page: whole pages that decode, without the mark of
+// the stream's end.
+std::string withoutLastPage(const std::string& sound) { return sound.substr(0, sound.rfind("OggS")); }
+
 // What the game could not read is set aside at the start, with the record forgetting it, rather than warned of at
 // every start; what it reads stays.
 TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
@@ -75,6 +79,7 @@ TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
       {"NickName.ini", bom, true},
       {"Button.ogg", "OggS and no more", true},
       {"StartButton.ogg", shipped("music/StartButton.ogg").substr(0, 100), true},
+      {"background_music.ogg", withoutLastPage(shipped("music/background_music.ogg")), true},
       {"title.jpg", title.substr(0, title.size() / 2), true},
       {"crowded.xml", withAttributes(100'000), true},
       {"SkillInfo.ini", shipped("ini/SkillInfo.ini"), false},
@@ -128,12 +133,10 @@ TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
   }
 }
 
-// The bytes of the sound up to its last page: whole pages that decode, and no word that any is missing.
-std::string withoutLastPage(const std::string& sound) { return sound.substr(0, sound.rfind("OggS")); }
-
-// A start checks each download once, and sets aside one that changed after it passed, which its decoder may not
-// tell: a sound without its last page, a table cut to a tenth. The game then reads the shipped ones. Neither the
-// files' times, which a copy of the folder changes, nor a start that finds nothing changed, reads any again.
+// A start checks each download once, and sets aside one that changed after it passed, unread, whether its reader
+// could tell or not: a sound without its last page, a table cut to a tenth. The game then reads the shipped ones.
+// Neither the files' times, which a copy of the folder changes, nor a start that finds nothing changed, reads any
+// again.
 TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   const TempDir folder;
   const std::string table = shipped("ini/languageText.ini");
@@ -159,7 +162,6 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   const std::string cutTable = table.substr(0, table.size() / 10);
   const std::string cutSound = withoutLastPage(sound);
   ASSERT_FALSE(contentFault("ini/languageText.ini", cutTable, Pictures::Largest));
-  ASSERT_FALSE(contentFault("music/background_music.ogg", cutSound, Pictures::Largest));
   engine::files::writeAtomically(folder.path() / "languageText.ini", cutTable);
   engine::files::writeAtomically(folder.path() / "background_music.ogg", cutSound);
   // One letter changed in place, with the file's time put back.

@@ -159,6 +159,30 @@ struct SoundBytes {
   }
 };
 
+// Whether the last whole page of the stream ends it: a stream cut short on its way, at a page's end, still decodes to
+// the end of what it holds, and only the missing mark tells that its end is gone.
+bool endsWithItsLastPage(std::string_view bytes) {
+  constexpr std::string_view kCapture = "OggS";
+  constexpr std::size_t kHeaderBytes = 27;
+  constexpr std::size_t kTypePlace = 5;
+  constexpr std::size_t kSegmentsPlace = 26;
+  constexpr unsigned char kLastPage = 0x04;
+  bool ended = false;
+  for (std::size_t page = 0; page + kHeaderBytes <= bytes.size() && bytes.substr(page).starts_with(kCapture);) {
+    const std::size_t segments = static_cast<unsigned char>(bytes[page + kSegmentsPlace]);
+    if (page + kHeaderBytes + segments > bytes.size()) break;
+    std::size_t body = 0;
+    for (std::size_t segment = 0; segment < segments; ++segment) {
+      body += static_cast<unsigned char>(bytes[page + kHeaderBytes + segment]);
+    }
+    const std::size_t next = page + kHeaderBytes + segments + body;
+    if (next > bytes.size()) break;
+    ended = (static_cast<unsigned char>(bytes[page + kTypePlace]) & kLastPage) != 0;
+    page = next;
+  }
+  return ended;
+}
+
 // As the game's sound library decodes it: its headers, then its samples, within what the mixer plays (its converter
 // takes up to 8 channels, at the rates of real sound) and kCheckedSoundSamples, which bound the check's work whatever
 // the file states.
@@ -192,6 +216,7 @@ std::optional<std::string> soundFault(std::string_view bytes) {
     if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the start checks";
   }
   ov_clear(&sound);
+  if (!fault && !endsWithItsLastPage(bytes)) fault = "is a sound cut short before its end";
   return fault;
 }
 

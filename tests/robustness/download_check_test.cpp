@@ -376,13 +376,20 @@ TEST(DownloadCheck, SetsAsideUnreadAFileFarLargerThanAnyDownload) {
 }
 
 // What a write in one step leaves when the process ends in it, beside the record of the list and the record of what
-// passed, is the check's own and no download: it is neither checked, recorded as passed nor set aside.
-TEST(DownloadCheck, LeavesWhatAnUnfinishedWriteOfItsRecordsLeft) {
+// passed, is the check's own and no download: it is neither checked, recorded as passed nor set aside, but removed,
+// or every killed write would keep a copy of a record for good. A copy of the list's record that is being written
+// now, by the update of another start, stays for its write to end.
+TEST(DownloadCheck, RemovesWhatAKilledWriteOfItsRecordsLeft) {
   const TempDir folder;
   engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
   engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\n");
   const char* const leftovers[] = {"res.txt.a1B2c3", ".checked.Zz09Xy"};
-  for (const char* name : leftovers) engine::files::writeAtomically(folder.path() / name, "1,1\nini/Ski");
+  for (const char* name : leftovers) {
+    engine::files::writeAtomically(folder.path() / name, "1,1\nini/Ski");
+    fs::last_write_time(folder.path() / name, fs::last_write_time(folder.path() / name) - std::chrono::hours(1));
+  }
+  const fs::path writing = folder.path() / "res.txt.Q7w8E9";
+  engine::files::writeAtomically(writing, "1,1\nini/Ski");
   updater::UpdaterMeta record;
   record.setFileName((folder.path() / "res.txt").string());
   ASSERT_TRUE(record.load());
@@ -390,8 +397,10 @@ TEST(DownloadCheck, LeavesWhatAnUnfinishedWriteOfItsRecordsLeft) {
   const std::string passed = engine::files::readPath(folder.path() / ".checked").value_or("");
   for (const char* name : leftovers) {
     EXPECT_EQ(passed.find(name), std::string::npos) << name;
-    EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+    EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
   }
+  EXPECT_TRUE(fs::exists(writing));
+  EXPECT_EQ(passed.find(writing.filename().string()), std::string::npos);
   EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
 }
 

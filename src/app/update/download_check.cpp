@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -256,9 +257,9 @@ std::string wholeName(const std::string& name) {
                                            : name;
 }
 
-// What a write in one step leaves of one of the folder's records when the process ends in it: the record's name, a
-// dot and six letters or digits, as engine::files::writeAtomically names the file that it fills first.
-bool isUnfinishedRecord(std::string_view name) {
+// The record whose write in one step left this file when the process ended in it: the record's name, a dot and six
+// letters or digits, as engine::files::writeAtomically names the file that it fills first.
+std::optional<std::string_view> unfinishedRecordOf(std::string_view name) {
   constexpr std::size_t kTemporaryLetters = 6;
   for (const std::string_view record : {std::string_view(kRecordFile), std::string_view(PassedDownloads::kFile)}) {
     if (name.size() != record.size() + 1 + kTemporaryLetters || !name.starts_with(record) ||
@@ -268,10 +269,29 @@ bool isUnfinishedRecord(std::string_view name) {
     const std::string_view letters = name.substr(record.size() + 1);
     if (std::all_of(letters.begin(), letters.end(),
                     [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); })) {
-      return true;
+      return record;
     }
   }
-  return false;
+  return std::nullopt;
+}
+
+bool isUnfinishedRecord(std::string_view name) { return unfinishedRecordOf(name).has_value(); }
+
+/// The record of the list is also written by the update of a start that runs beside this one, outside the folder's
+/// lock, in a few milliseconds: a copy written to this recently may be that write, under way.
+constexpr auto kUnfinishedWriteRest = std::chrono::seconds(30);
+
+// Removes the file when a killed write of one of the records left it: the record of what passed is written under the
+// folder's lock alone, which this check holds, and the record of the list once its copy has rested.
+void removeIfLeftByAKilledWrite(const fs::path& path) {
+  const auto record = unfinishedRecordOf(path.filename().string());
+  if (!record || !engine::files::isPlainFile(path)) return;
+  std::error_code error;
+  if (*record == kRecordFile) {
+    const auto written = fs::last_write_time(path, error);
+    if (error || written + kUnfinishedWriteRest > fs::file_time_type::clock::now()) return;
+  }
+  fs::remove(path, error);
 }
 
 bool isOwnFolder(const fs::path& path) {
@@ -408,6 +428,7 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   std::set<std::string> present;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
+    removeIfLeftByAKilledWrite(file.path());
     if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile && name != kLockFile &&
         name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
         !name.ends_with(engine::files::kDamagedSuffix) && !isUnfinishedRecord(name)) {

@@ -223,6 +223,37 @@ TEST_F(StartUp, ABadDownloadIsDroppedAndABrokenOneSetAsideSoTheGameStillStarts) 
   EXPECT_EQ(fs::status(downloaded("")).permissions(), fs::perms::owner_all);
 }
 
+// A list may name any file, the updater's own among them: those are refused with a warning, and the rest is taken.
+// Once "set-aside" ended every start with a message, and ".checked" replaced the check's record.
+TEST_F(StartUp, AListedFileOfTheUpdatersOwnNamesIsRefusedAndTheRestTaken) {
+  namespace fs = std::filesystem;
+  fs::create_directories(downloaded("set-aside"));
+  engine::files::writeAtomically(downloaded("res.txt"), "3,1\n");
+  const char* const own[] = {"x/set-aside", "x/.checked", "x/.lock", "x/.checking", "res.txt", "x/a.ini.part", "x/.."};
+  std::vector<std::tuple<std::string, int, std::size_t>> files{{"ini/a.ini", 2, 0}};
+  for (const char* name : own) {
+    files.emplace_back(name, 1, 0);
+    server->inject(std::string("f/") + name, Fault::answer(kTable));
+    log.allow(std::string("the list names \"") + name + "\"");
+  }
+  server->inject("f/ini/a.ini", Fault::answer(kTable));
+  server->inject("update", Fault::answer(R"({"ver":12,"url":"http://127.0.0.1/f","list":")" + listOf(files) + R"("})"));
+  std::string message;
+  engine::setMessageBoxHandler(
+      [&](const std::string& title, const std::string& text) { message = title + ": " + text; });
+  launch();
+  waitFor<TitleLayer>();
+  engine::setMessageBoxHandler({});
+  EXPECT_EQ(message, "");
+  for (const char* name : own) EXPECT_TRUE(log.saw(std::string("the list names \"") + name + "\"")) << name;
+  EXPECT_EQ(bytesOf("a.ini"), kTable);
+  EXPECT_TRUE(fs::is_directory(downloaded("set-aside")));
+  EXPECT_THAT(bytesOf(".checked"), testing::StartsWith("tolvar passed downloads"));
+  // The refused files wait for a later list: the version is not taken.
+  EXPECT_EQ(bytesOf("res.txt"), "3,1\nini/a.ini,2\n");
+  EXPECT_EQ(sent("f/x/set-aside") + sent("f/x/.checked") + sent("f/res.txt"), 0u);
+}
+
 TEST_F(StartUp, ANewerProgramMayBeDeclined) {
   offerClient("false");
   EXPECT_TRUE(showsText("AutoUpdateLayer", "chooseUpdate"));

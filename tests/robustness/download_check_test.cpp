@@ -327,6 +327,34 @@ TEST(DownloadCheck, ComparesNothingWithTheListsSecondValue) {
   }
 }
 
+// A listed name, folders dropped, that would take the place of what the check keeps or passes over in the downloads
+// folder is refused; any other is a file like the rest.
+TEST(DownloadCheck, RefusesAListedNameOfItsOwn) {
+  const struct {
+    std::string name;
+    bool refused;
+  } names[] = {
+      {"x/.checked", true},
+      {".lock", true},
+      {"a/b/.checking", true},
+      {"res.txt", true},
+      {"x/set-aside", true},
+      {"ini/a.ini.part", true},
+      {"a.ini.damaged", true},
+      {"x/res.txt.a1B2c3", true},
+      {"x/", true},
+      {"x/..", true},
+      {".", true},
+      {std::string("a\0b", 3), true},
+      {"x/res.txt.old", false},
+      {"x/.refused", false},
+      {"set-aside/a.ini", false},
+      {"ini/SkillInfo.ini", false},
+      {"res.txt.a1B2c", false},
+  };
+  for (const auto& [name, refused] : names) EXPECT_EQ(listedNameFault(name).has_value(), refused) << name;
+}
+
 // The process's address space bounded a gigabyte above what it holds, for the test's length.
 class BoundedMemory {
  public:

@@ -82,7 +82,20 @@ void AutoUpdater::runUpdate(SHttpCallback finished, SHttpCallback failed) {
 }
 
 void AutoUpdater::excuteAction() {
-  while (!remaining_.empty() && remaining_.back().action == updater::Action::Forget) updateSCB();
+  while (!remaining_.empty()) {
+    const updater::ActionEntry& entry = remaining_.back();
+    if (entry.action == updater::Action::Forget) {
+      updateSCB();
+      continue;
+    }
+    const auto fault = listedNameFault(entry.name);
+    if (!fault) break;
+    // Its place belongs to the updater, whose records and folders it would replace.
+    engine::contentWarning("the list names \"" + entry.name + "\", " + *fault +
+                           "; it is not downloaded, and the shipped file stays in use");
+    dropped_ = true;
+    nextAction();
+  }
   if (remaining_.empty()) return;
   const std::string& name = remaining_.back().name;
   if (!GameState::shareState()->doDownload(baseUrl_, name, getFildName(name) + kUnfinishedSuffix, this,

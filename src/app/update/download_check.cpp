@@ -375,6 +375,19 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
   return std::nullopt;
 }
 
+std::optional<std::string> listedNameFault(const std::string& listedName) {
+  const std::string name = listedName.substr(listedName.rfind('/') + 1);
+  if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) {
+    return "which is no file name";
+  }
+  if (name == kRecordFile || name == kCheckingFile || name == kLockFile || name == PassedDownloads::kFile ||
+      name == kSetAsideFolder || name.ends_with(kUnfinishedSuffix) || name.ends_with(engine::files::kDamagedSuffix) ||
+      isUnfinishedRecord(name)) {
+    return "which is the updater's own";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> downloadFault(const std::string& path, const updater::Entry& entry) {
   std::error_code error;
   const auto size = fs::file_size(path, error);

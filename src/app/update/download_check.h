@@ -30,6 +30,12 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
 /// check is marked as the start's checks are.
 std::optional<std::string> downloadFault(const std::string& path, const updater::Entry& entry);
 
+/// Why a file that the list names cannot be downloaded: its name, folders dropped as the updater drops them, is no file
+/// name, or names one of the check's own files in the downloads folder (its records, marks and lock, its "set-aside"
+/// folder), or one that it passes over there (an unfinished download, a damaged file, what a killed write of a record
+/// left). Nothing for any other name.
+std::optional<std::string> listedNameFault(const std::string& listedName);
+
 /// Moves every downloaded file in `folder` that cannot be read into its "set-aside" folder, so that the shipped one is
 /// used, and forgets it in the record so that the next update fetches it again. Warns for each. A file whose check
 /// began in an earlier pass or at the end of its download and never ended (the process died in it) is set aside

@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "app/end_video_layer.h"
 #include "app/game_application.h"
@@ -162,6 +170,45 @@ TEST_F(StartUp, ATableCutAfterItPassedIsSetAsideAndTheTitleKeepsItsWords) {
   const LanguageMgr& texts = *LanguageMgr::sharedLanguageMgr();
   EXPECT_EQ(texts.textWithSectionAndKey("TitleLayer", "SkipAnimation"), "Skip");
   EXPECT_EQ(texts.textWithSectionAndKey("trainningGroundBuilding", "def"), "Defence");
+}
+
+// The downloads folder's lock held elsewhere (by a stopped game, or any process) holds the start up a while at the
+// most: it goes on to the title without the downloads, of which one has not passed its check, and changes nothing of
+// them. Should a start wait for good, the lock is let go after a while, to tell the fault.
+TEST_F(StartUp, ALockHeldElsewhereHoldsTheStartUpOnlyAWhile) {
+  namespace fs = std::filesystem;
+  const std::string table = engine::files::readPath(contentDir() / "ini" / "languageText.ini").value_or("");
+  const std::string cut = table.substr(0, table.size() / 10);
+  engine::files::writeAtomically(downloaded("languageText.ini"), cut);
+  engine::files::writeAtomically(downloaded("res.txt"), "0,1\nini/languageText.ini,1\n");
+  const int lock = open(downloaded(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  std::mutex mutex;
+  std::condition_variable over;
+  bool done = false;
+  std::thread letGo([&] {
+    std::unique_lock held(mutex);
+    over.wait_for(held, std::chrono::seconds(20), [&] { return done; });
+    close(lock);
+  });
+  server->inject("update", Fault::answer("{}"));
+  log.allow("another check holds the downloads folder");
+  log.allow("this start uses none of the downloads");
+  const auto before = std::chrono::steady_clock::now();
+  launch();
+  const auto waited = std::chrono::steady_clock::now() - before;
+  waitForTitleButtons();
+  {
+    const std::lock_guard held(mutex);
+    done = true;
+  }
+  over.notify_one();
+  letGo.join();
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  const LanguageMgr& texts = *LanguageMgr::sharedLanguageMgr();
+  EXPECT_EQ(texts.textWithSectionAndKey("trainningGroundBuilding", "def"), "Defence");
+  EXPECT_EQ(bytesOf("languageText.ini"), cut);
+  EXPECT_FALSE(fs::exists(downloaded("set-aside")));
 }
 
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {

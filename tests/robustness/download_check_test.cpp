@@ -2,6 +2,7 @@
 // keeps its files.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ std::string withAttributes(int count) {
 }
 
 // A start's check of the folder, with the record of the list that it holds.
-std::size_t startIn(const fs::path& folder) {
+std::optional<std::size_t> startIn(const fs::path& folder) {
   updater::UpdaterMeta record;
   record.setFileName((folder / "res.txt").string());
   EXPECT_TRUE(record.load());
@@ -510,10 +511,53 @@ TEST(DownloadCheck, TwoChecksOfOneFolderTakeTurns) {
     std::this_thread::yield();
   }
   auto second = std::async(std::launch::async, start);
-  EXPECT_EQ(first.get() + second.get(), 1U);
+  EXPECT_EQ(first.get().value_or(0) + second.get().value_or(0), 1U);
   EXPECT_TRUE(engine::files::readPath(folder.path() / "Long.ogg") == sound) << "the sound is not in its place";
   EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
   EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nmusic/Long.ogg,1\n");
+}
+
+// The folder's lock held elsewhere for good holds no check up past the time that it is waited for: the start's check
+// reads and changes nothing, a download that it cannot check is refused and not recorded, and whether the downloads
+// may be used all the same is told from what passed, with no lock. Should a check wait for good, the lock is let go
+// once the test has seen it wait, to tell the fault.
+TEST(DownloadCheck, ALockHeldElsewhereHoldsNothingUpForLong) {
+  const ShortSettle settle;
+  const auto wait = setLockWait(std::chrono::milliseconds(200));
+  const TempDir folder;
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nini/ItemInfo.ini,1\n");
+  std::this_thread::sleep_for(2 * kSettle);
+  EXPECT_EQ(startIn(folder.path()), 1U);
+  EXPECT_TRUE(everyDownloadPassed(folder.path()));
+
+  engine::files::writeAtomically(folder.path() / "ItemInfo.ini", "");
+  const fs::path part = folder.path() / "a.ini.part";
+  engine::files::writeAtomically(part, shipped("ini/SkillInfo.ini"));
+  int lock = open((folder.path() / ".lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  std::optional<std::size_t> checked;
+  std::optional<std::string> fault;
+  bool recorded = true;
+  auto work = std::async(std::launch::async, [&] {
+    checked = startIn(folder.path());
+    fault = downloadFault(part.string(), {.name = "ini/a.ini"});
+    recorded = recordDownload(folder.path() / "SkillInfo.ini");
+  });
+  const bool prompt = work.wait_for(kPromptly) == std::future_status::ready;
+  if (!prompt) close(std::exchange(lock, -1));
+  work.get();
+  EXPECT_TRUE(prompt) << "a check waits for the lock for good";
+  EXPECT_FALSE(checked);
+  EXPECT_TRUE(fs::exists(folder.path() / "ItemInfo.ini"));
+  EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
+  EXPECT_THAT(fault.value_or("taken"), testing::StartsWith("cannot be checked: another check holds"));
+  EXPECT_FALSE(recorded);
+  EXPECT_FALSE(everyDownloadPassed(folder.path()));
+  fs::remove(folder.path() / "ItemInfo.ini");
+  EXPECT_TRUE(everyDownloadPassed(folder.path()));
+  if (lock >= 0) close(lock);
+  setLockWait(wait);
 }
 
 TEST_F(PlayerFolder, AFifoWhereAFileIsExpectedHoldsNothingUp) {

@@ -10,6 +10,7 @@
 #include "app/update/dialog_marks.h"
 #include "app/update/download_check.h"
 #include "app/update/resource_manager.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "net/game_state.h"
@@ -41,7 +42,10 @@ AutoUpdater::AutoUpdater() : record_(loadedRecord()) { scheduleUpdate(); }
 
 void AutoUpdater::checkDownloads() {
   updater::UpdaterMeta record = loadedRecord();
-  setAsideUnreadableDownloads(downloadRoot(), record);
+  if (setAsideUnreadableDownloads(downloadRoot(), record) || everyDownloadPassed(downloadRoot())) return;
+  // Unchecked, a download may be one that ends the process or shows the player damage: this start does without them.
+  engine::logWarning("update", "this start uses none of the downloads, which are not all checked");
+  engine::files::setDownloadRoot("");
 }
 
 std::string AutoUpdater::getFildName(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -51,14 +53,27 @@ constexpr std::size_t kLargestMarks = std::size_t{8} << 20;
 /// Held by the check of the folder, at the start and at the end of a download alike, so that two processes take turns:
 /// neither takes the file whose check the other has begun for one whose check a process did not survive.
 constexpr char kLockFile[] = ".lock";
+constexpr char kHeldElsewhere[] = "another check holds the downloads folder past the time that it is waited for";
 
-/// The folder's lock, waited for: a check takes a few seconds at the most. Without a lock file (a folder that cannot
-/// hold one) the check goes on alone.
+/// How long the folder's lock is waited for, in milliseconds: a check takes a few seconds at the most, and whatever
+/// holds the lock longer (a stopped game, any process) must not stop the start.
+std::atomic<std::chrono::milliseconds::rep> lockWait{std::chrono::milliseconds(std::chrono::seconds(3)).count()};
+constexpr auto kLockRetry = std::chrono::milliseconds(20);
+
+/// The folder's lock, waited for within lockWait. Without a lock file (a folder that cannot hold one) the check goes on
+/// alone.
 class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder)
       : file_(engine::files::openPlainFile((folder / kLockFile).string(), O_RDWR | O_CREAT)) {
-    while (file_ >= 0 && flock(file_, LOCK_EX) != 0 && errno == EINTR) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait.load());
+    while (file_ >= 0 && flock(file_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
+        held_ = errno != EWOULDBLOCK;
+        break;
+      }
+      std::this_thread::sleep_for(kLockRetry);
     }
   }
   ~FolderLock() {
@@ -67,8 +82,12 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  /// False when another holds the lock still.
+  bool held() const { return held_; }
+
  private:
   int file_;
+  bool held_ = true;
 };
 
 /// The marks of the checks, written to the file at once: a process that is killed keeps what it has written.
@@ -356,6 +375,15 @@ void setAside(const std::string& folder, const std::string& name, const std::str
 
 bool isSheet(const std::string& name) { return extensionOf(name) == ".plist"; }
 
+// Whether the file is one that the check judges: a plain file of the folder's own that is none of the check's files
+// and none that it passes over.
+bool isDownload(const fs::path& path) {
+  const std::string name = path.filename().string();
+  return engine::files::isPlainFile(path) && name != kRecordFile && name != kCheckingFile && name != kLockFile &&
+         name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
+         !name.ends_with(engine::files::kDamagedSuffix) && !isUnfinishedRecord(name);
+}
+
 }  // namespace
 
 std::optional<std::string> contentFault(const std::string& name, std::string_view bytes, Pictures pictures) {
@@ -398,6 +426,7 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   if (!bytes) return "cannot be read";
   const fs::path folder = fs::path(path).parent_path();
   const FolderLock lock(folder);
+  if (!lock.held()) return std::string("cannot be checked: ") + kHeldElsewhere;
   // The same bytes as a file set aside before for its content fail again, or end the process again where its check
   // did.
   const fs::path aside = folder / kSetAsideFolder;
@@ -419,9 +448,13 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   return fault;
 }
 
-std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
+std::optional<std::size_t> setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
   if (!engine::files::downloadsStayInHome(folder)) return 0;
   const FolderLock lock(folder);
+  if (!lock.held()) {
+    engine::logWarning("update", std::string(kHeldElsewhere) + "; the downloads are not checked now");
+    return std::nullopt;
+  }
   const std::size_t listedBefore = record.getEntries().size();
   PassedDownloads passed(folder);
   const fs::path aside = fs::path(folder) / kSetAsideFolder;
@@ -442,9 +475,7 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
     removeIfLeftByAKilledWrite(file.path());
-    if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile && name != kLockFile &&
-        name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
-        !name.ends_with(engine::files::kDamagedSuffix) && !isUnfinishedRecord(name)) {
+    if (isDownload(file.path())) {
       files.push_back(file.path());
       present.insert(name);
     }
@@ -514,10 +545,32 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   return checked;
 }
 
+bool everyDownloadPassed(const std::string& folder) {
+  if (!engine::files::downloadsStayInHome(folder)) return true;
+  const PassedDownloads passed(folder);
+  if (unfinishedCheck((fs::path(folder) / kCheckingFile).string())) return false;
+  std::error_code error;
+  for (const auto& file : fs::directory_iterator(folder, error)) {
+    if (!isDownload(file.path())) continue;
+    const PassedDownloads::Passed* known = passed.find(file.path().filename().string());
+    // What a download's end passed is still to be measured as the start measures it.
+    if (!known || known->stage != PassedDownloads::Stage::Start || known->stamp.empty() ||
+        known->stamp != stampOf(file.path())) {
+      return false;
+    }
+  }
+  return !error;
+}
+
+std::chrono::milliseconds setLockWait(std::chrono::milliseconds wait) {
+  return std::chrono::milliseconds(lockWait.exchange(wait.count()));
+}
+
 bool recordDownload(const std::string& path) {
   const fs::path file(path);
   if (!engine::files::downloadsStayInHome(file.parent_path().string())) return false;
   const FolderLock lock(file.parent_path());
+  if (!lock.held()) return false;
   PassedDownloads passed(file.parent_path());
   const auto fingerprint = fingerprintOfFile(file);
   if (fingerprint) {

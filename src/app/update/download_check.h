@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -40,9 +41,19 @@ std::optional<std::string> listedNameFault(const std::string& listedName);
 /// used, and forgets it in the record so that the next update fetches it again. Warns for each. A file whose check
 /// began in an earlier pass or at the end of its download and never ended (the process died in it) is set aside
 /// first, unread. A file is checked once: what passed, here or at the end of its download, is remembered by its bytes,
-/// and one whose bytes changed since is set aside unread. Each record is written once at the most. Returns how many
-/// files were read and checked as their kind of file.
-std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
+/// and one whose bytes changed since is set aside unread. Each record is written once at the most, and what a killed
+/// write of one left is removed. Returns how many files were read and checked as their kind of file, or nothing, with
+/// a warning, when another check held the folder past the time that its lock is waited for: then nothing was read or
+/// changed, and a download's check refuses its file in the same way.
+std::optional<std::size_t> setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record);
+
+/// Whether every file of the downloads folder is as it passed the start's check, told from the record of what passed
+/// and the folder's stamps of the files alone: nothing is written, and no lock is taken. A start that could not check
+/// the folder uses its downloads only then.
+bool everyDownloadPassed(const std::string& folder);
+
+/// How long a check waits for another to leave the folder, three seconds unless set; returns the former.
+std::chrono::milliseconds setLockWait(std::chrono::milliseconds wait);
 
 /// Remembers the file that a download has just written, once it has passed its check, so that the next start does not
 /// take it for one changed since it passed. False when it could not be remembered: the next start may then set it aside

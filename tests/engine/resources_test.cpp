@@ -461,6 +461,21 @@ TEST_F(ResourcesTest, MusicResumesAfterAPauseButNotAfterAStop) {
   EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+// An effect is decoded whole before it plays, so one longer than an effect may be is refused with a warning, however
+// small its file: the city's music asked for as an effect is not played, and the game's effects are.
+TEST_F(ResourcesTest, AnEffectLongerThanEffectsMayBeIsRefused) {
+  files::setContentRoot(tolvar::test::contentDir());
+  Sound& sound = Sound::shared();
+  ASSERT_TRUE(sound.openDevice());
+  for (const char* effect : {"music/Button.ogg", "music/LoseFight.ogg", "music/WinFight.ogg"}) sound.playEffect(effect);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  sound.preloadEffect("music/background_music.ogg");
+  sound.playEffect("music/background_music.ogg");
+  sound.closeDevice();
+  EXPECT_THAT(warnings, testing::ElementsAre(
+                            AllOf(HasSubstr("music/background_music.ogg"), HasSubstr("longer than an effect may be"))));
+}
+
 TEST_F(ResourcesTest, AMachineWithoutASoundCardPrintsNothing) {
   setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
   setenv("SDL_AUDIODRIVER", "alsa", 1);

@@ -18,6 +18,7 @@
 #include "app/update/passed_downloads.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/system/sound.h"
 #include "platform/updater_meta.h"
 #include "tests/paths.h"
 #include "tests/robustness/repeated_sound.h"
@@ -106,30 +107,49 @@ TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
 
 // A sound is checked within a bound of its own: what the mixer can play, and a number of samples that the file does
 // not choose. A few kilobytes whose one packet repeats state what they like of rates and channels; past that bound
-// they are set aside, and the check's work stays that of a few minutes of sound.
+// they are set aside, and the check's work stays that of a few minutes of sound. Music is streamed and may be long,
+// but an effect is decoded whole before it plays: one that lasts longer than an effect may is set aside, or a small
+// file would cost hundreds of megabytes and seconds at every load.
 TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
+  constexpr char kMusic[] = "music/fight_music.ogg";
+  constexpr char kEffect[] = "music/Repeated.ogg";
+  const auto packetsFor = [](long seconds) { return static_cast<int>(seconds * 44'100 / 1'024) + 1; };
+  const std::string longEffect = "is an effect longer than " + std::to_string(engine::Sound::kLongestEffectSeconds) +
+                                 " s, which the game decodes whole";
   const struct {
     const char* what;
+    const char* name;
     RepeatedSound sound;
-    const char* fault;
+    std::string fault;
   } cases[] = {
       {"255 channels claiming 4 GHz",
+       kEffect,
        {.channels = 255, .statedRate = 4'000'000'000, .packets = 3'000},
        "is a sound of 255 channels, more than the game plays"},
-      {"9 channels", {.channels = 9, .packets = 100}, "is a sound of 9 channels, more than the game plays"},
+      {"9 channels", kEffect, {.channels = 9, .packets = 100}, "is a sound of 9 channels, more than the game plays"},
       {"a rate of 1 Hz",
+       kEffect,
        {.channels = 1, .statedRate = 1, .packets = 100},
        "is a sound at 1 Hz, which the game does not play"},
-      {"longer than the check decodes",
+      {"music longer than the check decodes",
+       kMusic,
        {.channels = 2, .packets = static_cast<int>(kCheckedSoundSamples / 2 / RepeatedSound::kFramesPerPacket + 2)},
        "is a sound longer than the start checks"},
-      {"eight channels at 48 kHz", {.channels = 8, .statedRate = 48'000, .packets = 100}, nullptr},
-      {"twenty minutes of stereo music", {.channels = 2, .packets = 20 * 60 * 44'100 / 1'024}, nullptr},
-      {"a short stereo sound", {.channels = 2, .packets = 1'000}, nullptr},
+      {"eight channels at 48 kHz", kEffect, {.channels = 8, .statedRate = 48'000, .packets = 100}, ""},
+      {"twenty minutes of stereo music", kMusic, {.channels = 2, .packets = packetsFor(20 * 60)}, ""},
+      {"a stereo effect as long as an effect may be",
+       kEffect,
+       {.channels = 2, .packets = packetsFor(engine::Sound::kLongestEffectSeconds) - 2},
+       ""},
+      {"a stereo effect a little longer",
+       kEffect,
+       {.channels = 2, .packets = packetsFor(engine::Sound::kLongestEffectSeconds) + 2},
+       longEffect},
+      {"twenty minutes of stereo as an effect", kEffect, {.channels = 2, .packets = packetsFor(20 * 60)}, longEffect},
   };
-  for (const auto& [what, sound, fault] : cases) {
+  for (const auto& [what, name, sound, fault] : cases) {
     const std::string bytes = repeatedSound(sound);
-    EXPECT_EQ(contentFault("music/Repeated.ogg", bytes, Pictures::Largest).value_or("none"), fault ? fault : "none")
+    EXPECT_EQ(contentFault(name, bytes, Pictures::Largest).value_or(""), fault)
         << what << ", " << bytes.size() << " bytes";
   }
 }
@@ -501,8 +521,8 @@ TEST(DownloadCheck, TwoChecksOfOneFolderTakeTurns) {
   const TempDir folder;
   // Some four minutes of stereo, which take the check a while.
   const std::string sound = repeatedSound({.channels = 2, .packets = 11'000});
-  engine::files::writeAtomically(folder.path() / "Long.ogg", sound);
-  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nmusic/Long.ogg,1\n");
+  engine::files::writeAtomically(folder.path() / "fight_music.ogg", sound);
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nmusic/fight_music.ogg,1\n");
   const auto start = [&] { return startIn(folder.path()); };
   auto first = std::async(std::launch::async, start);
   const auto giveUp = std::chrono::steady_clock::now() + kPromptly;
@@ -512,9 +532,9 @@ TEST(DownloadCheck, TwoChecksOfOneFolderTakeTurns) {
   }
   auto second = std::async(std::launch::async, start);
   EXPECT_EQ(first.get().value_or(0) + second.get().value_or(0), 1U);
-  EXPECT_TRUE(engine::files::readPath(folder.path() / "Long.ogg") == sound) << "the sound is not in its place";
+  EXPECT_TRUE(engine::files::readPath(folder.path() / "fight_music.ogg") == sound) << "the sound is not in its place";
   EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
-  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nmusic/Long.ogg,1\n");
+  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nmusic/fight_music.ogg,1\n");
 }
 
 // The folder's lock held elsewhere for good holds no check up past the time that it is waited for: the start's check

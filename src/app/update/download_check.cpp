@@ -26,6 +26,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/property_list.h"
 #include "engine/graphics/sprite_frame.h"
+#include "engine/system/sound.h"
 #include "platform/ini_file.h"
 #include "platform/kvo_curl.h"
 #include "platform/utf8.h"
@@ -203,13 +204,18 @@ bool endsWithItsLastPage(std::string_view bytes) {
   return ended;
 }
 
-// As the game's sound library decodes it: its headers, then its samples, within what the mixer plays (its converter
-// takes up to 8 channels, at the rates of real sound) and kCheckedSoundSamples, which bound the check's work whatever
-// the file states.
-std::optional<std::string> soundFault(std::string_view bytes) {
-  constexpr int kMostChannels = 8;
-  constexpr long kLowestRate = 8'000;
-  constexpr long kHighestRate = 192'000;
+/// The sounds that the game plays as music, streamed, by their file names. Every other sound is an effect, which the
+/// game decodes whole before it plays.
+constexpr std::string_view kMusicFiles[] = {"background_music.ogg", "fight_music.ogg"};
+
+bool isMusic(const std::string& name) {
+  return std::ranges::find(kMusicFiles, fs::path(name).filename().string()) != std::end(kMusicFiles);
+}
+
+// As the game's sound library decodes it: its headers, then its samples, within what the mixer plays and what the game
+// plays of it: an effect within engine::Sound::kLongestEffectSeconds, and music within kCheckedSoundSamples, which
+// bound the check's work whatever the file states.
+std::optional<std::string> soundFault(const std::string& name, std::string_view bytes) {
   SoundBytes source{bytes};
   OggVorbis_File sound;
   // Read straight through, as no seek is offered.
@@ -221,11 +227,14 @@ std::optional<std::string> soundFault(std::string_view bytes) {
   std::optional<std::string> fault;
   if (!info || info->channels <= 0 || info->rate <= 0) {
     fault = "is not a sound";
-  } else if (info->channels > kMostChannels) {
+  } else if (info->channels > engine::Sound::kMostChannels) {
     fault = "is a sound of " + std::to_string(info->channels) + " channels, more than the game plays";
-  } else if (info->rate < kLowestRate || info->rate > kHighestRate) {
+  } else if (info->rate < engine::Sound::kLowestRate || info->rate > engine::Sound::kHighestRate) {
     fault = "is a sound at " + std::to_string(info->rate) + " Hz, which the game does not play";
   }
+  const bool music = isMusic(name);
+  const long mostSamples =
+      music || fault ? kCheckedSoundSamples : engine::Sound::kLongestEffectSeconds * info->rate * info->channels;
   std::vector<char> buffer(std::size_t{1} << 14);
   int section = 0;
   for (long decoded = 0; !fault;) {
@@ -233,7 +242,10 @@ std::optional<std::string> soundFault(std::string_view bytes) {
     if (got == 0) break;
     if (got < 0) fault = "is a sound that does not decode";
     decoded += got / kSampleBytes;
-    if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the start checks";
+    if (decoded <= mostSamples) continue;
+    fault = music ? "is a sound longer than the start checks"
+                  : "is an effect longer than " + std::to_string(engine::Sound::kLongestEffectSeconds) +
+                        " s, which the game decodes whole";
   }
   ov_clear(&sound);
   if (!fault && !endsWithItsLastPage(bytes)) fault = "is a sound cut short before its end";
@@ -394,7 +406,7 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
     return sheetFault(name, std::string(bytes), pictures);
   }
   if (isPicture(name)) return pictureFault(bytes);
-  if (extension == ".ogg") return soundFault(bytes);
+  if (extension == ".ogg") return soundFault(name, bytes);
   if (extension == ".ini") return tableFault(bytes);
   if ((extension == ".txt" || extension == ".fnt") &&
       (bytes.find('\0') != std::string_view::npos || !kvo::is_utf8(bytes))) {

@@ -14,8 +14,9 @@ namespace tolvar {
 /// by the sheet's name (the largest when none is found).
 enum class Pictures { Largest, AsFound };
 
-/// The most samples, of all channels together, that the check of a sound decodes: thirty minutes of stereo at 48 kHz,
-/// longer than any music of the game, which is streamed and plays at any length. A sound that holds more is set aside,
+/// The most samples, of all channels together, that the check of music decodes: thirty minutes of stereo at 48 kHz,
+/// longer than any music of the game, which is streamed and plays at any length (an effect, decoded whole, is bound
+/// far shorter, by engine::Sound::kLongestEffectSeconds). A sound that holds more is set aside,
 /// whatever its file states, so that no file sets the check's work: decoding this many samples of one repeated packet
 /// of silence (181 KB, the most samples per byte) takes about 1.5 s on one core of a current server processor, once,
 /// for a file that then passes or is set aside.

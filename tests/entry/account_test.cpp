@@ -404,8 +404,19 @@ TEST_F(Account, TheServerGridRemembersTheLastVisitWithOneBorder) {
     return std::ranges::count_if(visibleNodes(), [](auto* node) { return dynamic_cast<DynamicRectBorder*>(node); });
   };
   EXPECT_EQ(borders(), 1);
-  // Moving the grid to the remembered row is no report of the list: both arrows keep their opening state.
-  EXPECT_TRUE(find("sprLeft") && find("sprRight"));
+  // Each cell has a border of its own, first of its three children.
+  const std::vector<engine::Node*> names = findAll("NameLabel");
+  EXPECT_GE(names.size(), 6u);
+  for (const engine::Node* name : names) {
+    const std::vector<engine::Node*>& children = name->getParent()->getChildren();
+    ASSERT_EQ(children.size(), 3u) << name->getParent()->getTag();
+    EXPECT_TRUE(dynamic_cast<DynamicRectBorder*>(children[0]) && children[0]->getTag() == 0);
+    EXPECT_EQ(children[1], name);
+    EXPECT_EQ(children[2]->getName(), "StateLabel");
+  }
+  // Moving the grid to the remembered row is no report of the list: the arrows stay as laid out, the upper one hidden.
+  EXPECT_FALSE(find("sprLeft"));
+  EXPECT_TRUE(find("sprRight"));
   snapshot("entry_many_servers");
   tap("misOKMenuItem");
   EXPECT_EQ(UserPreferences::getInt32("server_id"), 12) << "the low half of 4294967308";

@@ -60,7 +60,7 @@ PlayerCreationLayer::PlayerCreationLayer() {
   layout.addAll(this, {"scale9SpriteBg", "scale9SpriteTop"});
   layout.caption(this, "TitleBMF", "Title");
   leftArrow_ = layout.sprite(this, "sprLeft", {.tag = kTagLeftArrow});
-  setArrows(leftArrow_, layout.sprite(this, "sprRight", {.tag = kTagRightArrow}), {true, true});
+  setArrows(leftArrow_, layout.sprite(this, "sprRight", {.tag = kTagRightArrow}), kArrowsFollowList);
   addPortraitList(layout);
   addMenu(layout);
   preview_ = layout.sprite(this, "sprShowSprite", {.tag = kTagPreview});

@@ -64,6 +64,23 @@ class Account : public EntryJourney {
     for (const char* extra : kExtras.at(screen)) EXPECT_FALSE(find(extra)) << screen << " adds " << extra;
   }
 
+  /// Before it is first drawn, a screen holds its children in the order in which it added them: the first child that
+  /// is, or holds, the entry of each name comes in the order given.
+  static void expectAddedInOrder(const engine::Node& screen, std::initializer_list<const char*> names) {
+    const auto holds = [](const auto& self, const engine::Node& node, const std::string& name) -> bool {
+      if (node.getName() == name) return true;
+      return std::ranges::any_of(node.getChildren(),
+                                 [&](const engine::Node* child) { return self(self, *child, name); });
+    };
+    std::vector<std::string> order;
+    for (const engine::Node* child : screen.getChildren()) {
+      for (const char* name : names) {
+        if (std::ranges::find(order, name) == order.end() && holds(holds, *child, name)) order.emplace_back(name);
+      }
+    }
+    EXPECT_THAT(order, testing::ElementsAreArray(names));
+  }
+
   void closeCityGreetings() {
     beforeGameModel().setDailyReward(0);
     enterCity();
@@ -105,6 +122,10 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   tap("mitRandomButton");
   snapshot("entry_creation");
   expectNoExtras("character creation");
+  expectAddedInOrder(
+      *engine::Retained<PlayerCreationLayer>(PlayerCreationLayer::create()),
+      {"scale9SpriteBg", "scale9SpriteTop", "TitleBMF", "sprLeft", "sprRight", "sprRole", "sprMaleIcon",
+       "sprFeMaleIcon", "mitMale", "sprShowSprite", "sprShowSpriteFrame", "tipLabel", "sprNickNameInput"});
   tap("mitBeginGame");
   withoutGate(JavaVm::awaitHostTasks);
   EXPECT_EQ(lastField("nickname_photo", "photo"), "8");

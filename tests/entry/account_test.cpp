@@ -495,6 +495,18 @@ TEST_F(Account, APlatformLooksBoundExactlyWhileItIsAndALostSessionLeavesForTheTi
   EXPECT_EQ(textOf("RENRENLabel"), lastField("sns_bind", "name"));
   snapshot("entry_settings");
   expectNoExtras("the settings");
+  const engine::Retained<SettingLayer> fresh = SettingLayer::create(settingModel().getMapDomainList());
+  expectAddedInOrder(
+      *fresh, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "peopleSprite",     "TipLabel",
+               "titleSprite",    "SINASprite",         "SINABgSprite",       "ME2DAYSprite",     "ME2DAYBgSprite",
+               "RENRENSprite",   "RENRENBgSprite",     "FACEBOOKSprite",     "FACEBOOKBgSprite", "GRAYSprite",
+               "GRAYBgSprite",   "KAIXINSprite",       "KAIXINBgSprite",     "MusicLabel",       "ResetPasswordLabel",
+               "CloseGameLabel", "AccountLabel",       "SINALabel",          "ME2DAYLabel",      "RENRENLabel",
+               "FACEBOOKLabel",  "GRAYLabel",          "KAIXINLabel",        "misMusicMenuItem"});
+  expectAddedInOrder(*fresh->getChildByTag(31),
+                     {"misMusicMenuItem", "misAccountMenuItem", "misResetPasswordMenuItem", "misSINAMenuItem",
+                      "misME2DAYMenuItem", "misRENRENMenuItem", "misFACEBOOKMenuItem", "misGREEMenuItem",
+                      "misKAIXINMenuItem", "miscloseMenuItem", "misCloseGameMenuItem"});
   // A service is known by its sign alone; its row's one label says whether it is linked, or as whom.
   for (const char* stem : {"SINA", "ME2DAY", "RENREN", "FACEBOOK", "GRAY", "KAIXIN"}) {
     EXPECT_TRUE(find(std::string(stem) + "Label")) << stem;

@@ -140,15 +140,24 @@ TEST_F(Friends, ThePickersEntriesHaveTheirLimitsAndAFilterOfNobodyLeavesNoReceiv
   auto* picker = waitFor<FindFriendDialog>();
   const auto entry = [&](int tag) { return picker->getChildByTag<TextFieldTTFWithCursor>(tag)->getString(); };
   constexpr int kTitleTag = 7, kNameFilterTag = 8, kContentTag = 9;
-  tapAt({590, 325});
+  // A tap where an entry is drawn, a line below its top, opens its own keyboard.
+  const auto tapEntry = [&](int tag) {
+    const engine::Node* field = picker->getChildByTag(tag);
+    const engine::Rect box = field->getBoundingBox();
+    tapAt({box.origin.x + box.size.width / 2, box.maxY() - 10});
+  };
+  tapEntry(kTitleTag);
   type("abcdefghij");
-  tapAt({540, 200});
+  tapEntry(kContentTag);
   type(std::string(60, 'w'));
-  tapAt({240, 120});
+  tapEntry(kNameFilterTag);
   type("nobody-at-all");
   EXPECT_EQ(entry(kTitleTag), "abcdef");
   EXPECT_EQ(entry(kContentTag), std::string(50, 'w'));
   EXPECT_EQ(entry(kNameFilterTag), "nobody-at-");
+  const engine::Node* content = picker->getChildByTag(kContentTag);
+  EXPECT_EQ(std::pair(content->getPositionX(), content->getPositionY()), std::pair(453.0f, 288.0f));
+  EXPECT_EQ(std::pair(content->getAnchorPoint().x, content->getAnchorPoint().y), std::pair(0.0f, 1.0f));
 
   engine::Node* list = picker->getChildByTag(2);
   EXPECT_EQ(textOf("pTtfName"), kOther);

@@ -30,22 +30,25 @@ enum Tag {
 constexpr int kTagMailbox = 100;
 
 struct Entry {
+  /// Where a touch opens its keyboard.
   engine::Rect rect;
   int maxLength;
+  /// Where its top-left corner stands. The name and the title fill their boxes: a title drawn lower would lie in the
+  /// text's box, where a tap opens the text's keyboard, and a name drawn lower in no box at all.
+  engine::Point corner;
 };
-// Where a touch opens each entry's keyboard, and how much it takes.
-constexpr Entry kNameFilter{{{140, 107}, {205, 27}}, 10};
-constexpr Entry kTitle{{{523, 314}, {135, 22}}, 6};
-constexpr Entry kContent{{{453, 100}, {190, 190}}, 50};
+constexpr Entry kNameFilter{{{140, 107}, {205, 27}}, 10, {140, 134}};
+constexpr Entry kTitle{{{523, 314}, {135, 22}}, 6, {523, 336}};
+constexpr Entry kContent{{{453, 100}, {190, 190}}, 50, {453, 288}};
 constexpr float kFontSize = 18;
 
-TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float height, engine::Point at, int tag) {
+TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float height, int tag) {
   auto* field = TextFieldTTFWithCursor::textFieldWithWidthHeight(entry.rect.size.width, height, "", kFontSize);
   field->setMaxLength(entry.maxLength);
   field->setFontColor({0, 0, 0});
   field->setIsIsNeedToHideTTF(false);
   field->setAnchorPoint({0, 1});
-  field->setPosition(at);
+  field->setPosition(entry.corner);
   return addTo(parent, field, {4, tag});
 }
 
@@ -74,10 +77,9 @@ void FindFriendDialog::addEntries() {
   layout_.caption(this, "pBMFontNameTitle", "addressee", {0});
   name_ = layout_.label(this, "pTtfName", "", {4, kTagName});
   layout_.caption(this, "pBMFontTitle", "title", {0});
-  const auto top = [](const Entry& entry) { return engine::Point{entry.rect.origin.x, entry.rect.maxY()}; };
-  nameFilter_ = addEntry(this, kNameFilter, kNameFilter.rect.size.height, top(kNameFilter), kTagNameFilter);
-  title_ = addEntry(this, kTitle, kTitle.rect.size.height, top(kTitle), kTagTitle);
-  content_ = addEntry(this, kContent, 0, top(kContent), kTagContent);
+  nameFilter_ = addEntry(this, kNameFilter, kNameFilter.rect.size.height, kTagNameFilter);
+  title_ = addEntry(this, kTitle, kTitle.rect.size.height, kTagTitle);
+  content_ = addEntry(this, kContent, 0, kTagContent);
 }
 
 void FindFriendDialog::onTouchEnded(const engine::Touch& touch) {

@@ -54,7 +54,7 @@ void RechargeDialog::addRow(ScrollMenu& list, int index, int packId, int amount,
   layout_.button(RowMenu::add(layout_, "pBuyMenu", row, list), "pRechargeMenuItemSprite", rechargeCallback,
                  {.tag = index});
   layout_.icon(row, "sprCashIcon", kPackPictures[std::min(index, kLastPicture)], {3});
-  layout_.label(row, "pBMFontCash", languageText("commonTips", "multiplication") + std::to_string(amount));
+  layout_.label(row, "pBMFontCash", "X" + std::to_string(amount));
   layout_.label(row, "pBMFontPrice", layout_.text("cashIcon") + kvo::to_string(price), {4});
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/shade.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/lite_loading_bar.h"
 
 namespace tolvar::test {
 namespace {
@@ -85,6 +86,9 @@ TEST_F(Rewards, TheTabsKeepTheirPlaceAndRemindOnlyOnce) {
   enterCity();
   openFunction("mitAchievement");
   tap("misOkMenuItem");
+  const auto* busy = find<AchievementLayer>()->getChildByTag<LiteLoadingBar>(100);
+  ASSERT_TRUE(busy) << "the screen's own busy indicator, for the switch of its tabs";
+  EXPECT_EQ(busy->getZOrder(), 30000);
   const int waiting = std::stoi(textOf("fightRewardNum"));
   tap("misAchievementFightMenuItem");
   drag({240, 80}, {240, 380});

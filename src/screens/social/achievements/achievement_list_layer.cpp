@@ -134,7 +134,10 @@ void AchievementListLayer::selected2(Object* cell) {
   _setDescriptionLabel(id);
   _setReadyProgress(id);
   _setAchievementDescriptionLabel(id);
-  if (achievement && isWaiting(*achievement)) _setGetRewardMenuItem(true);
+  if (achievement && !achievementModel().isClaimed(id)) {
+    const Model::Goal& goal = achievement->getgoal();
+    if (kind_.claimable(achievementModel().CaculateProgress(goal), kind_.goalOf(goal))) _setGetRewardMenuItem(true);
+  }
   (achievementModel().*kind_.setSelectedId)(id);
 }
 
@@ -154,7 +157,7 @@ void AchievementListLayer::_setReadyProgress(int id) {
   const AchievementInfo* achievement = GameInfo::sharedInfo()->getAchievementInfo(id);
   if (!achievement) return progress_->setString("");
   const Model::Goal& goal = achievement->getgoal();
-  progress_->setString(ratioText(achievementModel().CaculateProgress(goal), Model::NeedProgress(goal)));
+  progress_->setString(ratioText(achievementModel().CaculateProgress(goal), kind_.goalOf(goal)));
 }
 
 void AchievementListLayer::_setAchievementDescriptionLabel(int id) {
@@ -198,6 +201,9 @@ void AchievementListLayer::handleUpdate(int code) {
 const AchievementListLayer::Kind AchievementRoadLayer::kKind{
     .name = "AchievementRoadLayer",
     .upperHintTag = 11,
+    // A career deed counts to its first target and is claimed on reaching it exactly.
+    .goalOf = [](const Model::Goal& goal) { return goal.size() > 1 ? goal[1] : 0; },
+    .claimable = [](int progress, int goal) { return progress == goal; },
     .groupKeys = &GameInfo::getAchievementVecRoadId,
     .groups = &GameInfo::getAchievementMapRoad,
     .getSelectedId = &Model::getCurSelectAchievementRoadId,
@@ -230,6 +236,8 @@ void AchievementRoadLayer::menuCancelToCallBack() {
 const AchievementListLayer::Kind AchievementFightLayer::kKind{
     .name = "AchievementFightLayer",
     .upperHintTag = 10,
+    .goalOf = &Model::NeedProgress,
+    .claimable = [](int progress, int goal) { return progress >= goal; },
     .groupKeys = &GameInfo::getAchievementVecFightId,
     .groups = &GameInfo::getAchievementMapFight,
     .getSelectedId = &Model::getCurSelectAchievementFightId,

@@ -26,6 +26,9 @@ class AchievementListLayer : public Screen, public SlideArrows {
     /// Of the layout file and of the language section.
     const char* name;
     int upperHintTag;
+    /// What the selected deed's progress is shown out of, and whether that progress lets its reward be claimed.
+    int (*goalOf)(const std::vector<int>& goal);
+    bool (*claimable)(int progress, int goal);
     const std::vector<int>& (GameInfo::*groupKeys)() const;
     const AchievementGroups& (GameInfo::*groups)() const;
     int (AchievementModel3Object::*getSelectedId)() const;

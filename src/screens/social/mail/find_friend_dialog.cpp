@@ -56,7 +56,7 @@ TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float
 
 FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
     : selection_(layout_, "pBorder", {3, kTagBorder}), friends_(friends) {
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprInputFriendNameBG", "sprTitleBG", "sprContentBG"});
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprInputFriendNameBG"});
   addEntries();
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
   layout_.button(menu, "pCancelMenuItem", {this, &FindFriendDialog::closeDialog}, {2, kTagClose});
@@ -74,11 +74,13 @@ FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
 }
 
 void FindFriendDialog::addEntries() {
+  nameFilter_ = addEntry(this, kNameFilter, kNameFilter.rect.size.height, kTagNameFilter);
   layout_.caption(this, "pBMFontNameTitle", "addressee", {0});
   name_ = layout_.label(this, "pTtfName", "", {4, kTagName});
   layout_.caption(this, "pBMFontTitle", "title", {0});
-  nameFilter_ = addEntry(this, kNameFilter, kNameFilter.rect.size.height, kTagNameFilter);
+  layout_.add(this, "sprTitleBG", {0});
   title_ = addEntry(this, kTitle, kTitle.rect.size.height, kTagTitle);
+  layout_.add(this, "sprContentBG", {0});
   content_ = addEntry(this, kContent, 0, kTagContent);
 }
 
@@ -86,8 +88,8 @@ void FindFriendDialog::onTouchEnded(const engine::Touch& touch) {
   const auto toggle = [&](TextFieldTTFWithCursor* field, const Entry& entry) {
     entry.rect.contains(touch.location) ? field->attachWithIME() : field->detachWithIME();
   };
-  toggle(nameFilter_, kNameFilter);
   toggle(title_, kTitle);
+  toggle(nameFilter_, kNameFilter);
   toggle(content_, kContent);
 }
 

@@ -140,11 +140,12 @@ TEST_F(Friends, ThePickersEntriesHaveTheirLimitsAndAFilterOfNobodyLeavesNoReceiv
   auto* picker = waitFor<FindFriendDialog>();
   const auto entry = [&](int tag) { return picker->getChildByTag<TextFieldTTFWithCursor>(tag)->getString(); };
   constexpr int kTitleTag = 7, kNameFilterTag = 8, kContentTag = 9;
-  // A tap where an entry is drawn, a line below its top, opens its own keyboard.
+  // A tap on the middle of an entry's first line, where its text is drawn, opens its own keyboard.
   const auto tapEntry = [&](int tag) {
     const engine::Node* field = picker->getChildByTag(tag);
-    const engine::Rect box = field->getBoundingBox();
-    tapAt({box.origin.x + box.size.width / 2, box.maxY() - 10});
+    const engine::Node* text = field->getChildByTag(1);
+    const engine::Rect box = text->getBoundingBox();
+    tapAt(field->convertToWorldSpace({box.origin.x + box.size.width / 2, box.maxY() - 10}));
   };
   tapEntry(kTitleTag);
   type("abcdefghij");
@@ -155,8 +156,16 @@ TEST_F(Friends, ThePickersEntriesHaveTheirLimitsAndAFilterOfNobodyLeavesNoReceiv
   EXPECT_EQ(entry(kTitleTag), "abcdef");
   EXPECT_EQ(entry(kContentTag), std::string(50, 'w'));
   EXPECT_EQ(entry(kNameFilterTag), "nobody-at-");
+  struct Place {
+    int tag;
+    float x, y;
+  };
+  for (const Place& place :
+       {Place{kNameFilterTag, 151, 73}, Place{kTitleTag, 532, 283}, Place{kContentTag, 453, 288}}) {
+    const engine::Node* field = picker->getChildByTag(place.tag);
+    EXPECT_EQ(std::pair(field->getPositionX(), field->getPositionY()), std::pair(place.x, place.y)) << place.tag;
+  }
   const engine::Node* content = picker->getChildByTag(kContentTag);
-  EXPECT_EQ(std::pair(content->getPositionX(), content->getPositionY()), std::pair(453.0f, 288.0f));
   EXPECT_EQ(std::pair(content->getAnchorPoint().x, content->getAnchorPoint().y), std::pair(0.0f, 1.0f));
 
   engine::Node* list = picker->getChildByTag(2);

@@ -33,13 +33,14 @@ struct Entry {
   /// Where a touch opens its keyboard.
   engine::Rect rect;
   int maxLength;
-  /// Where its top-left corner stands. The name and the title fill their boxes: a title drawn lower would lie in the
-  /// text's box, where a tap opens the text's keyboard, and a name drawn lower in no box at all.
-  engine::Point corner;
+  engine::Point place;
+  /// The field's text stands at the top-left corner of its box, with this anchor: with (0, 0) it stands on the box,
+  /// where the name's and the title's touch boxes lie.
+  engine::Point anchor;
 };
-constexpr Entry kNameFilter{{{140, 107}, {205, 27}}, 10, {140, 134}};
-constexpr Entry kTitle{{{523, 314}, {135, 22}}, 6, {523, 336}};
-constexpr Entry kContent{{{453, 100}, {190, 190}}, 50, {453, 288}};
+constexpr Entry kNameFilter{{{140, 107}, {205, 27}}, 10, {151, 73}, {0, 0}};
+constexpr Entry kTitle{{{523, 314}, {135, 22}}, 6, {532, 283}, {0, 0}};
+constexpr Entry kContent{{{453, 100}, {190, 190}}, 50, {453, 288}, {0, 1}};
 constexpr float kFontSize = 18;
 
 TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float height, int tag) {
@@ -47,8 +48,8 @@ TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float
   field->setMaxLength(entry.maxLength);
   field->setFontColor({0, 0, 0});
   field->setIsIsNeedToHideTTF(false);
-  field->setAnchorPoint({0, 1});
-  field->setPosition(entry.corner);
+  field->setAnchorPoint(entry.anchor);
+  field->setPosition(entry.place);
   return addTo(parent, field, {4, tag});
 }
 

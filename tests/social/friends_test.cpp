@@ -201,7 +201,15 @@ TEST_F(Friends, AFriendDroppedOnACardLeavesTheListAtOnce) {
 TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
   enterCity();
   tap("mitInvitation");
-  waitFor<InvitationLayer>();
+  const engine::Node* shade = nullptr;
+  for (const engine::Node* child : waitFor<InvitationLayer>()->getChildren()) {
+    if (dynamic_cast<const ShadeLayer*>(child)) shade = child;
+  }
+  ASSERT_TRUE(shade);
+  const engine::Rect shaded = shade->getBoundingBox();
+  EXPECT_EQ(std::tuple(shaded.origin.x, shaded.origin.y, shaded.size.width, shaded.size.height),
+            std::tuple(-200.0f, -200.0f, 1600.0f, 960.0f))
+      << "the shade reaches 200 past every edge";
   tap("receiveMenuItem");
   EXPECT_TRUE(shows("Type the invitation code first: your welcome letter holds it."));
   typeInto(find("pTftInvitation"), "NOPE");

@@ -53,8 +53,12 @@ class FightVictoryLayer : public ResultPanel {
   enum Tag {
     kTagLeave = 2,
     kTagContinue = 3,
+    kTagEnemyName = 8,
+    kTagEnemyPortrait = 9,
     kTagLottery = 15,
     kTagLotteryAgain = 16,
+    kTagLotteryCaption = 17,
+    kTagRunPrice = 18,
     kTagSure = 19,
     kTagPlayerLevelUp = 20,
     kTagHeroLevelUp = 21,
@@ -106,7 +110,8 @@ class FightVictoryLayer : public ResultPanel {
   void initWithParams();
   void initWithFightSettlementState(FightSettlementState* settlement);
   void initWithBattleSettlementState(BattleSettlementState* settlement);
-  engine::Label* addPortrait(const std::string& side, const HeroState& hero, const std::string& name);
+  engine::Label* addPortrait(const std::string& side, const HeroState& hero, const std::string& name,
+                             std::optional<int> groupTag = {}, std::optional<int> nameTag = {});
   void addPrizedGain(const Layout& layout, const char* name, const char* key, int value, int z, int tag);
   void showCash();
   void pressLottery();

@@ -291,6 +291,26 @@ TEST_F(ResultPanels, ALevelUpButtonCallsItsOwnerAndPlaysNoSound) {
   }
 }
 
+// Before anything is drawn the children stand in the order of adding: the title first, then its frame.
+TEST_F(ResultPanels, TheTitleIsAddedBeforeItsFrame) {
+  const std::pair<const char*, std::function<engine::Node*()>> panels[] = {
+      {"pBG", [&] { return FightVictoryLayer::create(fight(FightType::Battle), battle(4, 1, kCards)); }},
+      {"pBG", [&] { return FightVictoryLayer::create(fight(FightType::Npc), army()); }},
+      {"pBG", [&] { return FightVictoryLayer::create(fight(FightType::Conquest), conquest()); }},
+      {"pBG", [&] { return FightVictoryLayer::create(fight(FightType::SkyLevel), tower()); }},
+      {"csBg", [&] { return FightFailLayer::create(fight(FightType::Player), plunder()); }},
+  };
+  for (const auto& [frame, build] : panels) {
+    const engine::Retained<engine::Node> panel = build();
+    const auto& children = panel->getChildren();
+    const auto at = [&](const char* name) {
+      return std::ranges::find(children, panel->findByName(name)) - children.begin();
+    };
+    EXPECT_LT(at("lbTitle"), at(frame)) << frame;
+    EXPECT_LT(at(frame), std::ssize(children)) << frame;
+  }
+}
+
 // Each panel's frame carries its own title ribbon, and nothing else stands behind or beside its parts.
 TEST_F(ResultPanels, APanelAddsOnlyItsOwnParts) {
   const std::pair<const char*, std::function<engine::Node*()>> panels[] = {

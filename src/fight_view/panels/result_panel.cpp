@@ -48,9 +48,9 @@ void ResultPanel::openTowerSelection(int level, bool fightAgain, int tag) {
 }
 
 void ResultPanel::addFrame(const Layout& layout, const std::string& prefix, int sliceCount) {
+  layout.caption(this, "lbTitle", "Title", {1});
   for (int slice = 1; slice <= sliceCount; ++slice)
     layout.add(this, slice == 1 ? prefix : prefix + std::to_string(slice));
-  layout.caption(this, "lbTitle", "Title", {1});
 }
 
 void ResultPanel::addMenu(const Layout& layout) { menu_ = layout.menu(this, "menu", {2, kMenuTag}); }

@@ -32,6 +32,8 @@ class FightVictoryLayer : public ResultPanel {
   void fightFinishedConfirmCallback(int code, FightSettlementState* settlement);
   void battleFinishedConfirmCallback(int code, BattleSettlementState* settlement);
   void refreshFightLotteryCallback(int code, int reward, int refreshCost, int cash);
+  void getMoneyPackInfoCallback(int code, const std::vector<int>& packIds, const std::vector<int>& packMoney,
+                                const std::vector<double>& packPrices, bool isFirstPay);
   void getMoneyCallback(int code, int cash);
 
   // Queued for the next frame, as the workers' replies are.

@@ -37,10 +37,13 @@ void ResultPanel::leave() {
 }
 
 void ResultPanel::loadHeroes(int code) {
-  awaitReply(GameState::shareState()->doLoadInfoPlayerHeroList(this, [this, code](int result, auto* heroes) {
-    heroes_ = heroes;
-    postReply(result, code);
-  }));
+  heroesCode_ = code;
+  awaitReply(GameState::shareState()->doLoadInfoPlayerHeroList(this, &ResultPanel::loadInfoPlayerHeroList));
+}
+
+void ResultPanel::loadInfoPlayerHeroList(int result, engine::Dictionary* heroes) {
+  heroes_ = heroes;
+  postReply(result, heroesCode_);
 }
 
 void ResultPanel::openTowerSelection(int level, bool fightAgain, int tag) {

@@ -178,11 +178,14 @@ void FightVictoryLayer::closeLevelUp(Tag tag) {
 }
 
 void FightVictoryLayer::loadPacks() {
-  awaitReply(GameState::shareState()->doGetMoneyPackInfo(
-      this, [this](int result, const auto& ids, const auto& amounts, const auto& prices, bool firstPay) -> void {
-        packs_ = {ids, amounts, prices, firstPay};
-        postReply(result, kPacksLoaded);
-      }));
+  awaitReply(GameState::shareState()->doGetMoneyPackInfo(this, &FightVictoryLayer::getMoneyPackInfoCallback));
+}
+
+void FightVictoryLayer::getMoneyPackInfoCallback(int code, const std::vector<int>& packIds,
+                                                 const std::vector<int>& packMoney,
+                                                 const std::vector<double>& packPrices, bool isFirstPay) {
+  packs_ = {packIds, packMoney, packPrices, isFirstPay};
+  postReply(code, kPacksLoaded);
 }
 
 void FightVictoryLayer::loadInfoPlayerCallback(int result, const PlayerState* player) {

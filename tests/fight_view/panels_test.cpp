@@ -311,6 +311,24 @@ TEST_F(ResultPanels, TheTitleIsAddedBeforeItsFrame) {
   }
 }
 
+// A level-up panel adds its button and the button's caption last, over everything that it shows.
+TEST_F(ResultPanels, ALevelUpPanelAddsItsButtonLast) {
+  const std::function<engine::Node*()> panels[] = {
+      [&] { return FightPlayerUpgradeLayer::create("", 7, 8, 1, 2, 300, 9, nullptr); },
+      [&] {
+        fight(FightType::Battle);
+        return FightHeroUpgradeLayer::create(params->getMyHeroState(), 61, 712, 1820, 509, 506, nullptr);
+      },
+  };
+  for (const auto& build : panels) {
+    const engine::Retained<engine::Node> panel = build();
+    const auto& children = panel->getChildren();
+    ASSERT_GE(children.size(), 2U);
+    EXPECT_EQ(children[children.size() - 2], panel->findByName("menu"));
+    EXPECT_EQ(children.back(), panel->findByName("lbItemText"));
+  }
+}
+
 // Each panel's frame carries its own title ribbon, and nothing else stands behind or beside its parts.
 TEST_F(ResultPanels, APanelAddsOnlyItsOwnParts) {
   const std::pair<const char*, std::function<engine::Node*()>> panels[] = {

@@ -55,6 +55,16 @@ TEST_F(FighterView, APhalanxThinsOutAndVanishes) {
   EXPECT_FALSE(view->isVisible());
 }
 
+// A view starts with the whole phalanx, whatever its strength, and thins it out at its first change.
+TEST_F(FighterView, APhalanxStartsWholeAndIsThinnedAtItsFirstChange) {
+  FightPhalanx* phalanx = FightPhalanx::create(spearmen(), false, 0);
+  phalanx->addHp(2 * (phalanx->getHpMax() / 5 - phalanx->getHp()), false, false);
+  showFighter(phalanx);
+  EXPECT_EQ(find<Skeleton>()->getName(), phalanx->getSkeleton() + "_3");
+  phalanx->addHp(-2, false, false);
+  EXPECT_EQ(find<Skeleton>()->getName(), phalanx->getSkeleton() + "_0");
+}
+
 TEST_F(FighterView, AtMostNineNumbersRiseWithoutOverlapping) {
   FightUnitNode* view = showFighter(FightPhalanx::create(spearmen(), false, 0));
   for (int hit = 1; hit <= 10; ++hit) view->addHpFightUnitHandler(nullptr, -hit, hit % 2 == 0, true);

@@ -232,24 +232,100 @@ TEST_F(ResultPanels, EverySummaryLeavesByItsButton) {
   }
 }
 
+// The panel finds these again by their tags: the enemy's name under its portrait, and the lottery's caption and price.
+TEST_F(ResultPanels, EveryPanelTagsTheEnemysNameAndTheLotteryParts) {
+  const std::pair<const char*, std::function<engine::Node*()>> summaries[] = {
+      {"army", [&] { return FightVictoryLayer::create(fight(FightType::Npc), army()); }},
+      {"conquest", [&] { return FightVictoryLayer::create(fight(FightType::Conquest), conquest()); }},
+      {"tower", [&] { return FightVictoryLayer::create(fight(FightType::SkyLevel), tower()); }},
+  };
+  for (const auto& [name, build] : summaries) {
+    open(build);
+    EXPECT_EQ(textOf("lbHeroName"), params->getEnemyHeroState()->getName()) << name;
+    EXPECT_TRUE(find("lbHeroName", 8)) << name;
+  }
+
+  openCampaignWin(1);
+  auto* panel = find<FightVictoryLayer>();
+  engine::Node* enemy = panel->getChildByTag(9);
+  ASSERT_TRUE(enemy);
+  EXPECT_EQ(enemy, find("sprDeffencePortraitBg"));
+  ASSERT_TRUE(enemy->getChildByTag(8));
+  EXPECT_EQ(enemy->getChildByTag(8), find("lbDeffenceHeroName"));
+  EXPECT_FALSE(find("sprOffencePortraitBg")->getChildByTag(8));
+  EXPECT_EQ(panel->getChildByTag(17), find("lbLottery"));
+  tap("itmLottery");
+  awaitRun();
+  ASSERT_TRUE(panel->getChildByTag(18));
+  EXPECT_EQ(panel->getChildByTag(18), find("pTtfCash"));
+  EXPECT_EQ(textOf("pTtfCash"), "5");
+}
+
 TEST_F(ResultPanels, ALevelUpButtonCallsItsOwnerAndPlaysNoSound) {
   int calls = 0;
   const engine::Callback<> owner = [&] { ++calls; };
-  const std::pair<const char*, std::function<engine::Node*()>> panels[] = {
-      {"player", [&] { return FightPlayerUpgradeLayer::create("", 7, 8, 1, 2, 300, 9, owner); }},
+  const struct {
+    const char* name;
+    std::function<engine::Node*()> build;
+    const char* button;
+    int calls;
+    int sounds;
+  } panels[] = {
+      // A result panel's own button is heard here, so the silence of the others is their own.
+      {"failure", [&] { return FightFailLayer::create(fight(FightType::Npc), army()); }, "itmSure", 0, 1},
+      {"player", [&] { return FightPlayerUpgradeLayer::create("", 7, 8, 1, 2, 300, 9, owner); }, "item", 1, 0},
       {"hero",
        [&] {
          fight(FightType::Battle);
          return FightHeroUpgradeLayer::create(params->getMyHeroState(), 61, 712, 1820, 509, 506, owner);
-       }},
+       },
+       "item", 1, 0},
   };
-  for (const auto& [name, build] : panels) {
-    open(build);
+  for (const auto& panel : panels) {
+    open(panel.build);
     calls = 0;
     const int sounds = engine::Sound::shared().getEffectCount();
-    tap("item");
-    EXPECT_EQ(calls, 1) << name;
-    EXPECT_EQ(engine::Sound::shared().getEffectCount(), sounds) << name;
+    tap(panel.button);
+    EXPECT_EQ(calls, panel.calls) << panel.name;
+    EXPECT_EQ(engine::Sound::shared().getEffectCount(), sounds + panel.sounds) << panel.name;
+  }
+}
+
+// Before anything is drawn the children stand in the order of adding: the title first, then its frame.
+TEST_F(ResultPanels, TheTitleIsAddedBeforeItsFrame) {
+  const std::pair<const char*, std::function<engine::Node*()>> panels[] = {
+      {"pBG", [&] { return FightVictoryLayer::create(fight(FightType::Battle), battle(4, 1, kCards)); }},
+      {"pBG", [&] { return FightVictoryLayer::create(fight(FightType::Npc), army()); }},
+      {"pBG", [&] { return FightVictoryLayer::create(fight(FightType::Conquest), conquest()); }},
+      {"pBG", [&] { return FightVictoryLayer::create(fight(FightType::SkyLevel), tower()); }},
+      {"csBg", [&] { return FightFailLayer::create(fight(FightType::Player), plunder()); }},
+  };
+  for (const auto& [frame, build] : panels) {
+    const engine::Retained<engine::Node> panel = build();
+    const auto& children = panel->getChildren();
+    const auto at = [&](const char* name) {
+      return std::ranges::find(children, panel->findByName(name)) - children.begin();
+    };
+    EXPECT_LT(at("lbTitle"), at(frame)) << frame;
+    EXPECT_LT(at(frame), std::ssize(children)) << frame;
+  }
+}
+
+// A level-up panel adds its button and the button's caption last, over everything that it shows.
+TEST_F(ResultPanels, ALevelUpPanelAddsItsButtonLast) {
+  const std::function<engine::Node*()> panels[] = {
+      [&] { return FightPlayerUpgradeLayer::create("", 7, 8, 1, 2, 300, 9, nullptr); },
+      [&] {
+        fight(FightType::Battle);
+        return FightHeroUpgradeLayer::create(params->getMyHeroState(), 61, 712, 1820, 509, 506, nullptr);
+      },
+  };
+  for (const auto& build : panels) {
+    const engine::Retained<engine::Node> panel = build();
+    const auto& children = panel->getChildren();
+    ASSERT_GE(children.size(), 2U);
+    EXPECT_EQ(children[children.size() - 2], panel->findByName("menu"));
+    EXPECT_EQ(children.back(), panel->findByName("lbItemText"));
   }
 }
 

@@ -190,6 +190,26 @@ TEST_F(Settlement, LevelUpsComeOneByOneBeforeTheFailurePanelCanBeLeft) {
   EXPECT_TRUE(isBack());
 }
 
+// After a won fight the victory panel shows the level-ups of its confirmation; the display's own stay hidden under it.
+TEST_F(Settlement, AWinKeepsTheDisplaysLevelUpsHidden) {
+  prepare(FightType::Player);
+  server->inject("fight_finished", kAccept);
+  enter();
+  runningFight(*this);
+  params->getPlayerState()->setLv(-1);
+  params->getMyHeroState()->setLv(-1);
+  winFight(*this);
+  runFrames(3);
+  const auto* display = find<FightMessageLayer>();
+  for (const int tag : {33, 34}) {
+    const auto* levelUp = display->getChildByTag<LevelUpPanel>(tag);
+    ASSERT_TRUE(levelUp) << tag;
+    EXPECT_FALSE(levelUp->isVisible()) << tag;
+    EXPECT_FALSE(levelUp->isLayerEnabled()) << tag;
+  }
+  EXPECT_TRUE(find<FightVictoryLayer>()->isLayerEnabled());
+}
+
 TEST_F(Settlement, AFightThatCannotBeSetUpReturnsToItsOrigin) {
   log.allow("could not be set up");
   prepare(FightType::Npc);

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
+#include "fight/army.h"
 #include "fight/fight_messages.h"
 #include "fight/units/fight_hero.h"
 #include "fight_view/display/fight_message_layer.h"
@@ -56,6 +57,49 @@ class TestFight : public ScreenTest {
 
 // A damaged file once made a fight that ended at once on a black screen, and the game ended as if all was well.
 class DamagedTestFight : public ScreenTest {};
+
+class DisplayBuild : public ScreenTest {};
+
+// What is added later is drawn over what came before at the same depth, so the display keeps one order of adding.
+TEST_F(DisplayBuild, AddsItsPartsInOneOrder) {
+  FightState* fight = deployFight(demoFightParams());
+  ASSERT_TRUE(fight);
+  const engine::Retained<FightMessageLayer> display = FightMessageLayer::create(fight, fight->getOffenceHero());
+  ASSERT_TRUE(display);
+  std::vector<std::string> names;
+  for (const engine::Node* child : display->getChildren()) {
+    if (!child->getName().empty()) names.push_back(child->getName());
+  }
+  std::vector<std::string> expected{"sprPortraitBg",
+                                    "sprHeroNameBg",
+                                    "lbHeroName",
+                                    "barHp",
+                                    "lbHp",
+                                    "barSp",
+                                    "lbSp",
+                                    "barTool",
+                                    "barSkillBg",
+                                    "barCommandBg",
+                                    "lbOffenceSoldierCountTitle",
+                                    "lbDeffenceSoldierCountTitle",
+                                    "lbOffenceSoldierCount",
+                                    "lbDeffenceSoldierCount",
+                                    "barOffenceNameBg",
+                                    "barDeffenceNameBg",
+                                    "lbOffenceName",
+                                    "lbDeffenceName"};
+  const auto skills = std::ranges::count(names, "ptSkill");
+  EXPECT_GT(skills, 0);
+  for (int skill = 0; skill < skills; ++skill)
+    expected.insert(expected.end(), {"sprSkillBg", "sprSkillMask", "ptSkill"});
+  expected.emplace_back("drbSkillSelection");
+  expected.insert(expected.end(), 4, "ptCommand");
+  expected.insert(expected.end(),
+                  {"mnuToolBar", "sprTwoBlade", "lbPromptMessage", "mnuFightGlobalState",
+                   "drbFightGlobalStateSelection", "sprFightGlobalStateBg", "lbFightGlobalStateName",
+                   "lbFightGlobalStateDescribe", "sprTutorialCircle", "LiteLoadingBar", "SimpleTipDialog"});
+  EXPECT_EQ(names, expected);
+}
 
 TEST_F(DamagedTestFight, IsRefusedWithALineThatNamesTheFile) {
   const std::string whole = engine::files::read("temp/fight_config.ini").value_or("");

@@ -39,13 +39,17 @@ constexpr std::array<Command, 4> kCommands{{
 }  // namespace
 
 CommandBar::CommandBar(const Layout& layout, Node* display, Menu* menu, FightState* fight)
-    : fight_(fight), menu_(menu), hint_(layout.sprite(display, "sprTutorialCircle", {.tag = kTagHint})) {
+    : fight_(fight), menu_(menu) {
   for (int index = 0; index < kOrderCount; ++index) {
     const Point place = display_parts::placeInRow(layout, "cmd", index);
     sweeps_[index] = display_parts::addSweep(layout, display, "ptCommand", kTagFirstSweep + index, place);
     const auto callback = [this, method = kCommands[index].callback](Object* button) { (this->*method)(button); };
     layout.button(menu, kCommands[index].entry, callback, {.tag = kTagFirstButton + index})->setPosition(place);
   }
+}
+
+void CommandBar::addHint(const Layout& layout, Node* display) {
+  hint_ = layout.sprite(display, "sprTutorialCircle", {.tag = kTagHint});
 }
 
 void CommandBar::forwardCallback(Object* button) {

@@ -15,6 +15,8 @@ class CommandBar {
  public:
   CommandBar(const Layout& layout, engine::Node* display, engine::Menu* menu, FightState* fight);
 
+  /// The newcomer's hint at Forward, which the display adds after its other parts.
+  void addHint(const Layout& layout, engine::Node* display);
   void blinkHint();
 
   void backwardCallback(engine::Object* button) { give(kBackward, button); }
@@ -33,7 +35,7 @@ class CommandBar {
 
   FightState* fight_;
   engine::Menu* menu_;
-  engine::Node* hint_;
+  engine::Node* hint_ = nullptr;
   std::array<engine::ProgressTimer*, kOrderCount> sweeps_{};
 };
 

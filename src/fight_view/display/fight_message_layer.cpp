@@ -39,15 +39,19 @@ bool FightMessageLayer::initWithParams(FightState* fight, FightHero* hero) {
   fightState_.follow(fight);
   hero_.follow(hero);
 
+  // The menu takes the portrait, the skills and the orders first, and is added after their sweeps.
+  menu_ = layout_.menu(nullptr, "mnuToolBar");
+  addHero();
   toolBar_ = layout_.add(this, "barTool", {.tag = kTagToolBar});
   layout_.addAll(this, {"barSkillBg", "barCommandBg"});
-  menu_ = layout_.menu(this, "mnuToolBar", {.tag = kTagMenu});
-  addHero();
   addArmies();
   skillBar_.emplace(layout_, this, menu_, fight);
   commandBar_.emplace(layout_, this, menu_, fight);
-  globalStates_.emplace(layout_, this, *fight);
+  addTo(this, menu_, {.tag = kTagMenu});
+  layout_.add(this, "sprTwoBlade");
   layout_.add(this, "lbPromptMessage", {.tag = kTagPrompt});
+  globalStates_.emplace(layout_, this, *fight);
+  commandBar_->addHint(layout_, this);
 
   addBusyIndicator({kFeedbackZ, kTagBusy});
   prompts_ =
@@ -69,13 +73,13 @@ void FightMessageLayer::addHero() {
 
 void FightMessageLayer::addArmies() {
   const FightParams& params = *fightState_->fightParams();
-  layout_.addAll(this, {"barOffenceNameBg", "barDeffenceNameBg", "sprTwoBlade"});
-  layout_.label(this, "lbOffenceName", params.getPlayerState() ? params.getPlayerState()->getNickname() : "");
-  layout_.label(this, "lbDeffenceName", params.getEnemyName());
   layout_.caption(this, "lbOffenceSoldierCountTitle", "OffenceSoldierCountTitle");
   layout_.caption(this, "lbDeffenceSoldierCountTitle", "DeffenceSoldierCountTitle");
   offenceCount_ = layout_.label(this, "lbOffenceSoldierCount", "", {.tag = kTagOffenceCount});
   defenceCount_ = layout_.label(this, "lbDeffenceSoldierCount", "", {.tag = kTagDefenceCount});
+  layout_.addAll(this, {"barOffenceNameBg", "barDeffenceNameBg"});
+  layout_.label(this, "lbOffenceName", params.getPlayerState() ? params.getPlayerState()->getNickname() : "");
+  layout_.label(this, "lbDeffenceName", params.getEnemyName());
   changeSoldierCountHandler();
 }
 

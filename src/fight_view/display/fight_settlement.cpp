@@ -167,12 +167,12 @@ void FightMessageLayer::openPanels(Record* settlement) {
 
   if constexpr (std::is_base_of_v<LotterySettlementState, Record>) {
     addChild(panel, kResultPanelZ, kTagResultPanel);
-    // A victory is paid only once it is confirmed, so its panel shows the level-ups itself.
+    // A victory is paid only once it is confirmed, so its panel shows the level-ups itself: these stay hidden.
     if (won) {
       steps_.panelStepActive = false;
-      return;
+    } else {
+      panel->enableLayer(false);
     }
-    panel->enableLayer(false);
     const auto wait = [this](LevelUpPanel* levelUp, Tag tag, bool& pending) {
       if (!levelUp) return;
       levelUp->setVisible(false);

@@ -40,11 +40,11 @@ bool isSkillUsable(const SkillInfo& skill, const FightState& fight) {
          std::ranges::any_of(fight.enemiesOf(hero), inRange);
 }
 
-SkillBar::SkillBar(const Layout& layout, engine::Node* display, engine::Menu* menu, FightState* fight)
-    : fight_(fight), border_(layout.add(display, "drbSkillSelection", {.tag = kTagBorder})) {
+SkillBar::SkillBar(const Layout& layout, engine::Node* display, engine::Menu* menu, FightState* fight) : fight_(fight) {
   for (int index = 0; index < kSlotCount; ++index) {
     if (const SkillInfo* skill = skillAt(index)) addSlot(layout, display, menu, index, *skill);
   }
+  border_ = layout.add(display, "drbSkillSelection", {.tag = kTagBorder});
 }
 
 const SkillInfo* SkillBar::skillAt(int index) const {

@@ -36,7 +36,7 @@ class SkillBar {
 
   FightState* fight_;
   std::map<int, Slot> slots_;  // by the skill's index on the bar
-  engine::Node* border_;
+  engine::Node* border_ = nullptr;
 };
 
 }  // namespace tolvar

@@ -33,6 +33,7 @@ constexpr float kBannerSeconds = 0.9F;
 constexpr float kPanOutSeconds = 1;
 constexpr float kPanBackSeconds = 0.8F;
 constexpr float kZoomSeconds = 0.2F;
+constexpr float kBannerScale = 2;
 
 }  // namespace
 
@@ -42,6 +43,7 @@ FightOpening::FightOpening(FightLayer* field, FightState* fight)
       banner_(Sprite::create()),
       word_(FontLabel::create("", "", kWordSize, kWordBox, HAlign::Left, VAlign::Center)) {
   banner_->setName("banner");
+  banner_->setScale(kBannerScale);
   word_->setName("taunt");
   word_->setColor(kBlack);
   field->addChild(banner_, field_depth::kBanner);

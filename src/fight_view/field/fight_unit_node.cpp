@@ -43,7 +43,8 @@ SpriteFrame* frameNamed(const char* name) { return SpriteFrameCache::shared().re
 
 }  // namespace
 
-FightUnitNode::FightUnitNode() : unit_(this), effectIcons_(make<EffectIcons>()), numbers_(make<RisingNumbers>()) {}
+FightUnitNode::FightUnitNode()
+    : unit_(this), variant_(kVariantCount - 1), effectIcons_(make<EffectIcons>()), numbers_(make<RisingNumbers>()) {}
 
 bool FightUnitNode::initWithParam(FightUnit* unit) {
   if (!unit) return false;
@@ -61,13 +62,12 @@ bool FightUnitNode::initWithParam(FightUnit* unit) {
     mark->setScale(kSummonMarkScale);
     addChild(mark);
   }
+  setVisible(unit->isAlive());
+  if (unit->isAlive()) updateFightUnit();
   Sprite* shadow = Sprite::createWithFrameName("u_01_359.png");
   shadow->setAnchorPoint(kShadowAnchor);
   shadow->setPosition(atHeight(0));
   addChild(shadow, kShadowZ);
-
-  setVisible(unit->isAlive());
-  if (unit->isAlive()) updateFightUnit();
   return true;
 }
 
@@ -108,7 +108,7 @@ void FightUnitNode::updateFightUnit() {
   for (std::size_t variant = 0; variant < skeletons.size(); ++variant)
     addBody(skeletons[variant], static_cast<int>(variant));
   if (unit_->asPhalanx()) {
-    updatePhalanxCountLevel();
+    showVariant();
   } else {
     updateSkeleton();
   }
@@ -162,10 +162,18 @@ void FightUnitNode::updateHealthBar() {
 
 void FightUnitNode::updatePhalanxCountLevel() {
   if (!unit_->asPhalanx()) return;
+  variant_ = variantOfStrength();
+  showVariant();
+}
+
+int FightUnitNode::variantOfStrength() const {
   const unsigned strength = barPercent(unit_->getHp(), unit_->getHpMax());
-  const auto variant = std::ranges::count_if(kVariantSteps, [strength](unsigned step) { return strength > step; });
+  return static_cast<int>(std::ranges::count_if(kVariantSteps, [strength](unsigned step) { return strength > step; }));
+}
+
+void FightUnitNode::showVariant() {
   for (Body& body : bodies_) {
-    if (body.skeleton->getTag() == variant && &body != shown_) showBody(&body);
+    if (body.skeleton->getTag() == variant_ && &body != shown_) showBody(&body);
   }
 }
 
@@ -200,6 +208,7 @@ void FightUnitNode::setPhalanxFightPhalanxHandler(FightUnit* phalanx) {
   if (!phalanx->isAlive()) return;
   effectIcons_->clear();
   stopAllActions();
+  variant_ = variantOfStrength();
   updateFightUnit();
   setDepth(this, field_depth::ofFighter(getPositionY()));
   setVisible(true);

@@ -69,10 +69,14 @@ class FightUnitNode : public engine::Node, public FightUnitListener {
   void restartAnimation();
   /// Shows the variant that fits the phalanx's remaining strength.
   void updatePhalanxCountLevel();
+  int variantOfStrength() const;
+  void showVariant();
 
   Subscription<FightUnit, FightUnitListener> unit_;
   std::vector<Body> bodies_;
   Body* shown_ = nullptr;
+  /// A new view shows the whole phalanx until its strength first changes.
+  int variant_;
   std::string animationName_;
   CommonBarNode* healthBar_ = nullptr;
   EffectIcons* effectIcons_;

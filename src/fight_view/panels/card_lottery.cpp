@@ -102,6 +102,7 @@ void CardLottery::step() {
 }
 
 void CardLottery::finish(int prize) {
+  ++markerStep_;
   show(prize);
   if (!marker_) return;
   marker_->setPosition(positions_[pickedCard_]);

@@ -32,6 +32,8 @@ class FightVictoryLayer : public ResultPanel {
   void fightFinishedConfirmCallback(int code, FightSettlementState* settlement);
   void battleFinishedConfirmCallback(int code, BattleSettlementState* settlement);
   void refreshFightLotteryCallback(int code, int reward, int refreshCost, int cash);
+  void getMoneyPackInfoCallback(int code, const std::vector<int>& packIds, const std::vector<int>& packMoney,
+                                const std::vector<double>& packPrices, bool isFirstPay);
   void getMoneyCallback(int code, int cash);
 
   // Queued for the next frame, as the workers' replies are.
@@ -53,8 +55,12 @@ class FightVictoryLayer : public ResultPanel {
   enum Tag {
     kTagLeave = 2,
     kTagContinue = 3,
+    kTagEnemyName = 8,
+    kTagEnemyPortrait = 9,
     kTagLottery = 15,
     kTagLotteryAgain = 16,
+    kTagLotteryCaption = 17,
+    kTagRunPrice = 18,
     kTagSure = 19,
     kTagPlayerLevelUp = 20,
     kTagHeroLevelUp = 21,
@@ -106,7 +112,8 @@ class FightVictoryLayer : public ResultPanel {
   void initWithParams();
   void initWithFightSettlementState(FightSettlementState* settlement);
   void initWithBattleSettlementState(BattleSettlementState* settlement);
-  engine::Label* addPortrait(const std::string& side, const HeroState& hero, const std::string& name);
+  engine::Label* addPortrait(const std::string& side, const HeroState& hero, const std::string& name,
+                             std::optional<int> groupTag = {}, std::optional<int> nameTag = {});
   void addPrizedGain(const Layout& layout, const char* name, const char* key, int value, int z, int tag);
   void showCash();
   void pressLottery();

@@ -58,10 +58,13 @@ bool LevelUpPanel::addFrame(const Layout& layout, engine::Callback<> closed) {
   closed_ = std::move(closed);
   layout.addAll(this, {"csBg1", "csBg2"});
   layout.caption(this, "lbTitle", "title");
+  return true;
+}
+
+void LevelUpPanel::addButton(const Layout& layout) {
   // The owner's call alone: no button sound.
   layout.item(layout.menu(this, "menu"), "item", {this, &LevelUpPanel::menuCallback});
   layout.caption(this, "lbItemText", "button");
-  return true;
 }
 
 FightPlayerUpgradeLayer* FightPlayerUpgradeLayer::create(const std::string& portraitFrameName, int oldLevel,
@@ -81,6 +84,7 @@ FightPlayerUpgradeLayer* FightPlayerUpgradeLayer::create(const std::string& port
   layout.label(panel, "lbGrade",
                layout.text("grade") + (oldRank < newRank ? rankTitle(oldRank) + arrow + rankTitle(newRank) : none));
   layout.label(panel, "lbNewContent", newContentText(layout, levelRose ? newLevel : 0, salary, buildLevelMax));
+  panel->addButton(layout);
   return panel;
 }
 
@@ -99,6 +103,7 @@ FightHeroUpgradeLayer* FightHeroUpgradeLayer::create(HeroState* hero, int newLev
   layout.label(panel, "lbInt", rise("int", hero->getInt(), newInt));
   layout.label(panel, "lbLead", rise("lead", hero->getLead(), newLead));
   panel->addFigure(hero);
+  panel->addButton(layout);
   return panel;
 }
 

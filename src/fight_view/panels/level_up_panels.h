@@ -25,6 +25,8 @@ class LevelUpPanel : public engine::Layer {
  protected:
   /// False when the layout cannot be read.
   bool addFrame(const Layout& layout, engine::Callback<> closed);
+  /// Last, over what the panel shows.
+  void addButton(const Layout& layout);
 
  private:
   bool enabled_ = true;

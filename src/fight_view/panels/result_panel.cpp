@@ -37,10 +37,13 @@ void ResultPanel::leave() {
 }
 
 void ResultPanel::loadHeroes(int code) {
-  awaitReply(GameState::shareState()->doLoadInfoPlayerHeroList(this, [this, code](int result, auto* heroes) {
-    heroes_ = heroes;
-    postReply(result, code);
-  }));
+  heroesCode_ = code;
+  awaitReply(GameState::shareState()->doLoadInfoPlayerHeroList(this, &ResultPanel::loadInfoPlayerHeroList));
+}
+
+void ResultPanel::loadInfoPlayerHeroList(int result, engine::Dictionary* heroes) {
+  heroes_ = heroes;
+  postReply(result, heroesCode_);
 }
 
 void ResultPanel::openTowerSelection(int level, bool fightAgain, int tag) {
@@ -48,9 +51,9 @@ void ResultPanel::openTowerSelection(int level, bool fightAgain, int tag) {
 }
 
 void ResultPanel::addFrame(const Layout& layout, const std::string& prefix, int sliceCount) {
+  layout.caption(this, "lbTitle", "Title", {1});
   for (int slice = 1; slice <= sliceCount; ++slice)
     layout.add(this, slice == 1 ? prefix : prefix + std::to_string(slice));
-  layout.caption(this, "lbTitle", "Title", {1});
 }
 
 void ResultPanel::addMenu(const Layout& layout) { menu_ = layout.menu(this, "menu", {2, kMenuTag}); }

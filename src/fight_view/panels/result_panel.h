@@ -25,6 +25,8 @@ class ResultPanel : public Screen {
   /// Enables or disables the panel's menu.
   void enableLayer(bool enabled);
   bool isLayerEnabled() const { return enabled_; }
+  /// The reply of `loadHeroes`.
+  void loadInfoPlayerHeroList(int result, engine::Dictionary* heroes);
 
  protected:
   /// False for a null fight.
@@ -63,6 +65,7 @@ class ResultPanel : public Screen {
   engine::Retained<FightState> fight_;
   engine::Retained<FightParams> params_;
   engine::Retained<engine::Dictionary> heroes_;
+  int heroesCode_ = 0;
   bool enabled_ = true;
   bool left_ = false;
 };

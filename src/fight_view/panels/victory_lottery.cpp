@@ -26,7 +26,8 @@ void FightVictoryLayer::initWithParams() {
   addWords(layout_, type == FightType::Battle ? params().getWinWords()
                     : type == FightType::Npc  ? randomWords(layout_, "npc_word_", 5)
                                               : randomWords(layout_, "word_", 8));
-  enemyName_ = addPortrait("Deffence", *params().getEnemyHeroState(), params().getEnemyHeroName());
+  enemyName_ = addPortrait("Deffence", *params().getEnemyHeroState(), params().getEnemyHeroName(), kTagEnemyPortrait,
+                           kTagEnemyName);
   addPortrait("Offence", *params().getMyHeroState(), params().getMyHeroState()->getName());
   for (const std::string number : {"1", "2", "3", "4"}) {
     layout_.caption(this, "lbRewardTitle" + number, "RewardTip" + number, {1});
@@ -38,7 +39,7 @@ void FightVictoryLayer::initWithParams() {
   sureButton_ = layout_.button(menu_, "itmSure", pressed, {.tag = kTagSure});
   lotteryButton_ = layout_.button(menu_, "itmLottery", pressed, {.tag = kTagLottery});
   layout_.button(menu_, "itmRecharge", pressed, {.tag = kTagRecharge});
-  lotteryCaption_ = layout_.caption(this, "lbLottery", "lotteryButton1", {3});
+  lotteryCaption_ = layout_.caption(this, "lbLottery", "lotteryButton1", {3, kTagLotteryCaption});
   addFeedback();
 
   layout_.sprite(this, "sprPlayerCashIcon");
@@ -47,13 +48,14 @@ void FightVictoryLayer::initWithParams() {
   showCash();
 }
 
-engine::Label* FightVictoryLayer::addPortrait(const std::string& side, const HeroState& hero, const std::string& name) {
-  engine::Node* group = layout_.sprite(this, "spr" + side + "PortraitBg", {1});
+engine::Label* FightVictoryLayer::addPortrait(const std::string& side, const HeroState& hero, const std::string& name,
+                                              std::optional<int> groupTag, std::optional<int> nameTag) {
+  engine::Node* group = layout_.sprite(this, "spr" + side + "PortraitBg", {1, groupTag});
   layout_.icon(group, "spr" + side + "HeroHead", hero.getPicture(), {-2});
   centered(layout_.icon(group, "spr" + side + "HereShade", hero.getShade(), {-1}));
   layout_.label(group, "lb" + side + "HeroLevel", "Lv" + std::to_string(hero.getLv()), {2});
   layout_.sprite(group, "spr" + side + "HeroNameBg", {1});
-  engine::Label* label = layout_.label(group, "lb" + side + "HeroName", name, {2});
+  engine::Label* label = layout_.label(group, "lb" + side + "HeroName", name, {2, nameTag});
   label->setColor(hero.getColor());
   return label;
 }
@@ -103,7 +105,7 @@ void FightVictoryLayer::pressLottery() {
     lotteryButton_->setTag(kTagLotteryAgain);
     lotteryCaption_->setString(layout_.text("lotteryButton2"));
     layout_.sprite(this, "sprCashIcon");
-    runPrice_ = layout_.label(this, "pTtfCash", "", {1});
+    runPrice_ = layout_.label(this, "pTtfCash", "", {1, kTagRunPrice});
   }
   if (drawn_) startRun();
 }
@@ -176,11 +178,14 @@ void FightVictoryLayer::closeLevelUp(Tag tag) {
 }
 
 void FightVictoryLayer::loadPacks() {
-  awaitReply(GameState::shareState()->doGetMoneyPackInfo(
-      this, [this](int result, const auto& ids, const auto& amounts, const auto& prices, bool firstPay) -> void {
-        packs_ = {ids, amounts, prices, firstPay};
-        postReply(result, kPacksLoaded);
-      }));
+  awaitReply(GameState::shareState()->doGetMoneyPackInfo(this, &FightVictoryLayer::getMoneyPackInfoCallback));
+}
+
+void FightVictoryLayer::getMoneyPackInfoCallback(int code, const std::vector<int>& packIds,
+                                                 const std::vector<int>& packMoney,
+                                                 const std::vector<double>& packPrices, bool isFirstPay) {
+  packs_ = {packIds, packMoney, packPrices, isFirstPay};
+  postReply(code, kPacksLoaded);
 }
 
 void FightVictoryLayer::loadInfoPlayerCallback(int result, const PlayerState* player) {

@@ -24,7 +24,7 @@ void FightVictoryLayer::initWithNpcFightSettlementState(const NpcFightSettlement
   addShade();
   addFrame(layout, "pBG", 4);
   addWords(layout, randomWords(layout, "npc_word_", 5));
-  addHero(layout, "", *params().getEnemyHeroState(), false);
+  addHero(layout, "", *params().getEnemyHeroState(), false, kTagEnemyName);
   layout.caption(this, "lbRewardTitle", "RewardTitle", {1});
   addLeaveButton(layout, "SureButton");
   if (settlement.getItem() == 1) addItem(layout, treasure_id::kShiftStone);
@@ -36,7 +36,7 @@ void FightVictoryLayer::initWithAskTripodSettlementState(const AskTripodSettleme
   const Layout layout = layoutOf(kConquestSet);
   addFrame(layout, "pBG", 4);
   addWords(layout, layout.text("ask_Tripod_word"));
-  addHero(layout, "", *params().getEnemyHeroState(), false);
+  addHero(layout, "", *params().getEnemyHeroState(), false, kTagEnemyName);
   addHero(layout, "My", *params().getMyHeroState(), false);
   layout.caption(this, "lbRewardTitle", settlement.getIsOccupy() ? "occupySuccessTitle" : "WinTitle", {1});
   addLeaveButton(layout, "SureButton");
@@ -51,7 +51,7 @@ void FightVictoryLayer::initWithSkyLevelSettlementState(const SkyLevelSettlement
   addHero(layout, "My", *params().getMyHeroState(), true);
   layout.add(this, "sprHeroWordBG");
   addWords(layout, randomWords(layout, "word_", 8));
-  addHero(layout, "", *params().getEnemyHeroState(), true);
+  addHero(layout, "", *params().getEnemyHeroState(), true, kTagEnemyName);
   layout.caption(this, "lbRewardTitle2", "skyLevelTip2", {1});
 
   addLeaveButton(layout, "leave");

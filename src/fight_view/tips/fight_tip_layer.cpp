@@ -35,6 +35,7 @@ struct WordLayout {
 };
 constexpr WordLayout kBubbleLeft{{1, 0.5F}, {30, 0}, {-112, -60}, {-268, 28}};
 constexpr WordLayout kBubbleRight{{0, 0.5F}, {-30, 0}, {112, -60}, {20, 28}};
+constexpr Point kFirstContinueMark{112, -20};
 
 constexpr float kPortraitScale = 0.67F;
 constexpr float kBubbleScale = 0.75F;
@@ -56,9 +57,9 @@ void loopSwipe(engine::Node* part, Point start, engine::Action* stroke) {
 
 }  // namespace
 
-FightTipLayer::FightTipLayer(FightState* fight)
-    : fight_(this, fight), guide_(addTo(this, FightTutorialLayer::create(), {kGuideZ, kGuide})) {
+FightTipLayer::FightTipLayer(FightState* fight) : fight_(this, fight) {
   addHeroWord();
+  guide_ = addTo(this, FightTutorialLayer::create(), {kGuideZ, kGuide});
   addSwipeHint();
   for (Node* overlay : getChildren()) overlay->setVisible(false);
 }
@@ -75,6 +76,7 @@ void FightTipLayer::addHeroWord() {
   bubble_->setName(kWordBubbleName);
   portraitFrame_->setName(kPortraitName);
   continueMark_ = addPicture(heroWord_, kHand, {2, kContinueMark});
+  continueMark_->setPosition(kFirstContinueMark);
   continueMark_->runAction(
       loopOf(engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1)));
 }

@@ -34,7 +34,7 @@ class FightTipLayer : public engine::Layer, public FightStateListener {
   void addSwipeHint();
 
   Subscription<FightState, FightStateListener> fight_;
-  FightTutorialLayer* guide_;
+  FightTutorialLayer* guide_ = nullptr;
 
   Node* heroWord_ = nullptr;
   engine::Sprite* portrait_ = nullptr;

@@ -30,6 +30,8 @@ FightTutorialLayer::FightTutorialLayer()
       ring_(addPicture(this, "u_01_266.png", {3, kRing})),
       arrow_(addPicture(this, kArrow, {4, kTapArrow})) {
   guide_->setAnchorPoint(kGuideAnchor);
+  bubble_->setAnchorPoint({0, 0});
+  text_->setPosition(kTextOnRight);
   arrow_->setAnchorPoint({0.5F, 0});
   guide_->setName(kGuideName);
   bubble_->setName(kBubbleName);

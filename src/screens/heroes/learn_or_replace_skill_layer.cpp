@@ -185,7 +185,11 @@ void LearnOrReplaceSkillLayer::SelectCustomfunctino3(engine::Object* cell, int s
 
   model.pushSkillBookData(slot + 1, book->getUuid());
   if (const int left = model.decreaseMapSkillBookNum(book->getUuid()); left > 0) {
-    static_cast<Node*>(cell)->getChildByTag<engine::Label>(kTagBookCount)->setString(std::to_string(left));
+    // The count goes to the book's cell on the shelf: Replace, pressed by another finger during the pull, may have
+    // rebuilt the shelf, and the pulled cell is then no longer on it.
+    if (Node* shown = list_->getLayerForChild()->getChildByTag(book->getUuid())) {
+      shown->getChildByTag<engine::Label>(kTagBookCount)->setString(std::to_string(left));
+    }
   } else {
     model.removeObjectFromSkillBookArrayCopy(book);
     _reCreateSkillBookList();

@@ -89,6 +89,38 @@ TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
   EXPECT_EQ(heroModel().getCurrentHeroSkillId(1), kNewSkill);
 }
 
+// Pictures of equal depth draw in the order they were added: the panels, then the shelf, then the details and slots.
+TEST_F(Skills, AreBuiltInTheirOrder) {
+  tap("misStudyMenuItem");
+  auto* screen = waitFor<LearnOrReplaceSkillLayer>();
+  std::vector<std::string> added{"scale9SpriteBg",
+                                 "scale9SpriteLeftTop",
+                                 "scale9SpriteLeftBottom",
+                                 "scale9SpriteRight",
+                                 "scale9SpriteRightInside",
+                                 "LeftArrowSprite",
+                                 "RightArrowSprite",
+                                 "nameBackgroundSprite",
+                                 "newSprite",
+                                 "#28",
+                                 "tipLabel",
+                                 "SkillBookLabel",
+                                 "HaveStudySkillLabel",
+                                 "picBgSprite",
+                                 "sprIcon",
+                                 "nameLabel",
+                                 "SkillIntroduceLabel",
+                                 "#27"};
+  for (const char* stem : {"Skill%Shade", "SkillBookIconFrameSprite%", "Skill%BgSprite", "Skill%Label"}) {
+    for (char slot = '1'; slot <= '4'; ++slot) {
+      std::string name = stem;
+      name.replace(name.find('%'), 1, 1, slot);
+      added.push_back(name);
+    }
+  }
+  EXPECT_EQ(drawingOrder(screen, added), orderOfAdding(screen, added));
+}
+
 // The list tells of the book that a drop used up when the next book is pressed; the screen passes over that one notice.
 TEST_F(Skills, OneBookIsFramedAfterTheBooksAreRebuilt) {
   const auto book = [this](std::size_t index) { return findAll("SkillBookIconSprite").at(index); };

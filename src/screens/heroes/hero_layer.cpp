@@ -70,7 +70,7 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
 
   auto* menu = engine::Menu::createAtOrigin();
   grid_.build(layout_, this, menu, {this, &HeroLayer::menuSoldierPhalanx11MenuItemCallback});
-  skills_.build(layout_, this, menu, {kTagFirstSkill, kTagFirstSkillShade}, [this](int slot) {
+  skills_.addButtons(layout_, menu, kTagFirstSkill, [this](int slot) {
     switch (slot) {
       case 0:
         return menuSkill1MenuItemCallback();
@@ -82,6 +82,7 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
         return menuPhalanxMenuItemCallback();
     }
   });
+  skills_.addFrames(layout_, this, kTagFirstSkillShade);
   addButtons(menu);
   addChild(menu, 0, kTagMenu);
   addToastAndBusyIndicator(kTagToast, kTagBusy);

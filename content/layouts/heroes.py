@@ -2,6 +2,8 @@
 
 from baker.layout import *
 
+# Beneath the hero screen's menu, which lies at 0, and above its shade, which lies here too but comes first.
+UNDER_MENU = -1
 SKILL_BUTTONS = ["misSkill1MenuItem", "misSkill2MenuItem", "misSkill3MenuItem", "misPhalanxMenuItem"]
 ATTRIBUTE_SIGNS = {
     "CON": "sign_vitality",
@@ -26,7 +28,8 @@ def skill_slots(ui, centres):
 
 def hero_screen():
     ui = Layout("HeroLayer")
-    frame = ui.dialog("scale9SpriteBg", Box(6, 4, 788, 450))
+    # The panels and the cell backgrounds lie beneath the menu, which the backgrounds are added after.
+    frame = ui.dialog("scale9SpriteBg", Box(6, 4, 788, 450), z=UNDER_MENU)
     # The ribbon carries the title's words.
     ui.sprite("sprHeroTitle", "heroes_ribbon", frame.box.at(0.5, 1, dy=-4), z=1)
     ui.item("misCloseMenuItem", "close", (772, 446))
@@ -39,11 +42,11 @@ def hero_screen():
     ui.text("CurHeroIndexTextLabel", (150, 57), 13, MUTED)
     ui.bitmap("CurHeroIndexLabel", (150, 39), 19)
 
-    ui.inner("scale9SpriteSkillBg", Box(376, 344, 398, 76))
+    ui.inner("scale9SpriteSkillBg", Box(376, 344, 398, 76), z=UNDER_MENU)
     skill_slots(ui, [(418, 382), (484, 382), (550, 382), (628, 382)])
     ui.caption("StudyLabel", ui.button("misStudyMenuItem", (720, 382), size="small"), 16, child=False)
 
-    ui.inner("scale9SpritePhalanxBg", Box(376, 26, 398, 310))
+    ui.inner("scale9SpritePhalanxBg", Box(376, 26, 398, 310), z=UNDER_MENU)
     left, bottom, across, down, side = 398, 260, 96, 98, 62
     ui.strings(x=left, dx=across, y=bottom, dy=down)
     for row in range(3):
@@ -54,9 +57,9 @@ def hero_screen():
                 cell = Box.around(cell.at(0.5, 0.5, dy=-9), 80, 80)
                 ui.sprite("HeroSprite", "no_hero", cell, size=80, z=1)
                 ui.sprite("sprShade", "quality_1", cell, size=82, z=2)
-                ui.sprite("SoldierPhalanx22Sprite", "glow", cell, size=130)
+                ui.sprite("SoldierPhalanx22Sprite", "glow", cell, size=130, z=UNDER_MENU)
                 continue
-            ui.sprite(f"SoldierPhalanx{name}Sprite", "slot_add", cell, size=side)
+            ui.sprite(f"SoldierPhalanx{name}Sprite", "slot_add", cell, size=side, z=UNDER_MENU)
             ui.item(f"misSoldierPhalanx{name}MenuItem", "nothing", cell, size=side)
             ui.sprite(f"SoldierPhalanx{name}MenuItem", "nothing")
             ui.sprite(f"SoldierPhalanx{name}MenuItemSelected", "nothing")

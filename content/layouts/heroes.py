@@ -2,7 +2,7 @@
 
 from baker.layout import *
 
-# Beneath the hero screen's menu, which lies at 0, and above its shade, which lies here too but comes first.
+# Beneath a hero screen's menu, which lies at 0, and above its shade, which lies here too but comes first.
 UNDER_MENU = -1
 SKILL_BUTTONS = ["misSkill1MenuItem", "misSkill2MenuItem", "misSkill3MenuItem", "misPhalanxMenuItem"]
 ATTRIBUTE_SIGNS = {
@@ -121,12 +121,13 @@ def attribute_panel():
 
 def soldier_assignment():
     ui = Layout("SelectedSoldierLayer")
-    # The frame carries the title.
+    # The frame carries the title. The panels and the buttons' glows lie beneath the menu, which the glows are added
+    # after.
     frame = Box(80, 36, 640, 406)
-    ui.titled_dialog("scale9SpriteBg", frame, title="soldiers")
+    ui.titled_dialog("scale9SpriteBg", frame, title="soldiers", z=UNDER_MENU)
     ui.close("miscloseMenuItem", frame)
 
-    shelf = ui.inner("scale9SpriteLeft", Box(104, 60, 240, 344)).box
+    shelf = ui.inner("scale9SpriteLeft", Box(104, 60, 240, 344), z=UNDER_MENU).box
     window = shelf.inset(4, 30)
     ui.slide_list(window, (84, 116))
     ui.sprite("sprLeft", "arrow_up", shelf.at(0.5, 1, dy=-17))
@@ -141,8 +142,8 @@ def soldier_assignment():
     ui.sprite("sprTypeSoldierBg", "item_name_plate", (27.5, -10), size=(66, 17))
     ui.text("label", (27.5, -10), 11, bold=True)
 
-    ui.inner("scale9SpriteRight", Box(354, 212, 342, 192))
-    ui.inner("scale9SpriteRightInside", Box(354, 60, 342, 144))
+    ui.inner("scale9SpriteRight", Box(354, 212, 342, 192), z=UNDER_MENU)
+    ui.inner("scale9SpriteRightInside", Box(354, 60, 342, 144), z=UNDER_MENU)
     ui.bitmap("NameLabel", (372, 376), 24, align="left")
     for name, row in zip(("HP", "ATK", "DEF", "SoldierNum"), Box(372, 224, 184, 130).rows(4)):
         figure(ui, f"{name}NameLabel", f"{name}NumLabel", row, 18)
@@ -152,7 +153,7 @@ def soldier_assignment():
     ui.nine_slice("InputBackgroudSprite", "value_plate", Box(488, 164, 90, 28))
     ui.bitmap("SelectedNumLabel", (533, 178), 22)
     for side, x, picture in (("Left", 386, "minus"), ("Right", 664, "plus")):
-        ui.sprite(f"spr{side}BG", "glow", (x, 136), size=48, opacity=60)
+        ui.sprite(f"spr{side}BG", "glow", (x, 136), size=48, opacity=60, z=UNDER_MENU)
         ui.item(f"misSlider{side}MenuItem", picture, (x, 136))
     ui.item("misMaxMenuItem", "button_maximum", (450, 90))
     ui.button("misbianruMenuItem", (600, 90), "bianruBFM")

@@ -1,5 +1,6 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/common/tutorial/tutorial.h"
+#include "screens/heroes/selected_soldier_layer.h"
 #include "tests/heroes/hero_journey.h"
 #include "ui/dialogs/custom_dialog.h"
 
@@ -74,6 +75,39 @@ TEST_F(Formation, IsBuiltInItsOrder) {
   auto* screen = find<HeroLayer>();
   EXPECT_EQ(drawingOrder(screen, added), orderOfAdding(screen, added));
   EXPECT_LT(find("SoldierPhalanx11Sprite")->getZOrder(), screen->getChildByTag(65)->getZOrder());
+}
+
+TEST_F(Formation, SoldierAssignmentIsBuiltInItsOrder) {
+  signIn(Stage::Graduate, emptyFormations);
+  openHeroes();
+  tap("misSoldierPhalanx11MenuItem");
+  auto* dialog = waitFor<SelectedSoldierLayer>();
+  const std::vector<std::string> added{"scale9SpriteBg",
+                                       "scale9SpriteLeft",
+                                       "scale9SpriteRight",
+                                       "scale9SpriteRightInside",
+                                       "sprLeft",
+                                       "sprRight",
+                                       "#22",
+                                       "InputBackgroudSprite",
+                                       "NameLabel",
+                                       "NoEnoughEditSoldierLabel",
+                                       "HPNameLabel",
+                                       "ATKNameLabel",
+                                       "DEFNameLabel",
+                                       "SoldierNumNameLabel",
+                                       "SelectedNameLabel",
+                                       "HPNumLabel",
+                                       "ATKNumLabel",
+                                       "DEFNumLabel",
+                                       "SoldierNumNumLabel",
+                                       "SelectedNumLabel",
+                                       "#20",
+                                       "sprLeftBG",
+                                       "sprRightBG",
+                                       "#21"};
+  EXPECT_EQ(drawingOrder(dialog, added), orderOfAdding(dialog, added));
+  EXPECT_LT(find("sprLeftBG")->getZOrder(), dialog->getChildByTag(20)->getZOrder());
 }
 
 TEST_F(Formation, ExchangesSoldiersKeepsToTheLimitAndSurvivesAFailedSave) {

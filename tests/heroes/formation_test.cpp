@@ -1,5 +1,6 @@
 #include "screens/common/kit/format_text.h"
 #include "screens/common/tutorial/tutorial.h"
+#include "screens/heroes/hero_info_layer.h"
 #include "screens/heroes/selected_soldier_layer.h"
 #include "tests/heroes/hero_journey.h"
 #include "ui/dialogs/custom_dialog.h"
@@ -75,6 +76,26 @@ TEST_F(Formation, IsBuiltInItsOrder) {
   auto* screen = find<HeroLayer>();
   EXPECT_EQ(drawingOrder(screen, added), orderOfAdding(screen, added));
   EXPECT_LT(find("SoldierPhalanx11Sprite")->getZOrder(), screen->getChildByTag(65)->getZOrder());
+
+  // The attribute panel; of its figures only the level and the experience stand at depth 1.
+  std::vector<std::string> panelAdded{"scale9SpriteBg", "sprStateProtected", "sprStateInBattle", "sprStateAskTripod",
+                                      "NameBGSprite",   "headPicSprite",     "sprShade",         "NameLabel",
+                                      "HPLabel",        "HPNumLabel",        "soldierLabel",     "soldierNumLabel",
+                                      "nameNumLabel"};
+  for (const char* stem : {"CON", "LEAD", "Level", "STR", "INT", "EXP", "SP"}) {
+    panelAdded.push_back(stem + std::string("Label"));
+    panelAdded.push_back(stem + std::string("NumLabel"));
+  }
+  for (const char* name : {"CallBackLabel", "#31", "commonBarNodeExpBg", "commonBarNodeExp"}) {
+    panelAdded.emplace_back(name);
+  }
+  auto* panel = find<HeroInfoLayer>();
+  EXPECT_EQ(drawingOrder(panel, panelAdded), orderOfAdding(panel, panelAdded));
+  // By tag: the hit points' value and the strength's caption, the level's and the experience's values, the recall's
+  // caption.
+  for (const auto& [tag, z] : {std::pair{7, 0}, {18, 0}, {17, 1}, {23, 1}, {28, 1}}) {
+    EXPECT_EQ(panel->getChildByTag(tag)->getZOrder(), z) << tag;
+  }
 }
 
 TEST_F(Formation, SoldierAssignmentIsBuiltInItsOrder) {

@@ -134,7 +134,30 @@ TEST_F(Promotion, ReachesThePreviewedAttributesWithBoughtPureSpirit) {
   tap("misImprove");
   const std::string previewed = textOf("pTtfDestStr");
   EXPECT_NE(previewed, textOf("pTtfSourStr"));
+  // Pictures of equal depth draw in the order they were added; the glows, added after the menu, lie beneath it.
+  std::vector<std::string> added{"pBG",
+                                 "pBG2",
+                                 "pMenu",
+                                 "sprPureSpiritBG",
+                                 "sprPureSpiritIcon",
+                                 "pBMFontGrowth",
+                                 "pCommonBarNodeExpBg",
+                                 "pCommonBarNodeExp"};
+  for (const char* name : {"Vit", "Lead", "Str", "Int"}) {
+    for (const char* entry : {"pBMFont%", "pTtfSour%", "pTtf%Arrow", "pTtfDest%"}) {
+      std::string text = entry;
+      added.push_back(text.replace(text.find('%'), 1, name));
+    }
+  }
+  added.insert(added.end(), {"sprLeftBG", "sprRightBG"});
+  auto* promotion = find<HeroUpgradeLayer>();
+  EXPECT_EQ(drawingOrder(promotion, added), orderOfAdding(promotion, added));
   tap("pAddMenuItem");
+  auto* shop = waitFor<BuyPureSpiritDialog>();
+  const std::vector<std::string> form{"sprBg",          "sprIcon",       "sprNameBG",    "spiritName",
+                                      "UnitPriceBMF",   "UnitPriceIcon", "UnitPriceNum", "TotalPriceBMF",
+                                      "TotalPriceIcon", "TotalPriceNum", "sprCountBG"};
+  EXPECT_EQ(drawingOrder(shop, form), orderOfAdding(shop, form));
   tap("pMaxMenuItemSprite");
   EXPECT_EQ(textOf("TotalPriceNum"), "500");
   snapshot("hero_buy_pure_spirit");

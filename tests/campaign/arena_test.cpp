@@ -9,6 +9,7 @@
 #include "screens/common/kit/format_text.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
+#include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
 namespace {
@@ -52,6 +53,7 @@ TEST_F(Arena, AWonDuelTakesTheRivalsPlaceAndTheArenaLooksAgainOnce) {
 
   tap("PicFrameSpriteMis", 2);
   EXPECT_TRUE(shows(arenaText("AreYouSureToAttackHim")));
+  EXPECT_EQ(find<CustomDialog>()->getZOrder(), 0) << "the challenge lies at the scene's own depth, a purchase at 11";
   snapshot("arena_challenge");
   tap("misOkMenuItem");
   const FightState* fight = runningFight(*this);
@@ -83,6 +85,7 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
   for (const int price : {10, 15}) {
     tap("misIncreaseMenuItem");
     EXPECT_TRUE(shows(formatText(arenaText("SpendMoneyToIncreaseBattleCount"), {price})));
+    EXPECT_EQ(find<CustomDialog>()->getZOrder(), 11);
     tap("misOkMenuItem");
   }
   EXPECT_EQ(player().cash, cash - 25);

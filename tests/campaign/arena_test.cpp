@@ -94,7 +94,13 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
   EXPECT_EQ(textOf("pTtfMoney"), std::to_string(player().cash)) << "the city's panel shows what the fights cost";
 
   tap("misSelectedHeroMenuItem");
-  waitFor<ReSelectedMyHeroLayer>();
+  const engine::Node* change = waitFor<ReSelectedMyHeroLayer>();
+  // The arrows lie at the window's own depth, the left one at opening as the layout has it.
+  const engine::Node* left = change->getChildByTag(2);
+  EXPECT_EQ(left->getZOrder(), 0);
+  EXPECT_EQ(change->getChildByTag(3)->getZOrder(), 0);
+  EXPECT_EQ(left->isVisible(),
+            Layout("ReSelectedMyHeroLayerUIConfig.xml").sprite(nullptr, "sprArrowLeft")->isVisible());
   // The first of the player's heroes, with the names of the three skills that the sandbox gives her, a blank after
   // each.
   EXPECT_EQ(textOf("IntroduceNameLabel"), "Isaude");

@@ -8,6 +8,8 @@ LOW_FRAME = Box(20, 8, 760, 422)  # leaves room for tabs on its top edge
 # The leaderboards: the tabs of the five kinds on the top edge, the first three above the list, the own ranks beside it.
 ui = Layout("RankingListLayer")
 frame = ui.dialog("pBG", LOW_FRAME)
+ui.menu("pMenu")
+ui.menu("pRankingTypeMenu")
 for x, (name, picture) in zip(
     range(98, 760, 132),
     (

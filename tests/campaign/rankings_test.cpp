@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "data/hero_state.h"
 #include "fight/units/fight_hero.h"
 #include "fight_view/field/fight_unit_node.h"
@@ -46,6 +51,20 @@ TEST_F(Rankings, EachKindIsListedAndItsPagesLoadOnceEvenAfterAFailure) {
   openFunction("mitRanking");
   auto* screen = waitFor<RankingListLayer>();
   snapshot("ranking_list");
+  // The window's two menus are its layout's, and its own ranks come in their order: level, gold, deeds, campaign and
+  // victories over players.
+  const engine::Node* menu = find("pCancelMenuItem")->getParent();
+  const engine::Node* types = find("pLvRankingMenuItem")->getParent();
+  EXPECT_EQ(std::tuple(menu->getName(), menu->getTag(), menu->getZOrder()), std::tuple("pMenu", 8, 2));
+  EXPECT_EQ(std::tuple(types->getName(), types->getTag(), types->getZOrder()), std::tuple("pRankingTypeMenu", 9, 1));
+  const std::vector<std::string> ownRanks{
+      "pBMFontLMyLv",          "pTtfMyLvRank",  "pTtfLMyPrestige",  "pTtfMyPrestigeRank", "pTtfLMyAchievement",
+      "pTtfMyAchievementRank", "pTtfLMyBattle", "pTtfMyBattleRank", "pTtfLMyPVP",         "pTtfMyPVPRank"};
+  std::vector<std::string> added;
+  for (const engine::Node* child : screen->getChildren()) {
+    if (std::ranges::find(ownRanks, child->getName()) != ownRanks.end()) added.push_back(child->getName());
+  }
+  EXPECT_EQ(added, ownRanks);
   for (const char* tab :
        {"pCoinMenuItem", "pPVPMenuItem", "pAchievementMenuItem", "pBattleMenuItem", "pLvRankingMenuItem"}) {
     tap(tab);

@@ -113,6 +113,10 @@ TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   auto* screen = waitFor<FamousHeroLayer>();
   runFor(0.5f);  // the chosen hero steps onto the stage a moment after the list
   snapshot("famous_heroes");
+  const engine::Node* menu = find("pCancelMenuItem")->getParent();
+  const engine::Node* slots = find("pWeaponMenuItem")->getParent();
+  EXPECT_EQ(std::tuple(menu->getName(), menu->getTag(), menu->getZOrder()), std::tuple("pMenu", 9, 1));
+  EXPECT_EQ(std::tuple(slots->getName(), slots->getTag(), slots->getZOrder()), std::tuple("pHeroEquipmentMenu", 6, 10));
   EXPECT_EQ(lastField("get_general_rank", "page"), "1");
   scrollDown(kHeroList);
   scrollDown(kHeroList);
@@ -147,6 +151,13 @@ TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   snapshot("famous_heroes_equipment");
   runFor(3.2f);
   EXPECT_FALSE(find("pTtfHeroEquipInfo")) << "the pop-up closes by itself";
+  // The skills' pop-up, opened again, holds one name plate for each slot, the empty ones' too.
+  const std::vector<int>& skills = figureOf(*screen)->getVecSkillId();
+  ASSERT_TRUE(std::ranges::find(skills, 0) != skills.end()) << "a hero with an empty skill slot";
+  for (int press = 0; press < 3; ++press) tap("pSkillsMenuItem");
+  EXPECT_EQ(findAll("sprSkillNameBG").size(), std::min<std::size_t>(skills.size(), 4));
+  snapshot("famous_heroes_skills");
+  runFor(3.2f);
   tap("pCancelMenuItem");
   EXPECT_FALSE(find<FamousHeroLayer>());
 }

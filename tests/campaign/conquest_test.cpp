@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/base/boxed.h"
 #include "engine/scene/director.h"
@@ -253,7 +255,18 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   snapshot("conquest_own_state");
   const int coinBefore = player().coin;
   tap("mis_buy_marksman");
-  waitFor<AskTripodBuySoldierLayer>();
+  auto* purchase = waitFor<AskTripodBuySoldierLayer>();
+  // The arrows' glows, then the slider, then the buttons over them.
+  std::vector<std::string> drawn;
+  purchase->sortChildren();
+  for (const engine::Node* child : purchase->getChildren()) {
+    const int tag = child->getTag();
+    if (tag == 20 || tag == 25) drawn.push_back(tag == 20 ? "slider" : "buttons");
+    if (child->getName() == "sprite_left_background" || child->getName() == "sprite_right_background")
+      drawn.push_back(child->getName());
+  }
+  EXPECT_EQ(drawn,
+            (std::vector<std::string>{"sprite_left_background", "sprite_right_background", "slider", "buttons"}));
   for (int step = 0; step < 10; ++step) tap("mis_right_button");
   runFor(0.2f);
   snapshot("conquest_buy_soldiers");

@@ -59,7 +59,8 @@ bool AskTripodBuySoldierLayer::init() {
   const Layout layout(kLayoutFile, kSection);
   layout.addAll(this, {"scale9sprite_buy_soldier_background", "scale9sprite_buy_soldier_background_inside"});
   buildSoldier(layout);
-  auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
+  // The menu joins the dialog last, so that its buttons lie over their glows and the slider.
+  engine::Retained<engine::Menu> menu = engine::Menu::createAtOrigin();
   auto* down = layout.item(menu, "mis_left_button", [this] { count_ = std::max(0, count_ - 1); }, {.tag = kDownTag});
   // Both of its pictures point the other way; mirroring the button mirrors them about its middle.
   down->setScaleX(-down->getScaleX());
@@ -78,6 +79,7 @@ bool AskTripodBuySoldierLayer::init() {
   };
   engine::Node* buyButton = layout.button(menu, "mis_buy_soldier", buy, {.tag = kBuyTag});
   centered(layout.caption(buyButton, "bmf_buy_soldier", "BuySoldier", {1, kBuyCaptionTag}));
+  addTo(this, menu.get(), {.tag = kMenuTag});
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
   // Touches beneath would reach the state's own buy buttons, which change the kind that this dialog buys.

@@ -26,26 +26,26 @@ constexpr int kSecondsPerMinute = 60;
 
 enum Set { kBaseSet, kOwnSet, kProtectorSet };
 enum Tag {
-  kTagFoodIcon,
-  kTagFood,
-  kTagClose = 5,
-  kTagToast = 8,
-  kTagBusy,
-  kTagOwnPortrait,
-  kTagOwnFrame,
-  kTagOwnPlayerPlate,
-  kTagOwnHeroPlate,
-  kTagOwnHeroName,
-  kTagOwnPlayerName,
-  kTagOwnSoldiers,
-  kTagProtectorPortrait,
-  kTagProtectorFrame,
-  kTagProtectorHeroPlate,
-  kTagProtectorPlayerPlate,
-  kTagProtectorHeroName,
-  kTagOwnerName,
-  kTagProtectorSoldiers,
-  kTagProtectorWord,
+  kFoodIconTag,
+  kFoodTag,
+  kCloseTag = 5,
+  kToastTag = 8,
+  kBusyTag,
+  kHeroIconTag,
+  kHeroFrameTag,
+  kPlayerNamePlateTag,
+  kHeroNamePlateTag,
+  kHeroNameTag,
+  kPlayerNameTag,
+  kSoldiersTag,
+  kProtectorIconTag,
+  kProtectorFrameTag,
+  kProtectorNamePlateTag,
+  kOwnerNamePlateTag,
+  kProtectorNameTag,
+  kOwnerNameTag,
+  kProtectorSoldiersTag,
+  kProtectorWordsTag,
 };
 enum Update { kFightStarted = 1, kEditLoaded, kReloaded, kRecovered };
 
@@ -73,8 +73,8 @@ bool AskTripodPreFightingLayer::init() {
 void AskTripodPreFightingLayer::buildBase(const Layout& layout) {
   layout.addAll(this, {"scale9sprite_background", "scale9sprite_inside", "sprite_title_icon"});
   layout.caption(this, "bmf_need_food", "NeedFood");
-  layout.sprite(this, "sprite_need_food", {.tag = kTagFoodIcon});
-  food_ = layout.label(this, "label_need_food_number", {}, {.tag = kTagFood});
+  layout.sprite(this, "sprite_need_food", {.tag = kFoodIconTag});
+  food_ = layout.label(this, "label_need_food_number", {}, {.tag = kFoodTag});
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ});
   const auto recover = [this] {
     const HeroState* hero = chosenHero();
@@ -88,22 +88,22 @@ void AskTripodPreFightingLayer::buildBase(const Layout& layout) {
   layout.button(menu, "mis_edit", edit, "bmf_edit", "Edit");
   const auto choose = [this] { addTo(this, AskTripodPreFightingSelectedHeroLayer::create(), {kPickerZ}); };
   layout.button(menu, "mis_selected_hero", choose, "bmf_selected_hero", "SelectedHero");
-  layout.button(menu, "mis_close", [this] { close(); }, {.tag = kTagClose});
+  layout.button(menu, "mis_close", [this] { close(); }, {.tag = kCloseTag});
   Node* start = layout.item(menu, "mis_start_fighting", [this] { this->start(); });
   centered(layout.caption(start, "bmf_start_fighting", "StartBattle"));
-  addToast({kTopZ, kTagToast});
-  addBusyIndicator({kTopZ, kTagBusy});
+  addToast({kTopZ, kToastTag});
+  addBusyIndicator({kTopZ, kBusyTag});
 }
 
 void AskTripodPreFightingLayer::buildOwnSide(const Layout& layout) {
-  heroIcon_ = layout.icon(this, "sprite_my_hero_icon", kNoHeroPicture, {.tag = kTagOwnPortrait});
-  layout.sprite(this, "sprite_my_hero_frame", {.tag = kTagOwnFrame});
-  layout.add(this, "sprite_my_player_name_background", {.tag = kTagOwnPlayerPlate});
-  layout.add(this, "sprite_my_hero_name_background", {.tag = kTagOwnHeroPlate});
-  heroName_ = layout.label(this, "label_my_hero_name", {}, {.tag = kTagOwnHeroName});
-  playerName_ = layout.label(this, "label_my_player_name", {}, {.tag = kTagOwnPlayerName});
+  heroIcon_ = layout.icon(this, "sprite_my_hero_icon", kNoHeroPicture, {.tag = kHeroIconTag});
+  layout.add(this, "sprite_my_hero_frame", {.tag = kHeroFrameTag});
+  layout.add(this, "sprite_my_player_name_background", {.tag = kPlayerNamePlateTag});
+  layout.add(this, "sprite_my_hero_name_background", {.tag = kHeroNamePlateTag});
+  heroName_ = layout.label(this, "label_my_hero_name", {}, {.tag = kHeroNameTag});
+  playerName_ = layout.label(this, "label_my_player_name", {}, {.tag = kPlayerNameTag});
   layout.caption(this, "bmf_my_hero_soldier_number_name", "SoldierNumber");
-  soldiers_ = layout.label(this, "label_my_hero_soldier_number", "0", {.tag = kTagOwnSoldiers});
+  soldiers_ = layout.label(this, "label_my_hero_soldier_number", "0", {.tag = kSoldiersTag});
   showFood(false);
   showOwnHero();
 }
@@ -112,19 +112,18 @@ void AskTripodPreFightingLayer::buildProtector(const Layout& layout) {
   const Dictionary* record = model().GetStateInfo();
   const auto type = Model::GetIntValue(record, "general_type");
   const HeroInfo* hero = type ? GameInfo::sharedInfo()->getHeroInfo(*type) : nullptr;
-  layout.icon(this, "sprite_protect_hero_icon", hero ? hero->getPicture() : kNoHeroPicture,
-              {.tag = kTagProtectorPortrait});
-  layout.sprite(this, "sprite_protect_hero_frame", {.tag = kTagProtectorFrame});
-  layout.add(this, "sprite_protect_hero_name_background", {.tag = kTagProtectorHeroPlate});
-  layout.add(this, "sprite_protect_player_name_background", {.tag = kTagProtectorPlayerPlate});
+  layout.icon(this, "sprite_protect_hero_icon", hero ? hero->getPicture() : kNoHeroPicture, {.tag = kProtectorIconTag});
+  layout.add(this, "sprite_protect_hero_frame", {.tag = kProtectorFrameTag});
+  layout.add(this, "sprite_protect_hero_name_background", {.tag = kProtectorNamePlateTag});
+  layout.add(this, "sprite_protect_player_name_background", {.tag = kOwnerNamePlateTag});
   layout.add(this, "sprite_protect_hero_word_background");
-  layout.label(this, "label_protect_hero_name", hero ? hero->getName() : "", {.tag = kTagProtectorHeroName});
-  layout.label(this, "label_protect_player_name", ownerName("AskTripodLayer"), {.tag = kTagOwnerName});
+  layout.label(this, "label_protect_hero_name", hero ? hero->getName() : "", {.tag = kProtectorNameTag});
+  layout.label(this, "label_protect_player_name", ownerName("AskTripodLayer"), {.tag = kOwnerNameTag});
   layout.caption(this, "bmf_protect_hero_soldier_number_name", "SoldierNumber");
   const auto soldiers = Model::GetIntValue(record, "soldier_num");
   layout.label(this, "label_protect_hero_soldier_number", soldiers ? std::to_string(*soldiers) : "?",
-               {.tag = kTagProtectorSoldiers});
-  layout.caption(this, "label_protect_hero_word", "ProtectHeroWord", {.tag = kTagProtectorWord});
+               {.tag = kProtectorSoldiersTag});
+  layout.caption(this, "label_protect_hero_word", "ProtectHeroWord", {.tag = kProtectorWordsTag});
   if (!hero || !soldiers) showTip(languageText("AskTripodLayer", "OccupyHeroDataError"));
 }
 

@@ -334,6 +334,8 @@ void RandomPlayer::pursueAim() {
         journey_.tap(list->getMenuItemByIndex(row));
       }
       if (!journey_.find("pReplyMenuItem")) break;
+      // The gate's news may have come while the rows were read.
+      readNotices();
       journey_.tap("pReplyMenuItem");
       if (!shown<SendEmailDialog>()) break;
       journey_.tapAt(kLetterTitle);

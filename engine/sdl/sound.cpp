@@ -16,6 +16,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/system/sound_bytes.h"
 
 namespace engine {
 namespace {
@@ -38,20 +39,6 @@ void silenceSoundDriver() {
   void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
   if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreComplaint);
 }
-
-// The bytes as the sound library's reader reads a file.
-struct SoundBytes {
-  std::string_view bytes;
-  std::size_t place = 0;
-
-  static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
-    auto& sound = *static_cast<SoundBytes*>(source);
-    const std::size_t taken = size == 0 ? 0 : std::min(count, (sound.bytes.size() - sound.place) / size);
-    std::memcpy(into, sound.bytes.data() + sound.place, taken * size);
-    sound.place += taken * size;
-    return taken;
-  }
-};
 
 void appendLittleEndian(std::string& to, std::uint32_t value, int bytes) {
   for (int index = 0; index < bytes; ++index) to += static_cast<char>((value >> (8 * index)) & 0xFF);

@@ -26,7 +26,8 @@ bool UpdaterMeta::load() {
       version_ = before;
       versionSuffix_ = after;
     } else {
-      entries_[before] = {before, kvo::from_string<unsigned>(after)};
+      // The digits that begin it, and no sign or space before them.
+      entries_[before] = {before, kvo::from_string<unsigned>(after.substr(0, after.find_first_not_of("0123456789")))};
     }
   }
   return true;

@@ -71,11 +71,12 @@ TEST(UpdateRecord, IsRewrittenAfterEachActionAndReportsAFailedSave) {
   EXPECT_FALSE(record.load());
   EXPECT_EQ(record.getVersion(), "0");
 
-  engine::files::writeAtomically(path, "12,x\na/b.png,17x\nno comma\ngone,3");
+  // A version is the digits that begin the text after the comma: none, a sign or a space first, reads as 0.
+  engine::files::writeAtomically(path, "12,x\na/b.png,17x\nno comma\ngone,3\nminus,-5\nspaced, 7");
   ASSERT_TRUE(record.load());
   EXPECT_TRUE(record.action({{"gone"}, Action::Forget}));
   EXPECT_TRUE(record.action({{"new", 4'000'000'000}, Action::DownloadNew}));
-  EXPECT_EQ(readPath(path), "12,x\na/b.png,17\nnew,4000000000\n");
+  EXPECT_EQ(readPath(path), "12,x\na/b.png,17\nminus,0\nnew,4000000000\nspaced,0\n");
 
   record.setSaveFileName(path + "/below a file");
   EXPECT_FALSE(record.action({{"new"}, Action::Forget}));

@@ -27,6 +27,7 @@
 #include "engine/graphics/property_list.h"
 #include "engine/graphics/sprite_frame.h"
 #include "engine/system/sound.h"
+#include "engine/system/sound_bytes.h"
 #include "platform/ini_file.h"
 #include "platform/kvo_curl.h"
 #include "platform/utf8.h"
@@ -166,20 +167,6 @@ std::optional<std::string> sheetFault(const std::string& name, const std::string
   return std::nullopt;
 }
 
-// The bytes as the sound library's reader reads a file.
-struct SoundBytes {
-  std::string_view bytes;
-  std::size_t place = 0;
-
-  static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
-    auto& sound = *static_cast<SoundBytes*>(source);
-    const std::size_t taken = size == 0 ? 0 : std::min(count, (sound.bytes.size() - sound.place) / size);
-    std::memcpy(into, sound.bytes.data() + sound.place, taken * size);
-    sound.place += taken * size;
-    return taken;
-  }
-};
-
 // Whether the last whole page of the stream ends it: a stream cut short on its way, at a page's end, still decodes to
 // the end of what it holds, and only the missing mark tells that its end is gone.
 bool endsWithItsLastPage(std::string_view bytes) {
@@ -216,10 +203,10 @@ bool isMusic(const std::string& name) {
 // plays of it: an effect within engine::Sound::kLongestEffectSeconds, and music within kCheckedSoundSamples, which
 // bound the check's work whatever the file states.
 std::optional<std::string> soundFault(const std::string& name, std::string_view bytes) {
-  SoundBytes source{bytes};
+  engine::SoundBytes source{bytes};
   OggVorbis_File sound;
   // Read straight through, as no seek is offered.
-  if (ov_open_callbacks(&source, &sound, nullptr, 0, {SoundBytes::read, nullptr, nullptr, nullptr}) != 0) {
+  if (ov_open_callbacks(&source, &sound, nullptr, 0, {engine::SoundBytes::read, nullptr, nullptr, nullptr}) != 0) {
     return "is not a sound";
   }
   constexpr int kSampleBytes = 2;

@@ -30,14 +30,21 @@ final class PlayerFile {
       return bytes;
     }
     // Renamed, not copied: the file may be as large as the disk allows, and the next start pays nothing for it.
+    keepAside(file, file + " is larger than " + limit + " bytes, so it is damaged", "it is left unread");
+    return null;
+  }
+
+  /**
+   * Renames the damaged file as {@link #keptAside} names it (replacing one kept before), with a warning that tells why
+   * ({@code damaged}) and what follows ({@code outcome}).
+   */
+  static void keepAside(Path file, String damaged, String outcome) {
     Path aside = keptAside(file);
-    String damaged = file + " is larger than " + limit + " bytes, so it is damaged";
     try {
       Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
-      Log.warn(damaged + "; it is kept as " + aside + " and left unread");
+      Log.warn(damaged + "; it is kept as " + aside + " and " + outcome);
     } catch (IOException problem) {
-      Log.warn(damaged + "; it is left unread (" + problem.getMessage() + ")");
+      Log.warn(damaged + "; " + outcome + " (" + problem.getMessage() + ")");
     }
-    return null;
   }
 }

@@ -46,14 +46,9 @@ public final class PreferenceStore {
     // every change would be refused: the game writes no such file. The store starts anew.
     if (stored().length > LARGEST_FILE) {
       values.clear();
-      Path aside = PlayerFile.keptAside(file);
-      String damaged = file + " could not be written back within " + LARGEST_FILE + " bytes, so it is damaged";
-      try {
-        Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
-        Log.warn(damaged + "; it is kept as " + aside + " and the preferences start empty");
-      } catch (IOException problem) {
-        Log.warn(damaged + "; the preferences start empty (" + problem.getMessage() + ")");
-      }
+      PlayerFile.keepAside(file,
+          file + " could not be written back within " + LARGEST_FILE + " bytes, so it is damaged",
+          "the preferences start empty");
     }
   }
 

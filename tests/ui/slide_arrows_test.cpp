@@ -145,16 +145,17 @@ class ArrowsOfScreens : public HeroJourney, public testing::WithParamInterface<R
   }
 
   void happen(engine::Node& screen, Event event) {
-    // Farther than the longest list; shorter than a cell, past the ten points that a snap forgives.
-    constexpr float kAllTheWay = 150, kCellsTimes = 3, kOneCell = 30;
+    // Three long drags go farther than the longest list; a short one goes past the ten points that a snap forgives
+    // and less than a cell, so that the list snaps on by one.
+    constexpr float kLongDrag = 150, kShortDrag = 30;
+    constexpr int kLongDrags = 3;
     switch (event) {
       case Event::kToStart:
       case Event::kToEnd:
-        for (int times = 0; times < kCellsTimes; ++times)
-          slide(screen, event == Event::kToEnd ? kAllTheWay : -kAllTheWay);
+        for (int drags = 0; drags < kLongDrags; ++drags) slide(screen, event == Event::kToEnd ? kLongDrag : -kLongDrag);
         break;
       case Event::kOnward:
-        slide(screen, kOneCell);
+        slide(screen, kShortDrag);
         break;
       case Event::kTapFemale:
         tap("mitFemale");

@@ -117,18 +117,25 @@ TEST_F(Chat, ABlankLineIsRefusedAndANameInTheListIsWrittenTo) {
   EXPECT_EQ(sent("get_announcement"), 1u);
 }
 
-// An announcement of another type names no player, so its name is no link; a short list leaves the bar at the bottom.
-TEST_F(Chat, AnAnnouncementOfAnotherTypeIsNoLink) {
+// An announcement of another type names no player: its name is a link that answers nothing. A short list leaves the bar
+// at the bottom.
+TEST_F(Chat, AnAnnouncementOfAnotherTypeIsALinkToNobody) {
   openChat(1, [&] {
     server->inject("get_announcement",
                    Fault::answer(R"({"errorcode":2,"index":1,"announcements":[{"id":99,"type":2,"send_date":5,)"
                                  R"("weight":1,"period_to":2000000000,"loop":1,"content":"Market day!"}]})"));
   });
   EXPECT_TRUE(shows("Market day!"));
+  engine::TextItem* herald = nullptr;
   for (engine::Node* link : find<PartialTouchMenu>()->getChildren()) {
-    EXPECT_NE(static_cast<engine::TextItem*>(link)->getLabel()->getString(), "[Herald]: ");
+    auto* item = static_cast<engine::TextItem*>(link);
+    if (item->getLabel()->getString() == "[Herald]: ") herald = item;
   }
+  ASSERT_TRUE(herald);
   EXPECT_EQ(find("sprScrollBar")->getPositionY(), ChatLayer::kScrollBarBottom.y);
+  EXPECT_FALSE(herald->isEnabled());
+  tap(herald);
+  EXPECT_FALSE(find<SendEmailDialog>());
 }
 
 // Links that the list has scrolled away are dead, and pulling the newest line up asks at once.

@@ -44,8 +44,8 @@ DailyRewardLayer::DailyRewardLayer(int loginDays, int vipLevel, int salary, cons
   layout_.sprite(this, "sprIcon", {3});
   layout_.sprite(this, "sprRewardBG");
   addSalary(salary, rankTitle);
-  addLoginGift(loginDays);
-  addVipGift(vipLevel);
+  addTiles(loginDays, vipLevel);
+  addGifts(loginDays, vipLevel);
   addBusyIndicator({7, kTagBusy});
   addToast({6, kTagToast});
   makeModal();
@@ -57,10 +57,9 @@ void DailyRewardLayer::addSalary(int salary, const std::string& rankTitle) {
   layout_.sprite(this, "sprSalary");
 }
 
-void DailyRewardLayer::addLoginGift(int loginDays) {
+void DailyRewardLayer::addTiles(int loginDays, int vipLevel) {
   const std::string days = loginDays > kRewardedDays ? layout_.text("tip_5") : std::to_string(loginDays);
   layout_.label(this, "pBMFontDailyRewardTip", layout_.text("tip_3") + days + layout_.text("tip_4"));
-
   const int today = std::min(loginDays, kRewardedDays);
   for (int day = 1; day <= kRewardedDays; ++day) {
     Node* tile = addTile("sprFrame", "sprRewardIcon", "u_07_76_0" + std::to_string(day - 1) + ".png", day == today);
@@ -69,16 +68,17 @@ void DailyRewardLayer::addLoginGift(int loginDays) {
     centreAcross(
         layout_.label(tile, "pBMFontTip", layout_.text("tip_6") + std::to_string(day) + layout_.text("tip_7")));
   }
-  layout_.caption(this, "pTtfTip1", "tip_9");
-  addDescription(giftDescription(kLoginGiftBase + today), kLoginGiftPlace);
-}
-
-void DailyRewardLayer::addVipGift(int vipLevel) {
   const bool isVip = vipLevel >= 1;
   const std::string picture = "u_07_77_0" + std::to_string(isVip ? vipLevel - 1 : 0) + ".png";
   centreAcross(layout_.icon(addTile("sprVipFrame", "sprVipIcon", picture, isVip), "sprVipIcon2", vipIcon(vipLevel)));
+}
+
+// Past the fifth day the fifth day's gift is described: the ids after it are the VIP levels' gifts.
+void DailyRewardLayer::addGifts(int loginDays, int vipLevel) {
+  layout_.caption(this, "pTtfTip1", "tip_9");
+  addDescription(giftDescription(kLoginGiftBase + std::min(loginDays, kRewardedDays)), kLoginGiftPlace);
   layout_.caption(this, "pTtfTip2", "tip_10");
-  addDescription(isVip ? giftDescription(kVipGiftBase + vipLevel) : layout_.text("tip_11"), kVipGiftPlace);
+  addDescription(vipLevel >= 1 ? giftDescription(kVipGiftBase + vipLevel) : layout_.text("tip_11"), kVipGiftPlace);
 }
 
 engine::Node* DailyRewardLayer::addTile(const char* frameEntry, const char* iconEntry, const std::string& picture,

@@ -14,8 +14,10 @@ class DailyRewardLayer : public Screen {
 
  private:
   void addSalary(int salary, const std::string& rankTitle);
-  void addLoginGift(int loginDays);
-  void addVipGift(int vipLevel);
+  /// The five days, the one of today marked, and the VIP level's tile.
+  void addTiles(int loginDays, int vipLevel);
+  /// What today's login and the VIP level bring.
+  void addGifts(int loginDays, int vipLevel);
   /// A frame around a gift's picture, which is lit and bordered when the player gets it today.
   Node* addTile(const char* frameEntry, const char* iconEntry, const std::string& picture, bool earned);
   void addDescription(const std::string& text, engine::Point topLeft);

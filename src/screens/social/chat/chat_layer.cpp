@@ -172,10 +172,9 @@ void ChatLayer::_updateByVecMessage(engine::Array* messages) {
                                            engine::HAlign::Left);
     text->setPosition({0, height});
     engine::Node* nameNode = nullptr;
-    if (message->getMsgType() == kSystemMessage || !chat) {
-      // An announcement names nobody who could be written to.
+    if (message->getMsgType() == kSystemMessage) {
       auto* label = engine::FontLabel::create(name, "", kFontSize);
-      label->setColor(message->getMsgType() == kSystemMessage ? kSystemColor : kNameColor);
+      label->setColor(kSystemColor);
       label->setAnchorPoint({0, 0});
       label->setPosition({0, height});
       container->addChild(label);
@@ -186,9 +185,11 @@ void ChatLayer::_updateByVecMessage(engine::Array* messages) {
       link->setPosition({0, height});
       link->setColor(kNameColor);
       menu->addChild(link, 1, nextTag);
-      links_[nextTag++] = {chat->getPlayerID(), message->getSenderName()};
-      if (chat->getPlayerID() == GameState::shareState()->getPlayerId()) {
-        // One's own name looks like the others' but does not react.
+      // An announcement names nobody who could be written to, and one's own name nobody else: such a link looks like
+      // the others but does not react.
+      if (chat) links_[nextTag] = {chat->getPlayerID(), message->getSenderName()};
+      ++nextTag;
+      if (!chat || chat->getPlayerID() == GameState::shareState()->getPlayerId()) {
         link->setEnabled(false);
         link->getLabel()->setColor(kNameColor);
       }

@@ -137,11 +137,10 @@ engine::Node* ShopLayer::createSprite(const ShopState& entry) const {
   const std::string name = kvo::UIUtilities::getProperString(good.getName(), kCellNameLength);
   layout_.label(cell, "pTtfName", name)->setColor(good.getColor());
   layout_.icon(cell, "sprCashIcon", currency.icon);
-  layout_.label(cell, "pTtfPrice", std::to_string(currency.priceOf(entry)));
-
   const int special = entry.getSpecial();
   if (special >= 1 && special <= std::ssize(kCornerMarks))
     layout_.icon(cell, "sprSpecialIcon", kCornerMarks[special - 1]);
+  layout_.label(cell, "pTtfPrice", std::to_string(currency.priceOf(entry)));
   if (special == kLimitedStock) {
     Node* count = layout_.label(cell, "pBMFontCount", std::to_string(entry.getReserve()));
     if (entry.getReserve() == 0) {

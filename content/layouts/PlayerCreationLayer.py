@@ -32,7 +32,8 @@ for item, label, icon, picture, x in [
     ("mitFemale", "FeMaleBMF", "sprFeMaleIcon", "gender_female", 620),
 ]:
     ui.tab(item, (x, well.top + 18), label, "wide")
-    ui.sprite(icon, picture, (x - 46, well.top + 17))
+    # Over the tab, which the menu added after it holds.
+    ui.sprite(icon, picture, (x - 46, well.top + 17), z=1)
 ui.slide_list(Box(396, 204, 296, 84), (CELL, CELL))
 ui.strings(ios_scale=1)
 ui.sprite("sprLeft", "arrow_left", (388, 246), 22, visible=False)

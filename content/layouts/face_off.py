@@ -132,7 +132,7 @@ def hero_picker(screen, names, figure_names, scale=None):
     ui.close(close, frame)
     ui.button(ok, (400, 74), "OKBMF")
     ui.slide_list(Box(126, 278, 548, 146), (90, 118))
-    ui.sprite(left, "arrow_left", row.at(0, 0.5, 18, 12))
+    ui.sprite(left, "arrow_left", row.at(0, 0.5, 18, 12), visible=False)
     ui.sprite(right, "arrow_right", row.at(1, 0.5, -18, 12))
     ui.sprite(plate, "header", figures.at(0.5, 1, dy=-22), scale=(1.6, 1))
     ui.text(name, figures.at(0.5, 1, dy=-22), 22, bold=True)

@@ -2,6 +2,8 @@
 
 from baker.layout import *
 
+# Beneath a hero screen's menu, which lies at 0, and above its shade, which lies here too but comes first.
+UNDER_MENU = -1
 SKILL_BUTTONS = ["misSkill1MenuItem", "misSkill2MenuItem", "misSkill3MenuItem", "misPhalanxMenuItem"]
 ATTRIBUTE_SIGNS = {
     "CON": "sign_vitality",
@@ -26,7 +28,8 @@ def skill_slots(ui, centres):
 
 def hero_screen():
     ui = Layout("HeroLayer")
-    frame = ui.dialog("scale9SpriteBg", Box(6, 4, 788, 450))
+    # The panels and the cell backgrounds lie beneath the menu, which the backgrounds are added after.
+    frame = ui.dialog("scale9SpriteBg", Box(6, 4, 788, 450), z=UNDER_MENU)
     # The ribbon carries the title's words.
     ui.sprite("sprHeroTitle", "heroes_ribbon", frame.box.at(0.5, 1, dy=-4), z=1)
     ui.item("misCloseMenuItem", "close", (772, 446))
@@ -39,11 +42,11 @@ def hero_screen():
     ui.text("CurHeroIndexTextLabel", (150, 57), 13, MUTED)
     ui.bitmap("CurHeroIndexLabel", (150, 39), 19)
 
-    ui.inner("scale9SpriteSkillBg", Box(376, 344, 398, 76))
+    ui.inner("scale9SpriteSkillBg", Box(376, 344, 398, 76), z=UNDER_MENU)
     skill_slots(ui, [(418, 382), (484, 382), (550, 382), (628, 382)])
     ui.caption("StudyLabel", ui.button("misStudyMenuItem", (720, 382), size="small"), 16, child=False)
 
-    ui.inner("scale9SpritePhalanxBg", Box(376, 26, 398, 310))
+    ui.inner("scale9SpritePhalanxBg", Box(376, 26, 398, 310), z=UNDER_MENU)
     left, bottom, across, down, side = 398, 260, 96, 98, 62
     ui.strings(x=left, dx=across, y=bottom, dy=down)
     for row in range(3):
@@ -54,9 +57,9 @@ def hero_screen():
                 cell = Box.around(cell.at(0.5, 0.5, dy=-9), 80, 80)
                 ui.sprite("HeroSprite", "no_hero", cell, size=80, z=1)
                 ui.sprite("sprShade", "quality_1", cell, size=82, z=2)
-                ui.sprite("SoldierPhalanx22Sprite", "glow", cell, size=130)
+                ui.sprite("SoldierPhalanx22Sprite", "glow", cell, size=130, z=UNDER_MENU)
                 continue
-            ui.sprite(f"SoldierPhalanx{name}Sprite", "slot_add", cell, size=side)
+            ui.sprite(f"SoldierPhalanx{name}Sprite", "slot_add", cell, size=side, z=UNDER_MENU)
             ui.item(f"misSoldierPhalanx{name}MenuItem", "nothing", cell, size=side)
             ui.sprite(f"SoldierPhalanx{name}MenuItem", "nothing")
             ui.sprite(f"SoldierPhalanx{name}MenuItemSelected", "nothing")
@@ -118,12 +121,13 @@ def attribute_panel():
 
 def soldier_assignment():
     ui = Layout("SelectedSoldierLayer")
-    # The frame carries the title.
+    # The frame carries the title. The panels and the buttons' glows lie beneath the menu, which the glows are added
+    # after.
     frame = Box(80, 36, 640, 406)
-    ui.titled_dialog("scale9SpriteBg", frame, title="soldiers")
+    ui.titled_dialog("scale9SpriteBg", frame, title="soldiers", z=UNDER_MENU)
     ui.close("miscloseMenuItem", frame)
 
-    shelf = ui.inner("scale9SpriteLeft", Box(104, 60, 240, 344)).box
+    shelf = ui.inner("scale9SpriteLeft", Box(104, 60, 240, 344), z=UNDER_MENU).box
     window = shelf.inset(4, 30)
     ui.slide_list(window, (84, 116))
     ui.sprite("sprLeft", "arrow_up", shelf.at(0.5, 1, dy=-17))
@@ -138,8 +142,8 @@ def soldier_assignment():
     ui.sprite("sprTypeSoldierBg", "item_name_plate", (27.5, -10), size=(66, 17))
     ui.text("label", (27.5, -10), 11, bold=True)
 
-    ui.inner("scale9SpriteRight", Box(354, 212, 342, 192))
-    ui.inner("scale9SpriteRightInside", Box(354, 60, 342, 144))
+    ui.inner("scale9SpriteRight", Box(354, 212, 342, 192), z=UNDER_MENU)
+    ui.inner("scale9SpriteRightInside", Box(354, 60, 342, 144), z=UNDER_MENU)
     ui.bitmap("NameLabel", (372, 376), 24, align="left")
     for name, row in zip(("HP", "ATK", "DEF", "SoldierNum"), Box(372, 224, 184, 130).rows(4)):
         figure(ui, f"{name}NameLabel", f"{name}NumLabel", row, 18)
@@ -149,7 +153,7 @@ def soldier_assignment():
     ui.nine_slice("InputBackgroudSprite", "value_plate", Box(488, 164, 90, 28))
     ui.bitmap("SelectedNumLabel", (533, 178), 22)
     for side, x, picture in (("Left", 386, "minus"), ("Right", 664, "plus")):
-        ui.sprite(f"spr{side}BG", "glow", (x, 136), size=48, opacity=60)
+        ui.sprite(f"spr{side}BG", "glow", (x, 136), size=48, opacity=60, z=UNDER_MENU)
         ui.item(f"misSlider{side}MenuItem", picture, (x, 136))
     ui.item("misMaxMenuItem", "button_maximum", (450, 90))
     ui.button("misbianruMenuItem", (600, 90), "bianruBFM")

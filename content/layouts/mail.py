@@ -71,14 +71,15 @@ ui.close("pCancelMenuItem", frame)
 ui.scroll_menu("pFriendMenu", Box(76, 158, 304, 240), rows=4)
 ui.sprite("sprArrowUp", "arrow_up", friends.at(0.5, 1, dy=-8), size=22, visible=False)
 ui.sprite("sprArrowDown", "arrow_down", friends.at(0.5, 0, dy=8), size=22, visible=False)
-# The code's entries: the name filter at (140, 107, 205, 27), the title at (523, 314, 135, 22) and the text at
-# (453, 100, 190, 190).
-ui.nine_slice("sprInputFriendNameBG", "input_box", Box(136, 104, 213, 33))
+# The code opens the keyboards by the rectangles (140, 107, 205, 27), (523, 314, 135, 22) and (453, 100, 190, 190);
+# the name's text stands on (151, 100), the title's on (532, 305), and the letter's hangs from (453, 288). Each box
+# holds its text and its rectangle.
+ui.nine_slice("sprInputFriendNameBG", "input_box", Box(136, 96, 222, 40))
 ui.button("pSearchMenuItem", (404, 120), "pBMFontSearch", size="small")
 ui.bitmap("pBMFontNameTitle", (456, 370), 18, CAPTION_FONT, align="left")
 ui.text("pTtfName", (500, 370), 18, VALUE, "left", bold=True)
 ui.bitmap("pBMFontTitle", (456, 325), 18, CAPTION_FONT, align="left")
-ui.nine_slice("sprTitleBG", "input_box", Box(519, 311, 143, 28))
+ui.nine_slice("sprTitleBG", "input_box", Box(519, 301, 152, 39))
 ui.nine_slice("sprContentBG", "input_box", Box(449, 96, 198, 198))
 ui.button("pSendMenuItem", (600, 72), "pBMFontSendEmail", size="small")
 # A row.

@@ -8,6 +8,8 @@ LOW_FRAME = Box(20, 8, 760, 422)  # leaves room for tabs on its top edge
 # The leaderboards: the tabs of the five kinds on the top edge, the first three above the list, the own ranks beside it.
 ui = Layout("RankingListLayer")
 frame = ui.dialog("pBG", LOW_FRAME)
+ui.menu("pMenu")
+ui.menu("pRankingTypeMenu")
 for x, (name, picture) in zip(
     range(98, 760, 132),
     (
@@ -67,6 +69,8 @@ ui.text("pTtfValue", (428, 16), 16, VALUE, align="right", bold=True)
 ui = Layout("FamousHeroLayer")
 frame = ui.dialog("pBG", LOW_FRAME)
 ui.sprite("sprBGHead", "famous_ribbon", LOW_FRAME.at(0.5, 1, dy=-2), z=2)
+ui.menu("pMenu")
+ui.menu("pHeroEquipmentMenu")
 ui.close("pCancelMenuItem", frame)
 ui.nine_slice("pBG2", "famous_stage", Box(34, 130, 248, 270))
 ui.inner("pBG3", Box(294, 80, 470, 330))

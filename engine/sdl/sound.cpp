@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -34,6 +39,82 @@ void silenceSoundDriver() {
   if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreComplaint);
 }
 
+// The bytes as the sound library's reader reads a file.
+struct SoundBytes {
+  std::string_view bytes;
+  std::size_t place = 0;
+
+  static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
+    auto& sound = *static_cast<SoundBytes*>(source);
+    const std::size_t taken = size == 0 ? 0 : std::min(count, (sound.bytes.size() - sound.place) / size);
+    std::memcpy(into, sound.bytes.data() + sound.place, taken * size);
+    sound.place += taken * size;
+    return taken;
+  }
+};
+
+void appendLittleEndian(std::string& to, std::uint32_t value, int bytes) {
+  for (int index = 0; index < bytes; ++index) to += static_cast<char>((value >> (8 * index)) & 0xFF);
+}
+
+// The samples as a WAV file of 16-bit samples, which the mixer converts for the device as it loads it.
+std::string asWave(const std::string& samples, int channels, long rate) {
+  constexpr int kSampleBytes = 2;
+  constexpr std::uint32_t kHeaderRest = 36;
+  std::string wave = "RIFF";
+  appendLittleEndian(wave, kHeaderRest + static_cast<std::uint32_t>(samples.size()), 4);
+  wave += "WAVEfmt ";
+  appendLittleEndian(wave, 16, 4);
+  appendLittleEndian(wave, 1, 2);
+  appendLittleEndian(wave, static_cast<std::uint32_t>(channels), 2);
+  appendLittleEndian(wave, static_cast<std::uint32_t>(rate), 4);
+  appendLittleEndian(wave, static_cast<std::uint32_t>(rate * channels * kSampleBytes), 4);
+  appendLittleEndian(wave, static_cast<std::uint32_t>(channels * kSampleBytes), 2);
+  appendLittleEndian(wave, 8 * kSampleBytes, 2);
+  wave += "data";
+  appendLittleEndian(wave, static_cast<std::uint32_t>(samples.size()), 4);
+  return wave + samples;
+}
+
+// The effect's samples as a WAV file, decoded here so that no more than an effect may last is decoded whatever the
+// file holds; or why it cannot be played.
+std::string decodedEffect(std::string_view bytes, std::string& fault) {
+  constexpr int kSampleBytes = 2;
+  SoundBytes source{bytes};
+  OggVorbis_File sound;
+  // Read straight through, as no seek is offered.
+  if (ov_open_callbacks(&source, &sound, nullptr, 0, {SoundBytes::read, nullptr, nullptr, nullptr}) != 0) {
+    fault = "is not an Ogg Vorbis sound";
+    return {};
+  }
+  const vorbis_info* info = ov_info(&sound, -1);
+  const int channels = info ? info->channels : 0;
+  const long rate = info ? info->rate : 0;
+  if (channels <= 0 || channels > Sound::kMostChannels || rate < Sound::kLowestRate || rate > Sound::kHighestRate) {
+    fault = "is a sound of a form that the game does not play";
+  }
+  const std::size_t mostBytes = static_cast<std::size_t>(Sound::kLongestEffectSeconds * rate * channels * kSampleBytes);
+  std::string samples;
+  std::vector<char> buffer(std::size_t{1} << 14);
+  int section = 0;
+  while (fault.empty()) {
+    const long got = ov_read(&sound, buffer.data(), static_cast<int>(buffer.size()), 0, kSampleBytes, 1, &section);
+    if (got == 0) break;
+    const vorbis_info* part = ov_info(&sound, section);
+    if (got < 0) {
+      fault = "does not decode";
+    } else if (!part || part->channels != channels || part->rate != rate) {
+      fault = "is a sound of a form that the game does not play";
+    } else if (samples.size() + static_cast<std::size_t>(got) > mostBytes) {
+      fault = "is longer than an effect may be (" + std::to_string(Sound::kLongestEffectSeconds) + " s)";
+    } else {
+      samples.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+  }
+  ov_clear(&sound);
+  return fault.empty() ? asWave(samples, channels, rate) : std::string();
+}
+
 }  // namespace
 
 struct Sound::State {
@@ -58,10 +139,28 @@ struct Sound::State {
 
   Mix_Chunk* effect(const std::string& file) {
     const auto [entry, isNew] = effects.try_emplace(file, nullptr);
-    // An effect is decoded whole, and its file's bytes are not needed after.
-    std::string bytes;
-    if (isNew) entry->second = load(file, bytes, Mix_LoadWAV_RW);
+    if (isNew) entry->second = loadEffect(file);
     return entry->second;
+  }
+
+  /// An effect is decoded whole, within kLongestEffectSeconds, and its file's bytes are not needed after. Null when
+  /// there is no device, or with a warning when the file is bad.
+  Mix_Chunk* loadEffect(const std::string& file) const {
+    constexpr int kMixerFreesSource = 1;
+    const auto path = files::find(file);
+    if (!path) contentWarning("cannot read the sound \"" + file + "\"");
+    if (!path || !open) return nullptr;
+    const auto bytes = files::readPath(*path);
+    std::string fault = bytes ? "" : "cannot be read";
+    const std::string wave = bytes ? decodedEffect(*bytes, fault) : "";
+    Mix_Chunk* chunk = fault.empty() ? Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())),
+                                                      kMixerFreesSource)
+                                     : nullptr;
+    if (!chunk) {
+      contentWarning("the sound \"" + file + "\" " + (fault.empty() ? "cannot be played" : fault) +
+                     "; it is not played");
+    }
+    return chunk;
   }
 
   void loadMusic(const std::string& file) {

@@ -9,6 +9,14 @@ namespace engine {
 /// device is opened, or when there is none, it keeps its state and is silent. A missing file is a content warning.
 class Sound {
  public:
+  /// An effect is decoded whole, ahead of its playing, where music is streamed and plays at any length: a longer
+  /// effect is not played, and a content warning says so. The game's effects last a few seconds.
+  static constexpr long kLongestEffectSeconds = 10;
+  /// What the mixer's converter plays: up to this many channels, at the rates of real sound.
+  static constexpr int kMostChannels = 8;
+  static constexpr long kLowestRate = 8'000;
+  static constexpr long kHighestRate = 192'000;
+
   static Sound& shared();
 
   /// The window does both, unless mute or headless.

@@ -1,6 +1,7 @@
 #include "engine/system/user_defaults.h"
 
 #include <charconv>
+#include <filesystem>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -24,6 +25,18 @@ std::string line(const std::string& key, const std::string& value) {
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
   std::istringstream stream(files::readPlayerFile(path_, kLargestFile).value_or(""));
   for (std::string key, value; stream >> std::quoted(key) >> std::quoted(value);) values_[key] = value;
+  std::size_t size = 0;
+  for (const auto& [key, value] : values_) size += line(key, value).size();
+  // Written back, what was read would be larger than the bound (bare words come out quoted), so every save would be
+  // refused: the game writes no such file. The store starts anew.
+  if (size <= kLargestFile) return;
+  values_.clear();
+  std::error_code error;
+  std::filesystem::rename(path_, path_ + files::kDamagedSuffix, error);
+  logWarning("files", "\"" + path_ + "\" could not be written back within " + std::to_string(kLargestFile) +
+                          " bytes, so it is damaged; " +
+                          (error ? "it is left as it is" : "it is kept as \"" + path_ + files::kDamagedSuffix + "\"") +
+                          " and the settings start empty");
 }
 
 UserDefaults& UserDefaults::shared() {

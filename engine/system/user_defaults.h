@@ -14,7 +14,8 @@ class UserDefaults {
   /// A larger file is damaged: the game keeps a few switches and volumes here, in well under a KB.
   static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
-  /// Reads the file; one past kLargestFile is kept aside, and the store starts empty.
+  /// Reads the file; one past kLargestFile, or one that could not be written back within it, is kept aside, and the
+  /// store starts empty.
   explicit UserDefaults(std::string path);
   /// The store of the current writable folder.
   static UserDefaults& shared();

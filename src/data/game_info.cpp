@@ -84,6 +84,7 @@ GameInfo::GameInfo(const FileReader& read) : parameters_(openTable(read, "Parame
   load(read, "PlayerGlobalInfo", playerGlobals_);
   load(read, "LevelGrowUpInfo", levels_);
   load(read, "PrestigeGrowUpInfo", prestigeRanks_);
+  loadServerTips(read);
   loadSkyLevels(read);
 }
 
@@ -97,6 +98,9 @@ void GameInfo::loadErrorTips(const FileReader& read) {
     keepFirstVariant({&tip});
     errorTips_[code] = std::move(tip);
   }
+}
+
+void GameInfo::loadServerTips(const FileReader& read) {
   const auto serverTips = openTable(read, "ErrorTipServers");
   for (const std::string& service : serverTips->getSectionList()) {
     serverTips_[service] = TableSection(*serverTips, service).numberedTexts();

@@ -101,6 +101,7 @@ class GameInfo {
 
  private:
   void loadErrorTips(const FileReader& read);
+  void loadServerTips(const FileReader& read);
   void loadSoldiers(const FileReader& read);
   void loadBuildingLevels(const FileReader& read);
   void groupAchievement(AchievementInfo* achievement);

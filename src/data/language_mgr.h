@@ -19,6 +19,7 @@ class LanguageMgr {
  public:
   static LanguageMgr* sharedLanguageMgr();
   static void deleteInstance();
+  virtual ~LanguageMgr() = default;
 
   /// Until this is called, every text is empty.
   void init(std::string path);

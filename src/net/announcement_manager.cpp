@@ -95,7 +95,8 @@ void AnnouncementManager::takeAnnouncements() {
   requestInFlight_ = false;
   if (arrival->code != result::kGameOk) return;
   for (auto* announcement : arrival->messages->all<AnnouncementMessageState>()) {
-    if (!isExpired(*announcement)) insertByWeight(announcement);
+    if (isExpired(*announcement)) break;  // and so are those after it
+    insertByWeight(announcement);
   }
   GameState* state = GameState::shareState();
   requestInFlight_ = state->doGetGroupMsgs(state->getPlayerId(), groupFeed_.index(), this,

@@ -9,6 +9,7 @@
 #include "screens/common/kit/format_text.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
+#include "ui/dialogs/custom_dialog.h"
 
 namespace tolvar::test {
 namespace {
@@ -52,6 +53,7 @@ TEST_F(Arena, AWonDuelTakesTheRivalsPlaceAndTheArenaLooksAgainOnce) {
 
   tap("PicFrameSpriteMis", 2);
   EXPECT_TRUE(shows(arenaText("AreYouSureToAttackHim")));
+  EXPECT_EQ(find<CustomDialog>()->getZOrder(), 0) << "the challenge lies at the scene's own depth, a purchase at 11";
   snapshot("arena_challenge");
   tap("misOkMenuItem");
   const FightState* fight = runningFight(*this);
@@ -83,6 +85,7 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
   for (const int price : {10, 15}) {
     tap("misIncreaseMenuItem");
     EXPECT_TRUE(shows(formatText(arenaText("SpendMoneyToIncreaseBattleCount"), {price})));
+    EXPECT_EQ(find<CustomDialog>()->getZOrder(), 11);
     tap("misOkMenuItem");
   }
   EXPECT_EQ(player().cash, cash - 25);
@@ -91,7 +94,13 @@ TEST_F(Arena, BoughtFightsCostMoreEachTimeAndTheHeroCanChange) {
   EXPECT_EQ(textOf("pTtfMoney"), std::to_string(player().cash)) << "the city's panel shows what the fights cost";
 
   tap("misSelectedHeroMenuItem");
-  waitFor<ReSelectedMyHeroLayer>();
+  const engine::Node* change = waitFor<ReSelectedMyHeroLayer>();
+  // The arrows lie at the window's own depth, the left one at opening as the layout has it.
+  const engine::Node* left = change->getChildByTag(2);
+  EXPECT_EQ(left->getZOrder(), 0);
+  EXPECT_EQ(change->getChildByTag(3)->getZOrder(), 0);
+  EXPECT_EQ(left->isVisible(),
+            Layout("ReSelectedMyHeroLayerUIConfig.xml").sprite(nullptr, "sprArrowLeft")->isVisible());
   // The first of the player's heroes, with the names of the three skills that the sandbox gives her, a blank after
   // each.
   EXPECT_EQ(textOf("IntroduceNameLabel"), "Isaude");

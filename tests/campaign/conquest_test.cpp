@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/base/boxed.h"
 #include "engine/scene/director.h"
@@ -17,6 +19,8 @@
 #include "tests/campaign/hero_screen_route.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
+#include "ui/dialogs/lite_loading_bar.h"
+#include "ui/dialogs/simple_tip_dialog.h"
 
 namespace tolvar::test {
 namespace {
@@ -228,8 +232,38 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   snapshot("conquest_state");
 
   tap("mis_fight_button");
-  waitFor<AskTripodPreFightingLayer>();
+  const engine::Node* preFight = waitFor<AskTripodPreFightingLayer>();
   EXPECT_FALSE(find<AskTripodContainerLayer>());
+  // Its children by tag; the food's caption comes before its icon.
+  const std::pair<const char*, int> tagged[] = {{"sprite_need_food", 0},
+                                                {"label_need_food_number", 1},
+                                                {"sprite_my_hero_icon", 10},
+                                                {"sprite_my_hero_frame", 11},
+                                                {"sprite_my_player_name_background", 12},
+                                                {"sprite_my_hero_name_background", 13},
+                                                {"label_my_hero_name", 14},
+                                                {"label_my_player_name", 15},
+                                                {"label_my_hero_soldier_number", 16},
+                                                {"sprite_protect_hero_icon", 17},
+                                                {"sprite_protect_hero_frame", 18},
+                                                {"sprite_protect_hero_name_background", 19},
+                                                {"sprite_protect_player_name_background", 20},
+                                                {"label_protect_hero_name", 21},
+                                                {"label_protect_player_name", 22},
+                                                {"label_protect_hero_soldier_number", 23},
+                                                {"label_protect_hero_word", 24}};
+  for (const auto& [name, tag] : tagged) {
+    const engine::Node* child = preFight->getChildByTag(tag);
+    EXPECT_EQ(child ? child->getName() : "", name) << tag;
+  }
+  EXPECT_EQ(find("mis_close")->getTag(), 5);
+  EXPECT_TRUE(dynamic_cast<SimpleTipDialog*>(preFight->getChildByTag(8)));
+  EXPECT_TRUE(dynamic_cast<LiteLoadingBar*>(preFight->getChildByTag(9)));
+  std::vector<std::string> food;
+  for (const engine::Node* child : preFight->getChildren()) {
+    if (child->getName() == "bmf_need_food" || child->getName() == "sprite_need_food") food.push_back(child->getName());
+  }
+  EXPECT_EQ(food, (std::vector<std::string>{"bmf_need_food", "sprite_need_food"}));
   runFor(0.5f);
   snapshot("conquest_pre_fight");
   tap("mis_selected_hero");
@@ -253,7 +287,18 @@ TEST_F(Conquest, AStateIsScoutedWonStockedAndArranged) {
   snapshot("conquest_own_state");
   const int coinBefore = player().coin;
   tap("mis_buy_marksman");
-  waitFor<AskTripodBuySoldierLayer>();
+  auto* purchase = waitFor<AskTripodBuySoldierLayer>();
+  // The arrows' glows, then the slider, then the buttons over them.
+  std::vector<std::string> drawn;
+  purchase->sortChildren();
+  for (const engine::Node* child : purchase->getChildren()) {
+    const int tag = child->getTag();
+    if (tag == 20 || tag == 25) drawn.push_back(tag == 20 ? "slider" : "buttons");
+    if (child->getName() == "sprite_left_background" || child->getName() == "sprite_right_background")
+      drawn.push_back(child->getName());
+  }
+  EXPECT_EQ(drawn,
+            (std::vector<std::string>{"sprite_left_background", "sprite_right_background", "slider", "buttons"}));
   for (int step = 0; step < 10; ++step) tap("mis_right_button");
   runFor(0.2f);
   snapshot("conquest_buy_soldiers");
@@ -338,6 +383,8 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   EXPECT_EQ(lastField("state_recruit_soldier", "soldier_num"), "0") << "the server judges a count of 0";
   waitUntil([&] { return showsErrorTip(kBadRequest); }, "the refusal");
   EXPECT_TRUE(find<AskTripodBuySoldierLayer>());
+  EXPECT_EQ(find("bmf_cancel_buy_soldier")->getTag(), 22);
+  EXPECT_EQ(find("bmf_buy_soldier")->getTag(), 24);
   for (int step = 0; step < 26; ++step) tap("mis_right_button");
   EXPECT_EQ(textOf("lable_buy_soldier_number_number"), "25") << "1000 coins buy 25 palace guards at 40";
   tap("mis_left_button");

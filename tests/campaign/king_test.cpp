@@ -175,6 +175,7 @@ TEST_F(KingHall, AFailedRequestKeepsTheTabAndAHallLeftWithoutBackStartsAfresh) {
   tap("mitHeroRecord");
   waitFor("NameTextLabel");
   EXPECT_EQ(sent("get_book_generals"), 2u);
+  EXPECT_EQ(find("mitBack")->getTag(), -1);
   tap("mitBack");
   settle();
   tap("mitPlayer");

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "data/hero_state.h"
 #include "fight/units/fight_hero.h"
 #include "fight_view/field/fight_unit_node.h"
@@ -46,6 +51,20 @@ TEST_F(Rankings, EachKindIsListedAndItsPagesLoadOnceEvenAfterAFailure) {
   openFunction("mitRanking");
   auto* screen = waitFor<RankingListLayer>();
   snapshot("ranking_list");
+  // The window's two menus are its layout's, and its own ranks come in their order: level, gold, deeds, campaign and
+  // victories over players.
+  const engine::Node* menu = find("pCancelMenuItem")->getParent();
+  const engine::Node* types = find("pLvRankingMenuItem")->getParent();
+  EXPECT_EQ(std::tuple(menu->getName(), menu->getTag(), menu->getZOrder()), std::tuple("pMenu", 8, 2));
+  EXPECT_EQ(std::tuple(types->getName(), types->getTag(), types->getZOrder()), std::tuple("pRankingTypeMenu", 9, 1));
+  const std::vector<std::string> ownRanks{
+      "pBMFontLMyLv",          "pTtfMyLvRank",  "pTtfLMyPrestige",  "pTtfMyPrestigeRank", "pTtfLMyAchievement",
+      "pTtfMyAchievementRank", "pTtfLMyBattle", "pTtfMyBattleRank", "pTtfLMyPVP",         "pTtfMyPVPRank"};
+  std::vector<std::string> added;
+  for (const engine::Node* child : screen->getChildren()) {
+    if (std::ranges::find(ownRanks, child->getName()) != ownRanks.end()) added.push_back(child->getName());
+  }
+  EXPECT_EQ(added, ownRanks);
   for (const char* tab :
        {"pCoinMenuItem", "pPVPMenuItem", "pAchievementMenuItem", "pBattleMenuItem", "pLvRankingMenuItem"}) {
     tap(tab);
@@ -94,6 +113,10 @@ TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   auto* screen = waitFor<FamousHeroLayer>();
   runFor(0.5f);  // the chosen hero steps onto the stage a moment after the list
   snapshot("famous_heroes");
+  const engine::Node* menu = find("pCancelMenuItem")->getParent();
+  const engine::Node* slots = find("pWeaponMenuItem")->getParent();
+  EXPECT_EQ(std::tuple(menu->getName(), menu->getTag(), menu->getZOrder()), std::tuple("pMenu", 9, 1));
+  EXPECT_EQ(std::tuple(slots->getName(), slots->getTag(), slots->getZOrder()), std::tuple("pHeroEquipmentMenu", 6, 10));
   EXPECT_EQ(lastField("get_general_rank", "page"), "1");
   scrollDown(kHeroList);
   scrollDown(kHeroList);
@@ -128,6 +151,13 @@ TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   snapshot("famous_heroes_equipment");
   runFor(3.2f);
   EXPECT_FALSE(find("pTtfHeroEquipInfo")) << "the pop-up closes by itself";
+  // The skills' pop-up, opened again, holds one name plate for each slot, the empty ones' too.
+  const std::vector<int>& skills = figureOf(*screen)->getVecSkillId();
+  ASSERT_TRUE(std::ranges::find(skills, 0) != skills.end()) << "a hero with an empty skill slot";
+  for (int press = 0; press < 3; ++press) tap("pSkillsMenuItem");
+  EXPECT_EQ(findAll("sprSkillNameBG").size(), std::min<std::size_t>(skills.size(), 4));
+  snapshot("famous_heroes_skills");
+  runFor(3.2f);
   tap("pCancelMenuItem");
   EXPECT_FALSE(find<FamousHeroLayer>());
 }

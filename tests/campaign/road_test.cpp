@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/graphics/sprite_frame.h"
 #include "fight/fight_state.h"
 #include "platform/user_preferences.h"
@@ -235,6 +240,52 @@ TEST_F(Campaign, AWoundedHeroAndAFullBagAreAskedAbout) {
   tap("misOkMenuItem");
   runningFight(*this);
   EXPECT_EQ(sent("battle_fight_start"), 1u);
+}
+
+// Of two pictures or texts at one depth the later drawn covers the other: the frames, plates and portraits of both
+// sides come first, then the versus sign, the texts and the buttons.
+TEST_F(Campaign, ThePreFightScreenIsBuiltInItsOrder) {
+  openCampaign(2);
+  openBattle(10001);
+  faceCity("city102");
+  auto* screen = waitFor<PreFightingLayer>();
+  const std::vector<std::string> added{"scale9SpriteBg",
+                                       "scale9SpriteInside",
+                                       "TitleSprite",
+                                       "NeedFoodSprite",
+                                       "MyHeroIconSprite",
+                                       "MyHeroIconFrameSprite",
+                                       "MyHeroNameBGSprite",
+                                       "MyHeroInfoBGSprite",
+                                       "ProtectHeroIconSprite",
+                                       "ProtectHeroNameBGSprite",
+                                       "ProtectNameBGSprite",
+                                       "ProtectInfoBGSprite",
+                                       "ProtectWordBGSprite",
+                                       "sprVsAnimationDown",
+                                       "TitleLabel",
+                                       "MyHeroNameLabel",
+                                       "MyNickNameLabel",
+                                       "MyHeroSoldierCountTextBMF",
+                                       "MyHeroSoldierCountLabel",
+                                       "ProtectHeroNameLabel",
+                                       "ProtectNickNameLabel",
+                                       "ProtectHeroSoldierCountTextBMF",
+                                       "ProtectHeroSoldierCountLabel",
+                                       "NeedFoodBMF",
+                                       "NeedFoodLabel",
+                                       "ProtectHeroSayLabel"};
+  screen->sortChildren();
+  std::vector<std::string> drawn;
+  std::map<std::string, int> depth;
+  for (const engine::Node* child : screen->getChildren()) {
+    if (std::ranges::find(added, child->getName()) == added.end()) continue;
+    drawn.push_back(child->getName());
+    depth[child->getName()] = child->getZOrder();
+  }
+  std::vector<std::string> expected = added;
+  std::ranges::stable_sort(expected, {}, [&](const std::string& name) { return depth[name]; });
+  EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(Campaign, AHeroWhoLeavesDuringEditingIsReplaced) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "data/game_info.h"
 #include "data/language_mgr.h"
 #include "fight/fight_state.h"
@@ -84,8 +87,17 @@ TEST_F(Tower, WithNoChallengeLeftOneIsBoughtAndANewRunMayStartHigher) {
   openFunction("mitBattle");
   SkyLevelLayer* tower = openTower();
   tap("itmStartLevel");
-  waitFor<AddChallengeChanceDialog>();
+  const auto* offer = waitFor<AddChallengeChanceDialog>();
   snapshot("tower_buy_challenge");
+  // Black at 127 behind it, and the price's text before the cash icon.
+  std::vector<std::string> parts;
+  for (const engine::Node* child : offer->getChildren()) {
+    if (const auto* shade = dynamic_cast<const engine::ColorLayer*>(child)) {
+      EXPECT_EQ(shade->getOpacity(), 127);
+    }
+    if (child->getName() == "lbContent" || child->getName() == "sprMoney") parts.push_back(child->getName());
+  }
+  EXPECT_EQ(parts, (std::vector<std::string>{"lbContent", "sprMoney"}));
   const int cash = player().cash;
   tap("itmConfirm");
   EXPECT_FALSE(find<AddChallengeChanceDialog>());

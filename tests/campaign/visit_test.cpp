@@ -3,6 +3,7 @@
 #include "data/uuid_mapping_table.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
+#include "engine/system/sound.h"
 #include "sandbox/state/world.h"
 #include "screens/campaign/face_off/select_hero_layer.h"
 #include "screens/campaign/king/king_layer.h"
@@ -104,8 +105,13 @@ TEST_F(VisitedCity, AScoutShowsTheDefenderAndAnOccupationIsHeldInTheKingsHall) {
   waitFor("pLiberateMenuItem");
   EXPECT_THAT(textOf("pBMFontOccupyCount"), testing::StartsWith("1/"));
   EXPECT_EQ(textOf("pTtfName"), owner.nickname);
+  EXPECT_EQ(find("pBMFont")->getZOrder(), 5) << "the liberate button's word";
   snapshot("king_territory");
+  const int sounds = engine::Sound::shared().getEffectCount();
+  tap("pTtfName");
+  EXPECT_EQ(engine::Sound::shared().getEffectCount(), sounds) << "a city's row does nothing";
   tap("pLiberateMenuItem");
+  EXPECT_GT(engine::Sound::shared().getEffectCount(), sounds) << "its button sounds";
   settle();
   EXPECT_THAT(textOf("pBMFontOccupyCount"), testing::StartsWith("0/"));
   EXPECT_TRUE(showsText("KingTerritoryLayer", "tip2"));

@@ -143,5 +143,21 @@ TEST_F(GameInfoTest, ALanguageTextIsTheFirstQuotedTextOfAnyNumber) {
   EXPECT_EQ(languageText("s", "one"), "");
 }
 
+TEST(GameInfoLoading, ReadsTheTwentyFiveTablesInItsOrder) {
+  std::vector<std::string> read;
+  const GameInfo info([&](const std::string& path) {
+    read.push_back(path);
+    return std::string();
+  });
+  EXPECT_THAT(read, ElementsAre("ini/Parameter.ini", "ini/ErrorTip.ini", "ini/SoldierInfo.ini", "ini/HeroInfo.ini",
+                                "ini/AddSpriteInfo.ini", "ini/BuildingBaseInfo.ini", "ini/BuildingInfo.ini",
+                                "ini/ItemInfo.ini", "ini/EquipmentInfo.ini", "ini/TreasureInfo.ini",
+                                "ini/SkillInfo.ini", "ini/AdditionalEffectInfo.ini", "ini/FightGlobalStateInfo.ini",
+                                "ini/FiveBattleInfo.ini", "ini/BattleInfo.ini", "ini/BattleViewInfo.ini",
+                                "ini/BattleCityInfo.ini", "ini/BattleWordInfo.ini", "ini/AchievementInfo.ini",
+                                "ini/AchievementAwardInfo.ini", "ini/PlayerGlobalInfo.ini", "ini/LevelGrowUpInfo.ini",
+                                "ini/PrestigeGrowUpInfo.ini", "ini/ErrorTipServers.ini", "ini/SkyLevelInfo.ini"));
+}
+
 }  // namespace
 }  // namespace tolvar

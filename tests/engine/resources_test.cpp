@@ -402,18 +402,33 @@ TEST_F(ResourcesTest, UserDefaultsSurviveARestart) {
   EXPECT_TRUE(again.getBool("absent", true));
 }
 
-// Reading a file past the bound whole would take as much memory as it holds: it is kept aside, and the switches start
-// afresh and are saved anew.
+// Reading a file past the bound whole would take as much memory as it holds, and one within it that could not be
+// written back within it (bare words, which are written quoted and longer) would have every save refused for good:
+// either is kept aside, and the switches start afresh and are saved anew.
 TEST_F(ResourcesTest, UserDefaultsPastTheirBoundAreKeptAsideAndSavedAnew) {
   const std::filesystem::path path = folder.path() / "user_defaults.txt";
-  ASSERT_TRUE(files::writeAtomically(path, "\"volume\" \"0.5\"\n"));
-  std::filesystem::resize_file(path, UserDefaults::kLargestFile + 1);
-  UserDefaults store(path);
-  EXPECT_EQ(store.getFloat("volume", 1), 1);
-  EXPECT_EQ(std::filesystem::file_size(path.string() + files::kDamagedSuffix), UserDefaults::kLargestFile + 1);
-  store.setFloat("volume", 0.25F);
-  ASSERT_TRUE(store.flush());
-  EXPECT_EQ(UserDefaults(path).getFloat("volume"), 0.25F);
+  std::string bare;
+  for (int key = 0; bare.size() + 1024 < UserDefaults::kLargestFile; ++key) bare += std::to_string(key) + " x\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::uintmax_t size;
+  } files[] = {
+      {"past the bound", "\"volume\" \"0.5\"\n", UserDefaults::kLargestFile + 1},
+      {"longer written back", "\"volume\" \"0.5\"\n" + bare, 0},
+  };
+  for (const auto& [what, text, size] : files) {
+    ASSERT_TRUE(files::writeAtomically(path, text));
+    if (size != 0) std::filesystem::resize_file(path, size);
+    const std::uintmax_t kept = std::filesystem::file_size(path);
+    UserDefaults store(path);
+    EXPECT_EQ(store.getFloat("volume", 1), 1) << what;
+    std::error_code error;
+    EXPECT_EQ(std::filesystem::file_size(path.string() + files::kDamagedSuffix, error), kept) << what;
+    store.setFloat("volume", 0.25F);
+    EXPECT_TRUE(store.flush()) << what;
+    EXPECT_EQ(UserDefaults(path).getFloat("volume"), 0.25F) << what;
+  }
 }
 
 // A value that would take the file past the bound it is read with is refused, with a warning that leaves the value out:
@@ -435,13 +450,6 @@ TEST_F(ResourcesTest, UserDefaultsRefuseAValueThatWouldTakeTheFilePastTheirBound
   EXPECT_EQ(again.getFloat("volume"), 0.25F);
   EXPECT_EQ(again.getString("page"), "short");
   EXPECT_FALSE(std::filesystem::exists(path.string() + files::kDamagedSuffix));
-
-  // Bare words are read in and written quoted, which is longer: past the bound the file is left as it is.
-  std::string bare;
-  for (int key = 0; bare.size() + 16 < UserDefaults::kLargestFile; ++key) bare += std::to_string(key) + " x\n";
-  ASSERT_TRUE(files::writeAtomically(path, bare));
-  EXPECT_FALSE(UserDefaults(path).flush());
-  EXPECT_TRUE(files::readPath(path) == bare);
 }
 
 TEST_F(ResourcesTest, MusicResumesAfterAPauseButNotAfterAStop) {
@@ -459,6 +467,21 @@ TEST_F(ResourcesTest, MusicResumesAfterAPauseButNotAfterAStop) {
   EXPECT_FALSE(sound.isMusicPlaying());
   sound.closeDevice();
   EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// An effect is decoded whole before it plays, so one longer than an effect may be is refused with a warning, however
+// small its file: the city's music asked for as an effect is not played, and the game's effects are.
+TEST_F(ResourcesTest, AnEffectLongerThanEffectsMayBeIsRefused) {
+  files::setContentRoot(tolvar::test::contentDir());
+  Sound& sound = Sound::shared();
+  ASSERT_TRUE(sound.openDevice());
+  for (const char* effect : {"music/Button.ogg", "music/LoseFight.ogg", "music/WinFight.ogg"}) sound.playEffect(effect);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  sound.preloadEffect("music/background_music.ogg");
+  sound.playEffect("music/background_music.ogg");
+  sound.closeDevice();
+  EXPECT_THAT(warnings, testing::ElementsAre(
+                            AllOf(HasSubstr("music/background_music.ogg"), HasSubstr("longer than an effect may be"))));
 }
 
 TEST_F(ResourcesTest, AMachineWithoutASoundCardPrintsNothing) {

@@ -64,6 +64,23 @@ class Account : public EntryJourney {
     for (const char* extra : kExtras.at(screen)) EXPECT_FALSE(find(extra)) << screen << " adds " << extra;
   }
 
+  /// Before it is first drawn, a screen holds its children in the order in which it added them: the first child that
+  /// is, or holds, the entry of each name comes in the order given.
+  static void expectAddedInOrder(const engine::Node& screen, std::initializer_list<const char*> names) {
+    const auto holds = [](const auto& self, const engine::Node& node, const std::string& name) -> bool {
+      if (node.getName() == name) return true;
+      return std::ranges::any_of(node.getChildren(),
+                                 [&](const engine::Node* child) { return self(self, *child, name); });
+    };
+    std::vector<std::string> order;
+    for (const engine::Node* child : screen.getChildren()) {
+      for (const char* name : names) {
+        if (std::ranges::find(order, name) == order.end() && holds(holds, *child, name)) order.emplace_back(name);
+      }
+    }
+    EXPECT_THAT(order, testing::ElementsAreArray(names));
+  }
+
   void closeCityGreetings() {
     beforeGameModel().setDailyReward(0);
     enterCity();
@@ -105,6 +122,10 @@ TEST_F(Account, AQuickStartLeadsThroughTheFirstFightToTheTutorial) {
   tap("mitRandomButton");
   snapshot("entry_creation");
   expectNoExtras("character creation");
+  expectAddedInOrder(
+      *engine::Retained<PlayerCreationLayer>(PlayerCreationLayer::create()),
+      {"scale9SpriteBg", "scale9SpriteTop", "TitleBMF", "sprLeft", "sprRight", "sprRole", "sprMaleIcon",
+       "sprFeMaleIcon", "mitMale", "sprShowSprite", "sprShowSpriteFrame", "tipLabel", "sprNickNameInput"});
   tap("mitBeginGame");
   withoutGate(JavaVm::awaitHostTasks);
   EXPECT_EQ(lastField("nickname_photo", "photo"), "8");
@@ -404,8 +425,19 @@ TEST_F(Account, TheServerGridRemembersTheLastVisitWithOneBorder) {
     return std::ranges::count_if(visibleNodes(), [](auto* node) { return dynamic_cast<DynamicRectBorder*>(node); });
   };
   EXPECT_EQ(borders(), 1);
-  // Moving the grid to the remembered row is no report of the list: both arrows keep their opening state.
-  EXPECT_TRUE(find("sprLeft") && find("sprRight"));
+  // Each cell has a border of its own, first of its three children.
+  const std::vector<engine::Node*> names = findAll("NameLabel");
+  EXPECT_GE(names.size(), 6u);
+  for (const engine::Node* name : names) {
+    const std::vector<engine::Node*>& children = name->getParent()->getChildren();
+    ASSERT_EQ(children.size(), 3u) << name->getParent()->getTag();
+    EXPECT_TRUE(dynamic_cast<DynamicRectBorder*>(children[0]) && children[0]->getTag() == 0);
+    EXPECT_EQ(children[1], name);
+    EXPECT_EQ(children[2]->getName(), "StateLabel");
+  }
+  // Moving the grid to the remembered row is no report of the list: the arrows stay as laid out, the upper one hidden.
+  EXPECT_FALSE(find("sprLeft"));
+  EXPECT_TRUE(find("sprRight"));
   snapshot("entry_many_servers");
   tap("misOKMenuItem");
   EXPECT_EQ(UserPreferences::getInt32("server_id"), 12) << "the low half of 4294967308";
@@ -463,6 +495,18 @@ TEST_F(Account, APlatformLooksBoundExactlyWhileItIsAndALostSessionLeavesForTheTi
   EXPECT_EQ(textOf("RENRENLabel"), lastField("sns_bind", "name"));
   snapshot("entry_settings");
   expectNoExtras("the settings");
+  const engine::Retained<SettingLayer> fresh = SettingLayer::create(settingModel().getMapDomainList());
+  expectAddedInOrder(
+      *fresh, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "peopleSprite",     "TipLabel",
+               "titleSprite",    "SINASprite",         "SINABgSprite",       "ME2DAYSprite",     "ME2DAYBgSprite",
+               "RENRENSprite",   "RENRENBgSprite",     "FACEBOOKSprite",     "FACEBOOKBgSprite", "GRAYSprite",
+               "GRAYBgSprite",   "KAIXINSprite",       "KAIXINBgSprite",     "MusicLabel",       "ResetPasswordLabel",
+               "CloseGameLabel", "AccountLabel",       "SINALabel",          "ME2DAYLabel",      "RENRENLabel",
+               "FACEBOOKLabel",  "GRAYLabel",          "KAIXINLabel",        "misMusicMenuItem"});
+  expectAddedInOrder(*fresh->getChildByTag(31),
+                     {"misMusicMenuItem", "misAccountMenuItem", "misResetPasswordMenuItem", "misSINAMenuItem",
+                      "misME2DAYMenuItem", "misRENRENMenuItem", "misFACEBOOKMenuItem", "misGREEMenuItem",
+                      "misKAIXINMenuItem", "miscloseMenuItem", "misCloseGameMenuItem"});
   // A service is known by its sign alone; its row's one label says whether it is linked, or as whom.
   for (const char* stem : {"SINA", "ME2DAY", "RENREN", "FACEBOOK", "GRAY", "KAIXIN"}) {
     EXPECT_TRUE(find(std::string(stem) + "Label")) << stem;

@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "app/end_video_layer.h"
 #include "app/game_application.h"
@@ -164,6 +172,45 @@ TEST_F(StartUp, ATableCutAfterItPassedIsSetAsideAndTheTitleKeepsItsWords) {
   EXPECT_EQ(texts.textWithSectionAndKey("trainningGroundBuilding", "def"), "Defence");
 }
 
+// The downloads folder's lock held elsewhere (by a stopped game, or any process) holds the start up a while at the
+// most: it goes on to the title without the downloads, of which one has not passed its check, and changes nothing of
+// them. Should a start wait for good, the lock is let go after a while, to tell the fault.
+TEST_F(StartUp, ALockHeldElsewhereHoldsTheStartUpOnlyAWhile) {
+  namespace fs = std::filesystem;
+  const std::string table = engine::files::readPath(contentDir() / "ini" / "languageText.ini").value_or("");
+  const std::string cut = table.substr(0, table.size() / 10);
+  engine::files::writeAtomically(downloaded("languageText.ini"), cut);
+  engine::files::writeAtomically(downloaded("res.txt"), "0,1\nini/languageText.ini,1\n");
+  const int lock = open(downloaded(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  std::mutex mutex;
+  std::condition_variable over;
+  bool done = false;
+  std::thread letGo([&] {
+    std::unique_lock held(mutex);
+    over.wait_for(held, std::chrono::seconds(20), [&] { return done; });
+    close(lock);
+  });
+  server->inject("update", Fault::answer("{}"));
+  log.allow("another check holds the downloads folder");
+  log.allow("this start uses none of the downloads");
+  const auto before = std::chrono::steady_clock::now();
+  launch();
+  const auto waited = std::chrono::steady_clock::now() - before;
+  waitForTitleButtons();
+  {
+    const std::lock_guard held(mutex);
+    done = true;
+  }
+  over.notify_one();
+  letGo.join();
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  const LanguageMgr& texts = *LanguageMgr::sharedLanguageMgr();
+  EXPECT_EQ(texts.textWithSectionAndKey("trainningGroundBuilding", "def"), "Defence");
+  EXPECT_EQ(bytesOf("languageText.ini"), cut);
+  EXPECT_FALSE(fs::exists(downloaded("set-aside")));
+}
+
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
   std::string message;
   engine::setMessageBoxHandler(
@@ -203,23 +250,55 @@ TEST_F(StartUp, ABadDownloadIsDroppedAndABrokenOneSetAsideSoTheGameStillStarts) 
   server->inject("f/d.png", Fault::answer(wide));
   server->inject("f/xml/deep.xml", Fault::answer(deep));
   server->inject("f/e.png", Fault::answer(good));
-  for (const char* file : {"deep.xml", "b.png", "c.png", "d.png"}) log.allow(file);
+  for (const char* file : {"deep.xml", "b.png", "d.png"}) log.allow(file);
   launch();
   waitFor<TitleLayer>();
 
   EXPECT_TRUE(log.saw("downloaded \"deep.xml\" is nested deeper"));
   EXPECT_TRUE(log.saw("\"b.png\" is not a picture"));
-  EXPECT_TRUE(log.saw("\"c.png\" has"));
   EXPECT_TRUE(log.saw("\"d.png\" is larger than"));
   EXPECT_EQ(bytesOf("deep.xml"), "missing");
   EXPECT_EQ(bytesOf("set-aside/deep.xml"), deep);
-  for (const char* dropped : {"b.png", "c.png", "d.png", "b.png.part"}) EXPECT_EQ(bytesOf(dropped), "missing");
+  for (const char* dropped : {"b.png", "d.png", "b.png.part"}) EXPECT_EQ(bytesOf(dropped), "missing");
+  // The list's second value is no length: a good file that differs from it is taken.
+  EXPECT_EQ(bytesOf("c.png"), good);
   EXPECT_EQ(bytesOf("e.png"), good);
   // What failed its check is fetched again by the next start.
-  EXPECT_EQ(bytesOf("res.txt"), "3,1\ne.png,1\nini/a.ini,2\n");
+  EXPECT_EQ(bytesOf("res.txt"), "3,1\nc.png,1\ne.png,1\nini/a.ini,2\n");
   namespace fs = std::filesystem;
   EXPECT_EQ(fs::status(downloaded("a.ini")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(downloaded("")).permissions(), fs::perms::owner_all);
+}
+
+// A list may name any file, the updater's own among them: those are refused with a warning, and the rest is taken.
+// Once "set-aside" ended every start with a message, and ".checked" replaced the check's record.
+TEST_F(StartUp, AListedFileOfTheUpdatersOwnNamesIsRefusedAndTheRestTaken) {
+  namespace fs = std::filesystem;
+  fs::create_directories(downloaded("set-aside"));
+  engine::files::writeAtomically(downloaded("res.txt"), "3,1\n");
+  const char* const own[] = {"x/set-aside", "x/.checked", "x/.lock", "x/.checking", "res.txt", "x/a.ini.part", "x/.."};
+  std::vector<std::tuple<std::string, int, std::size_t>> files{{"ini/a.ini", 2, 0}};
+  for (const char* name : own) {
+    files.emplace_back(name, 1, 0);
+    server->inject(std::string("f/") + name, Fault::answer(kTable));
+    log.allow(std::string("the list names \"") + name + "\"");
+  }
+  server->inject("f/ini/a.ini", Fault::answer(kTable));
+  server->inject("update", Fault::answer(R"({"ver":12,"url":"http://127.0.0.1/f","list":")" + listOf(files) + R"("})"));
+  std::string message;
+  engine::setMessageBoxHandler(
+      [&](const std::string& title, const std::string& text) { message = title + ": " + text; });
+  launch();
+  waitFor<TitleLayer>();
+  engine::setMessageBoxHandler({});
+  EXPECT_EQ(message, "");
+  for (const char* name : own) EXPECT_TRUE(log.saw(std::string("the list names \"") + name + "\"")) << name;
+  EXPECT_EQ(bytesOf("a.ini"), kTable);
+  EXPECT_TRUE(fs::is_directory(downloaded("set-aside")));
+  EXPECT_THAT(bytesOf(".checked"), testing::StartsWith("tolvar passed downloads"));
+  // The refused files wait for a later list: the version is not taken.
+  EXPECT_EQ(bytesOf("res.txt"), "3,1\nini/a.ini,2\n");
+  EXPECT_EQ(sent("f/x/set-aside") + sent("f/x/.checked") + sent("f/res.txt"), 0u);
 }
 
 TEST_F(StartUp, ANewerProgramMayBeDeclined) {

@@ -53,6 +53,10 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   enterCity();
   openFunction("mitBag");
   EXPECT_TRUE(hasShade(waitFor<BagLayer>()));
+  // The tabs' menu and the page, added after it, stand at the depth of a plain add.
+  for (const int tag : {BagLayer::kTagMenu, BagLayer::kTagAllPage}) {
+    EXPECT_EQ(find<BagLayer>()->getChildByTag(tag)->getZOrder(), 0) << tag;
+  }
   runFrames(2);
   // The first cell is chosen as the bag opens: a chest, which can be used and thrown away.
   EXPECT_TRUE(find("misuseMenuItem"));

@@ -57,6 +57,39 @@ TEST_F(Training, OffersSpiritWhenItIsShortAndThenRaisesTheAttribute) {
   EXPECT_EQ(heroModel().getStr_Add_Num(), 3);
 }
 
+// The rows come before the menu, whose buttons are the more-spirit one, the five rows' and close; the spirit shop's
+// form lies in its shading layer, the input after it, and its buttons stand on the dialog.
+TEST_F(Training, IsBuiltInItsOrder) {
+  signIn(Stage::Veteran, [](Player& player) { player.spirit = 0; });
+  openHeroes();
+  tap("misExercise");
+  engine::Node* dialog = waitFor("misCloseMenuItem", 31)->getParent()->getParent();
+  std::vector<std::string> added{"scale9SpriteBg", "scale9SpriteBgInside", "sprGeneralHeartBg", "GeneralHeartSprite",
+                                 "GeneralHeartLabel"};
+  for (const char* prefix : {"CON", "LEAD", "STR", "INT", "SP"}) {
+    for (const char* entry : {"NameLabel", "NumLabel", "ArrowLabel", "Num2Label", "NextStepNeedSpiritLabel"}) {
+      added.push_back(prefix + std::string(entry));
+    }
+  }
+  added.emplace_back("#32");
+  EXPECT_EQ(drawingOrder(dialog, added), orderOfAdding(dialog, added));
+  std::vector<int> buttons;
+  for (const engine::Node* button : dialog->getChildByTag(32)->getChildren()) buttons.push_back(button->getTag());
+  EXPECT_EQ(buttons, (std::vector<int>{25, 26, 27, 28, 29, 30, 31}));
+
+  tap("misSTRIncreaseMenuItem");
+  engine::Node* shop = dialog->getChildByTag(34);
+  const std::vector<std::string> form{"sprBg",          "sprIcon",       "sprNameBG",    "spiritName",
+                                      "UnitPriceBMF",   "UnitPriceIcon", "UnitPriceNum", "TotalPriceBMF",
+                                      "TotalPriceIcon", "TotalPriceNum", "sprCountBG",   "#35"};
+  EXPECT_EQ(drawingOrder(shop, form), orderOfAdding(shop, form));
+  ASSERT_TRUE(dialog->getChildByTag(33));
+  EXPECT_EQ(dialog->getChildByTag(33)->getChildrenCount(), 6u);
+  tap("mitClose");
+  EXPECT_FALSE(dialog->getChildByTag(33));
+  EXPECT_FALSE(dialog->getChildByTag(34));
+}
+
 TEST_F(Training, BuysTheTypedCountAndKeepsItAfterARefusal) {
   signIn();
   openHeroes();
@@ -101,7 +134,30 @@ TEST_F(Promotion, ReachesThePreviewedAttributesWithBoughtPureSpirit) {
   tap("misImprove");
   const std::string previewed = textOf("pTtfDestStr");
   EXPECT_NE(previewed, textOf("pTtfSourStr"));
+  // Pictures of equal depth draw in the order they were added; the glows, added after the menu, lie beneath it.
+  std::vector<std::string> added{"pBG",
+                                 "pBG2",
+                                 "pMenu",
+                                 "sprPureSpiritBG",
+                                 "sprPureSpiritIcon",
+                                 "pBMFontGrowth",
+                                 "pCommonBarNodeExpBg",
+                                 "pCommonBarNodeExp"};
+  for (const char* name : {"Vit", "Lead", "Str", "Int"}) {
+    for (const char* entry : {"pBMFont%", "pTtfSour%", "pTtf%Arrow", "pTtfDest%"}) {
+      std::string text = entry;
+      added.push_back(text.replace(text.find('%'), 1, name));
+    }
+  }
+  added.insert(added.end(), {"sprLeftBG", "sprRightBG"});
+  auto* promotion = find<HeroUpgradeLayer>();
+  EXPECT_EQ(drawingOrder(promotion, added), orderOfAdding(promotion, added));
   tap("pAddMenuItem");
+  auto* shop = waitFor<BuyPureSpiritDialog>();
+  const std::vector<std::string> form{"sprBg",          "sprIcon",       "sprNameBG",    "spiritName",
+                                      "UnitPriceBMF",   "UnitPriceIcon", "UnitPriceNum", "TotalPriceBMF",
+                                      "TotalPriceIcon", "TotalPriceNum", "sprCountBG"};
+  EXPECT_EQ(drawingOrder(shop, form), orderOfAdding(shop, form));
   tap("pMaxMenuItemSprite");
   EXPECT_EQ(textOf("TotalPriceNum"), "500");
   snapshot("hero_buy_pure_spirit");

@@ -1,5 +1,6 @@
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
+#include "engine/input/input.h"
 #include "engine/widgets/nine_slice.h"
 #include "platform/ui_utilities.h"
 #include "sandbox/rules/bag.h"
@@ -86,6 +87,38 @@ TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
   EXPECT_FALSE(find<LearnOrReplaceSkillLayer>());
   EXPECT_TRUE(find("Skill2Shade"));
   EXPECT_EQ(heroModel().getCurrentHeroSkillId(1), kNewSkill);
+}
+
+// Pictures of equal depth draw in the order they were added: the panels, then the shelf, then the details and slots.
+TEST_F(Skills, AreBuiltInTheirOrder) {
+  tap("misStudyMenuItem");
+  auto* screen = waitFor<LearnOrReplaceSkillLayer>();
+  std::vector<std::string> added{"scale9SpriteBg",
+                                 "scale9SpriteLeftTop",
+                                 "scale9SpriteLeftBottom",
+                                 "scale9SpriteRight",
+                                 "scale9SpriteRightInside",
+                                 "LeftArrowSprite",
+                                 "RightArrowSprite",
+                                 "nameBackgroundSprite",
+                                 "newSprite",
+                                 "#28",
+                                 "tipLabel",
+                                 "SkillBookLabel",
+                                 "HaveStudySkillLabel",
+                                 "picBgSprite",
+                                 "sprIcon",
+                                 "nameLabel",
+                                 "SkillIntroduceLabel",
+                                 "#27"};
+  for (const char* stem : {"Skill%Shade", "SkillBookIconFrameSprite%", "Skill%BgSprite", "Skill%Label"}) {
+    for (char slot = '1'; slot <= '4'; ++slot) {
+      std::string name = stem;
+      name.replace(name.find('%'), 1, 1, slot);
+      added.push_back(name);
+    }
+  }
+  EXPECT_EQ(drawingOrder(screen, added), orderOfAdding(screen, added));
 }
 
 // The list tells of the book that a drop used up when the next book is pressed; the screen passes over that one notice.
@@ -198,6 +231,32 @@ TEST_F(SkillChoices, TheLastBookOnASlotIsStudiedAndTheEarlierStaysUsedUntilRepla
   const auto copiesOfFirst =
       std::ranges::count_if(studied.stacks, [&](const auto& stack) { return stack.type == first; });
   EXPECT_GT(copiesOfFirst, 0) << "the first book was never sent, so it stays in the bag";
+}
+
+// Replace pressed by another finger while a book is pulled rebuilds the shelf under the pull; the drop that follows
+// still uses one book, and the shelf counts it.
+TEST_F(SkillChoices, ABookDroppedAfterReplaceMidPullIsCountedOnTheRebuiltShelf) {
+  tap("misStudyMenuItem");
+  const engine::Point from = middleOf(cellsOf(first).at(0));
+  const engine::Point to = middleOf(waitFor("misSkill1MenuItem"));
+  engine::input::postTouch(engine::TouchPhase::Began, from);
+  for (int frame = 1; frame <= 5; ++frame) {
+    runFrames();
+    engine::input::postTouch(engine::TouchPhase::Moved, from + (to - from) * (frame / 10.0f));
+  }
+  runFrames();
+  const engine::Point replace = middleOf(waitFor("misReplaceMenuItem"));
+  engine::input::postTouch(engine::TouchPhase::Began, replace, 1);
+  runFrames();
+  engine::input::postTouch(engine::TouchPhase::Ended, replace, 1);
+  runFrames(2);
+  engine::input::postTouch(engine::TouchPhase::Moved, to);
+  runFrames();
+  engine::input::postTouch(engine::TouchPhase::Ended, to);
+  settle();
+
+  EXPECT_EQ(heroModel().getMapSkillBookNum().at(cellsOf(first).at(0)->getTag()), 1);
+  EXPECT_EQ(offered(first), 1) << "the shelf shows the books that are left";
 }
 
 TEST_F(Skills, AFailedReloadLeavesTheScreenOpen) {

@@ -209,10 +209,12 @@ class Marquee : public Managers {
 };
 
 TEST_F(Marquee, ShowsAnnouncementsByWeightWithinTheirQuotaAndThenTheChat) {
-  announce("expired", 9, R"(,"period_to":1)");
   announce("future", 9, R"(,"period_from":1900000000)");
   for (const auto& [text, weight] : {std::pair{"5a", 5}, {"-1", -1}, {"5b", 5}, {"0", 0}, {"-2", -2}})
     announce(text, weight);
+  // An expired announcement ends what its batch brings.
+  announce("expired", 9, R"(,"period_to":1)");
+  announce("after the expired", -3);
   say("x");
   say("y");
   manager_.enableAutoUpdateAnnouncementLayerMessage(true);

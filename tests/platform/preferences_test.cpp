@@ -91,6 +91,20 @@ TEST_F(Preferences, AFilePastTheBoundIsKeptAsideAndTheNextChangeSurvives) {
   EXPECT_EQ(UserPreferences::getString("name"), "bo");
 }
 
+// A file within the bound that could not be written back within it (zero bytes, each stored as a six-byte escape) is
+// damaged too: else every change would be refused for good. It is kept aside, the host starts with none, and the next
+// change is saved and read by a later start.
+TEST_F(Preferences, AFileThatCannotBeWrittenBackWithinTheBoundIsKeptAsideAndTheNextChangeSurvives) {
+  constexpr std::size_t kZeros = 200'000;
+  engine::files::writeAtomically(file_, std::string(kZeros, '\0'));
+  restartHost();
+  std::error_code error;
+  EXPECT_EQ(fs::file_size(file_.string() + ".damaged", error), kZeros) << error.message();
+  EXPECT_TRUE(UserPreferences::putString("name", "bo"));
+  restartHost();
+  EXPECT_EQ(UserPreferences::getString("name"), "bo");
+}
+
 // A change that would take the stored file past the host's bound is refused, whatever the stored form's escapes add
 // to the text: the value is not kept, the file keeps what it had, the warning leaves out the value, which may be a
 // secret, and a later start still has every other preference.

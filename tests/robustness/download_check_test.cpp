@@ -2,6 +2,7 @@
 // keeps its files.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "app/update/passed_downloads.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/system/sound.h"
 #include "platform/updater_meta.h"
 #include "tests/paths.h"
 #include "tests/robustness/repeated_sound.h"
@@ -39,7 +41,7 @@ std::string withAttributes(int count) {
 }
 
 // A start's check of the folder, with the record of the list that it holds.
-std::size_t startIn(const fs::path& folder) {
+std::optional<std::size_t> startIn(const fs::path& folder) {
   updater::UpdaterMeta record;
   record.setFileName((folder / "res.txt").string());
   EXPECT_TRUE(record.load());
@@ -60,6 +62,10 @@ TEST(DownloadCheck, PassesEveryShippedFile) {
   EXPECT_GT(checked, 300);
 }
 
+// The bytes of the sound up to its last page: whole pages that decode, without the mark of
+// the stream's end.
+std::string withoutLastPage(const std::string& sound) { return sound.substr(0, sound.rfind("OggS")); }
+
 // What the game could not read is set aside at the start, with the record forgetting it, rather than warned of at
 // every start; what it reads stays.
 TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
@@ -75,6 +81,7 @@ TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
       {"NickName.ini", bom, true},
       {"Button.ogg", "OggS and no more", true},
       {"StartButton.ogg", shipped("music/StartButton.ogg").substr(0, 100), true},
+      {"background_music.ogg", withoutLastPage(shipped("music/background_music.ogg")), true},
       {"title.jpg", title.substr(0, title.size() / 2), true},
       {"crowded.xml", withAttributes(100'000), true},
       {"SkillInfo.ini", shipped("ini/SkillInfo.ini"), false},
@@ -100,40 +107,57 @@ TEST(DownloadCheck, SetsAsideWhatTheGameCannotRead) {
 
 // A sound is checked within a bound of its own: what the mixer can play, and a number of samples that the file does
 // not choose. A few kilobytes whose one packet repeats state what they like of rates and channels; past that bound
-// they are set aside, and the check's work stays that of a few minutes of sound.
+// they are set aside, and the check's work stays that of a few minutes of sound. Music is streamed and may be long,
+// but an effect is decoded whole before it plays: one that lasts longer than an effect may is set aside, or a small
+// file would cost hundreds of megabytes and seconds at every load.
 TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
+  constexpr char kMusic[] = "music/fight_music.ogg";
+  constexpr char kEffect[] = "music/Repeated.ogg";
+  const auto packetsFor = [](long seconds) { return static_cast<int>(seconds * 44'100 / 1'024) + 1; };
+  const std::string longEffect = "is an effect longer than " + std::to_string(engine::Sound::kLongestEffectSeconds) +
+                                 " s, which the game decodes whole";
   const struct {
     const char* what;
+    const char* name;
     RepeatedSound sound;
-    const char* fault;
+    std::string fault;
   } cases[] = {
       {"255 channels claiming 4 GHz",
+       kEffect,
        {.channels = 255, .statedRate = 4'000'000'000, .packets = 3'000},
        "is a sound of 255 channels, more than the game plays"},
-      {"9 channels", {.channels = 9, .packets = 100}, "is a sound of 9 channels, more than the game plays"},
+      {"9 channels", kEffect, {.channels = 9, .packets = 100}, "is a sound of 9 channels, more than the game plays"},
       {"a rate of 1 Hz",
+       kEffect,
        {.channels = 1, .statedRate = 1, .packets = 100},
        "is a sound at 1 Hz, which the game does not play"},
-      {"longer than the check decodes",
+      {"music longer than the check decodes",
+       kMusic,
        {.channels = 2, .packets = static_cast<int>(kCheckedSoundSamples / 2 / RepeatedSound::kFramesPerPacket + 2)},
        "is a sound longer than the start checks"},
-      {"eight channels at 48 kHz", {.channels = 8, .statedRate = 48'000, .packets = 100}, nullptr},
-      {"twenty minutes of stereo music", {.channels = 2, .packets = 20 * 60 * 44'100 / 1'024}, nullptr},
-      {"a short stereo sound", {.channels = 2, .packets = 1'000}, nullptr},
+      {"eight channels at 48 kHz", kEffect, {.channels = 8, .statedRate = 48'000, .packets = 100}, ""},
+      {"twenty minutes of stereo music", kMusic, {.channels = 2, .packets = packetsFor(20 * 60)}, ""},
+      {"a stereo effect as long as an effect may be",
+       kEffect,
+       {.channels = 2, .packets = packetsFor(engine::Sound::kLongestEffectSeconds) - 2},
+       ""},
+      {"a stereo effect a little longer",
+       kEffect,
+       {.channels = 2, .packets = packetsFor(engine::Sound::kLongestEffectSeconds) + 2},
+       longEffect},
+      {"twenty minutes of stereo as an effect", kEffect, {.channels = 2, .packets = packetsFor(20 * 60)}, longEffect},
   };
-  for (const auto& [what, sound, fault] : cases) {
+  for (const auto& [what, name, sound, fault] : cases) {
     const std::string bytes = repeatedSound(sound);
-    EXPECT_EQ(contentFault("music/Repeated.ogg", bytes, Pictures::Largest).value_or("none"), fault ? fault : "none")
+    EXPECT_EQ(contentFault(name, bytes, Pictures::Largest).value_or(""), fault)
         << what << ", " << bytes.size() << " bytes";
   }
 }
 
-// The bytes of the sound up to its last page: whole pages that decode, and no word that any is missing.
-std::string withoutLastPage(const std::string& sound) { return sound.substr(0, sound.rfind("OggS")); }
-
-// A start checks each download once, and sets aside one that changed after it passed, which its decoder may not
-// tell: a sound without its last page, a table cut to a tenth. The game then reads the shipped ones. Neither the
-// files' times, which a copy of the folder changes, nor a start that finds nothing changed, reads any again.
+// A start checks each download once, and sets aside one that changed after it passed, unread, whether its reader
+// could tell or not: a sound without its last page, a table cut to a tenth. The game then reads the shipped ones.
+// Neither the files' times, which a copy of the folder changes, nor a start that finds nothing changed, reads any
+// again.
 TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   const TempDir folder;
   const std::string table = shipped("ini/languageText.ini");
@@ -159,7 +183,6 @@ TEST(DownloadCheck, SetsAsideAFileThatChangedAfterItPassed) {
   const std::string cutTable = table.substr(0, table.size() / 10);
   const std::string cutSound = withoutLastPage(sound);
   ASSERT_FALSE(contentFault("ini/languageText.ini", cutTable, Pictures::Largest));
-  ASSERT_FALSE(contentFault("music/background_music.ogg", cutSound, Pictures::Largest));
   engine::files::writeAtomically(folder.path() / "languageText.ini", cutTable);
   engine::files::writeAtomically(folder.path() / "background_music.ogg", cutSound);
   // One letter changed in place, with the file's time put back.
@@ -305,6 +328,54 @@ TEST(DownloadCheck, RefusesAgainOnlyTheBytesThatFailedTheirCheck) {
   EXPECT_FALSE(recordDownload(folder.path() / "SkillInfo.ini"));
 }
 
+// The list's second value of a file is carried along and means nothing to the client: whatever it holds, a download
+// is judged by its bytes alone.
+TEST(DownloadCheck, ComparesNothingWithTheListsSecondValue) {
+  const TempDir folder;
+  const std::string table = shipped("ini/SkillInfo.ini");
+  const struct {
+    const char* bytes;
+    bool refused;
+  } downloads[] = {{table.c_str(), false}, {"not a table", true}};
+  for (const auto& [bytes, refused] : downloads) {
+    const fs::path part = folder.path() / "SkillInfo.ini.part";
+    engine::files::writeAtomically(part, bytes);
+    const auto size = static_cast<std::uint32_t>(std::string_view(bytes).size());
+    for (const std::uint32_t second : {0U, size, size + 1, 7U, 0xFFFF'FFFFU}) {
+      const auto fault = downloadFault(part.string(), {"ini/SkillInfo.ini", 1, second});
+      EXPECT_EQ(fault.has_value(), refused) << second << ": " << fault.value_or("taken");
+    }
+  }
+}
+
+// A listed name, folders dropped, that would take the place of what the check keeps or passes over in the downloads
+// folder is refused; any other is a file like the rest.
+TEST(DownloadCheck, RefusesAListedNameOfItsOwn) {
+  const struct {
+    std::string name;
+    bool refused;
+  } names[] = {
+      {"x/.checked", true},
+      {".lock", true},
+      {"a/b/.checking", true},
+      {"res.txt", true},
+      {"x/set-aside", true},
+      {"ini/a.ini.part", true},
+      {"a.ini.damaged", true},
+      {"x/res.txt.a1B2c3", true},
+      {"x/", true},
+      {"x/..", true},
+      {".", true},
+      {std::string("a\0b", 3), true},
+      {"x/res.txt.old", false},
+      {"x/.refused", false},
+      {"set-aside/a.ini", false},
+      {"ini/SkillInfo.ini", false},
+      {"res.txt.a1B2c", false},
+  };
+  for (const auto& [name, refused] : names) EXPECT_EQ(listedNameFault(name).has_value(), refused) << name;
+}
+
 // The process's address space bounded a gigabyte above what it holds, for the test's length.
 class BoundedMemory {
  public:
@@ -354,13 +425,20 @@ TEST(DownloadCheck, SetsAsideUnreadAFileFarLargerThanAnyDownload) {
 }
 
 // What a write in one step leaves when the process ends in it, beside the record of the list and the record of what
-// passed, is the check's own and no download: it is neither checked, recorded as passed nor set aside.
-TEST(DownloadCheck, LeavesWhatAnUnfinishedWriteOfItsRecordsLeft) {
+// passed, is the check's own and no download: it is neither checked, recorded as passed nor set aside, but removed,
+// or every killed write would keep a copy of a record for good. A copy of the list's record that is being written
+// now, by the update of another start, stays for its write to end.
+TEST(DownloadCheck, RemovesWhatAKilledWriteOfItsRecordsLeft) {
   const TempDir folder;
   engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
   engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\n");
   const char* const leftovers[] = {"res.txt.a1B2c3", ".checked.Zz09Xy"};
-  for (const char* name : leftovers) engine::files::writeAtomically(folder.path() / name, "1,1\nini/Ski");
+  for (const char* name : leftovers) {
+    engine::files::writeAtomically(folder.path() / name, "1,1\nini/Ski");
+    fs::last_write_time(folder.path() / name, fs::last_write_time(folder.path() / name) - std::chrono::hours(1));
+  }
+  const fs::path writing = folder.path() / "res.txt.Q7w8E9";
+  engine::files::writeAtomically(writing, "1,1\nini/Ski");
   updater::UpdaterMeta record;
   record.setFileName((folder.path() / "res.txt").string());
   ASSERT_TRUE(record.load());
@@ -368,8 +446,10 @@ TEST(DownloadCheck, LeavesWhatAnUnfinishedWriteOfItsRecordsLeft) {
   const std::string passed = engine::files::readPath(folder.path() / ".checked").value_or("");
   for (const char* name : leftovers) {
     EXPECT_EQ(passed.find(name), std::string::npos) << name;
-    EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
+    EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
   }
+  EXPECT_TRUE(fs::exists(writing));
+  EXPECT_EQ(passed.find(writing.filename().string()), std::string::npos);
   EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
 }
 
@@ -441,8 +521,8 @@ TEST(DownloadCheck, TwoChecksOfOneFolderTakeTurns) {
   const TempDir folder;
   // Some four minutes of stereo, which take the check a while.
   const std::string sound = repeatedSound({.channels = 2, .packets = 11'000});
-  engine::files::writeAtomically(folder.path() / "Long.ogg", sound);
-  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nmusic/Long.ogg,1\n");
+  engine::files::writeAtomically(folder.path() / "fight_music.ogg", sound);
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nmusic/fight_music.ogg,1\n");
   const auto start = [&] { return startIn(folder.path()); };
   auto first = std::async(std::launch::async, start);
   const auto giveUp = std::chrono::steady_clock::now() + kPromptly;
@@ -451,10 +531,53 @@ TEST(DownloadCheck, TwoChecksOfOneFolderTakeTurns) {
     std::this_thread::yield();
   }
   auto second = std::async(std::launch::async, start);
-  EXPECT_EQ(first.get() + second.get(), 1U);
-  EXPECT_TRUE(engine::files::readPath(folder.path() / "Long.ogg") == sound) << "the sound is not in its place";
+  EXPECT_EQ(first.get().value_or(0) + second.get().value_or(0), 1U);
+  EXPECT_TRUE(engine::files::readPath(folder.path() / "fight_music.ogg") == sound) << "the sound is not in its place";
   EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
-  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nmusic/Long.ogg,1\n");
+  EXPECT_EQ(engine::files::readPath(folder.path() / "res.txt"), "1,1\nmusic/fight_music.ogg,1\n");
+}
+
+// The folder's lock held elsewhere for good holds no check up past the time that it is waited for: the start's check
+// reads and changes nothing, a download that it cannot check is refused and not recorded, and whether the downloads
+// may be used all the same is told from what passed, with no lock. Should a check wait for good, the lock is let go
+// once the test has seen it wait, to tell the fault.
+TEST(DownloadCheck, ALockHeldElsewhereHoldsNothingUpForLong) {
+  const ShortSettle settle;
+  const auto wait = setLockWait(std::chrono::milliseconds(200));
+  const TempDir folder;
+  engine::files::writeAtomically(folder.path() / "SkillInfo.ini", shipped("ini/SkillInfo.ini"));
+  engine::files::writeAtomically(folder.path() / "res.txt", "1,1\nini/SkillInfo.ini,1\nini/ItemInfo.ini,1\n");
+  std::this_thread::sleep_for(2 * kSettle);
+  EXPECT_EQ(startIn(folder.path()), 1U);
+  EXPECT_TRUE(everyDownloadPassed(folder.path()));
+
+  engine::files::writeAtomically(folder.path() / "ItemInfo.ini", "");
+  const fs::path part = folder.path() / "a.ini.part";
+  engine::files::writeAtomically(part, shipped("ini/SkillInfo.ini"));
+  int lock = open((folder.path() / ".lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  std::optional<std::size_t> checked;
+  std::optional<std::string> fault;
+  bool recorded = true;
+  auto work = std::async(std::launch::async, [&] {
+    checked = startIn(folder.path());
+    fault = downloadFault(part.string(), {.name = "ini/a.ini"});
+    recorded = recordDownload(folder.path() / "SkillInfo.ini");
+  });
+  const bool prompt = work.wait_for(kPromptly) == std::future_status::ready;
+  if (!prompt) close(std::exchange(lock, -1));
+  work.get();
+  EXPECT_TRUE(prompt) << "a check waits for the lock for good";
+  EXPECT_FALSE(checked);
+  EXPECT_TRUE(fs::exists(folder.path() / "ItemInfo.ini"));
+  EXPECT_FALSE(fs::exists(folder.path() / "set-aside"));
+  EXPECT_THAT(fault.value_or("taken"), testing::StartsWith("cannot be checked: another check holds"));
+  EXPECT_FALSE(recorded);
+  EXPECT_FALSE(everyDownloadPassed(folder.path()));
+  fs::remove(folder.path() / "ItemInfo.ini");
+  EXPECT_TRUE(everyDownloadPassed(folder.path()));
+  if (lock >= 0) close(lock);
+  setLockWait(wait);
 }
 
 TEST_F(PlayerFolder, AFifoWhereAFileIsExpectedHoldsNothingUp) {

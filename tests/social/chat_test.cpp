@@ -12,6 +12,7 @@ namespace {
 using sandbox::Fault;
 
 constexpr int kHorn = 410001;
+constexpr int kBadRequest = 10;
 
 class Chat : public Journey {
  protected:
@@ -93,8 +94,8 @@ TEST_F(Chat, ABlankLineIsRefusedAndANameInTheListIsWrittenTo) {
   EXPECT_EQ(sent("send_group_msg"), 0u);
   runFor(3);
   say("   ");
-  EXPECT_TRUE(showsText("chatLayer", "blank_message")) << "a line of blanks is no message either";
-  EXPECT_EQ(sent("send_group_msg"), 0u);
+  EXPECT_EQ(lastField("send_group_msg", "context"), "   ") << "a line of blanks is not empty, and the server judges it";
+  EXPECT_TRUE(showsErrorTip(kBadRequest));
   EXPECT_EQ(entry(), "   ");
   erase(3);
 

@@ -140,15 +140,33 @@ TEST_F(Friends, ThePickersEntriesHaveTheirLimitsAndAFilterOfNobodyLeavesNoReceiv
   auto* picker = waitFor<FindFriendDialog>();
   const auto entry = [&](int tag) { return picker->getChildByTag<TextFieldTTFWithCursor>(tag)->getString(); };
   constexpr int kTitleTag = 7, kNameFilterTag = 8, kContentTag = 9;
-  tapAt({590, 325});
+  // A tap on the middle of an entry's first line, where its text is drawn, opens its own keyboard.
+  const auto tapEntry = [&](int tag) {
+    const engine::Node* field = picker->getChildByTag(tag);
+    const engine::Node* text = field->getChildByTag(1);
+    const engine::Rect box = text->getBoundingBox();
+    tapAt(field->convertToWorldSpace({box.origin.x + box.size.width / 2, box.maxY() - 10}));
+  };
+  tapEntry(kTitleTag);
   type("abcdefghij");
-  tapAt({540, 200});
+  tapEntry(kContentTag);
   type(std::string(60, 'w'));
-  tapAt({240, 120});
+  tapEntry(kNameFilterTag);
   type("nobody-at-all");
   EXPECT_EQ(entry(kTitleTag), "abcdef");
   EXPECT_EQ(entry(kContentTag), std::string(50, 'w'));
   EXPECT_EQ(entry(kNameFilterTag), "nobody-at-");
+  struct Place {
+    int tag;
+    float x, y;
+  };
+  for (const Place& place :
+       {Place{kNameFilterTag, 151, 73}, Place{kTitleTag, 532, 283}, Place{kContentTag, 453, 288}}) {
+    const engine::Node* field = picker->getChildByTag(place.tag);
+    EXPECT_EQ(std::pair(field->getPositionX(), field->getPositionY()), std::pair(place.x, place.y)) << place.tag;
+  }
+  const engine::Node* content = picker->getChildByTag(kContentTag);
+  EXPECT_EQ(std::pair(content->getAnchorPoint().x, content->getAnchorPoint().y), std::pair(0.0f, 1.0f));
 
   engine::Node* list = picker->getChildByTag(2);
   EXPECT_EQ(textOf("pTtfName"), kOther);
@@ -183,7 +201,15 @@ TEST_F(Friends, AFriendDroppedOnACardLeavesTheListAtOnce) {
 TEST_F(Friends, AnInvitationCodeIsRedeemedOnceAndAWrongOneIsRefused) {
   enterCity();
   tap("mitInvitation");
-  waitFor<InvitationLayer>();
+  const engine::Node* shade = nullptr;
+  for (const engine::Node* child : waitFor<InvitationLayer>()->getChildren()) {
+    if (dynamic_cast<const ShadeLayer*>(child)) shade = child;
+  }
+  ASSERT_TRUE(shade);
+  const engine::Rect shaded = shade->getBoundingBox();
+  EXPECT_EQ(std::tuple(shaded.origin.x, shaded.origin.y, shaded.size.width, shaded.size.height),
+            std::tuple(-200.0f, -200.0f, 1600.0f, 960.0f))
+      << "the shade reaches 200 past every edge";
   tap("receiveMenuItem");
   EXPECT_TRUE(shows("Type the invitation code first: your welcome letter holds it."));
   typeInto(find("pTftInvitation"), "NOPE");

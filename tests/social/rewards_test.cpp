@@ -1,9 +1,11 @@
+#include "screens/common/models/achievement_model.h"
 #include "screens/common/routes.h"
 #include "screens/social/achievements/achievement_layer.h"
 #include "screens/social/daily_reward_layer.h"
 #include "tests/support/journey.h"
 #include "tests/support/shade.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/lite_loading_bar.h"
 
 namespace tolvar::test {
 namespace {
@@ -47,6 +49,35 @@ TEST_F(Rewards, AClaimedAchievementMovesToItsNextLevel) {
   EXPECT_FALSE(find<AchievementLayer>());
 }
 
+TEST_F(Rewards, LettingGoOfARowKeepsItsDetailsButTakesAwayTheClaim) {
+  signIn(sandbox::Stage::Graduate);
+  enterCity();
+  openFunction("mitAchievement");
+  tap("misOkMenuItem");
+  engine::Node* row = waitFor("LeftBGSprite", kFellowship);
+  tap(row);
+  ASSERT_TRUE(find("misGetRewardMenuItem"));
+  ASSERT_TRUE(find("dynRectBorderTest"));
+  const std::string description = textOf("DescriptionLabel");
+  const std::string progress = textOf("AlredyProgressLabel");
+  const std::string reward = textOf("AchievementDescriptionLabel");
+
+  // A tap that slides off the row's left end, still inside the list.
+  const engine::Point leftEnd = middleOf(row) - engine::Point{row->getContentSize().width / 2, 0};
+  drag(leftEnd + engine::Point{3, 0}, leftEnd - engine::Point{4, 0}, 2);
+  EXPECT_FALSE(find("dynRectBorderTest"));
+  EXPECT_FALSE(find("misGetRewardMenuItem"));
+  EXPECT_FALSE(find("GetRewardLabel"));
+  EXPECT_EQ(achievementModel().getCurSelectAchievementRoadId(), 0);
+  EXPECT_EQ(textOf("DescriptionLabel"), description);
+  EXPECT_EQ(textOf("AlredyProgressLabel"), progress);
+  EXPECT_EQ(textOf("AchievementDescriptionLabel"), reward);
+
+  tap(row);
+  EXPECT_EQ(achievementModel().getCurSelectAchievementRoadId(), kFellowship);
+  EXPECT_EQ(findAll("dynRectBorderTest").size(), 1u);
+}
+
 TEST_F(Rewards, TheTabsKeepTheirPlaceAndRemindOnlyOnce) {
   signIn(sandbox::Stage::Veteran, [](sandbox::Player& player) {
     player.arenaPlace = 1;
@@ -55,6 +86,9 @@ TEST_F(Rewards, TheTabsKeepTheirPlaceAndRemindOnlyOnce) {
   enterCity();
   openFunction("mitAchievement");
   tap("misOkMenuItem");
+  const auto* busy = find<AchievementLayer>()->getChildByTag<LiteLoadingBar>(100);
+  ASSERT_TRUE(busy) << "the screen's own busy indicator, for the switch of its tabs";
+  EXPECT_EQ(busy->getZOrder(), 30000);
   const int waiting = std::stoi(textOf("fightRewardNum"));
   tap("misAchievementFightMenuItem");
   drag({240, 80}, {240, 380});

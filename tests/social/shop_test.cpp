@@ -175,6 +175,9 @@ TEST_F(Shop, APackCannotBeBoughtWhereTheListHidesIt) {
   signIn();
   show(routes().recharge({1, 2, 3, 4, 5, 6}, {60, 320, 680, 1400, 3600, 7500}, {1, 5, 10, 20, 50, 100}, true));
   EXPECT_TRUE(showsText("RechargeDialog", "tip6"));
+  for (const auto& [pack, amount] : {std::pair{1, "X60"}, std::pair{3, "X680"}}) {
+    EXPECT_EQ(find("pMenuItemSprite", pack)->findByName<engine::Label>("pBMFontCash")->getString(), amount);
+  }
   const auto paidAfterTap = [&] {
     const int before = player().cash;
     tap("pRechargeMenuItemSprite", 4);

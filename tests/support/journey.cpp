@@ -170,11 +170,17 @@ void Journey::openFunction(const std::string& button) {
 
 void Journey::expectBackAsksToLeave(const std::string& over, const std::function<bool()>& holds, float wait,
                                     const std::function<void(const GameOverLayer&)>& question) {
-  pressBack();
-  runFor(wait);
+  // The question switches the back key off until it is put away: a second press asks nothing more.
+  for (int press = 0; press < 2; ++press) {
+    pressBack();
+    runFor(wait);
+  }
   EXPECT_TRUE(holds()) << over << ": not as the back key should leave it";
   const auto* asked = find<GameOverLayer>();
   EXPECT_TRUE(asked) << over << ": no question";
+  const std::vector<engine::Node*> shown = visibleNodes();
+  const auto questions = std::ranges::count_if(shown, [](auto* node) { return dynamic_cast<GameOverLayer*>(node); });
+  EXPECT_LE(questions, 1) << over << ": two presses of the back key asked " << questions << " times";
   if (!asked) return;
   if (question) question(*asked);
   engine::Node* stay = stayOnTop(*asked, over);

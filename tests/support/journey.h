@@ -36,11 +36,11 @@ class Journey : public ScreenTest {
   /// Opens the city's function panel and taps one of its buttons, such as "mitHero".
   void openFunction(const std::string& button);
 
-  /// Presses the back key where the title, the city, the world map or a visited city answers it over a window: after
-  /// `wait` seconds the question whether to leave the game shows, and `holds` is true (as a rule, the windows are still
-  /// open beneath it). The question is drawn after every window on the screen, and its "Stay" is what the player sees
-  /// at its place; a tap there puts the question away and leaves `holds` true. `question`, where given, looks at the
-  /// question before that tap.
+  /// Presses the back key twice where the title, the city, the world map or a visited city answers it over a window:
+  /// after `wait` seconds each, the question whether to leave the game shows once, and `holds` is true (as a rule, the
+  /// windows are still open beneath it). The question is drawn after every window on the screen, and its "Stay" is what
+  /// the player sees at its place; a tap there puts the question away and leaves `holds` true. `question`, where given,
+  /// looks at the question before that tap.
   void expectBackAsksToLeave(const std::string& over, const std::function<bool()>& holds,
                              float wait = kBackKeyWaitSeconds,
                              const std::function<void(const GameOverLayer&)>& question = {});

@@ -1,4 +1,7 @@
 // The arrows beside the screens' slide lists, as each screen sets them at opening and as the list's reports move them.
+#include <array>
+#include <ranges>
+
 #include "engine/base/boxed.h"
 #include "sandbox/rules/bag.h"
 #include "screens/campaign/king/king_hero_record_layer.h"
@@ -15,8 +18,8 @@
 namespace tolvar::test {
 namespace {
 
-/// What happens to a screen: a report of its list, or a tap of the player.
-enum class Event { kAtStart, kAtEnd, kBetween, kTapFemale, kTapMale };
+/// What happens to a screen: the player drags its list, or taps a gender.
+enum class Event { kToStart, kToEnd, kOnward, kTapFemale, kTapMale };
 
 /// Whether the arrow towards the list's start (left or up) and the one towards its end show.
 struct Shown {
@@ -48,11 +51,11 @@ class ArrowsOfScreens : public HeroJourney, public testing::WithParamInterface<R
     return server;
   }
 
-  /// One zone of two servers, the list's three rows of two far from full.
-  engine::Node* openServers() {
+  /// One zone of that many servers, in a list of three rows of two.
+  engine::Node* openServers(int count) {
     signIn();
     engine::Array* servers = engine::Array::create();
-    for (const char* name : {"Ashford", "Brinmoor"}) servers->add(serverNamed(name));
+    for (int index = 0; index < count; ++index) servers->add(serverNamed("Realm " + std::to_string(index + 1)));
     engine::Dictionary* zone = engine::Dictionary::create();
     zone->set("zone", engine::Text::create("North"));
     zone->set("s", servers);
@@ -81,26 +84,34 @@ class ArrowsOfScreens : public HeroJourney, public testing::WithParamInterface<R
     enterCity();
     openFunction("mitAchievement");
     waitFor<AchievementLayer>();
+    tap("misOkMenuItem");  // the reminder of the rewards waiting
     settle();
     return find<AchievementRoadLayer>();
   }
 
-  /// Two kinds of soldiers, fewer than the list's four cells.
-  engine::Node* openSoldiers() {
-    signIn(sandbox::Stage::Graduate, [](sandbox::Player& player) { player.soldiers = {{11, 500}, {12, 300}}; });
+  /// That many kinds of soldiers, in a list of two rows of two.
+  engine::Node* openSoldiers(int kinds) {
+    signIn(sandbox::Stage::Graduate, [kinds](sandbox::Player& player) {
+      player.soldiers.clear();
+      constexpr std::array kCodes{11, 12, 13, 21, 22, 23, 31, 32};
+      for (const int code : kCodes | std::views::take(kinds)) player.soldiers[code] = 100;
+    });
     openHeroes();
     tap("misSoldierPhalanx11MenuItem");
     return waitFor<SelectedSoldierLayer>();
   }
 
-  /// Three books, fewer than the list's four cells.
-  engine::Node* openSkills() {
+  /// That many kinds of books, the last a passive one, in a list of four cells.
+  engine::Node* openSkills(int kinds) {
     signIn();
     server->editWorld([&](sandbox::World& world) {
       sandbox::Player& player = world.player(playerId);
       player.stacks.clear();
-      const int passive = world.tables.treasuresOfType(treasure_type::kPassiveSkillBook).front();
-      for (const int book : {passive, 432117, 431201}) sandbox::stow(world, player, book);
+      std::vector<int> books = world.tables.treasuresOfType(treasure_type::kActiveSkillBook);
+      ASSERT_GE(std::ssize(books), kinds - 1);
+      books.resize(kinds - 1);
+      books.push_back(world.tables.treasuresOfType(treasure_type::kPassiveSkillBook).front());
+      for (const int book : books) sandbox::stow(world, player, book);
     });
     openHeroes();
     tap("misStudyMenuItem");
@@ -113,18 +124,37 @@ class ArrowsOfScreens : public HeroJourney, public testing::WithParamInterface<R
             screen.getChildByTag(row.towardsEndTag)->isVisible()};
   }
 
+  static SelectedSoldierSlideLayer* listOf(engine::Node& node) {
+    if (auto* list = dynamic_cast<SelectedSoldierSlideLayer*>(&node)) return list;
+    for (engine::Node* child : node.getChildren()) {
+      if (auto* list = listOf(*child)) return list;
+    }
+    return nullptr;
+  }
+
+  /// Drags the list from the middle of its window by that many points towards its end (negative: its start), and
+  /// lets its snap end.
+  void slide(engine::Node& screen, float towardsEnd) {
+    SelectedSoldierSlideLayer* list = listOf(screen);
+    ASSERT_TRUE(list);
+    const engine::Point from = list->convertToWorldSpace(list->getVisibleRect().center());
+    // The rows of a vertical list come up from below; the columns of a horizontal one, from the right.
+    const engine::Point by = GetParam().vertical ? engine::Point{0, towardsEnd} : engine::Point{-towardsEnd, 0};
+    drag(from, from + by);
+    runFor(0.2f);
+  }
+
   void happen(engine::Node& screen, Event event) {
-    auto& list = dynamic_cast<SelectedDelegate&>(screen);
-    const bool vertical = GetParam().vertical;
+    // Farther than the longest list; shorter than a cell, past the ten points that a snap forgives.
+    constexpr float kAllTheWay = 150, kCellsTimes = 3, kOneCell = 30;
     switch (event) {
-      case Event::kAtStart:
-        vertical ? list.hasMoveTop() : list.hasMoveLeft();
+      case Event::kToStart:
+      case Event::kToEnd:
+        for (int times = 0; times < kCellsTimes; ++times)
+          slide(screen, event == Event::kToEnd ? kAllTheWay : -kAllTheWay);
         break;
-      case Event::kAtEnd:
-        vertical ? list.hasMoveBottom() : list.hasMoveRight();
-        break;
-      case Event::kBetween:
-        list.inMiddles();
+      case Event::kOnward:
+        slide(screen, kOneCell);
         break;
       case Event::kTapFemale:
         tap("mitFemale");
@@ -160,57 +190,81 @@ TEST_P(ArrowsOfScreens, FollowWhatTheScreenMakesOfItsListsReports) {
 using enum Event;
 
 const Row kRows[] = {
-    // Only a list of more than four books scrolls at first, but its reports always move both arrows.
-    {"SkillBooks",
-     &ArrowsOfScreens::openSkills,
+    // Only a list of more than four books has more at first, but its reports always move both arrows.
+    {"ThreeBooks",
+     [](ArrowsOfScreens& test) { return test.openSkills(3); },
      0,
      1,
      false,
      kNone,
-     {{kAtStart, kEndOnly}, {kAtEnd, kStartOnly}, {kBetween, kBoth}, {kAtStart, kEndOnly}}},
-    // Of four kinds or fewer the upper arrow shows until the list reports its end or its middle, and then neither.
-    {"Soldiers",
-     &ArrowsOfScreens::openSoldiers,
+     {{kToEnd, kStartOnly}, {kToStart, kEndOnly}, {kOnward, kStartOnly}}},
+    {"SixBooks",
+     [](ArrowsOfScreens& test) { return test.openSkills(6); },
+     0,
+     1,
+     false,
+     kEndOnly,
+     {{kOnward, kBoth}, {kToEnd, kStartOnly}, {kOnward, kStartOnly}, {kToStart, kEndOnly}}},
+    // Of four kinds or fewer the upper arrow shows until the list reports its end, and then neither.
+    {"TwoSoldiers",
+     [](ArrowsOfScreens& test) { return test.openSoldiers(2); },
      1,
      2,
      true,
      kStartOnly,
-     {{kAtStart, kStartOnly}, {kAtEnd, kNone}, {kAtStart, kNone}, {kBetween, kNone}}},
-    {"KingRecord",
-     &ArrowsOfScreens::openKingRecord,
-     5,
-     6,
+     {{kToStart, kStartOnly}, {kToEnd, kNone}, {kToStart, kNone}}},
+    {"SixSoldiers",
+     [](ArrowsOfScreens& test) { return test.openSoldiers(6); },
+     1,
+     2,
      true,
      kBoth,
-     {{kAtStart, kEndOnly}, {kAtEnd, kStartOnly}, {kBetween, kBoth}}},
+     {{kToStart, kEndOnly}, {kToEnd, kStartOnly}, {kToStart, kEndOnly}}},
+    {"KingRecord", &ArrowsOfScreens::openKingRecord, 5, 6, true, kBoth, {{kToStart, kEndOnly}, {kToEnd, kStartOnly}}},
     {"Achievements",
      &ArrowsOfScreens::openAchievements,
      11,
      12,
      true,
      kBoth,
-     {{kAtStart, kEndOnly}, {kAtEnd, kStartOnly}, {kBetween, kBoth}}},
-    // With fewer than seven servers the reports only ever hide.
-    {"Servers",
-     &ArrowsOfScreens::openServers,
+     {{kToStart, kEndOnly}, {kOnward, kBoth}, {kToEnd, kStartOnly}}},
+    // The upper arrow starts hidden as laid out, the lower one too for five servers or fewer; with fewer than seven
+    // the reports only ever hide.
+    {"TwoServers",
+     [](ArrowsOfScreens& test) { return test.openServers(2); },
      10,
      11,
      true,
-     kStartOnly,
-     {{kBetween, kStartOnly}, {kAtEnd, kStartOnly}, {kAtStart, kNone}, {kBetween, kNone}}},
-    // A tap on the female item hides the left arrow; a change of gender moves nothing else.
+     kNone,
+     {{kToEnd, kNone}, {kToStart, kNone}}},
+    {"SixServers",
+     [](ArrowsOfScreens& test) { return test.openServers(6); },
+     10,
+     11,
+     true,
+     kEndOnly,
+     {{kToStart, kEndOnly}, {kToEnd, kNone}, {kToStart, kNone}}},
+    {"NineServers",
+     [](ArrowsOfScreens& test) { return test.openServers(9); },
+     10,
+     11,
+     true,
+     kEndOnly,
+     {{kOnward, kBoth}, {kToEnd, kStartOnly}, {kToStart, kEndOnly}}},
+    // The left arrow starts hidden as laid out; a tap on the female item hides it, a change of gender moves nothing
+    // else, not even the arrows of the list that it takes back to its start.
     {"Creation",
      &ArrowsOfScreens::openCreation,
      23,
      24,
      false,
-     kBoth,
-     {{kTapMale, kBoth},
+     kEndOnly,
+     {{kOnward, kBoth},
       {kTapFemale, kEndOnly},
-      {kBetween, kBoth},
-      {kTapMale, kBoth},
-      {kAtEnd, kStartOnly},
-      {kAtStart, kEndOnly}}},
+      {kToEnd, kStartOnly},
+      {kTapMale, kStartOnly},
+      {kTapFemale, kNone},
+      {kToStart, kEndOnly}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArrowsOfScreens, testing::ValuesIn(kRows),

@@ -37,6 +37,32 @@ TEST(SlideAxisTest, SnapsOnInTheDirectionOfTravelUnlessAGridPointWasOnlyJustPass
   }
 }
 
+TEST(SlideAxisTest, OnlyAVerticalListsBottomForgivesHalfAPoint) {
+  struct Case {
+    const char* what;
+    SlideAxis axis;
+    float position, travel, rest;
+    std::optional<Place> place;
+  };
+  const Case cases[] = {
+      {"a bottom less than half a point past the grid", SlideAxis(0, 330.4f, 110, 0.5f), 300, 20, 330.4f,
+       Place::Maximum},
+      {"a bottom half a point past it", SlideAxis(0, 330.5f, 110, 0.5f), 300, 20, 330.5f, Place::Maximum},
+      {"a bottom farther past it", SlideAxis(0, 330.6f, 110, 0.5f), 300, 20, 330, Place::Between},
+      {"back up from the bottom, within the half point", SlideAxis(0, 330.3f, 110, 0.5f), 330.3f, -20, 330,
+       std::nullopt},
+      {"the left end of a row, near the grid", SlideAxis(-330.4f, 0, 110), -30, 20, -0.4f, Place::Between},
+      {"the left end of a row, on it", SlideAxis(-330, 0, 110), -30, 20, 0, Place::Maximum},
+      {"the right end of a row", SlideAxis(-330.4f, 0, 110), -300, -20, -330.4f, Place::Minimum},
+  };
+  for (const Case& each : cases) {
+    const auto move = each.axis.snap(each.position, each.travel);
+    ASSERT_TRUE(move) << each.what;
+    EXPECT_NEAR(move->position, each.rest, 0.0001f) << each.what;
+    EXPECT_EQ(move->place, each.place) << each.what;
+  }
+}
+
 class SlideListTest : public StageTest, public SelectedDelegate {
  protected:
   SelectedSoldierSlideLayer* addList(const engine::Rect& rect, int rows, int columns, int count, bool vertical) {
@@ -61,8 +87,13 @@ class SlideListTest : public StageTest, public SelectedDelegate {
 
   void selected(Object* cell) override { note("press", cell); }
   void unselected(Object* cell) override { note("unpress", cell); }
-  void selected2(Object* cell) override { note("tap", cell); }
+  void active(Object* cell) override { note("active", cell); }
+  void selected2(Object* cell) override {
+    note("tap", cell);
+    if (onTap) onTap(static_cast<engine::Node*>(cell));
+  }
   void unselected2(Object* cell) override { note("untap", cell); }
+  void active2(Object* cell) override { note("active2", cell); }
   void hasMoveTop() override { place = "top"; }
   void hasMoveBottom() override { place = "bottom"; }
   void hasMoveLeft() override { place = "left"; }
@@ -71,30 +102,43 @@ class SlideListTest : public StageTest, public SelectedDelegate {
 
   std::vector<std::string> events;
   std::string place;
+  /// What the owner does when a cell is tapped.
+  std::function<void(engine::Node*)> onTap;
 };
 
 TEST_F(SlideListTest, ReportsPressesAndTapsAlsoOfACellThatARebuildRemoved) {
   auto* list = addList({100, 400, 230, 230}, 2, 2, 7, true);
   drag({205, 340}, {215, 340});
-  EXPECT_THAT(takeEvents(), ElementsAre("press 0")) << "a tap that ends in a gap, before any cell was tapped";
+  EXPECT_THAT(takeEvents(), ElementsAre("press 0", "active 0")) << "a tap that ends in a gap, before any was tapped";
   pressAt({150, 340});
   pressAt({270, 230});
-  EXPECT_THAT(takeEvents(), ElementsAre("press 0", "tap 0", "unpress 0", "press 3", "untap 0", "tap 3"));
+  EXPECT_THAT(takeEvents(), ElementsAre("press 0", "active 0", "tap 0", "active2 0", "unpress 0", "press 3", "active 3",
+                                        "untap 0", "tap 3", "active2 3"));
 
   // The owner rebuilds its cells: the one pressed and tapped last is gone, and is still the one that loses both.
   list->getLayerForChild()->removeChildByTag(3);
   pressAt({150, 230});
-  EXPECT_THAT(takeEvents(), ElementsAre("unpress 3", "press 2", "untap 3", "tap 2"));
+  EXPECT_THAT(takeEvents(), ElementsAre("unpress 3", "press 2", "active 2", "untap 3", "tap 2", "active2 2"));
   list->setTappedCell(list->getLayerForChild()->getChildByTag(1));
   pressAt({150, 230});
   pressAt({150, 120});
-  EXPECT_THAT(takeEvents(), ElementsAre("press 2", "untap 1", "tap 2"));
+  EXPECT_THAT(takeEvents(), ElementsAre("press 2", "active 2", "untap 1", "tap 2", "active2 2"));
 
   list->getLayerForChild()->removeChildByTag(2);
   pressAt({150, 230});
   pressAt({150, 340});
-  EXPECT_THAT(takeEvents(), ElementsAre("unpress 2", "press 0", "untap 2", "tap 0"))
+  EXPECT_THAT(takeEvents(), ElementsAre("unpress 2", "press 0", "active 0", "untap 2", "tap 0", "active2 0"))
       << "a press where it stood lets go of the pressed cell gone; the next tap, of the tapped one";
+
+  // The owner rebuilds while it hears of the tap: the cell tapped is still the one made active, and the next tap
+  // takes it back.
+  onTap = [](engine::Node* cell) { cell->removeFromParent(); };
+  pressAt({270, 340});
+  onTap = nullptr;
+  EXPECT_FALSE(list->getLayerForChild()->getChildByTag(1));
+  pressAt({150, 340});
+  EXPECT_THAT(takeEvents(), ElementsAre("unpress 0", "press 1", "active 1", "untap 0", "tap 1", "active2 1",
+                                        "unpress 1", "press 0", "active 0", "untap 1", "tap 0", "active2 0"));
 }
 
 TEST_F(SlideListTest, ADraggedListSnapsToWholeRowsAndTellsWhereItIs) {
@@ -124,7 +168,7 @@ TEST_F(SlideListTest, ACellIsPulledOutOfARowAndDropped) {
       true, {{0, 300, 100, 100}, {200, 300, 100, 100}}, [&](Object*, engine::Point point) { pulledTo = point; },
       [&](Object* cell, int index) { note("drop on " + std::to_string(index), cell); });
   drag({160, 90}, {250, 350});
-  EXPECT_THAT(takeEvents(), ElementsAre("press 0", "drop on 1 0", "drop on -1 none"));
+  EXPECT_THAT(takeEvents(), ElementsAre("press 0", "active 0", "drop on 1 0", "drop on -1 none"));
   EXPECT_EQ(pulledTo, engine::Point(250, 350));
   EXPECT_EQ(list->getLayerForChild()->getPositionX(), 0);
 

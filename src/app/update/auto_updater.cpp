@@ -10,6 +10,7 @@
 #include "app/update/dialog_marks.h"
 #include "app/update/download_check.h"
 #include "app/update/resource_manager.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "net/game_state.h"
@@ -41,7 +42,10 @@ AutoUpdater::AutoUpdater() : record_(loadedRecord()) { scheduleUpdate(); }
 
 void AutoUpdater::checkDownloads() {
   updater::UpdaterMeta record = loadedRecord();
-  setAsideUnreadableDownloads(downloadRoot(), record);
+  if (setAsideUnreadableDownloads(downloadRoot(), record) || everyDownloadPassed(downloadRoot())) return;
+  // Unchecked, a download may be one that ends the process or shows the player damage: this start does without them.
+  engine::logWarning("update", "this start uses none of the downloads, which are not all checked");
+  engine::files::setDownloadRoot("");
 }
 
 std::string AutoUpdater::getFildName(const std::string& name) {
@@ -82,7 +86,20 @@ void AutoUpdater::runUpdate(SHttpCallback finished, SHttpCallback failed) {
 }
 
 void AutoUpdater::excuteAction() {
-  while (!remaining_.empty() && remaining_.back().action == updater::Action::Forget) updateSCB();
+  while (!remaining_.empty()) {
+    const updater::ActionEntry& entry = remaining_.back();
+    if (entry.action == updater::Action::Forget) {
+      updateSCB();
+      continue;
+    }
+    const auto fault = listedNameFault(entry.name);
+    if (!fault) break;
+    // Its place belongs to the updater, whose records and folders it would replace.
+    engine::contentWarning("the list names \"" + entry.name + "\", " + *fault +
+                           "; it is not downloaded, and the shipped file stays in use");
+    dropped_ = true;
+    nextAction();
+  }
   if (remaining_.empty()) return;
   const std::string& name = remaining_.back().name;
   if (!GameState::shareState()->doDownload(baseUrl_, name, getFildName(name) + kUnfinishedSuffix, this,

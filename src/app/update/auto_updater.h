@@ -20,7 +20,8 @@ class AutoUpdater : public engine::Node {
 
   AutoUpdater();
   static AutoUpdater* create() { return engine::make<AutoUpdater>(); }
-  /// Sets aside the downloaded files that cannot be read. Runs once at the start, before any of them is read.
+  /// Sets aside the downloaded files that cannot be read. Runs once at the start, before any of them is read. When
+  /// another check holds the folder too long and not every download is as it passed, this start uses none of them.
   static void checkDownloads();
 
   const std::string& getResourcesVersion() const { return record_.getVersion(); }

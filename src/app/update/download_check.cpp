@@ -7,12 +7,15 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/property_list.h"
 #include "engine/graphics/sprite_frame.h"
+#include "engine/system/sound.h"
 #include "platform/ini_file.h"
 #include "platform/kvo_curl.h"
 #include "platform/utf8.h"
@@ -50,14 +54,27 @@ constexpr std::size_t kLargestMarks = std::size_t{8} << 20;
 /// Held by the check of the folder, at the start and at the end of a download alike, so that two processes take turns:
 /// neither takes the file whose check the other has begun for one whose check a process did not survive.
 constexpr char kLockFile[] = ".lock";
+constexpr char kHeldElsewhere[] = "another check holds the downloads folder past the time that it is waited for";
 
-/// The folder's lock, waited for: a check takes a few seconds at the most. Without a lock file (a folder that cannot
-/// hold one) the check goes on alone.
+/// How long the folder's lock is waited for, in milliseconds: a check takes a few seconds at the most, and whatever
+/// holds the lock longer (a stopped game, any process) must not stop the start.
+std::atomic<std::chrono::milliseconds::rep> lockWait{std::chrono::milliseconds(std::chrono::seconds(3)).count()};
+constexpr auto kLockRetry = std::chrono::milliseconds(20);
+
+/// The folder's lock, waited for within lockWait. Without a lock file (a folder that cannot hold one) the check goes on
+/// alone.
 class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder)
       : file_(engine::files::openPlainFile((folder / kLockFile).string(), O_RDWR | O_CREAT)) {
-    while (file_ >= 0 && flock(file_, LOCK_EX) != 0 && errno == EINTR) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait.load());
+    while (file_ >= 0 && flock(file_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
+        held_ = errno != EWOULDBLOCK;
+        break;
+      }
+      std::this_thread::sleep_for(kLockRetry);
     }
   }
   ~FolderLock() {
@@ -66,8 +83,12 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  /// False when another holds the lock still.
+  bool held() const { return held_; }
+
  private:
   int file_;
+  bool held_ = true;
 };
 
 /// The marks of the checks, written to the file at once: a process that is killed keeps what it has written.
@@ -159,13 +180,42 @@ struct SoundBytes {
   }
 };
 
-// As the game's sound library decodes it: its headers, then its samples, within what the mixer plays (its converter
-// takes up to 8 channels, at the rates of real sound) and kCheckedSoundSamples, which bound the check's work whatever
-// the file states.
-std::optional<std::string> soundFault(std::string_view bytes) {
-  constexpr int kMostChannels = 8;
-  constexpr long kLowestRate = 8'000;
-  constexpr long kHighestRate = 192'000;
+// Whether the last whole page of the stream ends it: a stream cut short on its way, at a page's end, still decodes to
+// the end of what it holds, and only the missing mark tells that its end is gone.
+bool endsWithItsLastPage(std::string_view bytes) {
+  constexpr std::string_view kCapture = "OggS";
+  constexpr std::size_t kHeaderBytes = 27;
+  constexpr std::size_t kTypePlace = 5;
+  constexpr std::size_t kSegmentsPlace = 26;
+  constexpr unsigned char kLastPage = 0x04;
+  bool ended = false;
+  for (std::size_t page = 0; page + kHeaderBytes <= bytes.size() && bytes.substr(page).starts_with(kCapture);) {
+    const std::size_t segments = static_cast<unsigned char>(bytes[page + kSegmentsPlace]);
+    if (page + kHeaderBytes + segments > bytes.size()) break;
+    std::size_t body = 0;
+    for (std::size_t segment = 0; segment < segments; ++segment) {
+      body += static_cast<unsigned char>(bytes[page + kHeaderBytes + segment]);
+    }
+    const std::size_t next = page + kHeaderBytes + segments + body;
+    if (next > bytes.size()) break;
+    ended = (static_cast<unsigned char>(bytes[page + kTypePlace]) & kLastPage) != 0;
+    page = next;
+  }
+  return ended;
+}
+
+/// The sounds that the game plays as music, streamed, by their file names. Every other sound is an effect, which the
+/// game decodes whole before it plays.
+constexpr std::string_view kMusicFiles[] = {"background_music.ogg", "fight_music.ogg"};
+
+bool isMusic(const std::string& name) {
+  return std::ranges::find(kMusicFiles, fs::path(name).filename().string()) != std::end(kMusicFiles);
+}
+
+// As the game's sound library decodes it: its headers, then its samples, within what the mixer plays and what the game
+// plays of it: an effect within engine::Sound::kLongestEffectSeconds, and music within kCheckedSoundSamples, which
+// bound the check's work whatever the file states.
+std::optional<std::string> soundFault(const std::string& name, std::string_view bytes) {
   SoundBytes source{bytes};
   OggVorbis_File sound;
   // Read straight through, as no seek is offered.
@@ -177,11 +227,14 @@ std::optional<std::string> soundFault(std::string_view bytes) {
   std::optional<std::string> fault;
   if (!info || info->channels <= 0 || info->rate <= 0) {
     fault = "is not a sound";
-  } else if (info->channels > kMostChannels) {
+  } else if (info->channels > engine::Sound::kMostChannels) {
     fault = "is a sound of " + std::to_string(info->channels) + " channels, more than the game plays";
-  } else if (info->rate < kLowestRate || info->rate > kHighestRate) {
+  } else if (info->rate < engine::Sound::kLowestRate || info->rate > engine::Sound::kHighestRate) {
     fault = "is a sound at " + std::to_string(info->rate) + " Hz, which the game does not play";
   }
+  const bool music = isMusic(name);
+  const long mostSamples =
+      music || fault ? kCheckedSoundSamples : engine::Sound::kLongestEffectSeconds * info->rate * info->channels;
   std::vector<char> buffer(std::size_t{1} << 14);
   int section = 0;
   for (long decoded = 0; !fault;) {
@@ -189,9 +242,13 @@ std::optional<std::string> soundFault(std::string_view bytes) {
     if (got == 0) break;
     if (got < 0) fault = "is a sound that does not decode";
     decoded += got / kSampleBytes;
-    if (decoded > kCheckedSoundSamples) fault = "is a sound longer than the start checks";
+    if (decoded <= mostSamples) continue;
+    fault = music ? "is a sound longer than the start checks"
+                  : "is an effect longer than " + std::to_string(engine::Sound::kLongestEffectSeconds) +
+                        " s, which the game decodes whole";
   }
   ov_clear(&sound);
+  if (!fault && !endsWithItsLastPage(bytes)) fault = "is a sound cut short before its end";
   return fault;
 }
 
@@ -231,9 +288,9 @@ std::string wholeName(const std::string& name) {
                                            : name;
 }
 
-// What a write in one step leaves of one of the folder's records when the process ends in it: the record's name, a
-// dot and six letters or digits, as engine::files::writeAtomically names the file that it fills first.
-bool isUnfinishedRecord(std::string_view name) {
+// The record whose write in one step left this file when the process ended in it: the record's name, a dot and six
+// letters or digits, as engine::files::writeAtomically names the file that it fills first.
+std::optional<std::string_view> unfinishedRecordOf(std::string_view name) {
   constexpr std::size_t kTemporaryLetters = 6;
   for (const std::string_view record : {std::string_view(kRecordFile), std::string_view(PassedDownloads::kFile)}) {
     if (name.size() != record.size() + 1 + kTemporaryLetters || !name.starts_with(record) ||
@@ -243,10 +300,29 @@ bool isUnfinishedRecord(std::string_view name) {
     const std::string_view letters = name.substr(record.size() + 1);
     if (std::all_of(letters.begin(), letters.end(),
                     [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); })) {
-      return true;
+      return record;
     }
   }
-  return false;
+  return std::nullopt;
+}
+
+bool isUnfinishedRecord(std::string_view name) { return unfinishedRecordOf(name).has_value(); }
+
+/// The record of the list is also written by the update of a start that runs beside this one, outside the folder's
+/// lock, in a few milliseconds: a copy written to this recently may be that write, under way.
+constexpr auto kUnfinishedWriteRest = std::chrono::seconds(30);
+
+// Removes the file when a killed write of one of the records left it: the record of what passed is written under the
+// folder's lock alone, which this check holds, and the record of the list once its copy has rested.
+void removeIfLeftByAKilledWrite(const fs::path& path) {
+  const auto record = unfinishedRecordOf(path.filename().string());
+  if (!record || !engine::files::isPlainFile(path)) return;
+  std::error_code error;
+  if (*record == kRecordFile) {
+    const auto written = fs::last_write_time(path, error);
+    if (error || written + kUnfinishedWriteRest > fs::file_time_type::clock::now()) return;
+  }
+  fs::remove(path, error);
 }
 
 bool isOwnFolder(const fs::path& path) {
@@ -311,6 +387,15 @@ void setAside(const std::string& folder, const std::string& name, const std::str
 
 bool isSheet(const std::string& name) { return extensionOf(name) == ".plist"; }
 
+// Whether the file is one that the check judges: a plain file of the folder's own that is none of the check's files
+// and none that it passes over.
+bool isDownload(const fs::path& path) {
+  const std::string name = path.filename().string();
+  return engine::files::isPlainFile(path) && name != kRecordFile && name != kCheckingFile && name != kLockFile &&
+         name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
+         !name.ends_with(engine::files::kDamagedSuffix) && !isUnfinishedRecord(name);
+}
+
 }  // namespace
 
 std::optional<std::string> contentFault(const std::string& name, std::string_view bytes, Pictures pictures) {
@@ -321,7 +406,7 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
     return sheetFault(name, std::string(bytes), pictures);
   }
   if (isPicture(name)) return pictureFault(bytes);
-  if (extension == ".ogg") return soundFault(bytes);
+  if (extension == ".ogg") return soundFault(name, bytes);
   if (extension == ".ini") return tableFault(bytes);
   if ((extension == ".txt" || extension == ".fnt") &&
       (bytes.find('\0') != std::string_view::npos || !kvo::is_utf8(bytes))) {
@@ -330,18 +415,30 @@ std::optional<std::string> contentFault(const std::string& name, std::string_vie
   return std::nullopt;
 }
 
+std::optional<std::string> listedNameFault(const std::string& listedName) {
+  const std::string name = listedName.substr(listedName.rfind('/') + 1);
+  if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) {
+    return "which is no file name";
+  }
+  if (name == kRecordFile || name == kCheckingFile || name == kLockFile || name == PassedDownloads::kFile ||
+      name == kSetAsideFolder || name.ends_with(kUnfinishedSuffix) || name.ends_with(engine::files::kDamagedSuffix) ||
+      isUnfinishedRecord(name)) {
+    return "which is the updater's own";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> downloadFault(const std::string& path, const updater::Entry& entry) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return "cannot be read";
+  // The list's second value is carried along and means nothing here: the bytes alone are judged.
   if (size > kvo::KVOCurl::kMaxFileBytes) return largerThanAnyDownload();
-  if (entry.value2 != 0 && size != entry.value2) {
-    return "has " + std::to_string(size) + " bytes where the list states " + std::to_string(entry.value2);
-  }
   const auto bytes = readDownload(path);
   if (!bytes) return "cannot be read";
   const fs::path folder = fs::path(path).parent_path();
   const FolderLock lock(folder);
+  if (!lock.held()) return std::string("cannot be checked: ") + kHeldElsewhere;
   // The same bytes as a file set aside before for its content fail again, or end the process again where its check
   // did.
   const fs::path aside = folder / kSetAsideFolder;
@@ -363,9 +460,13 @@ std::optional<std::string> downloadFault(const std::string& path, const updater:
   return fault;
 }
 
-std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
+std::optional<std::size_t> setAsideUnreadableDownloads(const std::string& folder, updater::UpdaterMeta& record) {
   if (!engine::files::downloadsStayInHome(folder)) return 0;
   const FolderLock lock(folder);
+  if (!lock.held()) {
+    engine::logWarning("update", std::string(kHeldElsewhere) + "; the downloads are not checked now");
+    return std::nullopt;
+  }
   const std::size_t listedBefore = record.getEntries().size();
   PassedDownloads passed(folder);
   const fs::path aside = fs::path(folder) / kSetAsideFolder;
@@ -385,9 +486,8 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   std::set<std::string> present;
   for (const auto& file : fs::directory_iterator(folder, error)) {
     const std::string name = file.path().filename().string();
-    if (engine::files::isPlainFile(file.path()) && name != kRecordFile && name != kCheckingFile && name != kLockFile &&
-        name != PassedDownloads::kFile && !name.ends_with(kUnfinishedSuffix) &&
-        !name.ends_with(engine::files::kDamagedSuffix) && !isUnfinishedRecord(name)) {
+    removeIfLeftByAKilledWrite(file.path());
+    if (isDownload(file.path())) {
       files.push_back(file.path());
       present.insert(name);
     }
@@ -457,10 +557,32 @@ std::size_t setAsideUnreadableDownloads(const std::string& folder, updater::Upda
   return checked;
 }
 
+bool everyDownloadPassed(const std::string& folder) {
+  if (!engine::files::downloadsStayInHome(folder)) return true;
+  const PassedDownloads passed(folder);
+  if (unfinishedCheck((fs::path(folder) / kCheckingFile).string())) return false;
+  std::error_code error;
+  for (const auto& file : fs::directory_iterator(folder, error)) {
+    if (!isDownload(file.path())) continue;
+    const PassedDownloads::Passed* known = passed.find(file.path().filename().string());
+    // What a download's end passed is still to be measured as the start measures it.
+    if (!known || known->stage != PassedDownloads::Stage::Start || known->stamp.empty() ||
+        known->stamp != stampOf(file.path())) {
+      return false;
+    }
+  }
+  return !error;
+}
+
+std::chrono::milliseconds setLockWait(std::chrono::milliseconds wait) {
+  return std::chrono::milliseconds(lockWait.exchange(wait.count()));
+}
+
 bool recordDownload(const std::string& path) {
   const fs::path file(path);
   if (!engine::files::downloadsStayInHome(file.parent_path().string())) return false;
   const FolderLock lock(file.parent_path());
+  if (!lock.held()) return false;
   PassedDownloads passed(file.parent_path());
   const auto fingerprint = fingerprintOfFile(file);
   if (fingerprint) {

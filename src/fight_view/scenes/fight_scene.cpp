@@ -1,6 +1,7 @@
 #include "fight_view/scenes/fight_scene.h"
 
 #include "data/game_info.h"
+#include "effects/special_effect_manager.h"
 #include "engine/base/log.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
@@ -78,6 +79,8 @@ FightState* deployTestFight() {
 
 bool BaseFightScene::initWithFight(FightState* fight) {
   if (!fight) return false;
+  // The effects' registry is made before the first skill asks it for an effect.
+  SpecialEffectManager::sharedManager();
   fight_ = fight;
   return addTo(this, FightLayer::create(fight)) &&
          addTo(this, FightMessageLayer::create(fight, fight->getOffenceHero()));

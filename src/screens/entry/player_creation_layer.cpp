@@ -60,7 +60,7 @@ PlayerCreationLayer::PlayerCreationLayer() {
   layout.addAll(this, {"scale9SpriteBg", "scale9SpriteTop"});
   layout.caption(this, "TitleBMF", "Title");
   leftArrow_ = layout.sprite(this, "sprLeft", {.tag = kTagLeftArrow});
-  setArrows(leftArrow_, layout.sprite(this, "sprRight", {.tag = kTagRightArrow}), {true, true});
+  setArrows(leftArrow_, layout.sprite(this, "sprRight", {.tag = kTagRightArrow}), kArrowsFollowList);
   addPortraitList(layout);
   addMenu(layout);
   preview_ = layout.sprite(this, "sprShowSprite", {.tag = kTagPreview});
@@ -107,13 +107,14 @@ void PlayerCreationLayer::selectedRole(engine::Object* item) {
   gender_ = femaleItem_->isSelected() ? Gender::Female : Gender::Male;
 }
 
+// The icons come before the menu, which holds the items in this order.
 void PlayerCreationLayer::addMenu(const Layout& layout) {
+  layout.addAll(this, {"sprMaleIcon", "sprFeMaleIcon"});
   engine::Menu* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
   maleItem_ = layout.item(menu, "mitMale", [this] { chooseGender(Gender::Male); }, {.tag = kTagMale});
   femaleItem_ = layout.item(menu, "mitFemale", [this] { chooseGender(Gender::Female); }, {.tag = kTagFemale});
   layout.caption(maleItem_, "MaleBMF", "Male");
   layout.caption(femaleItem_, "FeMaleBMF", "FeMale");
-  layout.addAll(this, {"sprMaleIcon", "sprFeMaleIcon"});
   layout.button(menu, "mitBeginGame", {this, &PlayerCreationLayer::startGame}, "BeginGameBMF", "StartGame",
                 {.tag = kTagStart});
   layout.button(menu, "mitRandomButton", {this, &PlayerCreationLayer::drawNickname}, {.tag = kTagRandomName});

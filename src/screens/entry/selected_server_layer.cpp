@@ -19,6 +19,7 @@ using engine::Dictionary;
 using engine::Node;
 using kvo::UserPreferences;
 
+enum CellTag { kTagCellBorder = 0 };
 enum Tag { kTagUp = 10, kTagDown, kTagName, kTagState, kTagOk, kTagBack, kTagMenu, kTagGrid, kTagToast, kTagBusy };
 
 constexpr char kLayoutFile[] = "SelectedServerLayerUIConfig.xml";
@@ -46,6 +47,10 @@ void showState(engine::Label* label, const Dictionary* server) {
   label->setColor(BeforeGameModel3Object::GetServerStateColor(numberOf(server, "mark")));
 }
 
+void showBorder(engine::Object* cell, bool shown) {
+  if (Node* border = static_cast<Node*>(cell)->getChildByTag(kTagCellBorder)) border->setVisible(shown);
+}
+
 void markAsCurrent(Node* zoneLabel) {
   using namespace engine;
   zoneLabel->setColor(kGreen);
@@ -58,7 +63,6 @@ void markAsCurrent(Node* zoneLabel) {
 SelectedServerLayer::SelectedServerLayer()
     : layout_(kLayoutFile, "SelectedServerLayer"),
       gridLayout_(kLayoutFile, "SelectedServerLayer", 1),
-      border_(gridLayout_, "dynRectBorderTest", {.tag = 0}),
       zones_(beforeGameModel().getArrayZones() ? beforeGameModel().getArrayZones() : Array::create()) {
   makeModal();
   addShade();
@@ -66,7 +70,7 @@ SelectedServerLayer::SelectedServerLayer()
   engine::Menu* menu = layout_.menu(this, "menu", {.tag = kTagMenu});
   engine::Node* upArrow = layout_.sprite(this, "sprLeft", {1, kTagUp});
   downArrow_ = layout_.sprite(this, "sprRight", {1, kTagDown});
-  setArrows(upArrow, downArrow_, {true, true});
+  setArrows(upArrow, downArrow_, kArrowsFollowList);
   layout_.caption(this, "TitleBMF", "Title");
   layout_.caption(this, "LastLoginBMF", "LastLogin");
   layout_.caption(this, "AllowSelectedZoneBMF", "SelectedZone");
@@ -75,8 +79,8 @@ SelectedServerLayer::SelectedServerLayer()
   addZoneLabels(menu);
   nameLabel_ = layout_.label(this, "CurrentLoginNameLabel", "", {.tag = kTagName});
   stateLabel_ = layout_.label(this, "CurrentLoginStateLabel", "", {.tag = kTagState});
-  Node* ok = layout_.item(menu, "misOKMenuItem", {this, &SelectedServerLayer::CallServers}, {.tag = kTagOk});
-  layout_.caption(ok, "OKBMF", "OK");
+  okItem_ = layout_.item(menu, "misOKMenuItem", {this, &SelectedServerLayer::CallServers}, {.tag = kTagOk});
+  layout_.caption(okItem_, "OKBMF", "OK");
   Node* back = layout_.item(menu, "misBackMenuItem", {this, &SelectedServerLayer::close}, {.tag = kTagBack});
   layout_.caption(back, "backBMF", "Back");
   CreateSlideList();
@@ -130,10 +134,13 @@ void SelectedServerLayer::CreateSlideList() {
     Node* cell = addTo(grid->getLayerForChild(), makeCell(servers[index]));
     cell->setPosition(grid->cellPosition(index));
     if (index > 0 && textOf(servers[index], "server_name") != lastName) continue;
+    // One border shows: a later server of the stored name takes it from the one chosen before.
+    if (Node* before = grid->getTappedCell()) showBorder(before, false);
     chosen = index;
     grid->setTappedCell(cell);
+    SelectedServerLayer::selected2(cell);  // no subclass is made yet
   }
-  SelectedServerLayer::selected2(grid->getTappedCell());  // no subclass is made yet
+  if (serverCount == 0) setSelected(nullptr);
 
   const int hiddenRows = std::max(chosen / kColumns + 1 - kRows, 0);
   const float rowPitch = grid->cellPosition(0).y - grid->cellPosition(kColumns).y;
@@ -150,21 +157,24 @@ Node* SelectedServerLayer::makeCell(Dictionary* server) const {
   cell->setAnchorPoint({0, 0});
   cell->setScale(kCellScaleX, kCellScaleY);
   cell->setUserObject(server);
+  centered(gridLayout_.add(cell, "dynRectBorderTest", {.tag = kTagCellBorder}))->setVisible(false);
   gridLayout_.label(cell, "NameLabel", textOf(server, "server_name"));
   showState(gridLayout_.label(cell, "StateLabel", ""), server);
   return cell;
 }
 
 void SelectedServerLayer::selected2(engine::Object* cell) {
-  auto* node = static_cast<Node*>(cell);
-  border_.moveTo(node);
-  setSelected(node ? static_cast<Dictionary*>(node->getUserObject()) : nullptr);
+  showBorder(cell, true);
+  setSelected(static_cast<Dictionary*>(static_cast<Node*>(cell)->getUserObject()));
 }
+
+void SelectedServerLayer::unselected2(engine::Object* cell) { showBorder(cell, false); }
 
 void SelectedServerLayer::setSelected(Dictionary* server) {
   server_ = server;
   nameLabel_->setString(server ? textOf(server, "server_name") : "");
   server ? showState(stateLabel_, server) : stateLabel_->setString("");
+  okItem_->setVisible(true);
 }
 
 void SelectedServerLayer::CallServers() {

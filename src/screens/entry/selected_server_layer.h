@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/base/dictionary.h"
-#include "screens/common/kit/selection_border.h"
 #include "screens/common/kit/slide_list.h"
 #include "screens/entry/entry_screen.h"
 
@@ -25,6 +24,7 @@ class SelectedServerLayer : public EntryScreen, public SlideArrows {
                         const std::string& functionSwitch);
 
   void selected2(engine::Object* cell) override;
+  void unselected2(engine::Object* cell) override;
 
  private:
   enum Update { kEntered = 1, kServerMessage = 3 };
@@ -39,11 +39,11 @@ class SelectedServerLayer : public EntryScreen, public SlideArrows {
 
   const Layout layout_;
   const Layout gridLayout_;
-  SelectionBorder border_;
   engine::Retained<engine::Array> zones_;
   engine::Retained<engine::Dictionary> server_;
   std::vector<engine::MenuItem*> zoneItems_;
   engine::Node* downArrow_;
+  engine::Node* okItem_;
   engine::Label* nameLabel_;
   engine::Label* stateLabel_;
   int zoneIndex_ = 0;

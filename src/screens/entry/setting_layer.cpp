@@ -37,15 +37,35 @@ engine::Action* popUp() {
 
 }  // namespace
 
+// The pictures and labels come first, the platforms' in rows of their own; the menu, which holds the items, last.
 SettingLayer::SettingLayer(const DomainMap* bound) : BindingScreen(kSection), musicOn_(isMusicStoredOn()) {
   settingModel().setMapDomainList(bound);
   const Layout layout("SettingLayerUIConfig.xml", kSection);
-  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "peopleSprite", "titleSprite"});
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteCenter", "scale9SpriteInside", "peopleSprite"});
   layout.caption(this, "TipLabel", "Tip");
-  engine::Menu* menu = addTo(this, engine::Menu::createAtOrigin(), {1, kTagMenu});
+  layout.add(this, "titleSprite");
+  int spriteTag = kTagFirstPlatformSprite;
+  for (const PlatformRow& row : kPlatformRows) {
+    layout.sprite(this, row.pictureStem + "Sprite", {.tag = spriteTag++});
+    layout.sprite(this, row.pictureStem + "BgSprite", {.tag = spriteTag++});
+  }
+  layout.caption(this, "MusicLabel", "Music");
+  layout.caption(this, "ResetPasswordLabel", "ResetPassword");
+  layout.caption(this, "CloseGameLabel", "CloseGameBMF");
+  layout.caption(this, "AccountLabel", "ChangeAccount");
+  for (const PlatformRow& row : kPlatformRows) {
+    layout.caption(this, row.pictureStem + "Label", "Unbinding", {.tag = get_label_tag(row.platform)});
+  }
+  engine::Menu* menu = engine::Menu::createAtOrigin();
   addGeneralSettings(layout, menu);
-  addPlatformRows(layout, menu);
+  addPlatformItems(layout, menu);
   layout.button(menu, "miscloseMenuItem", {this, &SettingLayer::close}, {.tag = kTagClose});
+  const auto askToLeave = [this] {
+    openOverScene(GameOverLayer::create(this));
+    setBackKeyEnabled(false);
+  };
+  layout.button(menu, "misCloseGameMenuItem", askToLeave, "CloseGameBMF", "CloseGame");
+  addTo(this, menu, {.tag = kTagMenu});
   addToastAndBusyIndicator(kTagToast, kTagBusy);
   setScale(0.01f);
   runAction(popUp());
@@ -53,29 +73,16 @@ SettingLayer::SettingLayer(const DomainMap* bound) : BindingScreen(kSection), mu
 
 void SettingLayer::addGeneralSettings(const Layout& layout, engine::Menu* menu) {
   const auto resetPassword = [this] { openOverScene(ResetPasswordLayer::create()); };
-  const auto askToLeave = [this] {
-    openOverScene(GameOverLayer::create(this));
-    setBackKeyEnabled(false);
-  };
-  layout.caption(this, "MusicLabel", "Music");
-  layout.caption(this, "ResetPasswordLabel", "ResetPassword");
-  layout.caption(this, "AccountLabel", "ChangeAccount");
-  layout.caption(this, "CloseGameLabel", "CloseGameBMF");
   engine::SpriteItem* music = layout.button(menu, "misMusicMenuItem", {this, &SettingLayer::toggleSound});
   layout.caption(music->getNormalImage(), "MusicCloseBMF", "Close");
   layout.caption(music->getSelectedImage(), "MusicOpenBMF", "Open");
   musicItem_ = music;
   layout.button(menu, "misAccountMenuItem", {this, &SettingLayer::changeAccount}, "AccountBMF", "Change");
   layout.button(menu, "misResetPasswordMenuItem", resetPassword, "ResetPasswordBMF", "Reset");
-  layout.button(menu, "misCloseGameMenuItem", askToLeave, "CloseGameBMF", "CloseGame");
 }
 
-void SettingLayer::addPlatformRows(const Layout& layout, engine::Menu* menu) {
-  int spriteTag = kTagFirstPlatformSprite;
+void SettingLayer::addPlatformItems(const Layout& layout, engine::Menu* menu) {
   for (const auto& [platform, pictureStem, itemStem] : kPlatformRows) {
-    layout.sprite(this, pictureStem + "Sprite", {.tag = spriteTag++});
-    layout.sprite(this, pictureStem + "BgSprite", {.tag = spriteTag++});
-    layout.caption(this, pictureStem + "Label", "Unbinding", {.tag = get_label_tag(platform)});
     auto* item =
         layout.button(menu, "mis" + itemStem + "MenuItem", {this, &SettingLayer::togglePlatform}, {.tag = platform});
     layout.caption(item->getNormalImage(), itemStem + "OpenBMF", "Binding");

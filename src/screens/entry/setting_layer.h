@@ -30,7 +30,7 @@ class SettingLayer : public BindingScreen {
   void handleUpdate(int code) override;
 
   void addGeneralSettings(const Layout& layout, engine::Menu* menu);
-  void addPlatformRows(const Layout& layout, engine::Menu* menu);
+  void addPlatformItems(const Layout& layout, engine::Menu* menu);
   void toggleSound();
   void togglePlatform(engine::Object* item);
   void changeAccount();

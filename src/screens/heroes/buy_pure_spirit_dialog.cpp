@@ -22,9 +22,10 @@ int purchaseLimit() {
 
 bool BuyPureSpiritDialog::init() {
   addShade();
-  form_ = addPurchaseForm(layout_, this, {kTagTotalPrice, {}}, [this](PurchaseButton button) { menuCallback(button); });
+  form_ = addPurchaseForm(layout_, this, {kTagTotalPrice, {}});
   countInput_ = addTo(this, layout_.config().createTextFieldTTFWithCursorByXml("pTtfCount"), {3, kTagCountInput});
   if (!countInput_) return false;
+  addPurchaseButtons(layout_, this, [this](PurchaseButton button) { menuCallback(button); });
   setCount(1);
   addBusyIndicator({6, kTagBusy});
   addToast({7, kTagToast});

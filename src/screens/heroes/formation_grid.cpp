@@ -19,37 +19,64 @@ enum Tag {
 
 constexpr int kColumns = 3;
 constexpr int kCountZ = 20;
+constexpr int kNameZ = 1;
 constexpr engine::Point kNamePlateOffset{-1, -18};
+
+/// A cell's name in the layout: its row and column, from 11 to 33.
+std::string placeOf(int index) { return std::to_string(index / kColumns + 1) + std::to_string(index % kColumns + 1); }
 
 }  // namespace
 
-void FormationGrid::build(const Layout& layout, engine::Node* screen, engine::Menu* menu,
-                          const engine::MenuCallback& tapped) {
+void FormationGrid::addLabels(const Layout& layout, engine::Node* screen) {
+  for (int index = 0; index < rules::kFormationCells; ++index) {
+    if (index == rules::kHeroCell) continue;
+    const std::string place = placeOf(index);
+    const int order = static_cast<int>(cells_.size());
+    cells_.push_back({index, place,
+                      layout.label(screen, "SoldierPhalanx" + place + "Label", "", {kCountZ, kTagFirstCount + order}),
+                      nullptr});
+  }
+  for (std::size_t order = 0; order < cells_.size(); ++order) {
+    cells_[order].name = layout.label(screen, "SoldierPhalanxName" + cells_[order].place + "Label", "",
+                                      {kNameZ, kTagFirstName + static_cast<int>(order)});
+  }
+}
+
+void FormationGrid::addPortrait(const Layout& layout, engine::Node* screen) {
   portrait_ = layout.sprite(screen, "HeroSprite", {.tag = kTagPortrait});
   portraitShade_ = layout.sprite(screen, "sprShade", {.tag = kTagPortraitShade});
+}
 
+void FormationGrid::addButtons(const Layout& layout, engine::Menu* menu, const engine::MenuCallback& tapped) {
+  for (std::size_t order = 0; order < cells_.size(); ++order) {
+    const std::string stem = "SoldierPhalanx" + cells_[order].place;
+    cells_[order].button = layout.cell(menu, "mis" + stem + "MenuItem", layout.sprite(nullptr, stem + "MenuItem"),
+                                       layout.sprite(nullptr, stem + "MenuItemSelected"), tapped,
+                                       {.tag = kTagFirstButton + static_cast<int>(order)});
+  }
+}
+
+void FormationGrid::addFrames(const Layout& layout, engine::Node* screen) {
+  for (std::size_t order = 0; order < cells_.size(); ++order) {
+    cells_[order].shade = layout.sprite(screen, "SoldierPhalanx" + cells_[order].place + "Shade",
+                                        {.tag = kTagFirstShade + static_cast<int>(order)});
+  }
+}
+
+void FormationGrid::addBackgrounds(const Layout& layout, engine::Node* screen) {
   for (int index = 0; index < rules::kFormationCells; ++index) {
-    const int row = index / kColumns;
-    const int column = index % kColumns;
-    const std::string place = std::to_string(row + 1) + std::to_string(column + 1);
-    const std::string stem = "SoldierPhalanx" + place;
-    layout.sprite(screen, stem + "Sprite", {.tag = kTagFirstBackground + index});
-    if (index == rules::kHeroCell) continue;
+    layout.sprite(screen, "SoldierPhalanx" + placeOf(index) + "Sprite", {.tag = kTagFirstBackground + index});
+  }
+}
 
+void FormationGrid::addNamePlates(const Layout& layout, engine::Node* screen) {
+  for (const Cell& cell : cells_) {
+    const int row = cell.index / kColumns;
+    const int column = cell.index % kColumns;
     auto* plate = addTo(screen, engine::Sprite::createWithFrameName("u_01_286.png"));
     plate->setAnchorPoint({0, 0});
     plate->setPosition(kNamePlateOffset + engine::Point(layout.number("x") + layout.number("dx") * column,
                                                         layout.number("y") - layout.number("dy") * row));
-
-    const int order = static_cast<int>(cells_.size());
-    cells_.push_back({
-        index,
-        layout.cell(menu, "mis" + stem + "MenuItem", layout.sprite(nullptr, stem + "MenuItem"),
-                    layout.sprite(nullptr, stem + "MenuItemSelected"), tapped, {.tag = kTagFirstButton + order}),
-        layout.sprite(screen, stem + "Shade", {.tag = kTagFirstShade + order}),
-        layout.label(screen, stem + "Label", "", {kCountZ, kTagFirstCount + order}),
-        layout.label(screen, "SoldierPhalanxName" + place + "Label", "", {1, kTagFirstName + order}),
-    });
   }
 }
 

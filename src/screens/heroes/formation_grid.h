@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "screens/common/kit/layout.h"
@@ -9,7 +10,14 @@ namespace tolvar {
 /// The nine cells of the hero screen: the current hero in the middle and a button for each phalanx round it.
 class FormationGrid {
  public:
-  void build(const Layout& layout, engine::Node* screen, engine::Menu* menu, const engine::MenuCallback& tapped);
+  // The screen adds the grid's parts in this order, its own between them: the labels of the eight soldier cells
+  // (counts, then names), the portrait, the buttons, the soldier frames, the cell backgrounds and the name plates.
+  void addLabels(const Layout& layout, engine::Node* screen);
+  void addPortrait(const Layout& layout, engine::Node* screen);
+  void addButtons(const Layout& layout, engine::Menu* menu, const engine::MenuCallback& tapped);
+  void addFrames(const Layout& layout, engine::Node* screen);
+  void addBackgrounds(const Layout& layout, engine::Node* screen);
+  void addNamePlates(const Layout& layout, engine::Node* screen);
   /// The formation index of a cell's button.
   static int indexOfButton(int tag);
 
@@ -19,10 +27,11 @@ class FormationGrid {
  private:
   struct Cell {
     int index;
-    engine::SpriteItem* button;
-    engine::Sprite* shade;
+    std::string place;
     engine::Label* count;
     engine::Label* name;
+    engine::SpriteItem* button = nullptr;
+    engine::Sprite* shade = nullptr;
   };
 
   std::vector<Cell> cells_;

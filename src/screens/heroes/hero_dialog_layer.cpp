@@ -41,7 +41,6 @@ constexpr RowEntries kRows[] = {
 // The training menu gives way to the dialog, which swallows its touches, while spirit is being bought.
 constexpr int kPriorityBehindDialog = -118;
 constexpr int kPriorityBeforeDialog = -138;
-constexpr int kBuyPartZ = 10;
 constexpr engine::Point kCountInputPosition{409, 284};
 constexpr int kCountInputLength = 7;
 
@@ -75,6 +74,7 @@ void HeroDialogLayer::createHeroHistoryDialog() {
   layout.label(this, "titleLabel", hero.getName() + layout.text("History"));
   layout.label(this, "label", hero.getBiography());
   layout.button(addTo(this, engine::Menu::createAtOrigin()), "mitClose", {this, &HeroDialogLayer::menuCloseCallback});
+  setAnchorPoint({0.5f, 0.5f});
 }
 
 void HeroDialogLayer::createExerciseDialog() {
@@ -83,22 +83,26 @@ void HeroDialogLayer::createExerciseDialog() {
   layout.add(this, "GeneralHeartSprite", {.tag = kTagSpiritIcon});
   spirit_ = layout.label(this, "GeneralHeartLabel", "", {.tag = kTagSpirit});
 
-  const engine::MenuCallback increase{this, &HeroDialogLayer::menuIncreaseCallback};
-  trainingMenu_ = addTo(this, engine::Menu::createAtOrigin(), {1, kTagTrainingMenu});
-  layout.button(trainingMenu_, "misGeneralHeartIncreaseMenuItem", increase, "GeneralIncreaseHeartBMF", "Add",
-                {.tag = kTagMoreSpirit});
-  layout.button(trainingMenu_, "misCloseMenuItem", {this, &HeroDialogLayer::menuCloseCallback}, {.tag = kTagClose});
-
   int tag = kTagFirstRow;
   for (const RowEntries& row : kRows) {
     const std::string prefix = row.prefix;
     const auto number = [&](const char* entry) { return layout.label(this, prefix + entry, "", {.tag = tag++}); };
     layout.caption(this, prefix + "NameLabel", prefix, {.tag = tag++});
+    engine::Label* value = number("NumLabel");
     layout.caption(this, prefix + "ArrowLabel", "Arrow");
-    rows_.push_back({row.type, number("NumLabel"), number("Num2Label"), number("NextStepNeedSpiritLabel")});
-    layout.button(trainingMenu_, "mis" + prefix + "IncreaseMenuItem", increase, row.buttonCaption, "Increase",
-                  {.tag = kTagMoreSpirit + static_cast<int>(row.type)});
+    engine::Label* nextValue = number("Num2Label");
+    rows_.push_back({row.type, value, nextValue, number("NextStepNeedSpiritLabel")});
   }
+
+  const engine::MenuCallback increase{this, &HeroDialogLayer::menuIncreaseCallback};
+  trainingMenu_ = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagTrainingMenu});
+  layout.button(trainingMenu_, "misGeneralHeartIncreaseMenuItem", increase, "GeneralIncreaseHeartBMF", "Add",
+                {.tag = kTagMoreSpirit});
+  for (const RowEntries& row : kRows) {
+    layout.button(trainingMenu_, "mis" + std::string(row.prefix) + "IncreaseMenuItem", increase, row.buttonCaption,
+                  "Increase", {.tag = kTagMoreSpirit + static_cast<int>(row.type)});
+  }
+  layout.button(trainingMenu_, "misCloseMenuItem", {this, &HeroDialogLayer::menuCloseCallback}, {.tag = kTagClose});
   showRows();
 }
 
@@ -130,19 +134,23 @@ void HeroDialogLayer::menuIncreaseCallback(engine::Object* sender) {
   createGeneralHeartLackDialog();
 }
 
+// The shading layer holds the form and the count input; the buttons stand on the dialog. The total price keeps the
+// layout's text until the count first changes.
 void HeroDialogLayer::createGeneralHeartLackDialog() {
-  buyPart_ = addTo(this, engine::ColorLayer::create({0, 0, 0, 128}), {kBuyPartZ, kTagBuyPart});
-  form_ = addPurchaseForm(layoutOf(kBuySet), buyPart_, {kTagTotalPrice, kTagCountBackground},
-                          [this](PurchaseButton button) { onPurchaseButton(button); });
-  form_.menu->setTag(kTagBuyMenu);
+  const Layout layout = layoutOf(kBuySet);
+  buyPart_ = addTo(this, engine::ColorLayer::create({0, 0, 0, 128}), {.tag = kTagBuyPart});
+  form_ = addPurchaseForm(layout, buyPart_, {kTagTotalPrice, kTagCountBackground});
 
   countInput_ = addTo(buyPart_, CursorTextField::textFieldWithPlaceHolder("", "Thonburi", 20), {1, kTagCountInput});
+  countInput_->setInputText("1");
+  countInput_->setString("1");
   countInput_->setMaxSize(kCountInputLength);
   countInput_->setIsOnlyNum(true);
   countInput_->setAnchorPoint({0, 0});
   countInput_->setPosition(kCountInputPosition);
   countInput_->setColor(engine::kBlack);
-  setCount(1);
+  buyMenu_ = addPurchaseButtons(layout, this, [this](PurchaseButton button) { onPurchaseButton(button); });
+  buyMenu_->setTag(kTagBuyMenu);
 }
 
 int HeroDialogLayer::typedCount() const {
@@ -206,6 +214,7 @@ void HeroDialogLayer::closeBuyPart() {
   if (!trainingMenu_) return close();
   trainingMenu_->setTouchPriority(kPriorityBeforeDialog);
   countInput_->myDetachWithIME();
+  std::exchange(buyMenu_, nullptr)->removeFromParent();
   std::exchange(buyPart_, nullptr)->removeFromParent();
 }
 

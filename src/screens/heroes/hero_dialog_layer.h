@@ -63,6 +63,7 @@ class HeroDialogLayer : public HeroScreen {
 
   // Null while no spirit is being bought.
   engine::Node* buyPart_ = nullptr;
+  engine::Menu* buyMenu_ = nullptr;
   CursorTextField* countInput_ = nullptr;
   PurchaseForm form_;
 };

@@ -44,63 +44,73 @@ constexpr std::array kMarkers{Marker{"sprStateProtected", hero_state::kDefending
                               Marker{"sprStateInBattle", hero_state::kAtArmyFlag},
                               Marker{"sprStateAskTripod", hero_state::kInConquest}};
 
+constexpr int kAboveZ = 1;
+
 std::string outOf(int part, int whole) { return std::to_string(part) + " / " + std::to_string(whole); }
 
 }  // namespace
 
 bool HeroInfoLayer::init() {
+  layout_.add(this, "scale9SpriteBg");
   heroModel().setCurrentHeroNum(0);
-  layout_.addAll(this, {"scale9SpriteBg", "NameBGSprite", "commonBarNodeExpBg"});
-  for (int tag = 0; tag < std::ssize(kMarkers); ++tag) markers_[tag] = layout_.add(this, kMarkers[tag].entry, {1, tag});
+  for (int tag = 0; tag < std::ssize(kMarkers); ++tag) {
+    markers_[tag] = layout_.add(this, kMarkers[tag].entry, {kAboveZ, tag});
+  }
+  layout_.add(this, "NameBGSprite");
   portrait_ = layout_.sprite(this, "headPicSprite", {.tag = kTagPortrait});
   shade_ = layout_.sprite(this, "sprShade", {.tag = kTagShade});
-  experienceBar_ = layout_.bar(this, "commonBarNodeExp", {.tag = kTagBar});
   addFigures();
   addButtons();
+  layout_.add(this, "commonBarNodeExpBg");
+  experienceBar_ = layout_.bar(this, "commonBarNodeExp", {.tag = kTagBar});
+  layout_.caption(this, "UpgradeLabel", "Upgrade", {kAboveZ});
+  layout_.caption(this, "ImproveLabel", "improve", {kAboveZ});
   addToast({kHeroToastZ, kTagToast});
   addBusyIndicator({kHeroToastZ, kTagBusy});
-  refresh();
+  refresh(false);
   return true;
 }
 
 void HeroInfoLayer::addFigures() {
   // A caption's tag is the one before its value's.
-  const auto figure = [this](const std::string& stem, const std::string& key, int tag) {
-    layout_.caption(this, stem + "Label", key, {1, tag - 1});
-    return layout_.label(this, stem + "NumLabel", "", {1, tag});
+  const auto figure = [this](const std::string& stem, const std::string& key, int tag, int valueZ = 0) {
+    layout_.caption(this, stem + "Label", key, {.tag = tag - 1});
+    return layout_.label(this, stem + "NumLabel", "", {valueZ, tag});
   };
   name_ = layout_.label(this, "NameLabel", "", {.tag = kTagName});
-  staticName_ = layout_.label(this, "nameNumLabel", "", {.tag = kTagStaticName});
   hp_ = figure("HP", "HP", kTagHp);
   soldiers_ = figure("soldier", "SoldierNum", kTagSoldiers);
+  staticName_ = layout_.label(this, "nameNumLabel", "", {.tag = kTagStaticName});
   vitality_ = figure("CON", "CON", kTagVitality);
   leadership_ = figure("LEAD", "LEAD", kTagLeadership);
-  level_ = figure("Level", "Level", kTagLevel);
+  level_ = figure("Level", "Level", kTagLevel, kAboveZ);
   strength_ = figure("STR", "STR", kTagStrength);
   intelligence_ = figure("INT", "INT", kTagIntelligence);
-  experience_ = figure("EXP", "EXP", kTagExperience);
+  experience_ = figure("EXP", "EXP", kTagExperience, kAboveZ);
   skillPoints_ = figure("SP", "SP", kTagSkillPoints);
 }
 
 void HeroInfoLayer::addButtons() {
   using Self = HeroInfoLayer;
+  recallCaption_ = layout_.caption(this, "CallBackLabel", "CallBack", {kAboveZ, kTagRecallCaption});
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
   recallButton_ = layout_.button(menu, "misCallback", {this, &Self::menuCallHeroBackCallback}, {.tag = kTagRecall});
   layout_.button(menu, "misHead", {this, &Self::menuHeadCallback}, {.tag = kTagHistory});
   layout_.button(menu, "misExercise", {this, &Self::menuExerciseCallback});
   layout_.button(menu, "misImprove", {this, &Self::menuImproveCallback});
-  recallCaption_ = layout_.caption(this, "CallBackLabel", "CallBack", {1, kTagRecallCaption});
-  layout_.caption(this, "UpgradeLabel", "Upgrade", {1});
-  layout_.caption(this, "ImproveLabel", "improve", {1});
 }
 
 void HeroInfoLayer::update(float dt) {
   heroModel().applyTrainingResults();
   Screen::update(dt);
-  if (heroModel().takeFlag(&HeroModel3Object::getIsNeedUpdateHero, &HeroModel3Object::setIsNeedUpdateHero)) refresh();
+  if (heroModel().takeFlag(&HeroModel3Object::getIsNeedUpdateHero, &HeroModel3Object::setIsNeedUpdateHero)) {
+    refresh(true);
+  }
 }
 
-void HeroInfoLayer::refresh() {
+// What the panel is built with differs from a refresh in two things: the name keeps the layout's colour, and the
+// soldiers are the hero record's count rather than those the formation holds.
+void HeroInfoLayer::refresh(bool fromModel) {
   const HeroState& hero = heroModel().hero();
   for (std::size_t i = 0; i < kMarkers.size(); ++i) markers_[i]->setVisible(hero.getState() == kMarkers[i].state);
   recallButton_->setVisible(hero.getState() == hero_state::kAtArmyFlag);
@@ -109,10 +119,11 @@ void HeroInfoLayer::refresh() {
   portrait_->setFrameName(hero.getPicture());
   shade_->setFrameName(hero.getShade());
   name_->setString(hero.getName());
-  name_->setColor(hero.getColor());
+  if (fromModel) name_->setColor(hero.getColor());
   staticName_->setString(hero.getName());
   hp_->setString(outOf(hero.getHp(), hero.getHpMax()));
-  soldiers_->setString(outOf(heroModel().getCurrentHeroPlacedSoldiers(), hero.getSoldierCountMax()));
+  const int soldiers = fromModel ? heroModel().getCurrentHeroPlacedSoldiers() : hero.getSoldierCount();
+  soldiers_->setString(outOf(soldiers, hero.getSoldierCountMax()));
   vitality_->setString(std::to_string(hero.getTotalVit()));
   leadership_->setString(std::to_string(hero.getTotalLead()));
   strength_->setString(std::to_string(hero.getTotalStr()));

@@ -20,7 +20,8 @@ class HeroInfoLayer : public Screen {
 
   void addFigures();
   void addButtons();
-  void refresh();
+  /// `fromModel` for every refresh after the first.
+  void refresh(bool fromModel);
   void handleUpdate(int code) override;
 
   void menuHeadCallback();

@@ -1,5 +1,7 @@
 #include "screens/heroes/hero_layer.h"
 
+#include <algorithm>
+
 #include "data/game_info.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
@@ -67,10 +69,12 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
   // The panel goes back to the first hero, whom everything below shows.
   addChild(HeroInfoLayer::create(), kPanelZ);
   addLabels();
+  grid_.addLabels(layout_, this);
+  grid_.addPortrait(layout_, this);
 
   auto* menu = engine::Menu::createAtOrigin();
-  grid_.build(layout_, this, menu, {this, &HeroLayer::menuSoldierPhalanx11MenuItemCallback});
-  skills_.build(layout_, this, menu, {kTagFirstSkill, kTagFirstSkillShade}, [this](int slot) {
+  grid_.addButtons(layout_, menu, {this, &HeroLayer::menuSoldierPhalanx11MenuItemCallback});
+  skills_.addButtons(layout_, menu, kTagFirstSkill, [this](int slot) {
     switch (slot) {
       case 0:
         return menuSkill1MenuItemCallback();
@@ -84,6 +88,11 @@ bool HeroLayer::init(engine::Dictionary* heroes, SoldierCounts* soldiers, Player
   });
   addButtons(menu);
   addChild(menu, 0, kTagMenu);
+  // The cell backgrounds come after the menu; the layout keeps them beneath it.
+  grid_.addFrames(layout_, this);
+  skills_.addFrames(layout_, this, kTagFirstSkillShade);
+  grid_.addBackgrounds(layout_, this);
+  grid_.addNamePlates(layout_, this);
   addToastAndBusyIndicator(kTagToast, kTagBusy);
 
   model.redrawCurrentHero();
@@ -99,8 +108,8 @@ void HeroLayer::setExitCallback(ExitCallback exit) {
 
 void HeroLayer::addLabels() {
   layout_.caption(this, "CurHeroIndexTextLabel", "CurHeroIndex");
-  layout_.caption(this, "CouldEditPhalanxLabel", "CouldEditPhalanx", {.tag = kTagOccupiedCaption});
   heroNumber_ = layout_.label(this, "CurHeroIndexLabel", "", {.tag = kTagHeroNumber});
+  layout_.caption(this, "CouldEditPhalanxLabel", "CouldEditPhalanx", {.tag = kTagOccupiedCaption});
   occupiedCells_ = layout_.label(this, "PhalanxNumLabel", "", {.tag = kTagOccupied});
   phalanxLimit_ = layout_.label(this, "PhalanxMaxNumLabel", "", {.tag = kTagPhalanxLimit});
 }
@@ -153,12 +162,20 @@ void HeroLayer::handleUpdate(int code) {
     case kSavedAndClose:
       postToCity(city_code::kReloadPlayer);
       return leave();
-    case kDismissed:
+    case kDismissed: {
+      const int shown = model.getCurrentHeroUuid();
       model.returnHeroSoldierToSoldierCount(dismissedUuid_);
-      model.setHasEditingThePhalanx(false);
       model.removeCurrentHero();
-      model.setCurrentHeroStateToNextOne();
+      if (shown == dismissedUuid_) {
+        model.setHasEditingThePhalanx(false);
+        model.setCurrentHeroStateToNextOne();
+      } else {
+        // The player browsed on while the dismissal was under way, and stays with the hero shown.
+        const std::vector<int> keys = model.getHeroListKeys();
+        model.setCurrentHeroNum(static_cast<int>(std::ranges::find(keys, shown) - keys.begin()));
+      }
       return model.redrawCurrentHero();
+    }
   }
 }
 
@@ -189,7 +206,7 @@ bool HeroLayer::updateThePhalanx() { return savePhalanx(&HeroLayer::AddPhalanxCa
 bool HeroLayer::updateThePhalanxAndThenClose() { return savePhalanx(&HeroLayer::AddPhalanxCallbackAndThenClose); }
 void HeroLayer::AddPhalanxCallback(int result) { postReply(result, kSaved); }
 void HeroLayer::AddPhalanxCallbackAndThenClose(int result) { postReply(result, kSavedAndClose); }
-void HeroLayer::delHeroCallback(int result) { postReply(result, kDismissed); }
+void HeroLayer::delHeroCallback(int result) { postBackgroundReply(result, kDismissed); }
 
 void HeroLayer::_updateSkill() {
   for (int slot = 0; slot < rules::kSkillSlots; ++slot) skills_.show(slot, heroModel().getCurrentHeroSkillId(slot));
@@ -247,10 +264,15 @@ void HeroLayer::menuGetAwayMenuItemCallback() {
               kTagDialog);
 }
 
+// A dismissal shows no busy indicator, so the player may browse on meanwhile: its reply names its own hero.
 void HeroLayer::menuSureToDeleteCallBack() {
   menuCancelToDeleteCallBack();
-  dismissedUuid_ = heroModel().getCurrentHeroUuid();
-  awaitReply(GameState::shareState()->doDelHero(dismissedUuid_, this, &HeroLayer::delHeroCallback));
+  const int hero = heroModel().getCurrentHeroUuid();
+  const bool started = GameState::shareState()->doDelHero(hero, this, [this, hero](int result) {
+    dismissedUuid_ = hero;
+    delHeroCallback(result);
+  });
+  if (!started) postBackgroundReply(result::kFailed, kDismissed);
 }
 
 void HeroLayer::menuCancelToDeleteCallBack() {

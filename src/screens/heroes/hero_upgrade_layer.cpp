@@ -30,6 +30,11 @@ enum Tag {
   kTagPurchase = 12,
 };
 
+constexpr int kMenuZ = 1;
+constexpr int kButtonZ = 2;
+constexpr int kFigureZ = 3;
+constexpr int kSliderZ = 5;
+
 int playerPureSpirit() { return orEmpty(GameState::shareState()->getPlayerState(), &PlayerState::getPureSpirit); }
 
 }  // namespace
@@ -38,17 +43,27 @@ bool HeroUpgradeLayer::init(HeroState* hero) {
   if (!hero) return false;
   hero_ = hero;
   addShade();
-  layout_.addAll(
-      this, {"pBG", "pBG2", "sprPureSpiritBG", "sprPureSpiritIcon", "pCommonBarNodeExpBg", "sprLeftBG", "sprRightBG"});
+  layout_.addAll(this, {"pBG", "pBG2"});
+  const engine::MenuCallback callback{this, &HeroUpgradeLayer::menuCallback};
+  menu_ = layout_.menu(this, "pMenu", {kMenuZ});
+  layout_.button(menu_, "pCancelMenuItem", callback, {kButtonZ, kTagCancel});
+  layout_.button(menu_, "pAddMenuItem", callback, "pBMFontAdd", "addButton", {kButtonZ, kTagBuy});
+  layout_.button(menu_, "pTrainMenuItem", callback, "pBMFontTrain", "trainButton", {kButtonZ, kTagPromote});
+
+  layout_.addAll(this, {"sprPureSpiritBG", "sprPureSpiritIcon"});
+  pureSpirit_ = layout_.label(this, "pTtfPureSpirit", std::to_string(playerPureSpirit()), {kFigureZ, kTagPureSpirit});
   layout_.caption(this, "pBMFontGrowth", "growth");
-  pureSpirit_ = layout_.label(this, "pTtfPureSpirit", "", {3, kTagPureSpirit});
+  layout_.add(this, "pCommonBarNodeExpBg");
   growthBar_ = layout_.bar(this, "pCommonBarNodeExp", {.tag = kTagGrowthBar});
-  growth_ = layout_.label(this, "pTtfGrowth", "", {3, kTagGrowth});
-  tip_ = layout_.label(this, "pTtfTip", "", {3, kTagTip});
+  growth_ = layout_.label(this, "pTtfGrowth", "", {kFigureZ, kTagGrowth});
   addPreview();
-  addButtons();
+  tip_ = layout_.label(this, "pTtfTip", layout_.text("tip1") + "0" + layout_.text("tip2"), {kFigureZ, kTagTip});
   addSlider();
   if (!slider_) return false;
+  // Beneath the menu, which lies at depth 1.
+  layout_.addAll(this, {"sprLeftBG", "sprRightBG"});
+  layout_.button(menu_, "pLeftMenuItem", callback, {kButtonZ, kTagMinus});
+  layout_.button(menu_, "pRightMenuItem", callback, {kButtonZ, kTagPlus});
   showProgress();
   addBusyIndicator({7, kTagBusy});
   addToast({8, kTagToast});
@@ -70,22 +85,12 @@ void HeroUpgradeLayer::addPreview() {
   row("Int", "int", hero_->getTotalInt(), hero_->getIntRate());
 }
 
-void HeroUpgradeLayer::addButtons() {
-  const engine::MenuCallback callback{this, &HeroUpgradeLayer::menuCallback};
-  engine::Menu* menu = layout_.menu(this, "pMenu", {1});
-  layout_.button(menu, "pCancelMenuItem", callback, {2, kTagCancel});
-  layout_.button(menu, "pAddMenuItem", callback, "pBMFontAdd", "addButton", {2, kTagBuy});
-  layout_.button(menu, "pTrainMenuItem", callback, "pBMFontTrain", "trainButton", {2, kTagPromote});
-  layout_.button(menu, "pLeftMenuItem", callback, {2, kTagMinus});
-  layout_.button(menu, "pRightMenuItem", callback, {2, kTagPlus});
-}
-
 void HeroUpgradeLayer::addSlider() {
   engine::Sprite* track = layout_.sprite(nullptr, "sprSlider1");
   track->setColor(kSliderTrackTint);
   slider_ = layout_.config().createCommonControlSliderByXml("pSlider", track, layout_.sprite(nullptr, "sprSlider2"),
                                                             layout_.sprite(nullptr, "sprButton1"));
-  if (addTo(this, slider_, {5, kTagSlider}))
+  if (addTo(this, slider_, {kSliderZ, kTagSlider}))
     slider_->setValueChangedCallback({this, &HeroUpgradeLayer::changePureSpiritCountBySlider});
 }
 

@@ -22,7 +22,7 @@ class HeroUpgradeLayer : public Screen {
 
   void addPreview();
   void addSlider();
-  void addButtons();
+
   void menuCallback(engine::Object* sender);
   void generalPromoteCallback(int result, bool advanced);
   void handleUpdate(int code) override;
@@ -41,6 +41,7 @@ class HeroUpgradeLayer : public Screen {
   engine::Label* pureSpirit_ = nullptr;
   engine::Label* tip_ = nullptr;
   engine::Slider* slider_ = nullptr;
+  engine::Menu* menu_ = nullptr;
   bool advanced_ = false;
   bool refreshAfterBuying_ = false;
 };

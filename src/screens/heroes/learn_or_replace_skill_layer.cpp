@@ -43,9 +43,10 @@ constexpr int kVisibleBooks = 4;
 constexpr int kPassiveSlot = rules::kSkillSlots - 1;
 constexpr int kDraggedZ = 100;
 constexpr int kNameZ = 101;
+constexpr int kMenuZ = 1;
+// The length that book and skill names are cut to.
+constexpr int kShortName = 5;
 constexpr engine::Point kBookOffset{6, 13};
-
-std::string shortName(const std::string& name) { return kvo::UIUtilities::getProperString(name, 5); }
 
 const TreasureState* bookWithUuid(int uuid) {
   const engine::Dictionary* treasures = heroModel().getMapTreasureList();
@@ -72,17 +73,27 @@ const char* refusal(const TreasureState& book, int slot) {
 
 }  // namespace
 
+std::string LearnOrReplaceSkillLayer::getProperString(const std::string& text, int n) {
+  return kvo::UIUtilities::getProperString(text, n);
+}
+
 bool LearnOrReplaceSkillLayer::init() {
   layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeftTop", "scale9SpriteLeftBottom", "scale9SpriteRight",
-                        "scale9SpriteRightInside", "nameBackgroundSprite", "picBgSprite"});
+                        "scale9SpriteRightInside"});
+  auto* left = layout_.add(this, "LeftArrowSprite", {.tag = kTagLeftArrow});
+  auto* right = layout_.add(this, "RightArrowSprite", {.tag = kTagRightArrow});
+  layout_.add(this, "nameBackgroundSprite");
+  draggedBook_ = layout_.sprite(this, "newSprite", {kDraggedZ, kTagDraggedBook});
+  setArrows(left, right, {false, heroModel().getSkillBookArrayCopy()->count() > kVisibleBooks});
+  addList();
+
   layout_.caption(this, "tipLabel", "Tip");
   layout_.caption(this, "SkillBookLabel", "SkillBook", {.tag = kTagBooksCaption});
   layout_.caption(this, "HaveStudySkillLabel", "HaveLearnSkill", {.tag = kTagSkillsCaption});
-  draggedBook_ = layout_.sprite(this, "newSprite", {kDraggedZ, kTagDraggedBook});
+  layout_.add(this, "picBgSprite");
   icon_ = layout_.sprite(this, "sprIcon", {.tag = kTagIcon});
   name_ = layout_.label(this, "nameLabel", "", {kNameZ, kTagName});
   introduction_ = layout_.label(this, "SkillIntroduceLabel", "", {.tag = kTagIntroduction});
-  addList();
   addSlotsAndButtons();
   _updateSkill();
   addToastAndBusyIndicator(kTagToast, kTagBusy);
@@ -90,10 +101,8 @@ bool LearnOrReplaceSkillLayer::init() {
 }
 
 void LearnOrReplaceSkillLayer::addList() {
-  const int books = heroModel().getSkillBookArrayCopy()->count();
-  setArrows(layout_.add(this, "LeftArrowSprite", {.tag = kTagLeftArrow}),
-            layout_.add(this, "RightArrowSprite", {.tag = kTagRightArrow}), {false, books > kVisibleBooks});
-  list_ = addTo(this, createSlideList(layout_, 1, kVisibleBooks, books, false), {.tag = kTagList});
+  list_ = addTo(this, createSlideList(layout_, 1, kVisibleBooks, heroModel().getSkillBookArrayCopy()->count(), false),
+                {.tag = kTagList});
   list_->setAllowPull(true, {{104, 134, 86, 60}, {190, 134, 82, 60}, {272, 134, 84, 60}, {356, 134, 82, 60}},
                       {this, &LearnOrReplaceSkillLayer::SelectCustomfunctino2},
                       {this, &LearnOrReplaceSkillLayer::SelectCustomfunctino3});
@@ -101,19 +110,23 @@ void LearnOrReplaceSkillLayer::addList() {
   _createSkillBookList();
 }
 
+// The slot pictures come after the menu, so the menu lies above them.
 void LearnOrReplaceSkillLayer::addSlotsAndButtons() {
-  for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
-    const std::string stem = "Skill" + std::to_string(slot + 1);
-    layout_.add(this, stem + "BgSprite", {.tag = kTagFirstSlotBackground + slot});
-    slotNames_[slot] = layout_.label(this, stem + "Label", "", {.tag = kTagFirstSlotName + slot});
-  }
   using Self = LearnOrReplaceSkillLayer;
-  auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kTagMenu});
-  slots_.build(layout_, this, menu, {kTagFirstSlot, kTagFirstShade}, [this](int slot) { _setSkillIntroduce(slot); });
+  auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kTagMenu});
+  slots_.addButtons(layout_, menu, kTagFirstSlot, [this](int slot) { _setSkillIntroduce(slot); });
   layout_.button(menu, "misStudyMenuItem", {this, &Self::study}, "StudyBMF", "Study", {.tag = kTagStudy});
   layout_.button(menu, "misReplaceMenuItem", {this, &Self::replace}, "ReplaceBMF", "Replace", {.tag = kTagReplace});
   layout_.button(menu, "misBackMenuItem", {this, &Self::close}, "backBMF", "Back", {.tag = kTagBack});
   layout_.button(menu, "misCloseMenuItem", {this, &Self::close});
+  slots_.addFrames(layout_, this, kTagFirstShade);
+  for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
+    layout_.add(this, "Skill" + std::to_string(slot + 1) + "BgSprite", {.tag = kTagFirstSlotBackground + slot});
+  }
+  for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
+    slotNames_[slot] =
+        layout_.label(this, "Skill" + std::to_string(slot + 1) + "Label", "", {.tag = kTagFirstSlotName + slot});
+  }
 }
 
 void LearnOrReplaceSkillLayer::_createSkillBookList() {
@@ -141,7 +154,7 @@ void LearnOrReplaceSkillLayer::addBook(const TreasureState& book, engine::Point 
   layout_.label(cell, "NumLabel", std::to_string(heroModel().getMapSkillBookNum().at(book.getUuid())),
                 {.tag = kTagBookCount});
   layout_.add(cell, "SkillBookBgSprite", {.tag = kTagBookPlate});
-  layout_.label(cell, "SkillBookNameLabel", shortName(book.getName()), {.tag = kTagBookName})
+  layout_.label(cell, "SkillBookNameLabel", getProperString(book.getName(), kShortName), {.tag = kTagBookName})
       ->setColor(book.getColor());
 }
 
@@ -149,7 +162,7 @@ void LearnOrReplaceSkillLayer::_updateSkill() {
   for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
     const SkillInfo* skill = GameInfo::sharedInfo()->getSkillInfo(plannedSkill(slot));
     slots_.show(slot, plannedSkill(slot));
-    slotNames_[slot]->setString(skill ? shortName(skill->getName()) : "?");
+    slotNames_[slot]->setString(skill ? getProperString(skill->getName(), kShortName) : "?");
     slotNames_[slot]->setColor(skill ? skill->getColor() : engine::kWhite);
   }
 }
@@ -185,7 +198,11 @@ void LearnOrReplaceSkillLayer::SelectCustomfunctino3(engine::Object* cell, int s
 
   model.pushSkillBookData(slot + 1, book->getUuid());
   if (const int left = model.decreaseMapSkillBookNum(book->getUuid()); left > 0) {
-    static_cast<Node*>(cell)->getChildByTag<engine::Label>(kTagBookCount)->setString(std::to_string(left));
+    // The count goes to the book's cell on the shelf: Replace, pressed by another finger during the pull, may have
+    // rebuilt the shelf, and the pulled cell is then no longer on it.
+    if (Node* shown = list_->getLayerForChild()->getChildByTag(book->getUuid())) {
+      shown->getChildByTag<engine::Label>(kTagBookCount)->setString(std::to_string(left));
+    }
   } else {
     model.removeObjectFromSkillBookArrayCopy(book);
     _reCreateSkillBookList();

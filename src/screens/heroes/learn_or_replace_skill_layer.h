@@ -16,6 +16,9 @@ class LearnOrReplaceSkillLayer : public HeroScreen, public SlideArrows {
   static LearnOrReplaceSkillLayer* create() { return engine::makeWithInit<LearnOrReplaceSkillLayer>(); }
   bool init();
 
+  /// A text cut to a display width of 2n, where a multi-byte character counts two, with ".." when cut.
+  static std::string getProperString(const std::string& text, int n);
+
   void selected(engine::Object* book) override;
   void unselected(engine::Object* book) override;
 

@@ -36,6 +36,7 @@ enum Tag {
 };
 
 constexpr int kListSide = 2;
+constexpr int kArrowZ = 1;
 constexpr int kMapColumns = 3;
 constexpr engine::Point kAboveNamePlate{0, 27};
 constexpr float kTutorialSoldiers = 200;
@@ -48,14 +49,17 @@ bool SelectedSoldierLayer::init() {
              model.hero().getSoldierCountMax()};
   const std::vector<int> codes = listedCodes();
 
-  layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteRight", "scale9SpriteRightInside",
-                        "InputBackgroudSprite", "sprLeftBG", "sprRightBG"});
-  layout_.caption(this, "NoEnoughEditSoldierLabel", "NoEnoughEditSoldier", {.tag = kTagNoSoldiers})
-      ->setVisible(codes.empty());
+  layout_.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteRight", "scale9SpriteRightInside"});
   addList(codes);
   addFormationMap();
+  layout_.add(this, "InputBackgroudSprite");
+  name_ = layout_.label(this, "NameLabel", "", {.tag = kTagName});
+  layout_.caption(this, "NoEnoughEditSoldierLabel", "NoEnoughEditSoldier", {.tag = kTagNoSoldiers})
+      ->setVisible(codes.empty());
   addFigures();
   addButtons();
+  // Beneath the menu, as the layout places them.
+  layout_.addAll(this, {"sprLeftBG", "sprRightBG"});
   addSlider();
   addToastAndBusyIndicator(kTagToast, kTagBusy);
   choose(limits_.cellCount > 0 ? limits_.cellCode : codes.empty() ? 0 : codes.front());
@@ -84,8 +88,9 @@ void SelectedSoldierLayer::addList(const std::vector<int>& codes) {
   constexpr ArrowSteps kFitting{
       {ArrowMove::kKeep, ArrowMove::kKeep}, {ArrowMove::kHide, ArrowMove::kHide}, {ArrowMove::kHide, ArrowMove::kHide}};
   const bool scrolls = count > kListSide * kListSide;
-  setArrows(layout_.add(this, "sprLeft", {1, kTagUpperArrow}), layout_.add(this, "sprRight", {1, kTagLowerArrow}),
-            {true, scrolls, scrolls ? kArrowsFollowList : kFitting});
+  auto* upper = layout_.add(this, "sprLeft", {kArrowZ, kTagUpperArrow});
+  auto* lower = layout_.add(this, "sprRight", {kArrowZ, kTagLowerArrow});
+  setArrows(upper, lower, {true, scrolls, scrolls ? kArrowsFollowList : kFitting});
   list_ = addTo(this, createSlideList(layout_, kListSide, kListSide, count, true), {.tag = kTagList});
   list_->setDelegate(this);
 
@@ -95,8 +100,9 @@ void SelectedSoldierLayer::addList(const std::vector<int>& codes) {
                                  orEmpty(soldier, &SoldierInfo::getSoldierPicture), {.tag = codes[index]});
     entry->setPosition(list_->cellPosition(index) + kAboveNamePlate);
     layout_.icon(entry, "sprShade", orEmpty(soldier, &SoldierInfo::getShade));
-    layout_.addAll(entry, {"sprFrame", "sprTypeSoldierBg"});
+    layout_.add(entry, "sprFrame");
     layout_.add(entry, "soldierSelected", {.tag = kTagBorder});
+    layout_.add(entry, "sprTypeSoldierBg");
     layout_.label(entry, "label", orEmpty(soldier, &SoldierInfo::getName));
   }
 }
@@ -119,16 +125,15 @@ void SelectedSoldierLayer::addFormationMap() {
 
 void SelectedSoldierLayer::addFigures() {
   // A caption's tag is the one before its value's.
-  const auto figure = [this](const std::string& key, int tag) {
-    layout_.caption(this, key + "NameLabel", key, {.tag = tag - 1});
-    return layout_.label(this, key + "NumLabel", "", {.tag = tag});
-  };
-  name_ = layout_.label(this, "NameLabel", "", {.tag = kTagName});
-  hp_ = figure("HP", kTagHp);
-  attack_ = figure("ATK", kTagAttack);
-  defence_ = figure("DEF", kTagDefence);
-  available_ = figure("SoldierNum", kTagAvailable);
+  for (const auto& [key, tag] :
+       {std::pair{"HP", kTagHp}, {"ATK", kTagAttack}, {"DEF", kTagDefence}, {"SoldierNum", kTagAvailable}}) {
+    layout_.caption(this, key + std::string("NameLabel"), key, {.tag = tag - 1});
+  }
   layout_.caption(this, "SelectedNameLabel", "Edit");
+  hp_ = layout_.label(this, "HPNumLabel", "", {.tag = kTagHp});
+  attack_ = layout_.label(this, "ATKNumLabel", "", {.tag = kTagAttack});
+  defence_ = layout_.label(this, "DEFNumLabel", "", {.tag = kTagDefence});
+  available_ = layout_.label(this, "SoldierNumNumLabel", "", {.tag = kTagAvailable});
   count_ = layout_.label(this, "SelectedNumLabel", "", {.tag = kTagCount});
 }
 
@@ -188,8 +193,12 @@ void SelectedSoldierLayer::menucloseMenuItemCallback() { close(); }
 
 int SelectedSoldierLayer::chosenCount() const { return static_cast<int>(slider_->getValue()); }
 void SelectedSoldierLayer::sliderActionCallBack() { count_->setString(std::to_string(chosenCount())); }
-void SelectedSoldierLayer::menuSliderLeftMenuItemCallback() { slider_->setValue(chosenCount() - 1.0f); }
-void SelectedSoldierLayer::menuSliderRightMenuItemCallback() { slider_->setValue(chosenCount() + 1.0f); }
+void SelectedSoldierLayer::menuSliderLeftMenuItemCallback() {
+  if (const int count = chosenCount(); count >= 1) slider_->setValue(count - 1.0f);
+}
+void SelectedSoldierLayer::menuSliderRightMenuItemCallback() {
+  if (const int count = chosenCount(); slider_->getMaximumValue() > count) slider_->setValue(count + 1.0f);
+}
 
 void SelectedSoldierLayer::menuMaxMenuItemCallback() {
   slider_->setValue(slider_->getMaximumValue());

@@ -5,15 +5,20 @@
 
 namespace tolvar {
 
-void SkillSlots::build(const Layout& layout, engine::Node* screen, engine::Menu* menu, Tags tags,
-                       const std::function<void(int)>& tapped) {
+void SkillSlots::addButtons(const Layout& layout, engine::Menu* menu, int firstTag,
+                            const std::function<void(int)>& tapped) {
   constexpr std::array kButtons{"misSkill1MenuItem", "misSkill2MenuItem", "misSkill3MenuItem", "misPhalanxMenuItem"};
   for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
-    const std::string number = std::to_string(slot + 1);
-    const auto callback = [tapped, slot] { tapped(slot); };
-    buttons_[slot] = layout.button(menu, kButtons[slot], callback, {.tag = tags.firstButton + slot});
-    shades_[slot] = layout.sprite(screen, "Skill" + number + "Shade", {.tag = tags.firstShade + slot});
-    layout.sprite(screen, "SkillBookIconFrameSprite" + number);
+    buttons_[slot] = layout.button(menu, kButtons[slot], [tapped, slot] { tapped(slot); }, {.tag = firstTag + slot});
+  }
+}
+
+void SkillSlots::addFrames(const Layout& layout, engine::Node* screen, int firstTag) {
+  for (int slot = 0; slot < rules::kSkillSlots; ++slot) {
+    shades_[slot] = layout.sprite(screen, "Skill" + std::to_string(slot + 1) + "Shade", {.tag = firstTag + slot});
+  }
+  for (int slot = 1; slot <= rules::kSkillSlots; ++slot) {
+    layout.sprite(screen, "SkillBookIconFrameSprite" + std::to_string(slot));
   }
 }
 

@@ -11,14 +11,10 @@ namespace tolvar {
 /// The four skill buttons with their rank frames, as the hero screen and the learning screen show them.
 class SkillSlots {
  public:
-  struct Tags {
-    int firstButton;
-    int firstShade;
-  };
-
-  /// `tapped` gets the slot, 0 to 3.
-  void build(const Layout& layout, engine::Node* screen, engine::Menu* menu, Tags tags,
-             const std::function<void(int)>& tapped);
+  /// The four buttons, tagged from `firstTag` on; `tapped` gets the slot, 0 to 3.
+  void addButtons(const Layout& layout, engine::Menu* menu, int firstTag, const std::function<void(int)>& tapped);
+  /// The four rank frames, tagged from `firstTag` on, then the four icon frames over them.
+  void addFrames(const Layout& layout, engine::Node* screen, int firstTag);
   /// Skill 0 empties the slot.
   void show(int slot, int skillId);
   bool isHeld(int slot) const { return buttons_[slot]->isSelected(); }

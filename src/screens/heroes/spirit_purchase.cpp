@@ -2,21 +2,25 @@
 
 namespace tolvar {
 
-PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, PurchaseFormTags tags,
-                             const std::function<void(PurchaseButton)>& pressed) {
+PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, PurchaseFormTags tags) {
   layout.addAll(layout.add(parent, "sprBg"), {"sprBgInside", "sprBgInside2"});
-  layout.addAll(parent, {"sprIcon", "sprNameBG", "UnitPriceIcon", "UnitPriceNum", "TotalPriceIcon"});
+  layout.addAll(parent, {"sprIcon", "sprNameBG"});
   layout.caption(parent, "spiritName", layout.string("nameKey"));
   layout.caption(parent, "UnitPriceBMF", "UnitPrice");
+  layout.addAll(parent, {"UnitPriceIcon", "UnitPriceNum"});
   layout.caption(parent, "TotalPriceBMF", "TotalPrice");
-
+  layout.add(parent, "TotalPriceIcon");
   PurchaseForm form;
   form.totalPrice = layout.label(parent, "TotalPriceNum", layout.string("unitPrice"), {.tag = tags.totalPrice});
   form.countBackground = layout.add(parent, "sprCountBG", {.tag = tags.countBackground});
-  form.menu = addTo(parent, engine::Menu::createAtOrigin());
+  return form;
+}
 
+engine::Menu* addPurchaseButtons(const Layout& layout, engine::Node* parent,
+                                 const std::function<void(PurchaseButton)>& pressed) {
+  auto* menu = addTo(parent, engine::Menu::createAtOrigin());
   const auto add = [&](const char* entry, PurchaseButton button) {
-    return layout.item(form.menu, entry, [pressed, button] { pressed(button); }, {1, static_cast<int>(button)});
+    return layout.item(menu, entry, [pressed, button] { pressed(button); }, {1, static_cast<int>(button)});
   };
   add("pSubMenuItemSprite", PurchaseButton::Minus);
   add("pAddMenuItemSprite", PurchaseButton::Plus);
@@ -25,7 +29,7 @@ PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, Purchas
   add("pMaxMenuItemSprite", PurchaseButton::Maximum);
   centered(layout.caption(add("mitBuy", PurchaseButton::Buy), "BuyBMF", "OK"));
   centered(layout.caption(add("mitClose", PurchaseButton::Cancel), "CloseBMF", "Cancel"));
-  return form;
+  return menu;
 }
 
 }  // namespace tolvar

@@ -20,11 +20,13 @@ struct PurchaseFormTags {
 struct PurchaseForm {
   engine::Label* totalPrice = nullptr;
   engine::Node* countBackground = nullptr;
-  engine::Menu* menu = nullptr;
 };
 
-/// Everything but the count input. The layout's section is "HeroDialogLayer". The buttons make no sound.
-PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, PurchaseFormTags tags,
-                             const std::function<void(PurchaseButton)>& pressed);
+/// The pictures and texts, to which a dialog adds its count input and then the buttons. The layout's section is
+/// "HeroDialogLayer".
+PurchaseForm addPurchaseForm(const Layout& layout, engine::Node* parent, PurchaseFormTags tags);
+/// The buttons, in a menu at the origin; they make no sound.
+engine::Menu* addPurchaseButtons(const Layout& layout, engine::Node* parent,
+                                 const std::function<void(PurchaseButton)>& pressed);
 
 }  // namespace tolvar

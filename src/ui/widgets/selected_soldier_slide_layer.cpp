@@ -17,6 +17,8 @@ using engine::Size;
 using engine::Touch;
 
 constexpr float kTapTravel = 10;
+// A vertical list that snaps to within half a point of its bottom goes on to it.
+constexpr float kBottomTolerance = 0.5f;
 constexpr float kSnapSeconds = 0.1f;
 constexpr float kOutlineWidth = 5;
 constexpr int kContainerTag = 0;
@@ -40,7 +42,7 @@ SelectedSoldierSlideLayer::SelectedSoldierSlideLayer(const Rect& rect, Size cell
   const float step = along({step_.width, step_.height});
   const float overflow = along({gap_.width - rect.size.width, gap_.height - rect.size.height}) + step * lines;
   const float range = std::max(0.0f, overflow);
-  axis_ = vertical ? SlideAxis(0, range, step) : SlideAxis(-range, 0, step);
+  axis_ = vertical ? SlideAxis(0, range, step, kBottomTolerance) : SlideAxis(-range, 0, step);
   addChild(container_, 0, kContainerTag);
   enableTargetedTouches(engine::kMenuTouchPriority);
 }

@@ -7,7 +7,6 @@ namespace tolvar {
 namespace {
 
 constexpr float kSnapBackDistance = 10;
-constexpr float kEndTolerance = 0.5f;
 // Gaps are fractions of a point, so sums of steps miss the grid by a hair.
 constexpr float kRoundingError = 0.001f;
 
@@ -30,12 +29,15 @@ float SlideAxis::snapDistance(float position, float travel) const {
   return behind > step_ - kSnapBackDistance ? step_ - behind : -behind;
 }
 
+// Only the maximum has a tolerance: the grid starts at the minimum, which a snap towards it always meets.
 std::optional<SlideAxis::Move> SlideAxis::settle(float position, float distance) const {
   if (std::abs(distance) < kRoundingError) return std::nullopt;
   const float target = position + distance;
-  if (target >= maximum_ - kEndTolerance) return Move{maximum_, Place::Maximum};
-  if (target <= minimum_ + kEndTolerance) return Move{minimum_, Place::Minimum};
-  return Move{target, Place::Between};
+  const float nearMaximum = maximum_ - std::max(maximumTolerance_, kRoundingError);
+  if (distance > 0) return target >= nearMaximum ? Move{maximum_, Place::Maximum} : Move{target, Place::Between};
+  if (target <= minimum_ + kRoundingError) return Move{minimum_, Place::Minimum};
+  // Back from the maximum by less than the tolerance, the list moves and tells nothing.
+  return Move{target, target < maximum_ - maximumTolerance_ ? std::optional(Place::Between) : std::nullopt};
 }
 
 float SlideAxis::floor(float position) const {

@@ -15,7 +15,9 @@ class SlideAxis {
   };
 
   SlideAxis() = default;
-  SlideAxis(float minimum, float maximum, float step) : minimum_(minimum), maximum_(maximum), step_(step) {}
+  /// A move towards the maximum that comes to rest within `maximumTolerance` of it goes on to it.
+  SlideAxis(float minimum, float maximum, float step, float maximumTolerance = 0)
+      : minimum_(minimum), maximum_(maximum), step_(step), maximumTolerance_(maximumTolerance) {}
 
   /// Follows the finger, up to the end that it moves towards.
   Move drag(float position, float distance) const;
@@ -38,6 +40,7 @@ class SlideAxis {
   float minimum_ = 0;
   float maximum_ = 0;
   float step_ = 0;
+  float maximumTolerance_ = 0;
 };
 
 }  // namespace tolvar

@@ -42,6 +42,19 @@ public final class PreferenceStore {
       Files.copy(file, copy, StandardCopyOption.REPLACE_EXISTING);
       Log.warn(file + " is damaged; what could be read is used, and the file is kept as " + copy);
     }
+    // Stored, what was read would be larger than the bound (each zero byte, for one, becomes a six-byte escape), so
+    // every change would be refused: the game writes no such file. The store starts anew.
+    if (stored().length > LARGEST_FILE) {
+      values.clear();
+      Path aside = PlayerFile.keptAside(file);
+      String damaged = file + " could not be written back within " + LARGEST_FILE + " bytes, so it is damaged";
+      try {
+        Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
+        Log.warn(damaged + "; it is kept as " + aside + " and the preferences start empty");
+      } catch (IOException problem) {
+        Log.warn(damaged + "; the preferences start empty (" + problem.getMessage() + ")");
+      }
+    }
   }
 
   public synchronized String get(String key, String fallback) {

@@ -289,7 +289,7 @@ void RankingBattleLayer::menuFightWithPlayerMenuItemCallback(engine::Object* sen
   addTo(runningScene(),
         CustomDialog::create(gems, languageText(kSection, resting ? "SpendMoneyToFight" : "AreYouSureToAttackHim"), yes,
                              no, CustomDialogVariant::OkAndCancel),
-        {kOverScreenZ, kDialogTag});
+        {0, kDialogTag});
 }
 
 void RankingBattleLayer::menuFightYESMenuItemCallback() {

@@ -37,6 +37,7 @@ constexpr PickerEntries kArenaPickerEntries{
     .cardName = "NameLabel",
     .level = "LevelLabel",
     .portraitScale = 0,
+    .arrowZ = 0,
 };
 
 /// Every hero of the model, in the order in which they were stored.

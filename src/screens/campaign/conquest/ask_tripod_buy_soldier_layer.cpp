@@ -59,26 +59,30 @@ bool AskTripodBuySoldierLayer::init() {
   const Layout layout(kLayoutFile, kSection);
   layout.addAll(this, {"scale9sprite_buy_soldier_background", "scale9sprite_buy_soldier_background_inside"});
   buildSoldier(layout);
-  auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
+  // The menu joins the dialog last, so that its buttons lie over their glows and the slider.
+  engine::Retained<engine::Menu> menu = engine::Menu::createAtOrigin();
   auto* down = layout.item(menu, "mis_left_button", [this] { count_ = std::max(0, count_ - 1); }, {.tag = kDownTag});
   // Both of its pictures point the other way; mirroring the button mirrors them about its middle.
   down->setScaleX(-down->getScaleX());
   layout.item(menu, "mis_right_button",
               [this] {
-                if (maximum() >= count_ + 1) ++count_;
+                if (slider_->getMaximumValue() >= static_cast<float>(count_ + 1)) ++count_;
               },
               {.tag = kUpTag});
   layout.addAll(this, {"sprite_left_background", "sprite_right_background"});
   buildSlider(layout);
-  layout.button(menu, "mis_cancel_buy_soldier", [this] { close(); }, "bmf_cancel_buy_soldier", "Cancel",
-                {.tag = kCancelTag});
+  engine::Node* cancel = layout.button(menu, "mis_cancel_buy_soldier", [this] { close(); }, {.tag = kCancelTag});
+  centered(layout.caption(cancel, "bmf_cancel_buy_soldier", "Cancel", {1, kCancelCaptionTag}));
   const auto buy = [this] {
     awaitReply(server().doStateRecruitSoldier(server().getPlayerId(), conquestModel().getSelectStateId(), code_, count_,
                                               this, &AskTripodBuySoldierLayer::StateRecruitSoldierCallback));
   };
-  layout.button(menu, "mis_buy_soldier", buy, "bmf_buy_soldier", "BuySoldier", {.tag = kBuyTag});
+  engine::Node* buyButton = layout.button(menu, "mis_buy_soldier", buy, {.tag = kBuyTag});
+  centered(layout.caption(buyButton, "bmf_buy_soldier", "BuySoldier", {1, kBuyCaptionTag}));
+  addTo(this, menu.get(), {.tag = kMenuTag});
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
+  // Touches beneath would reach the state's own buy buttons, which change the kind that this dialog buys.
   makeModal();
   return true;
 }

@@ -36,46 +36,47 @@ Keys keysOf(int kind);
 /// write it on the main thread only; the flags are atomic, since they are cheap to make so.
 class AskTripodModel3Object : public engine::Object {
  public:
-  int getSelectStateId() const { return selectStateId_; }
-  void setSelectStateId(int value) { selectStateId_ = value; }
-  int getSoldierNumber() const { return soldierNumber_; }
-  void setSoldierNumber(int value) { soldierNumber_ = value; }
-  engine::Array* getArrayBattlePhalanx() const { return arrayBattlePhalanx_.get(); }
-  void setArrayBattlePhalanx(engine::Array* value) { arrayBattlePhalanx_ = value; }
-  int getFightId() const { return fightId_; }
-  void setFightId(int value) { fightId_ = value; }
-  PlayerState* getPlayerState() const { return playerState_.get(); }
-  void setPlayerState(PlayerState* value) { playerState_ = value; }
-  engine::Dictionary* getDictPlayerGlobalStatus() const { return dictPlayerGlobalStatus_.get(); }
-  void setDictPlayerGlobalStatus(engine::Dictionary* value) { dictPlayerGlobalStatus_ = value; }
-  HeroState* getMyHeroState() const { return myHeroState_.get(); }
-  void setMyHeroState(HeroState* value) { myHeroState_ = value; }
-  engine::Array* getArrayMyPhalanx() const { return arrayMyPhalanx_.get(); }
-  void setArrayMyPhalanx(engine::Array* value) { arrayMyPhalanx_ = value; }
-  HeroState* getEnemyHeroState() const { return enemyHeroState_.get(); }
-  void setEnemyHeroState(HeroState* value) { enemyHeroState_ = value; }
-  engine::Array* getArrayEnemyPhalanx() const { return arrayEnemyPhalanx_.get(); }
-  void setArrayEnemyPhalanx(engine::Array* value) { arrayEnemyPhalanx_ = value; }
-  int getHeroComboRate() const { return heroComboRate_; }
-  void setHeroComboRate(int value) { heroComboRate_ = value; }
-  int getSoldierComboRate() const { return soldierComboRate_; }
-  void setSoldierComboRate(int value) { soldierComboRate_ = value; }
-  int getSelectedBuySoldierType() const { return selectedBuySoldierType_; }
-  void setSelectedBuySoldierType(int value) { selectedBuySoldierType_ = value; }
-  int getAddInfantryNumber() const { return addInfantryNumber_; }
-  void setAddInfantryNumber(int value) { addInfantryNumber_ = value; }
-  int getAddArcherNumber() const { return addArcherNumber_; }
-  void setAddArcherNumber(int value) { addArcherNumber_ = value; }
-  int getAddCavalryNumber() const { return addCavalryNumber_; }
-  void setAddCavalryNumber(int value) { addCavalryNumber_ = value; }
-  bool getIsNeedUpdateAskTripodmapLayer() const { return isNeedUpdateAskTripodmapLayer_; }
-  void setIsNeedUpdateAskTripodmapLayer(bool value) { isNeedUpdateAskTripodmapLayer_ = value; }
-  bool getIsNeedUpdateBuySoldierInfo() const { return isNeedUpdateBuySoldierInfo_; }
-  void setIsNeedUpdateBuySoldierInfo(bool value) { isNeedUpdateBuySoldierInfo_ = value; }
-  bool getIsChangeBattleArrayOK() const { return isChangeBattleArrayOK_; }
-  void setIsChangeBattleArrayOK(bool value) { isChangeBattleArrayOK_ = value; }
-  bool getIsChangeBattleArrayFaile() const { return isChangeBattleArrayFaile_; }
-  void setIsChangeBattleArrayFaile(bool value) { isChangeBattleArrayFaile_ = value; }
+  // The accessors of the state being viewed, the fight and the flags.
+  virtual int getSelectStateId() const { return selectStateId_; }
+  virtual void setSelectStateId(int value) { selectStateId_ = value; }
+  virtual int getSoldierNumber() const { return soldierNumber_; }
+  virtual void setSoldierNumber(int value) { soldierNumber_ = value; }
+  virtual engine::Array* getArrayBattlePhalanx() const { return arrayBattlePhalanx_.get(); }
+  virtual void setArrayBattlePhalanx(engine::Array* value) { arrayBattlePhalanx_ = value; }
+  virtual int getFightId() const { return fightId_; }
+  virtual void setFightId(int value) { fightId_ = value; }
+  virtual PlayerState* getPlayerState() const { return playerState_.get(); }
+  virtual void setPlayerState(PlayerState* value) { playerState_ = value; }
+  virtual engine::Dictionary* getDictPlayerGlobalStatus() const { return dictPlayerGlobalStatus_.get(); }
+  virtual void setDictPlayerGlobalStatus(engine::Dictionary* value) { dictPlayerGlobalStatus_ = value; }
+  virtual HeroState* getMyHeroState() const { return myHeroState_.get(); }
+  virtual void setMyHeroState(HeroState* value) { myHeroState_ = value; }
+  virtual engine::Array* getArrayMyPhalanx() const { return arrayMyPhalanx_.get(); }
+  virtual void setArrayMyPhalanx(engine::Array* value) { arrayMyPhalanx_ = value; }
+  virtual HeroState* getEnemyHeroState() const { return enemyHeroState_.get(); }
+  virtual void setEnemyHeroState(HeroState* value) { enemyHeroState_ = value; }
+  virtual engine::Array* getArrayEnemyPhalanx() const { return arrayEnemyPhalanx_.get(); }
+  virtual void setArrayEnemyPhalanx(engine::Array* value) { arrayEnemyPhalanx_ = value; }
+  virtual int getHeroComboRate() const { return heroComboRate_; }
+  virtual void setHeroComboRate(int value) { heroComboRate_ = value; }
+  virtual int getSoldierComboRate() const { return soldierComboRate_; }
+  virtual void setSoldierComboRate(int value) { soldierComboRate_ = value; }
+  virtual int getSelectedBuySoldierType() const { return selectedBuySoldierType_; }
+  virtual void setSelectedBuySoldierType(int value) { selectedBuySoldierType_ = value; }
+  virtual int getAddInfantryNumber() const { return addInfantryNumber_; }
+  virtual void setAddInfantryNumber(int value) { addInfantryNumber_ = value; }
+  virtual int getAddArcherNumber() const { return addArcherNumber_; }
+  virtual void setAddArcherNumber(int value) { addArcherNumber_ = value; }
+  virtual int getAddCavalryNumber() const { return addCavalryNumber_; }
+  virtual void setAddCavalryNumber(int value) { addCavalryNumber_ = value; }
+  virtual bool getIsNeedUpdateAskTripodmapLayer() const { return isNeedUpdateAskTripodmapLayer_; }
+  virtual void setIsNeedUpdateAskTripodmapLayer(bool value) { isNeedUpdateAskTripodmapLayer_ = value; }
+  virtual bool getIsNeedUpdateBuySoldierInfo() const { return isNeedUpdateBuySoldierInfo_; }
+  virtual void setIsNeedUpdateBuySoldierInfo(bool value) { isNeedUpdateBuySoldierInfo_ = value; }
+  virtual bool getIsChangeBattleArrayOK() const { return isChangeBattleArrayOK_; }
+  virtual void setIsChangeBattleArrayOK(bool value) { isChangeBattleArrayOK_ = value; }
+  virtual bool getIsChangeBattleArrayFaile() const { return isChangeBattleArrayFaile_; }
+  virtual void setIsChangeBattleArrayFaile(bool value) { isChangeBattleArrayFaile_ = value; }
 
   void SetDictAllStateInfo(engine::Dictionary* states) { dictAllStateInfo_ = states; }
   engine::Dictionary* GetDictAllStateInfo() const { return dictAllStateInfo_.get(); }

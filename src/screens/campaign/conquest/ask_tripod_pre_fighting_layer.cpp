@@ -25,6 +25,28 @@ constexpr int kTopZ = 100;
 constexpr int kSecondsPerMinute = 60;
 
 enum Set { kBaseSet, kOwnSet, kProtectorSet };
+enum Tag {
+  kFoodIconTag,
+  kFoodTag,
+  kCloseTag = 5,
+  kToastTag = 8,
+  kBusyTag,
+  kHeroIconTag,
+  kHeroFrameTag,
+  kPlayerNamePlateTag,
+  kHeroNamePlateTag,
+  kHeroNameTag,
+  kPlayerNameTag,
+  kSoldiersTag,
+  kProtectorIconTag,
+  kProtectorFrameTag,
+  kProtectorNamePlateTag,
+  kOwnerNamePlateTag,
+  kProtectorNameTag,
+  kOwnerNameTag,
+  kProtectorSoldiersTag,
+  kProtectorWordsTag,
+};
 enum Update { kFightStarted = 1, kEditLoaded, kReloaded, kRecovered };
 
 GameState& server() { return *GameState::shareState(); }
@@ -49,9 +71,10 @@ bool AskTripodPreFightingLayer::init() {
 }
 
 void AskTripodPreFightingLayer::buildBase(const Layout& layout) {
-  layout.addAll(this, {"scale9sprite_background", "scale9sprite_inside", "sprite_title_icon", "sprite_need_food"});
+  layout.addAll(this, {"scale9sprite_background", "scale9sprite_inside", "sprite_title_icon"});
   layout.caption(this, "bmf_need_food", "NeedFood");
-  food_ = layout.label(this, "label_need_food_number", {});
+  layout.sprite(this, "sprite_need_food", {.tag = kFoodIconTag});
+  food_ = layout.label(this, "label_need_food_number", {}, {.tag = kFoodTag});
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ});
   const auto recover = [this] {
     const HeroState* hero = chosenHero();
@@ -65,20 +88,22 @@ void AskTripodPreFightingLayer::buildBase(const Layout& layout) {
   layout.button(menu, "mis_edit", edit, "bmf_edit", "Edit");
   const auto choose = [this] { addTo(this, AskTripodPreFightingSelectedHeroLayer::create(), {kPickerZ}); };
   layout.button(menu, "mis_selected_hero", choose, "bmf_selected_hero", "SelectedHero");
-  layout.button(menu, "mis_close", [this] { close(); });
+  layout.button(menu, "mis_close", [this] { close(); }, {.tag = kCloseTag});
   Node* start = layout.item(menu, "mis_start_fighting", [this] { this->start(); });
   centered(layout.caption(start, "bmf_start_fighting", "StartBattle"));
-  addToast({kTopZ});
-  addBusyIndicator({kTopZ});
+  addToast({kTopZ, kToastTag});
+  addBusyIndicator({kTopZ, kBusyTag});
 }
 
 void AskTripodPreFightingLayer::buildOwnSide(const Layout& layout) {
-  heroIcon_ = layout.icon(this, "sprite_my_hero_icon", kNoHeroPicture);
-  layout.addAll(this, {"sprite_my_hero_frame", "sprite_my_player_name_background", "sprite_my_hero_name_background"});
-  heroName_ = layout.label(this, "label_my_hero_name", {});
-  playerName_ = layout.label(this, "label_my_player_name", {});
+  heroIcon_ = layout.icon(this, "sprite_my_hero_icon", kNoHeroPicture, {.tag = kHeroIconTag});
+  layout.add(this, "sprite_my_hero_frame", {.tag = kHeroFrameTag});
+  layout.add(this, "sprite_my_player_name_background", {.tag = kPlayerNamePlateTag});
+  layout.add(this, "sprite_my_hero_name_background", {.tag = kHeroNamePlateTag});
+  heroName_ = layout.label(this, "label_my_hero_name", {}, {.tag = kHeroNameTag});
+  playerName_ = layout.label(this, "label_my_player_name", {}, {.tag = kPlayerNameTag});
   layout.caption(this, "bmf_my_hero_soldier_number_name", "SoldierNumber");
-  soldiers_ = layout.label(this, "label_my_hero_soldier_number", "0");
+  soldiers_ = layout.label(this, "label_my_hero_soldier_number", "0", {.tag = kSoldiersTag});
   showFood(false);
   showOwnHero();
 }
@@ -87,15 +112,18 @@ void AskTripodPreFightingLayer::buildProtector(const Layout& layout) {
   const Dictionary* record = model().GetStateInfo();
   const auto type = Model::GetIntValue(record, "general_type");
   const HeroInfo* hero = type ? GameInfo::sharedInfo()->getHeroInfo(*type) : nullptr;
-  layout.icon(this, "sprite_protect_hero_icon", hero ? hero->getPicture() : kNoHeroPicture);
-  layout.addAll(this, {"sprite_protect_hero_frame", "sprite_protect_hero_name_background",
-                       "sprite_protect_player_name_background", "sprite_protect_hero_word_background"});
-  layout.label(this, "label_protect_hero_name", hero ? hero->getName() : "");
-  layout.label(this, "label_protect_player_name", ownerName("AskTripodLayer"));
+  layout.icon(this, "sprite_protect_hero_icon", hero ? hero->getPicture() : kNoHeroPicture, {.tag = kProtectorIconTag});
+  layout.add(this, "sprite_protect_hero_frame", {.tag = kProtectorFrameTag});
+  layout.add(this, "sprite_protect_hero_name_background", {.tag = kProtectorNamePlateTag});
+  layout.add(this, "sprite_protect_player_name_background", {.tag = kOwnerNamePlateTag});
+  layout.add(this, "sprite_protect_hero_word_background");
+  layout.label(this, "label_protect_hero_name", hero ? hero->getName() : "", {.tag = kProtectorNameTag});
+  layout.label(this, "label_protect_player_name", ownerName("AskTripodLayer"), {.tag = kOwnerNameTag});
   layout.caption(this, "bmf_protect_hero_soldier_number_name", "SoldierNumber");
   const auto soldiers = Model::GetIntValue(record, "soldier_num");
-  layout.label(this, "label_protect_hero_soldier_number", soldiers ? std::to_string(*soldiers) : "?");
-  layout.caption(this, "label_protect_hero_word", "ProtectHeroWord");
+  layout.label(this, "label_protect_hero_soldier_number", soldiers ? std::to_string(*soldiers) : "?",
+               {.tag = kProtectorSoldiersTag});
+  layout.caption(this, "label_protect_hero_word", "ProtectHeroWord", {.tag = kProtectorWordsTag});
   if (!hero || !soldiers) showTip(languageText("AskTripodLayer", "OccupyHeroDataError"));
 }
 

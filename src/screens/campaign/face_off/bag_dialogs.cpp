@@ -1,9 +1,15 @@
 #include "screens/campaign/face_off/bag_dialogs.h"
 
+#include <cstdint>
+
+#include "ui/widgets/shade_layer.h"
+
 namespace tolvar {
 namespace {
 
 enum Tag { kCancelTag = 0, kConfirmTag = 30 };
+// The tower's dialogs are a shade lighter than the others.
+constexpr std::uint8_t kTowerShadeOpacity = 127;
 
 }  // namespace
 
@@ -25,11 +31,14 @@ PackageFullDialog::PackageFullDialog(engine::Callback<> confirmed) {
   makeModal();
 }
 
-TowerDialog::TowerDialog(const Layout& layout, std::initializer_list<const char*> pictures, Handler cancel,
-                         Handler confirm) {
-  addShade();
-  layout.addAll(this, pictures);
+TowerDialog::TowerDialog(const Layout& layout, std::initializer_list<const char*> frames,
+                         std::initializer_list<const char*> pictures, Handler cancel, Handler confirm) {
+  ShadeLayer* shade = addTo(this, ShadeLayer::create(), {-1});
+  shade->setContentSize(engine::kDesignSize);
+  shade->setOpacity(kTowerShadeOpacity);
+  layout.addAll(this, frames);
   layout.caption(this, "lbContent", "content");
+  layout.addAll(this, pictures);
   engine::Menu* menu = layout.menu(this, "menu");
   engine::MenuItem* cancelButton = layout.button(menu, "itmCancel", [this, cancel] { cancel(this); });
   layout.add(cancelButton, "lbCancel");
@@ -38,7 +47,7 @@ TowerDialog::TowerDialog(const Layout& layout, std::initializer_list<const char*
 }
 
 SkyLevelPackageDialog::SkyLevelPackageDialog(Handler cancel, Handler confirm)
-    : TowerDialog(Layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog"), {"s9sDlgBg", "s9sContentBg"},
+    : TowerDialog(Layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog"), {"s9sDlgBg", "s9sContentBg"}, {},
                   std::move(cancel), std::move(confirm)) {
   Layout("SkyLevelPackageDialog.xml", "SkyLevelPackageDialog").caption(this, "lbTitle", "title");
 }

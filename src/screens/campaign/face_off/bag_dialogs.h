@@ -22,8 +22,9 @@ class TowerDialog : public Screen {
 
  protected:
   /// `layout` has the text "content" and the buttons "itmCancel" and "itmConfirm" with the captions "lbCancel" and
-  /// "lbConfirm".
-  TowerDialog(const Layout& layout, std::initializer_list<const char*> pictures, Handler cancel, Handler confirm);
+  /// "lbConfirm". The two frames come before the text, the pictures after it.
+  TowerDialog(const Layout& layout, std::initializer_list<const char*> frames,
+              std::initializer_list<const char*> pictures, Handler cancel, Handler confirm);
 };
 
 /// The tower's warning that the bag is nearly full.

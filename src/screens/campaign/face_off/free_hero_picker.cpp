@@ -77,9 +77,12 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
   auto* list = addTo(this, createSlideList(layout, 1, kCardsInView, count, false), {.tag = kListTag});
   list->setDelegate(this);
   CreateSlideList(Layout(file, kCaptionSection, kCardSet), list, shown);
-  setArrows(layout.sprite(this, entries.leftArrow, {1, kLeftArrowTag}),
-            layout.sprite(this, entries.rightArrow, {1, kRightArrowTag}),
-            {false, count > kCardsInView, count > kCardsInView ? kArrowsFollowList : kArrowsHidden});
+  // At opening the left arrow is as the layout has it, and the right one too unless one page holds every card.
+  Node* left = layout.sprite(this, entries.leftArrow, {entries.arrowZ, kLeftArrowTag});
+  Node* right = layout.sprite(this, entries.rightArrow, {entries.arrowZ, kRightArrowTag});
+  const bool scrolls = count > kCardsInView;
+  setArrows(left, right,
+            {left->isVisible(), scrolls && right->isVisible(), scrolls ? kArrowsFollowList : kArrowsHidden});
   makeModal();
 }
 

@@ -31,6 +31,7 @@ struct PickerEntries {
   const char* level;
   /// The portrait's scale; 0 reads the card set's number "scale".
   float portraitScale;
+  int arrowZ = 1;
 };
 
 /// A row of cards of heroes, with the figures of the highlighted one.

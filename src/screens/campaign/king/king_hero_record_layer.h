@@ -6,7 +6,8 @@
 namespace tolvar {
 
 /// The hall's third tab: every famous hero, numbered, and the story of the one chosen. Those not yet obtained keep
-/// their secrets behind question marks. It takes no touch of its own.
+/// their secrets behind question marks. It takes no touch of its own: at the hall's priority, a tab added after the
+/// hall's menu would be asked first and take the touches of the hall's tab buttons and Back.
 class KingHeroRecordLayer : public engine::Layer, public SlideArrows {
  public:
   KingHeroRecordLayer();

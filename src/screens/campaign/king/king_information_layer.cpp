@@ -42,6 +42,7 @@ constexpr int kSoldierTypes = 3;
 constexpr int kSoldierRanks = 4;
 constexpr engine::Point kCountPlace{68, 0};
 constexpr engine::Point kLastRankCountPlace{71, 0};
+constexpr int kTouchPriority = engine::kMenuTouchPriority + 2;
 
 /// The entries that each VIP level adds: its own badge and the next one's.
 struct VipEntries {
@@ -66,6 +67,7 @@ KingInformationLayer::KingInformationLayer() {
   addVip();
   addFacts();
   addSoldierGrid();
+  enableTargetedTouches(kTouchPriority);
 }
 
 void KingInformationLayer::addPlayer() {
@@ -73,7 +75,6 @@ void KingInformationLayer::addPlayer() {
   layout_.icon(this, "PlayerHeadSprite", player.getSquarePicture(), {.tag = kTagHead});
   layout_.sprite(this, "PlayerHeadFrameSprite", {.tag = kTagHeadFrame});
   layout_.add(this, "NameBgSprite", {.tag = kTagNamePlate});
-  layout_.label(this, "labelName", player.getNickname());
 }
 
 void KingInformationLayer::addVip() {
@@ -92,6 +93,7 @@ void KingInformationLayer::addVip() {
   const Progress vip = king_rules::vipProgress(level, player.getBuyMoney());
   layout_.bar(this, "commonBarNodeVIP")->setPercentage(static_cast<unsigned>(std::max(vip.percent, 0)));
   layout_.label(this, "VipNumLabel", vip.text());
+  layout_.label(this, "labelName", player.getNickname());
 }
 
 void KingInformationLayer::addFacts() {

@@ -6,7 +6,7 @@
 namespace tolvar {
 
 /// The hall's first tab: the player's VIP, level, grade and record, and his free soldiers by kind and rank. It reads
-/// the king model once and takes no touch of its own.
+/// the king model once. It claims every touch that reaches it, below the hall's buttons and its soldier grid.
 class KingInformationLayer : public engine::Layer, public SelectedDelegate {
  public:
   KingInformationLayer();
@@ -14,6 +14,7 @@ class KingInformationLayer : public engine::Layer, public SelectedDelegate {
 
   void menuLeftCallback() {}
   void menuRightCallback() {}
+  bool onTouchBegan(const engine::Touch&) override { return true; }
 
  private:
   void addPlayer();

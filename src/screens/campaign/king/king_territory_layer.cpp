@@ -17,7 +17,8 @@ constexpr int kArrowZ = 4;
 constexpr int kCountZ = 5;
 constexpr int kToastZ = 8;
 constexpr int kBusyZ = 7;
-constexpr int kCaptionZ = 5;
+constexpr int kLiberateZ = 1;
+constexpr int kLiberateCaptionZ = 5;
 
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseSmall = 0.8f;
@@ -53,8 +54,8 @@ void KingTerritoryLayer::showCount() {
 void KingTerritoryLayer::refreshTerritoryMenu() {
   list_->removeAllChildren();
   for (auto [id, city] : occupyDetail_->entries<OccupyDetailState>()) {
-    Node* row = layout_.cell(list_, "pMenuItemSprite", createSprite(*city), createSprite(*city),
-                             {this, &KingTerritoryLayer::scrollMenuCallback}, {kRowZ, city->getOtherUuid()});
+    Node* row = layout_.quietCell(list_, "pMenuItemSprite", createSprite(*city), createSprite(*city),
+                                  {this, &KingTerritoryLayer::scrollMenuCallback}, {kRowZ, city->getOtherUuid()});
     addLiberateButton(row, *city);
   }
   if (occupyDetail_->empty()) {
@@ -83,9 +84,10 @@ engine::Node* KingTerritoryLayer::createSprite(const OccupyDetailState& city) co
 }
 
 void KingTerritoryLayer::addLiberateButton(Node* row, const OccupyDetailState& city) {
-  layout_.button(RowMenu::add(layout_, "pLiberateMenu", row, *list_), "pLiberateMenuItem",
-                 {this, &KingTerritoryLayer::liberateMenuItemCallback}, "pBMFont", "buttonTip1",
-                 {1, city.getOtherUuid()});
+  engine::SpriteItem* button =
+      layout_.button(RowMenu::add(layout_, "pLiberateMenu", row, *list_), "pLiberateMenuItem",
+                     {this, &KingTerritoryLayer::liberateMenuItemCallback}, {kLiberateZ, city.getOtherUuid()});
+  centered(layout_.caption(button, "pBMFont", "buttonTip1", {kLiberateCaptionZ}));
 }
 
 void KingTerritoryLayer::liberateMenuItemCallback(engine::Object* item) {

@@ -9,7 +9,8 @@ namespace tolvar {
 class ScrollMenu;
 
 /// The hall's second tab: the cities that the player holds, what each yields, and the button that sets one free. It
-/// takes no touch of its own: its list and buttons do, and only where the list shows them.
+/// takes no touch of its own: its list and buttons do, and only where the list shows them. At the hall's priority, a
+/// tab added after the hall's menu would be asked first and take the touches of the hall's tab buttons and Back.
 class KingTerritoryLayer : public Screen {
  public:
   KingTerritoryLayer(engine::Dictionary* occupyDetail, int occupyNum, int occupyNumMax);

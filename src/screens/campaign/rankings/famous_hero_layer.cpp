@@ -92,7 +92,7 @@ bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHe
 
   layout.add(this, "sprBGHead");
   layout.addAll(this, {"pBG", "pBG2", "pBG3"});
-  menu_ = addTo(this, engine::Menu::createAtOrigin(), {kMenuZ, kMenuTag});
+  menu_ = layout.menu(this, "pMenu", {kMenuZ, kMenuTag});
   layout.button(menu_, "pCancelMenuItem", {this, &FamousHeroLayer::menuCallback}, {.tag = kCloseTag});
   layout.button(menu_, "pAddFriendMenuItem", {this, &FamousHeroLayer::menuCallback}, "pBMFontAddFriend", "addFriend",
                 {.tag = kAddFriendTag});
@@ -100,7 +100,7 @@ bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHe
                 {.tag = kOwnHeroesTag});
 
   const Layout slots(kLayoutFile, kSlotSection);
-  equipment_ = addTo(this, engine::Menu::createAtOrigin(), {kEquipmentZ, kEquipmentMenuTag});
+  equipment_ = layout.menu(this, "pHeroEquipmentMenu", {kEquipmentZ, kEquipmentMenuTag});
   for (int type = 1; type <= static_cast<int>(std::size(kSlots)); ++type) {
     const Slot& slot = kSlots[type - 1];
     Node* button =
@@ -310,20 +310,17 @@ void FamousHeroLayer::showSkillsInfo(bool show, const std::vector<int>& skillIds
   for (int slot = 0; slot < static_cast<int>(skillIds.size()) && slot < kSkillSlots; ++slot) {
     const engine::Point at{a + static_cast<float>(slot) * b, c};
     const SkillInfo* skill = skillIds[slot] >= 1 ? GameInfo::sharedInfo()->getSkillInfo(skillIds[slot]) : nullptr;
-    Node* frame = nullptr;
-    if (!skill) {
-      frame = addTo(popup, engine::Sprite::createWithFrameName(kEmptySkillFrame), {.tag = slot});
-      frame->setPosition(at);
-      Node* plate = layout.sprite(popup, "sprSkillNameBG");
-      plate->setPosition({at.x, plate->getPosition().y});
-      continue;
-    }
-    frame = layout.sprite(popup, "sprSkillFrame", {.tag = slot});
+    // The name plate lies on the frame, so that it goes with the frame when the pop-up is filled again.
+    Node* frame = skill ? layout.sprite(popup, "sprSkillFrame", {.tag = slot})
+                        : addTo(popup, engine::Sprite::createWithFrameName(kEmptySkillFrame), {.tag = slot});
     frame->setPosition(at);
-    centered(layout.icon(frame, "sprSkillIcon", skill->getIcon(), {.z = -2}));
-    centered(layout.icon(frame, "sprSkillShade", skill->getShade(), {.z = -1}));
+    if (skill) {
+      centered(layout.icon(frame, "sprSkillIcon", skill->getIcon(), {.z = -2}));
+      centered(layout.icon(frame, "sprSkillShade", skill->getShade(), {.z = -1}));
+    }
     Node* plate = layout.sprite(frame, "sprSkillNameBG");
     plate->setPosition({frame->getContentSize().width / 2, plate->getPosition().y});
+    if (!skill) continue;
     Node* name = layout.label(frame, "pTtfSkillName", skill->getName());
     name->setPosition({frame->getContentSize().width / 2, name->getPosition().y});
   }

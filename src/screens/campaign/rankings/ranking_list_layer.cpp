@@ -48,6 +48,8 @@ constexpr Kind kKinds[] = {
     {"pAchievementMenuItem", "pTtfLMyAchievement", "pTtfMyAchievementRank"},
     {"pBattleMenuItem", "pTtfLMyBattle", "pTtfMyBattleRank"},
 };
+// The own ranks are added in this order of their types.
+constexpr int kOwnRankOrder[] = {1, 2, 4, 5, 3};
 constexpr const char* kPanelNames[kPanels] = {"First", "Second", "Third"};
 constexpr const char* kPortraitNames[kPanels] = {"sprFristIcon", "sprSecondIcon", "sprThirdIcon"};
 
@@ -66,9 +68,9 @@ bool RankingListLayer::init(std::shared_ptr<RankingPage> rows, const PlayerRanks
 
   addShade();
   layout.addAll(this, {"pBG", "pBG2", "pBG3", "pBG4", "pBG5", "pBG6"});
-  auto* menu = addTo(this, engine::Menu::createAtOrigin(), {kListZ, kMenuTag});
+  auto* menu = layout.menu(this, "pMenu", {kListZ, kMenuTag});
   layout.button(menu, "pCancelMenuItem", {this, &RankingListLayer::menuCallback}, {.tag = kCloseTag});
-  types_ = addTo(this, engine::Menu::createAtOrigin(), {kTypeMenuZ, kTypeMenuTag});
+  types_ = layout.menu(this, "pRankingTypeMenu", {kTypeMenuZ, kTypeMenuTag});
   for (int type = 1; type <= static_cast<int>(std::size(kKinds)); ++type) {
     layout.button(types_, kKinds[type - 1].tab, {this, &RankingListLayer::selectRankingTypeCallback}, {.tag = type});
   }
@@ -89,7 +91,7 @@ bool RankingListLayer::init(std::shared_ptr<RankingPage> rows, const PlayerRanks
   ScrollArrows::attach(list_, layout.sprite(this, "sprArrowUp", {kArrowZ, kUpArrowTag}),
                        layout.sprite(this, "sprArrowDown", {kArrowZ, kDownArrowTag}));
 
-  for (int type = 1; type <= static_cast<int>(std::size(kKinds)); ++type) {
+  for (const int type : kOwnRankOrder) {
     layout.caption(this, kKinds[type - 1].caption, "rankingType_" + std::to_string(type));
     const int rank =
         ownRanks_.contains(static_cast<Rankingtype>(type)) ? ownRanks_.at(static_cast<Rankingtype>(type)) : 0;

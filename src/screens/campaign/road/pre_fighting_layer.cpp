@@ -101,11 +101,9 @@ bool PreFightingLayer::init() {
   if (const HeroState* hero = preferredHero(model.getHeroList())) model.setSelectedUuid(hero->getUuid());
 
   const Layout layout(kLayoutFile, kSection);
-  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteInside", "TitleSprite"});
-  layout.label(this, "TitleLabel", city->getCityName(), {.tag = kTitleTag});
-  addOwnSide(layout);
-  addEnemySide(layout, *city);
+  addPictures(layout);
   addVersusSign(layout, this);
+  addTexts(layout, *city);
   addMenu(layout);
   addToast({kTopZ, kToastTag});
   addBusyIndicator({kTopZ, kBusyTag});
@@ -114,44 +112,50 @@ bool PreFightingLayer::init() {
   return true;
 }
 
-void PreFightingLayer::addOwnSide(const Layout& layout) {
+// The frames and portraits come first, so that every text lies above them.
+void PreFightingLayer::addPictures(const Layout& layout) {
+  layout.addAll(this, {"scale9SpriteBg", "scale9SpriteInside", "TitleSprite"});
+  layout.sprite(this, "NeedFoodSprite", {.tag = kFoodIconTag});
   heroIcon_ = layout.icon(this, "MyHeroIconSprite", "u_06_00.png", {.tag = kHeroIconTag});
   layout.add(this, "MyHeroIconFrameSprite", {.tag = kHeroFrameTag});
   layout.add(this, "MyHeroNameBGSprite", {.tag = kHeroNamePlateTag});
   layout.add(this, "MyHeroInfoBGSprite", {.tag = kHeroInfoPlateTag});
-  heroName_ = layout.label(this, "MyHeroNameLabel", {}, {.tag = kHeroNameTag});
-  const PlayerState* player = hasSeveralHeroes() ? battleModel().getPlayerState() : nullptr;
-  layout.label(this, "MyNickNameLabel", player ? player->getNickname() : "", {.tag = kNicknameTag});
-  layout.caption(this, "MyHeroSoldierCountTextBMF", "SoldierCount");
-  soldierCount_ = layout.label(this, "MyHeroSoldierCountLabel", {}, {.tag = kSoldierCountTag});
-  layout.sprite(this, "NeedFoodSprite", {.tag = kFoodIconTag});
-  layout.caption(this, "NeedFoodBMF", "NeedFood");
-  food_ = layout.label(this, "NeedFoodLabel", {}, {.tag = kFoodTag});
-
-  const HeroState* hero = chosenHero();
-  showHero(hasSeveralHeroes() ? hero : nullptr);
-  food_->setString(hero ? foodCostText(*hero) : "");
-}
-
-void PreFightingLayer::addEnemySide(const Layout& layout, const BattleCityInfo& city) {
-  const NPCState& defence = *battleModel().getNPCState();
   layout.icon(this, "ProtectHeroIconSprite", battleModel().getNPCHeroState()->getPicture(), {.tag = kEnemyIconTag});
   layout.add(this, "ProtectHeroNameBGSprite", {.tag = kEnemyHeroNamePlateTag});
   layout.add(this, "ProtectNameBGSprite", {.tag = kEnemyNicknamePlateTag});
   layout.add(this, "ProtectInfoBGSprite", {.tag = kEnemyInfoPlateTag});
   layout.add(this, "ProtectWordBGSprite");
+}
+
+void PreFightingLayer::addTexts(const Layout& layout, const BattleCityInfo& city) {
+  const NPCState& defence = *battleModel().getNPCState();
+  layout.label(this, "TitleLabel", city.getCityName(), {.tag = kTitleTag});
+  if (defence.getHighestEvaluate() >= rules::kPassingGrade &&
+      defence.getAllowFightingNum() != NPCState::kUnlimitedFights) {
+    layout.caption(this, "BattleCountRemainTextLabel", "BattleCountRemain");
+    layout.label(this, "BattleCountRemainLabel", std::to_string(defence.getFightCountRemain()));
+    layout.label(this, "BattleTotalCountLabel", "/ " + std::to_string(defence.getAllowFightingNum()));
+  }
+
+  heroName_ = layout.label(this, "MyHeroNameLabel", {}, {.tag = kHeroNameTag});
+  const PlayerState* player = hasSeveralHeroes() ? battleModel().getPlayerState() : nullptr;
+  layout.label(this, "MyNickNameLabel", player ? player->getNickname() : "", {.tag = kNicknameTag});
+  layout.caption(this, "MyHeroSoldierCountTextBMF", "SoldierCount");
+  soldierCount_ = layout.label(this, "MyHeroSoldierCountLabel", {}, {.tag = kSoldierCountTag});
+
   layout.label(this, "ProtectHeroNameLabel", city.getProtectHeroName(), {.tag = kEnemyHeroNameTag});
   layout.label(this, "ProtectNickNameLabel", city.getNPCNickName(), {.tag = kEnemyNicknameTag});
   layout.caption(this, "ProtectHeroSoldierCountTextBMF", "SoldierCount");
   const auto soldiers = std::accumulate(defence.getSoldierCounts().begin(), defence.getSoldierCounts().end(), 0LL);
   layout.label(this, "ProtectHeroSoldierCountLabel", std::to_string(soldiers), {.tag = kEnemySoldierCountTag});
+
+  layout.caption(this, "NeedFoodBMF", "NeedFood");
+  food_ = layout.label(this, "NeedFoodLabel", {}, {.tag = kFoodTag});
   layout.label(this, "ProtectHeroSayLabel", city.getEnterCityText(), {.tag = kEnemyWordsTag});
 
-  if (defence.getHighestEvaluate() < rules::kPassingGrade) return;
-  if (defence.getAllowFightingNum() == NPCState::kUnlimitedFights) return;
-  layout.caption(this, "BattleCountRemainTextLabel", "BattleCountRemain");
-  layout.label(this, "BattleCountRemainLabel", std::to_string(defence.getFightCountRemain()));
-  layout.label(this, "BattleTotalCountLabel", "/ " + std::to_string(defence.getAllowFightingNum()));
+  const HeroState* hero = chosenHero();
+  showHero(hasSeveralHeroes() ? hero : nullptr);
+  food_->setString(hero ? foodCostText(*hero) : "");
 }
 
 void PreFightingLayer::addMenu(const Layout& layout) {

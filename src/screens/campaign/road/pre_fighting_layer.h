@@ -18,8 +18,8 @@ class PreFightingLayer : public Screen {
   void update(float dt) override;
 
  private:
-  void addOwnSide(const Layout& layout);
-  void addEnemySide(const Layout& layout, const BattleCityInfo& city);
+  void addPictures(const Layout& layout);
+  void addTexts(const Layout& layout, const BattleCityInfo& city);
   void addMenu(const Layout& layout);
   void showHero(const HeroState* hero);
 

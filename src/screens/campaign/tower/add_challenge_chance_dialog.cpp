@@ -3,7 +3,7 @@
 namespace tolvar {
 
 AddChallengeChanceDialog::AddChallengeChanceDialog(Handler cancel, Handler confirm)
-    : TowerDialog(Layout("AddChallengeChanceDialog.xml", "AddChallengeChanceDialog"),
-                  {"s9sDlgBg", "s9sContentBg", "sprMoney"}, std::move(cancel), std::move(confirm)) {}
+    : TowerDialog(Layout("AddChallengeChanceDialog.xml", "AddChallengeChanceDialog"), {"s9sDlgBg", "s9sContentBg"},
+                  {"sprMoney"}, std::move(cancel), std::move(confirm)) {}
 
 }  // namespace tolvar

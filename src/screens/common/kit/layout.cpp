@@ -134,8 +134,12 @@ engine::SpriteItem* Layout::button(Node* menu, const std::string& name, engine::
 
 engine::SpriteItem* Layout::cell(Node* menu, const std::string& name, Node* normal, Node* pressed,
                                  engine::MenuCallback callback, Place place) const {
-  auto* item = config_->createMenuItemSpriteByXml(name, normal, pressed, withButtonSound(std::move(callback)));
-  return addTo(menu, orEmpty(item), place);
+  return quietCell(menu, name, normal, pressed, withButtonSound(std::move(callback)), place);
+}
+
+engine::SpriteItem* Layout::quietCell(Node* menu, const std::string& name, Node* normal, Node* pressed,
+                                      engine::MenuCallback callback, Place place) const {
+  return addTo(menu, orEmpty(config_->createMenuItemSpriteByXml(name, normal, pressed, std::move(callback))), place);
 }
 
 }  // namespace tolvar

@@ -85,6 +85,9 @@ class Layout {
   /// A button whose normal and pressed pictures are given, such as the cell of a list.
   engine::SpriteItem* cell(engine::Node* menu, const std::string& name, engine::Node* normal, engine::Node* pressed,
                            engine::MenuCallback callback, Place place = {}) const;
+  /// The same for a cell whose tap does nothing, and so makes no sound.
+  engine::SpriteItem* quietCell(engine::Node* menu, const std::string& name, engine::Node* normal,
+                                engine::Node* pressed, engine::MenuCallback callback, Place place = {}) const;
 
  private:
   engine::Node* build(const std::string& name) const;

@@ -19,10 +19,14 @@ SelectedSoldierSlideLayer* createSlideList(const Layout& layout, int rows, int c
 }
 
 void SlideArrows::setArrows(engine::Node* towardsStart, engine::Node* towardsEnd, const ArrowRules& rules) {
+  setArrows(towardsStart, towardsEnd, rules.steps);
+  showArrows({shownOrHidden(rules.towardsStartShown), shownOrHidden(rules.towardsEndShown)});
+}
+
+void SlideArrows::setArrows(engine::Node* towardsStart, engine::Node* towardsEnd, const ArrowSteps& steps) {
   towardsStart_ = towardsStart;
   towardsEnd_ = towardsEnd;
-  steps_ = rules.steps;
-  showArrows({shownOrHidden(rules.towardsStartShown), shownOrHidden(rules.towardsEndShown)});
+  steps_ = steps;
 }
 
 void SlideArrows::showArrows(const ArrowStep& step) {

@@ -46,6 +46,8 @@ class SlideArrows : public SelectedDelegate {
  public:
   /// `towardsStart` is the left or upper arrow; both take the rules' opening state.
   void setArrows(engine::Node* towardsStart, engine::Node* towardsEnd, const ArrowRules& rules);
+  /// The same with both arrows left as the layout shows them.
+  void setArrows(engine::Node* towardsStart, engine::Node* towardsEnd, const ArrowSteps& steps);
   /// What the reports do from now on; the arrows stay as they are.
   void setArrowSteps(const ArrowSteps& steps) { steps_ = steps; }
 

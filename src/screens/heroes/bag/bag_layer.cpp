@@ -51,7 +51,7 @@ bool BagLayer::init(engine::Dictionary* items, engine::Dictionary* equipment, en
   const Layout layout("BagLayerUIConfig.xml", "BagLayer");
   layout.addAll(this, {"scale9SpriteBg", "scale9SpriteLeft", "scale9SpriteRight", "scale9SpriteRightInside",
                        "pageIndexBgSprite"});
-  engine::Menu* menu = layout.menu(this, "menu", {1, kTagMenu});
+  engine::Menu* menu = layout.menu(this, "menu", {.tag = kTagMenu});
   menu->setPosition(0, 0);
   using Handler = void (BagLayer::*)();
   constexpr std::array<Handler, 4> handlers{
@@ -64,7 +64,7 @@ bool BagLayer::init(engine::Dictionary* items, engine::Dictionary* equipment, en
     layout.item(menu, tab.menuItem, [this, handler] { (this->*handler)(); }, {.tag = tab.tag});
   }
   layout.button(menu, "miscloseMenuItem", {this, &BagLayer::menucloseMenuItemCallback}, {.tag = kTagClose});
-  addTo(this, AllProAndEquAndTreLayer::create(), {2, kTagAllPage});
+  addTo(this, AllProAndEquAndTreLayer::create(), {.tag = kTagAllPage});
   makeModal();
   return true;
 }
@@ -78,7 +78,7 @@ void BagLayer::showTab(int tabTag) {
     }
   }
   for (const Tab& tab : kTabs) {
-    if (tab.tag == tabTag && !getChildByTag(tab.pageTag)) addTo(this, tab.create(), {2, tab.pageTag});
+    if (tab.tag == tabTag && !getChildByTag(tab.pageTag)) addTo(this, tab.create(), {.tag = tab.pageTag});
   }
   for (const Tab& tab : kTabs) {
     if (tab.tag != tabTag) removeChildByTag(tab.pageTag);

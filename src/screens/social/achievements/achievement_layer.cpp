@@ -14,7 +14,8 @@ enum Tag {
   kTagMenu,
   kTagRoadList,
   kTagFightList,
-  kTagRoadCount = 101,
+  kTagBusy = 100,
+  kTagRoadCount,
   kTagFightCount,
 };
 
@@ -27,6 +28,7 @@ AchievementLayer::AchievementLayer(engine::Dictionary* claimedDictionary, engine
   model.setDictAchievementId(claimedDictionary);
   model.setArrayAchievementCountList(counterList);
   model.setClientLayerIndex(kRoadTab);
+  model.setCurLayerIndex(kRoadTab);
   model.setIsNeedToShowTipDialog(true);
 
   addShade();
@@ -35,9 +37,10 @@ AchievementLayer::AchievementLayer(engine::Dictionary* claimedDictionary, engine
   layout_.caption(this, "AchieveMentDescriptionLabel", "AchieveMentDescription", {.tag = kTagDescriptionCaption});
   layout_.caption(this, "AchieveMentRewardLabel", "AchieveMentReward", {.tag = kTagRewardCaption});
   addTabs();
-  showList(kRoadTab);
+  _createAchievementRoadLayer();
   // Building a list is what counts its waiting rewards.
   AchievementFightLayer::create();
+  addBusyIndicator({30000, kTagBusy});
   refreshTabs();
   makeModal();
 }
@@ -59,6 +62,7 @@ void AchievementLayer::menuAchievementRoadMenuItemCallback() { achievementModel(
 void AchievementLayer::menuAchievementFightMenuItemCallback() { achievementModel().setClientLayerIndex(kFightTab); }
 
 void AchievementLayer::showList(int tab) {
+  setBusy(true);
   achievementModel().setCurLayerIndex(tab);
   for (const Tab& each : tabs_) each.button->unselected();
   if (tab == kRoadTab) {
@@ -68,6 +72,7 @@ void AchievementLayer::showList(int tab) {
     _deleteAchievementRoadLayer();
     _createAchievementFightLayer();
   }
+  setBusy(false);
 }
 
 void AchievementLayer::_createAchievementRoadLayer() {

@@ -62,8 +62,7 @@ AchievementListLayer::AchievementListLayer(const Kind& kind)
     : kind_(kind),
       layout_(layoutFile(kind.name), kind.name, kDetailsSet),
       rowLayout_(layoutFile(kind.name), kSharedSection, kRowSet),
-      borderLayout_(layoutFile(kind.name), {}, kBorderSet),
-      selection_(borderLayout_, "dynRectBorderTest", {.tag = kTagBorder}) {
+      borderLayout_(layoutFile(kind.name), {}, kBorderSet) {
   // Both hints show until the list reports where it rests; a rebuild after a claim leaves them as they are.
   setArrows(layout_.sprite(this, "sprLeft", {1, kind.upperHintTag}),
             layout_.sprite(this, "sprRight", {1, kind.upperHintTag + 1}), {true, true});
@@ -75,7 +74,7 @@ AchievementListLayer::AchievementListLayer(const Kind& kind)
 }
 
 void AchievementListLayer::addDetails() {
-  description_ = layout_.label(this, "DescriptionLabel", "", {.tag = kTagDescription});
+  description_ = layout_.label(this, "DescriptionLabel", rowLayout_.text("NothingSelected"), {.tag = kTagDescription});
   layout_.label(this, "TotalProgressTextLabel", rowLayout_.text("TotalProgress"), {.tag = kTagProgressCaption});
   progress_ = layout_.label(this, "AlredyProgressLabel", "", {.tag = kTagProgress});
   reward_ = layout_.label(this, "AchievementDescriptionLabel", "", {.tag = kTagReward});
@@ -96,7 +95,6 @@ void AchievementListLayer::_createSlideListLayer(engine::Point scrollPosition) {
   for (int index = 0; index < count; ++index) waiting += addRow(index, (tables.*kind_.groups)().at(keys[index]));
   (achievementModel().*kind_.setRewardCount)(waiting);
   if (waiting > 0) beforeGameModel().setIsNeedToShowTipOnFunctionLayer(true);
-  select(nullptr);
 
   list_->getLayerForChild()->setPosition(scrollPosition);
 }
@@ -127,32 +125,39 @@ void AchievementListLayer::saveScrollPosition() const {
   (achievementModel().*kind_.setScrollPosition)(list_->getLayerForChild()->getPosition());
 }
 
-void AchievementListLayer::selected2(Object* row) {
+void AchievementListLayer::selected2(Object* cell) {
   playButtonSound();
-  select(static_cast<Node*>(row));
-}
-
-void AchievementListLayer::select(Node* row) {
-  selection_.moveTo(row);
-  const AchievementInfo* achievement = row ? GameInfo::sharedInfo()->getAchievementInfo(row->getTag()) : nullptr;
+  auto* row = static_cast<Node*>(cell);
+  if (!row->getChildByTag(kTagBorder)) centered(borderLayout_.add(row, "dynRectBorderTest", {.tag = kTagBorder}));
+  const AchievementInfo* achievement = GameInfo::sharedInfo()->getAchievementInfo(row->getTag());
   const int id = achievement ? achievement->getid() : 0;
-  (achievementModel().*kind_.setSelectedId)(id);
-  _setGetRewardMenuItem(achievement && isWaiting(*achievement));
   _setDescriptionLabel(id);
   _setReadyProgress(id);
   _setAchievementDescriptionLabel(id);
+  if (achievement && !achievementModel().isClaimed(id)) {
+    const Model::Goal& goal = achievement->getgoal();
+    if (kind_.claimable(achievementModel().CaculateProgress(goal), kind_.goalOf(goal))) _setGetRewardMenuItem(true);
+  }
+  (achievementModel().*kind_.setSelectedId)(id);
+}
+
+// The details stay as they were: only the mark and the claim go.
+void AchievementListLayer::unselected2(Object* cell) {
+  static_cast<Node*>(cell)->removeChildByTag(kTagBorder);
+  _setGetRewardMenuItem(false);
+  (achievementModel().*kind_.setSelectedId)(0);
 }
 
 void AchievementListLayer::_setDescriptionLabel(int id) {
   const AchievementInfo* achievement = GameInfo::sharedInfo()->getAchievementInfo(id);
-  description_->setString(achievement ? achievement->getdescription() : rowLayout_.text("NothingSelected"));
+  description_->setString(achievement ? achievement->getdescription() : "");
 }
 
 void AchievementListLayer::_setReadyProgress(int id) {
   const AchievementInfo* achievement = GameInfo::sharedInfo()->getAchievementInfo(id);
   if (!achievement) return progress_->setString("");
   const Model::Goal& goal = achievement->getgoal();
-  progress_->setString(ratioText(achievementModel().CaculateProgress(goal), Model::NeedProgress(goal)));
+  progress_->setString(ratioText(achievementModel().CaculateProgress(goal), kind_.goalOf(goal)));
 }
 
 void AchievementListLayer::_setAchievementDescriptionLabel(int id) {
@@ -184,7 +189,9 @@ void AchievementListLayer::handleUpdate(int code) {
   if (code != kClaimed) return;
   Model& model = achievementModel();
   model.AddAchievementId(claimedId_);
+  _setGetRewardMenuItem(false);
   _reCreateSlideListLayer();
+  _setGetRewardMenuItem(false);
   postToCity(city_code::kRefreshPanel);
   if (model.getAchievementRoadLayerRewardNum() == 0 && model.getAchievementFightLayerRewardNum() == 0) {
     beforeGameModel().setIsNeedToShowTipOnFunctionLayer(false);
@@ -194,6 +201,9 @@ void AchievementListLayer::handleUpdate(int code) {
 const AchievementListLayer::Kind AchievementRoadLayer::kKind{
     .name = "AchievementRoadLayer",
     .upperHintTag = 11,
+    // A career deed counts to its first target and is claimed on reaching it exactly.
+    .goalOf = [](const Model::Goal& goal) { return goal.size() > 1 ? goal[1] : 0; },
+    .claimable = [](int progress, int goal) { return progress == goal; },
     .groupKeys = &GameInfo::getAchievementVecRoadId,
     .groups = &GameInfo::getAchievementMapRoad,
     .getSelectedId = &Model::getCurSelectAchievementRoadId,
@@ -226,6 +236,8 @@ void AchievementRoadLayer::menuCancelToCallBack() {
 const AchievementListLayer::Kind AchievementFightLayer::kKind{
     .name = "AchievementFightLayer",
     .upperHintTag = 10,
+    .goalOf = &Model::NeedProgress,
+    .claimable = [](int progress, int goal) { return progress >= goal; },
     .groupKeys = &GameInfo::getAchievementVecFightId,
     .groups = &GameInfo::getAchievementMapFight,
     .getSelectedId = &Model::getCurSelectAchievementFightId,

@@ -3,7 +3,6 @@
 #include "data/game_info.h"
 #include "net/result_code.h"
 #include "screens/common/kit/screen.h"
-#include "screens/common/kit/selection_border.h"
 #include "screens/common/kit/slide_list.h"
 #include "screens/common/models/achievement_model.h"
 
@@ -18,8 +17,8 @@ class AchievementListLayer : public Screen, public SlideArrows {
   /// Leaves the scroll position in the model, for the tab's next list.
   void saveScrollPosition() const;
 
-  void selected2(Object* row) override;
-  void unselected2(Object* row) override { select(nullptr); }
+  void selected2(Object* cell) override;
+  void unselected2(Object* cell) override;
 
  protected:
   /// What tells the two lists apart.
@@ -27,6 +26,9 @@ class AchievementListLayer : public Screen, public SlideArrows {
     /// Of the layout file and of the language section.
     const char* name;
     int upperHintTag;
+    /// What the selected deed's progress is shown out of, and whether that progress lets its reward be claimed.
+    int (*goalOf)(const std::vector<int>& goal);
+    bool (*claimable)(int progress, int goal);
     const std::vector<int>& (GameInfo::*groupKeys)() const;
     const AchievementGroups& (GameInfo::*groups)() const;
     int (AchievementModel3Object::*getSelectedId)() const;
@@ -46,8 +48,6 @@ class AchievementListLayer : public Screen, public SlideArrows {
   void _reCreateSlideListLayer();
   /// Answers whether the row's reward is waiting.
   bool addRow(int index, const std::vector<AchievementInfo*>& group);
-  /// Null selects nothing.
-  void select(Node* row);
   void _setGetRewardMenuItem(bool shown);
   // The details of an achievement; id 0 for none.
   void _setDescriptionLabel(int id);
@@ -71,7 +71,6 @@ class AchievementListLayer : public Screen, public SlideArrows {
   Layout layout_;
   Layout rowLayout_;
   Layout borderLayout_;
-  SelectionBorder selection_;
   int claimedId_ = 0;
 
   SelectedSoldierSlideLayer* list_ = nullptr;

@@ -1,7 +1,6 @@
 #include "screens/social/chat/chat_layer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/message_state.h"
 #include "engine/base/boxed.h"
@@ -122,11 +121,11 @@ void ChatLayer::onTouchEnded(const engine::Touch& touch) {
   manager().resetAutoUpdateChatLayerMessageState();
 }
 
-// A list no taller than its view has nowhere to scroll, and its bar rests at the bottom.
+// A list exactly as tall as its view would divide by nothing; its bar rests at the bottom.
 void ChatLayer::scrollViewDidScroll(engine::ScrollView* view) {
   if (!scrollBar_) return;  // the list scrolls once while it is set up
   const float height = view->getScrollSize().height;
-  if (height <= kListRect.size.height) return scrollBar_->setPosition(kScrollBarBottom);
+  if (height == kListRect.size.height) return scrollBar_->setPosition(kScrollBarBottom);
   const float travel = kScrollBarTop.y - kScrollBarBottom.y;
   const float y = kScrollBarBottom.y + view->getContentOffset().y / (kListRect.size.height - height) * travel;
   scrollBar_->setPosition({kScrollBarTop.x, std::clamp(y, kScrollBarBottom.y, kScrollBarTop.y)});
@@ -135,13 +134,8 @@ void ChatLayer::scrollViewDidScroll(engine::ScrollView* view) {
 void ChatLayer::menuCallback(engine::Object* sender) {
   const int tag = tagOf(sender);
   if (tag == kTagSend) {
-    // A line of blanks says nothing either, and the server would only refuse it.
-    const std::string& text = entry_->getString();
-    if (std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; })) {
-      return showTip("chatLayer", "blank_message");
-    }
     setBusy(true);
-    return manager().sendChatMessage(text);
+    return manager().sendChatMessage(entry_->getString());
   }
   if (tag == kTagClose) return close();
   const auto link = links_.find(tag);

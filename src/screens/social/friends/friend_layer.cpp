@@ -54,7 +54,7 @@ FriendLayer::FriendLayer(engine::Dictionary* friends)
     : selection_(layout_, "pBorder", {.tag = kTagBorder}), friends_(friends) {
   useViewState(FriendLayerViewState::shareViewState());
   addShade();
-  layout_.addAll(this, {"sprBGHead", "pBG", "pBG2", "pBG3", "sprNameBG"});
+  layout_.addAll(this, {"sprBGHead", "pBG", "pBG2", "pBG3"});
   addButtons();
   addDetails();
   list_ = layout_.scrollMenu(this, "pFriendMenu", {1, kTagList});
@@ -84,6 +84,7 @@ void FriendLayer::addDetails() {
   engine::Node* levelPlate = layout_.sprite(portraitFrame_, "sprLvBG", {3});
   levelPlate->setPositionX(levelPlate->getPositionX() + portraitFrame_->getContentSize().width);
   level_ = layout_.label(this, "pBMFontLv", "", {4, kTagLevel});
+  layout_.sprite(this, "sprNameBG", {0});
   name_ = layout_.label(this, "pTtfFriendName", "", {4, kTagName});
   const auto fact = [this](const char* name, const char* key, int tag) {
     layout_.caption(this, std::string("pBMFont") + name + "Tip", key, {0});

@@ -4,6 +4,7 @@
 #include "net/game_state.h"
 #include "screens/common/mailboxes/city_mailbox.h"
 #include "screens/social/mail/send_email_dialog.h"
+#include "ui/widgets/shade_layer.h"
 #include "ui/widgets/text_field_ttf_with_cursor.h"
 
 namespace tolvar {
@@ -14,7 +15,10 @@ enum Tag { kTagRedeem, kTagCancel, kTagCode, kTagBusy, kTagToast };
 }  // namespace
 
 InvitationLayer::InvitationLayer() {
-  addShade();
+  // With a margin round the whole screen.
+  engine::Node* shade = addTo(this, ShadeLayer::create(), {-1});
+  shade->setContentSize({1600, 960});
+  shade->setPosition({-200, -200});
   engine::Node* background = layout_.add(this, "sprBG", {0});
   engine::Node* inner = layout_.add(background, "sprBG2", {0});
   inner->setPosition(

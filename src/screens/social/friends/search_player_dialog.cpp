@@ -30,10 +30,11 @@ std::vector<engine::Retained<FriendState>> playersOf(engine::Array* players) {
 
 SearchPlayerDialog::SearchPlayerDialog(engine::Array* results) : results_(playersOf(results)) {
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "sprInputFrame"});
+  layout_.addAll(this, {"pBG", "pBG2"});
   engine::Menu* menu = layout_.menu(this, "pMenu", {5});
   layout_.button(menu, "menuItemCancel", [this] { close(); }, {2, kTagClose});
   layout_.button(menu, "menuItemSearch", [this] { search(); }, "pBMFontSearch", "buttonTip1", {2, kTagSearch});
+  layout_.add(this, "sprInputFrame", {0});
   name_ = addTextEntry(layout_, this, "pTxtName", {6, kTagName});
   for (const auto& [entry, key] : {std::pair{"pBMFontSearchList", "searchList"},
                                    {"pBMFontNickName", "playerNickName"},

@@ -30,22 +30,26 @@ enum Tag {
 constexpr int kTagMailbox = 100;
 
 struct Entry {
+  /// Where a touch opens its keyboard.
   engine::Rect rect;
   int maxLength;
+  engine::Point place;
+  /// The field's text stands at the top-left corner of its box, with this anchor: with (0, 0) it stands on the box,
+  /// where the name's and the title's touch boxes lie.
+  engine::Point anchor;
 };
-// Where a touch opens each entry's keyboard, and how much it takes.
-constexpr Entry kNameFilter{{{140, 107}, {205, 27}}, 10};
-constexpr Entry kTitle{{{523, 314}, {135, 22}}, 6};
-constexpr Entry kContent{{{453, 100}, {190, 190}}, 50};
+constexpr Entry kNameFilter{{{140, 107}, {205, 27}}, 10, {151, 73}, {0, 0}};
+constexpr Entry kTitle{{{523, 314}, {135, 22}}, 6, {532, 283}, {0, 0}};
+constexpr Entry kContent{{{453, 100}, {190, 190}}, 50, {453, 288}, {0, 1}};
 constexpr float kFontSize = 18;
 
-TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float height, engine::Point at, int tag) {
+TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float height, int tag) {
   auto* field = TextFieldTTFWithCursor::textFieldWithWidthHeight(entry.rect.size.width, height, "", kFontSize);
   field->setMaxLength(entry.maxLength);
   field->setFontColor({0, 0, 0});
   field->setIsIsNeedToHideTTF(false);
-  field->setAnchorPoint({0, 1});
-  field->setPosition(at);
+  field->setAnchorPoint(entry.anchor);
+  field->setPosition(entry.place);
   return addTo(parent, field, {4, tag});
 }
 
@@ -53,7 +57,7 @@ TextFieldTTFWithCursor* addEntry(engine::Node* parent, const Entry& entry, float
 
 FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
     : selection_(layout_, "pBorder", {3, kTagBorder}), friends_(friends) {
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprInputFriendNameBG", "sprTitleBG", "sprContentBG"});
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprInputFriendNameBG"});
   addEntries();
   engine::Menu* menu = layout_.menu(this, "pMenu", {1, kTagMenu});
   layout_.button(menu, "pCancelMenuItem", {this, &FindFriendDialog::closeDialog}, {2, kTagClose});
@@ -71,21 +75,22 @@ FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
 }
 
 void FindFriendDialog::addEntries() {
+  nameFilter_ = addEntry(this, kNameFilter, kNameFilter.rect.size.height, kTagNameFilter);
   layout_.caption(this, "pBMFontNameTitle", "addressee", {0});
   name_ = layout_.label(this, "pTtfName", "", {4, kTagName});
   layout_.caption(this, "pBMFontTitle", "title", {0});
-  const auto top = [](const Entry& entry) { return engine::Point{entry.rect.origin.x, entry.rect.maxY()}; };
-  nameFilter_ = addEntry(this, kNameFilter, kNameFilter.rect.size.height, top(kNameFilter), kTagNameFilter);
-  title_ = addEntry(this, kTitle, kTitle.rect.size.height, top(kTitle), kTagTitle);
-  content_ = addEntry(this, kContent, 0, top(kContent), kTagContent);
+  layout_.add(this, "sprTitleBG", {0});
+  title_ = addEntry(this, kTitle, kTitle.rect.size.height, kTagTitle);
+  layout_.add(this, "sprContentBG", {0});
+  content_ = addEntry(this, kContent, 0, kTagContent);
 }
 
 void FindFriendDialog::onTouchEnded(const engine::Touch& touch) {
   const auto toggle = [&](TextFieldTTFWithCursor* field, const Entry& entry) {
     entry.rect.contains(touch.location) ? field->attachWithIME() : field->detachWithIME();
   };
-  toggle(nameFilter_, kNameFilter);
   toggle(title_, kTitle);
+  toggle(nameFilter_, kNameFilter);
   toggle(content_, kContent);
 }
 

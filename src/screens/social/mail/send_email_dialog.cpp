@@ -26,7 +26,7 @@ TextFieldTTFWithCursor* addTextEntry(const Layout& layout, engine::Node* parent,
 SendEmailDialog::SendEmailDialog(int receiverId, const std::string& receiverName, bool hideAddFriend,
                                  Routes::Handler closed)
     : receiverId_(receiverId), closed_(std::move(closed)) {
-  layout_.addAll(this, {"pBG", "pBG2", "sprTitleBG", "sprContentBG"});
+  layout_.addAll(this, {"pBG", "pBG2"});
   addButtons(hideAddFriend);
   addEntries(receiverName);
   addBusyIndicator({3, kTagBusy});
@@ -49,6 +49,7 @@ void SendEmailDialog::addEntries(const std::string& receiverName) {
   layout_.caption(this, "pBMFontNameTitle", "addressee", {0});
   layout_.label(this, "pTtfName", receiverName, {0});
   layout_.caption(this, "pBMFontTitle", "title", {0});
+  layout_.addAll(this, {"sprTitleBG", "sprContentBG"});
   title_ = addTextEntry(layout_, this, "tftTitle", {2, kTagTitle});
   content_ = addTextEntry(layout_, this, "tftContent", {2, kTagContent});
 }

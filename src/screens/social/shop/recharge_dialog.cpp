@@ -30,8 +30,9 @@ PaymentOrder paymentOrder(int packId, int amount, double price) {
 RechargeDialog::RechargeDialog(const std::vector<int>& packIds, const std::vector<int>& amounts,
                                const std::vector<double>& prices, bool firstPay) {
   addShade();
-  layout_.addAll(this, {"sprRechargeTitle", "pBG", "pBG2", "sprExplainBG"});
+  layout_.addAll(this, {"sprRechargeTitle", "pBG", "pBG2"});
   layout_.button(layout_.menu(this, "pMenu", {1, kTagMenu}), "pCancelMenuItem", [this] { close(); }, {2, kTagCancel});
+  layout_.add(this, "sprExplainBG");
   layout_.caption(this, "pTtfExplain", firstPay ? "tip6" : "tip1");
 
   ScrollMenu* list = layout_.scrollMenu(this, "pRechargeMenu", {1, kTagList});
@@ -54,7 +55,7 @@ void RechargeDialog::addRow(ScrollMenu& list, int index, int packId, int amount,
   layout_.button(RowMenu::add(layout_, "pBuyMenu", row, list), "pRechargeMenuItemSprite", rechargeCallback,
                  {.tag = index});
   layout_.icon(row, "sprCashIcon", kPackPictures[std::min(index, kLastPicture)], {3});
-  layout_.label(row, "pBMFontCash", languageText("commonTips", "multiplication") + std::to_string(amount));
+  layout_.label(row, "pBMFontCash", "X" + std::to_string(amount));
   layout_.label(row, "pBMFontPrice", layout_.text("cashIcon") + kvo::to_string(price), {4});
 }
 

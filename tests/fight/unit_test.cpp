@@ -26,6 +26,23 @@ TEST_F(Fighters, HalveTheirLossesAndPhalanxesAlsoTheirGains) {
   EXPECT_THAT(log.lines, ElementsAre("hp own4 -15", "hp own4 1000", "hp own0 -1", "hp own0 -49", "hp own0 15"));
 }
 
+// A holding fighter takes the hit first and turns to its attacker afterwards, before it answers.
+TEST_F(Fighters, HoldingTurnToTheirAttackerAfterTheHit) {
+  begin({{{2}}}, {{{2}}});
+  struct Witness : FightUnitListener {
+    std::vector<std::string> heard;
+    void addHpFightUnitHandler(FightUnit*, int, bool, bool) override { heard.emplace_back("hp"); }
+    void flipFightUnitHandler(FightUnit*, bool flipped) override { heard.emplace_back(flipped ? "left" : "right"); }
+  } witness;
+  FightUnit* holder = own(2);
+  ASSERT_EQ(holder->getState(), FUSStandBy::sharedState());
+  foe(2)->setPosition(holder->getPosition() - engine::Point{400, 0});
+  holder->addListener(&witness);
+  holder->onMessage(FUMDamage::create(10, foe(2), false), fight);
+  holder->removeListener(&witness);
+  EXPECT_THAT(witness.heard, ElementsAre("hp", "left"));
+}
+
 TEST_F(Fighters, TakeTheWorkedDamages) {
   begin({{{0, 11}, {1, 14}}}, {{{0, 31}, {1, 34}}});
   struct Case {

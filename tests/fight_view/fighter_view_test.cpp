@@ -5,7 +5,6 @@
 #include "fight/fight_state.h"
 #include "fight_view/field/effect_icons.h"
 #include "fight_view/field/fight_unit_node.h"
-#include "fight_view/field/rising_numbers.h"
 #include "screens/common/kit/bar_percent.h"
 #include "skeleton/skeleton.h"
 #include "skeleton/skin.h"
@@ -26,6 +25,14 @@ class FighterView : public ScreenTest {
     auto* record = engine::make<SoldierPhalanxState>();
     record->initWithParams(1, SoldierType::Infantry, 1, 100);
     return record;
+  }
+  /// The rising numbers, which are labels of the view itself.
+  static std::vector<const engine::Label*> numbersOf(const FightUnitNode* view) {
+    std::vector<const engine::Label*> numbers;
+    for (const engine::Node* child : view->getChildren()) {
+      if (const auto* label = dynamic_cast<const engine::Label*>(child)) numbers.push_back(label);
+    }
+    return numbers;
   }
   std::vector<float> shownIconPlaces() const {
     std::vector<float> places;
@@ -68,14 +75,14 @@ TEST_F(FighterView, APhalanxStartsWholeAndIsThinnedAtItsFirstChange) {
 TEST_F(FighterView, AtMostNineNumbersRiseWithoutOverlapping) {
   FightUnitNode* view = showFighter(FightPhalanx::create(spearmen(), false, 0));
   for (int hit = 1; hit <= 10; ++hit) view->addHpFightUnitHandler(nullptr, -hit, hit % 2 == 0, true);
-  const auto& labels = find<RisingNumbers>()->getChildren();
+  const auto labels = numbersOf(view);
   ASSERT_EQ(labels.size(), 9U);
-  for (const engine::Node* node : labels) {
-    const int hit = std::stoi(dynamic_cast<const engine::Label*>(node)->getString());
-    EXPECT_EQ(node->getPositionY(), 32 * (10 - hit));
+  for (const engine::Label* label : labels) {
+    const int hit = std::stoi(label->getString());
+    EXPECT_EQ(label->getPosition(), engine::Point(80, 150 + 32 * (10 - hit)));
   }
   runFor(3);
-  EXPECT_TRUE(labels.empty());
+  EXPECT_TRUE(numbersOf(view).empty());
 }
 
 // However high its fighter stands, a number rises its whole way: 288 over 2.88 s.
@@ -85,16 +92,16 @@ TEST_F(FighterView, ANumberRisesItsWholeWayFromAnywhereOnTheField) {
     FightUnitNode* view = showFighter(FightPhalanx::create(spearmen(), false, 0));
     view->setPositionY(y);
     view->addHpFightUnitHandler(nullptr, -7, false, true);
-    const auto& labels = find<RisingNumbers>()->getChildren();
+    const auto labels = numbersOf(view);
     ASSERT_EQ(labels.size(), 1U);
     const engine::Node* label = labels.front();
     runFor(1.44F);
-    EXPECT_NEAR(label->getPositionY(), 144, 2);
+    EXPECT_NEAR(label->getPositionY(), 150 + 144, 2);
     runFor(1.4F);
-    EXPECT_NEAR(label->getPositionY(), 284, 4);
+    EXPECT_NEAR(label->getPositionY(), 150 + 284, 4);
     EXPECT_TRUE(label->isVisible());
     runFor(0.1F);
-    EXPECT_TRUE(labels.empty());
+    EXPECT_TRUE(numbersOf(view).empty());
   }
 }
 

@@ -4,13 +4,14 @@
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
+#include "engine/widgets/label.h"
 #include "fight/army.h"
 #include "fight/fight_messages.h"
 #include "fight/units/fight_hero.h"
 #include "fight_view/display/fight_message_layer.h"
 #include "fight_view/field/bullet_node.h"
 #include "fight_view/field/fight_layer.h"
-#include "fight_view/field/rising_numbers.h"
+#include "fight_view/field/fight_unit_node.h"
 #include "fight_view/field/skill_node.h"
 #include "fight_view/field/skill_scope_layer.h"
 #include "fight_view/scenes/fight_scene.h"
@@ -366,7 +367,9 @@ TEST_F(TestFight, CanBeWonByTapsAndRestarted) {
   snapshot("fight_melee");
   // The numbers rise their whole way, and the armies' plates are drawn over those that rise that high.
   const std::vector<engine::Node*> drawn = visibleNodes();
-  const auto isNumber = [](const engine::Node* node) { return dynamic_cast<RisingNumbers*>(node->getParent()); };
+  const auto isNumber = [](const engine::Node* node) {
+    return dynamic_cast<const engine::Label*>(node) && dynamic_cast<const FightUnitNode*>(node->getParent());
+  };
   const auto lastNumber = std::ranges::find_if(drawn.rbegin(), drawn.rend(), isNumber);
   ASSERT_NE(lastNumber, drawn.rend());
   const auto plate = std::ranges::find(drawn, find("barOffenceNameBg"));

@@ -139,6 +139,7 @@ void FightUnitState::onDamageMessage(const FUMDamage* message, FightUnit* unit, 
     }
   }
   fight->onMessage(FMSoldierCountChange::create());
+  afterDamage(message, unit);
   if (unit->isAlive() && message->attacker && message->amount >= 0) answerHit(message->attacker, unit, fight);
 }
 

@@ -33,6 +33,8 @@ class FightUnitState : public UnitState {
   virtual void onRemoveSkillDamageMessage(const FUMRemoveSkillDamage* message, FightUnit* unit);
   virtual void onSetPhalanxMessage(const FUMSetPhalanx*, FightUnit*, Fight*) {}
   virtual void onDamageMessage(const FUMDamage* message, FightUnit* unit, Fight* fight);
+  /// After every damage message has been handled, dead or alive, before any answer.
+  virtual void afterDamage(const FUMDamage*, FightUnit*) {}
   /// The reaction of a fighter that survived a hit from a known attacker; a heal is no hit.
   virtual void answerHit(FightUnit* /*attacker*/, FightUnit*, Fight*) {}
 

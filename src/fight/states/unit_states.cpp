@@ -107,10 +107,9 @@ void FUSStandBy::act(float, FightUnit* unit, Fight* fight) {
   if (FightUnit* target = targeting::pickTarget(unit, fight)) chase(unit, target);
 }
 
-void FUSStandBy::onDamageMessage(const FUMDamage* message, FightUnit* unit, Fight* fight) {
-  // Before the answer, as reach depends on the way it faces.
+// Before the answer, as reach depends on the way it faces.
+void FUSStandBy::afterDamage(const FUMDamage* message, FightUnit* unit) {
   if (message->attacker) unit->face(message->attacker->getPosition().x);
-  FightUnitState::onDamageMessage(message, unit, fight);
 }
 
 void FUSStandBy::answerHit(FightUnit* attacker, FightUnit* unit, Fight* fight) {

@@ -10,7 +10,7 @@ class FUSStandBy : public SharedUnitState<FUSStandBy> {
   void onEnter(FightUnit* unit) override { actions::beginHolding(unit); }
   void act(float dt, FightUnit* unit, Fight* fight) override;
   void onStandByMessage(FightUnit*) override {}
-  void onDamageMessage(const FUMDamage* message, FightUnit* unit, Fight* fight) override;
+  void afterDamage(const FUMDamage* message, FightUnit* unit) override;
   void answerHit(FightUnit* attacker, FightUnit* unit, Fight* fight) override;
 };
 

@@ -43,8 +43,7 @@ SpriteFrame* frameNamed(const char* name) { return SpriteFrameCache::shared().re
 
 }  // namespace
 
-FightUnitNode::FightUnitNode()
-    : unit_(this), variant_(kVariantCount - 1), effectIcons_(make<EffectIcons>()), numbers_(make<RisingNumbers>()) {}
+FightUnitNode::FightUnitNode() : unit_(this), variant_(kVariantCount - 1), effectIcons_(make<EffectIcons>()) {}
 
 bool FightUnitNode::initWithParam(FightUnit* unit) {
   if (!unit) return false;
@@ -53,8 +52,6 @@ bool FightUnitNode::initWithParam(FightUnit* unit) {
   effectIcons_->setScale(kIconScale);
   effectIcons_->setPosition(atHeight((isDefenceHero(unit) ? kHeroHeight : kPhalanxHeight) + kIconsOverBar));
   addChild(effectIcons_, kIconsZ);
-  numbers_->setPosition(atHeight(kPhalanxHeight));
-  addChild(numbers_, kNumbersZ);
 
   if (unit->isSummonSlot()) {
     Sprite* mark = Sprite::createWithFrameName("u_01_279.png");
@@ -68,6 +65,7 @@ bool FightUnitNode::initWithParam(FightUnit* unit) {
   shadow->setAnchorPoint(kShadowAnchor);
   shadow->setPosition(atHeight(0));
   addChild(shadow, kShadowZ);
+  numbers_.emplace(*this, atHeight(kPhalanxHeight), kNumbersZ);
   return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
 #include "fight/units/fight_unit.h"
+#include "fight_view/field/rising_numbers.h"
 #include "fight_view/subscription.h"
 
 namespace tolvar {
@@ -13,7 +15,6 @@ namespace tolvar {
 class Animation;
 class CommonBarNode;
 class EffectIcons;
-class RisingNumbers;
 class Skeleton;
 
 /// The body of one fighter, with its health bar, numbers and effect icons. It stands at the lower-left corner of the
@@ -80,7 +81,7 @@ class FightUnitNode : public engine::Node, public FightUnitListener {
   std::string animationName_;
   CommonBarNode* healthBar_ = nullptr;
   EffectIcons* effectIcons_;
-  RisingNumbers* numbers_;
+  std::optional<RisingNumbers> numbers_;
 };
 
 }  // namespace tolvar

@@ -29,7 +29,8 @@ void RisingNumbers::show(int amount, bool bySkill) {
   const char* damageFont = bySkill ? kSkillFont : kDamageFont;
   auto* label = BitmapLabel::create(std::to_string(std::llabs(amount)), heals ? kHealingFont : damageFont);
   label->setScale(kScale);
-  addChild(label);
+  label->setPosition(start_);
+  view_.addChild(label, z_);
   labels_.insert(labels_.begin(), label);
   rise(label, kRows);
   if (!heals && bySkill) {
@@ -43,7 +44,7 @@ void RisingNumbers::updateLabelHp() {
   while (std::ssize(labels_) > kRows) removeSelfCallback(labels_.back());
   for (int row = 1; row < std::ssize(labels_); ++row) {
     Node* label = labels_[static_cast<std::size_t>(row)];
-    const float height = kRowHeight * static_cast<float>(row);
+    const float height = start_.y + kRowHeight * static_cast<float>(row);
     if (label->getPositionY() >= height) break;
     label->setPositionY(height);
     rise(label, kRows - 1 - row);
@@ -54,12 +55,12 @@ void RisingNumbers::rise(Node* label, int rows) {
   const auto count = static_cast<float>(rows);
   replaceAction(label, kRise,
                 Sequence::create(MoveBy::create(count * kSecondsPerRow, {0, count * kRowHeight}), Hide::create(),
-                                 Call::create(this, &RisingNumbers::removeSelfCallback)));
+                                 Call::create([this, label] { removeSelfCallback(label); })));
 }
 
 void RisingNumbers::removeSelfCallback(Node* label) {
   std::erase(labels_, label);
-  removeChild(label);
+  view_.removeChild(label);
 }
 
 }  // namespace tolvar

@@ -6,9 +6,12 @@
 
 namespace tolvar {
 
-/// The damage and healing numbers that rise from a fighter. They start at this node's origin.
-class RisingNumbers : public engine::Node {
+/// The damage and healing numbers that rise from a fighter: labels of the fighter's view, which start at one point of
+/// it. The view must outlive this.
+class RisingNumbers {
  public:
+  RisingNumbers(engine::Node& view, engine::Point start, int z) : view_(view), start_(start), z_(z) {}
+
   /// `amount` is the signed change of hit points.
   void show(int amount, bool bySkill);
 
@@ -16,10 +19,13 @@ class RisingNumbers : public engine::Node {
   /// Pushes older numbers up, so that none overlap.
   void updateLabelHp();
   /// Up by that many rows, then gone. The armies' plates are drawn over whatever rises that high.
-  void rise(Node* label, int rows);
-  void removeSelfCallback(Node* label);
+  void rise(engine::Node* label, int rows);
+  void removeSelfCallback(engine::Node* label);
 
-  std::vector<Node*> labels_;  // newest first
+  engine::Node& view_;
+  engine::Point start_;
+  int z_;
+  std::vector<engine::Node*> labels_;  // newest first
 };
 
 }  // namespace tolvar

@@ -2,6 +2,7 @@
 #include "data/ids.h"
 #include "data/language_mgr.h"
 #include "engine/input/input.h"
+#include "engine/system/sound.h"
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/sprite.h"
 #include "sandbox/rules/city.h"
@@ -10,6 +11,7 @@
 #include "screens/heroes/bag/bag_model.h"
 #include "screens/heroes/bag/bag_page.h"
 #include "screens/heroes/bag/get_rewards_layer.h"
+#include "tests/heroes/hero_journey.h"
 #include "tests/support/city_steps.h"
 #include "tests/support/journey.h"
 #include "tests/support/shade.h"
@@ -70,6 +72,7 @@ TEST_F(Bag, UsingAStackOfChestsShowsItsGainsAndTheButtonsFollowTheSelection) {
   EXPECT_EQ(lastField("use_item", "count"), "3");
   EXPECT_TRUE(showsText("AllProAndEquAndTreLayer", "UsingSuccess"));
   auto* gains = waitFor<GetRewardsLayer>();
+  EXPECT_EQ(gains->getZOrder(), 2);
   EXPECT_FALSE(hasShade(gains)) << "the bag's own dimming is the rewards' backdrop";
   EXPECT_EQ(gains->rewardCount(), 2);
   EXPECT_TRUE(shows("1.23" + languageText("GetItemsLayer", "TenThousand")));
@@ -160,6 +163,27 @@ TEST_F(Bag, AnEmptyBagShowsEveryCellAndLocksThoseBeyondItsSize) {
     EXPECT_FALSE(find(button)) << button;
   }
   EXPECT_FALSE(find("soldierSelected")) << "no cell is chosen";
+
+  // The page's parts in the order they are added: the frame, above the grid, before the grid's list (tag 1).
+  const std::vector<std::string> added{"sprLeft",
+                                       "sprRight",
+                                       "picBgSprite",
+                                       "picSprite",
+                                       "nameBackgroundSprite",
+                                       "CurrentCapacityLabel",
+                                       "alreadyUseLabel",
+                                       "slashLabel",
+                                       "couldUseLabel",
+                                       "pageIndexLabel",
+                                       "pageIndexRightLabel",
+                                       "nameLabel",
+                                       "introduceLabel",
+                                       "#4",
+                                       "menu",
+                                       "soldierSelected",
+                                       "#1"};
+  EXPECT_EQ(drawingOrder(page(), added), orderOfAdding(page(), added));
+  EXPECT_GT(page()->getChildByTag(2)->getZOrder(), page()->getChildByTag(1)->getZOrder());
 }
 
 TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
@@ -209,7 +233,10 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   EXPECT_FALSE(find("sprRight"));
   tap("misdiscardMenuItem");
   EXPECT_TRUE(showsText("TreasureLayer", "AreYouSureToDelete"));
-  tap("misOkMenuItem");
+  const int heard = engine::Sound::shared().getEffectCount();
+  press("misOkMenuItem");
+  EXPECT_EQ(engine::Sound::shared().getEffectCount(), heard + 1) << "a question's OK sounds";
+  settle();
   EXPECT_EQ(sent("throw_item"), 1u);
   EXPECT_EQ(BagModel3Object::sharedBagModel3Object()->getArrayTreasureCount(), 0);
   EXPECT_FALSE(find("misdiscardMenuItem"));  // nothing is left to choose
@@ -229,9 +256,12 @@ TEST_F(Bag, EachTabKeepsItsOwnKindAndARarePieceIsTakenApartOnlyWhenConfirmed) {
   tap("misBackMenuItem");
   EXPECT_EQ(sent("disintegrate_equipment"), 1u);
   EXPECT_FALSE(find<CustomDialog>());
-  // Confirmed, its gains show until OK.
+  // Confirmed, its gains show until OK. That question's OK makes no sound.
   tap("misTakeApartMenuItem");
-  tap("misOkMenuItem");
+  const int heardBefore = engine::Sound::shared().getEffectCount();
+  press("misOkMenuItem");
+  EXPECT_EQ(engine::Sound::shared().getEffectCount(), heardBefore);
+  settle();
   EXPECT_EQ(sent("disintegrate_equipment"), 2u);
   waitFor<GetRewardsLayer>();
   tap("misOkMenuItem");

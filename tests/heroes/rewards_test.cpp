@@ -1,5 +1,6 @@
 #include "engine/base/boxed.h"
 #include "net/parsers/collections.h"
+#include "screens/common/kit/layout.h"
 #include "screens/heroes/bag/get_rewards_layer.h"
 #include "tests/support/screen_test.h"
 
@@ -29,6 +30,13 @@ TEST_F(Rewards, CountsOnlyGainsAboveZeroThatTheTablesKnowAndCentresAShortRow) {
   EXPECT_EQ(full->rewardCount(), 7);
   EXPECT_TRUE(find("sprRight"));
   EXPECT_FALSE(find("sprLeft"));
+  // A currency's name keeps the layout's colour, and the menu and the row, added after it, stand at depth 0.
+  const engine::Label* layoutName =
+      Layout("GetRewardsLayerUIConfig.xml", "GetItemsLayer").label(nullptr, "labelName", "");
+  const auto* coinName = find("reward6")->findByName<engine::Label>("labelName");
+  ASSERT_TRUE(coinName);
+  EXPECT_EQ(coinName->getColor(), layoutName->getColor());
+  for (const int tag : {1, 2}) EXPECT_EQ(full->getChildByTag(tag)->getZOrder(), 0) << tag;
   snapshot("bag_rewards_many");
   tap("misOkMenuItem");
   runFrames(2);

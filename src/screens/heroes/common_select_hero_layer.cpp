@@ -45,11 +45,12 @@ bool CommonSelectHeroLayer::init(engine::Dictionary* heroes, int mode, JoinedCal
   useViewState(CommonSelectHeroLayerViewState::shareViewState());
 
   addShade();
-  layout_.addAll(this, {"pBG", "pBG2", "pBG3", "sprHeroNameBG"});
+  layout_.addAll(this, {"pBG", "pBG2", "pBG3"});
   addButtons();
   cards_ = layout_.scrollMenu(this, "pHeroMenu", {1, kTagCards});
   ScrollArrows::attach(cards_, layout_.add(this, "sprArrowLeft", {4, kTagLeftArrow}),
                        layout_.add(this, "sprArrowRight", {4, kTagRightArrow}));
+  layout_.add(this, "sprHeroNameBG");
   addFigures();
   addBusyIndicator({6, kTagBusy});
   addToast({7, kTagToast});
@@ -86,8 +87,8 @@ void CommonSelectHeroLayer::addFigures() {
   intelligence_ = figure("Int");
   vitality_ = figure("Vit");
   leadership_ = figure("Lead");
-  skills_ = figure("Skill");
   layout_.caption(this, "pTtfSkillTip", "skill");
+  skills_ = figure("Skill");
 }
 
 void CommonSelectHeroLayer::refreshHeroMenu() {

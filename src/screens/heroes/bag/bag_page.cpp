@@ -42,7 +42,8 @@ constexpr float kPageIndexSlack = 5;
 constexpr engine::Point kDescriptionCorner{502, 301};
 constexpr engine::Size kDescriptionBox{182, 50};
 constexpr float kDescriptionFontSize = 14;
-constexpr int kRewardsZ = 50;  // above the page's buttons and description
+constexpr int kRewardsZ = 2;
+constexpr int kFrameZ = 1;  // above the grid
 
 enum Update : int {
   kShowRewards = 2,
@@ -64,6 +65,8 @@ enum Tag : int {
 };
 
 constexpr int kFirstCellTag = 100;
+
+constexpr std::pair<int, int> kTrialPurchase[] = {{411001, 20}, {421001, 1}, {431001, 1}};
 
 struct Entries {
   const char* menuItem;
@@ -170,9 +173,9 @@ EquipmentLayer* EquipmentLayer::create() { return engine::makeWithInit<Equipment
 BagPage::BagPage(Kind kind) : kind_(kind), layout_(traitsOf(kind).file, traitsOf(kind).section) {}
 
 bool BagPage::init() {
-  addGrid();
   addDetail();
   addButtons();
+  addGrid();
   loadCells();
   refreshCounts();
   addBusyIndicator({100, kTagBusy});
@@ -182,17 +185,8 @@ bool BagPage::init() {
 }
 
 void BagPage::addGrid() {
-  const Traits& traits = traitsOf(kind_);
-  leftArrow_ = layout_.add(this, "sprLeft");
-  rightArrow_ = layout_.add(this, "sprRight");
-  pageIndex_ = layout_.label(this, "pageIndexLabel", "1");
-  pageCountLabel_ = static_cast<engine::Label*>(layout_.add(this, "pageIndexRightLabel"));
-  if (traits.wholeGrid) {
-    layout_.caption(this, "CurrentCapacityLabel", "CurrentCapacity");
-    used_ = layout_.label(this, "alreadyUseLabel", "");
-    layout_.add(this, "slashLabel");
-    capacity_ = layout_.label(this, "couldUseLabel", "");
-  }
+  frame_ = layout_.add(this, "soldierSelected", {kFrameZ, kTagFrame});
+  frame_->setVisible(false);
 
   // Pages of four by three cells; the list snaps one page at a time.
   cellSize_ = {static_cast<float>(layout_.constant("container_width")),
@@ -208,12 +202,10 @@ void BagPage::addGrid() {
   pageStep_ = range.size.width - gap_[0];
   pages_ = pageCount();
   list_ = addTo(this, SelectedSoldierSlideLayer::create(range, {pageWidth, range.size.height}, 1, 1, pages_, false),
-                {1, kTagList});
+                {.tag = kTagList});
   list_->setContainerWidth(cellSize_[0]);
   list_->setContainerHeight(cellSize_[1]);
   list_->setDelegate(this);
-  frame_ = layout_.add(this, "soldierSelected", {2, kTagFrame});
-  frame_->setVisible(false);
 }
 
 int BagPage::pageCount() const {
@@ -225,16 +217,31 @@ int BagPage::pageCount() const {
   return std::max(1, (count + kCellsPerPage - 1) / kCellsPerPage);
 }
 
+// The arrows, the detail panel and the page and capacity figures. The rich description is rebuilt for each record,
+// in a holder that keeps its place among them.
 void BagPage::addDetail() {
-  layout_.addAll(this, {"picBgSprite", "nameBackgroundSprite"});
+  leftArrow_ = layout_.add(this, "sprLeft");
+  rightArrow_ = layout_.add(this, "sprRight");
+  layout_.add(this, "picBgSprite");
   picture_ = layout_.sprite(this, "picSprite");
+  layout_.add(this, "nameBackgroundSprite");
+  if (traitsOf(kind_).wholeGrid) {
+    layout_.caption(this, "CurrentCapacityLabel", "CurrentCapacity");
+    used_ = layout_.label(this, "alreadyUseLabel", "");
+    layout_.add(this, "slashLabel");
+    capacity_ = layout_.label(this, "couldUseLabel", "");
+  }
+  pageIndex_ = layout_.label(this, "pageIndexLabel", "1");
+  pageCountLabel_ = static_cast<engine::Label*>(layout_.add(this, "pageIndexRightLabel"));
   name_ = layout_.label(this, "nameLabel", "");
   introduce_ = layout_.label(this, "introduceLabel", "");
+  description_ = addTo(this, engine::Node::create(), {.tag = kTagDescription});
+  description_->setPosition(kDescriptionCorner + engine::Point{0, kDescriptionBox.height});
 }
 
 void BagPage::addButtons() {
   const Traits& traits = traitsOf(kind_);
-  engine::Menu* menu = layout_.menu(this, "menu", {3, kTagMenu});
+  engine::Menu* menu = layout_.menu(this, "menu", {.tag = kTagMenu});
   using Handler = void (BagPage::*)();
   constexpr std::array<Handler, kButtonCount> handlers{
       &BagPage::menuuseMenuItemCallback, &BagPage::menudiscardMenuItemCallback, &BagPage::menudiscardMenuItemCallback,
@@ -373,7 +380,7 @@ void BagPage::showButtons(const BaseItemState* record, int kind) {
 }
 
 void BagPage::showDetail(const BaseItemState* record, int kind) {
-  removeChildByTag(kTagDescription);
+  description_->removeAllChildren();
   picture_->setVisible(record != nullptr);
   name_->setColor(record ? record->getColor() : engine::kWhite);
   introduce_->setString("");
@@ -386,9 +393,7 @@ void BagPage::showDetail(const BaseItemState* record, int kind) {
     return;
   }
   name_->setString(record->getName());
-  CustomLabel* description = CustomLabel::create(record->getDescribe(), "", kDescriptionFontSize, kDescriptionBox);
-  addTo(this, description, {3, kTagDescription})
-      ->setPosition(kDescriptionCorner + engine::Point{0, kDescriptionBox.height});
+  addTo(description_, CustomLabel::create(record->getDescribe(), "", kDescriptionFontSize, kDescriptionBox));
 }
 
 void BagPage::refreshCounts() {
@@ -450,13 +455,13 @@ void BagPage::menudiscardMenuItemCallback() {
       &BagPage::menuSureToDeleteCallBack);
 }
 
-void BagPage::ask(const std::string& question, void (BagPage::*onOk)()) {
+void BagPage::ask(const std::string& question, void (BagPage::*onOk)(), bool okSounds) {
   const auto cancel = [this](engine::Object*) {
     playButtonSound();
     closeQuestion();
   };
-  const auto ok = [this, onOk](engine::Object*) {
-    playButtonSound();
+  const auto ok = [this, onOk, okSounds](engine::Object*) {
+    if (okSounds) playButtonSound();
     (this->*onOk)();
   };
   addTo(engine::Director::shared().getRunningScene(),
@@ -494,7 +499,8 @@ void BagPage::menuTakeApartMenuItemCallback() {
   const EquipmentState* piece = selectedKind_ == kEquipment ? model().getEquipmentStateByUuid(selectedUuid_) : nullptr;
   if (!piece) return;
   if (piece->getRank() < 4) return breakDown();
-  ask(equipmentText("AreYouSureToTakeApart"), &BagPage::breakDown);
+  // Its OK makes no sound, unlike the other questions'.
+  ask(equipmentText("AreYouSureToTakeApart"), &BagPage::breakDown, false);
 }
 
 void BagPage::breakDown() {
@@ -613,6 +619,17 @@ void BagPage::showRewards(bool afterBreakDown) {
                                 GetRewardsLayer::CloseDialogType::FromParent, afterBreakDown, "", smallTitle),
         {kRewardsZ, kTagRewards});
 }
+
+// No button offers these: a purchase that fills a bag for trying the pages out, and the close of a page that was a
+// scene of its own.
+void BagPage::menuBuyMenuItemCallback() {
+  GameState* state = GameState::shareState();
+  for (const auto& [id, count] : kTrialPurchase) {
+    state->doBuyItem(id, count, this, [this](int code, Dictionary*) { postBackgroundReply(code, kBought); });
+  }
+}
+
+void BagPage::menucloseMenuItemCallback() { engine::Director::shared().popScene(); }
 
 void BagPage::update(float dt) {
   Screen::update(dt);

@@ -52,6 +52,8 @@ class BagPage : public Screen, public SelectedDelegate {
   void menuSureToSellCallBack();
   void menuSureToDeleteCallBack();
   void menuTakeApartMenuItemCallback();
+  void menuBuyMenuItemCallback();
+  void menucloseMenuItemCallback();
   void reloadData();
 
   void update(float dt) override;
@@ -90,7 +92,7 @@ class BagPage : public Screen, public SelectedDelegate {
   void showDetail(const BaseItemState* record, int kind);
   void refreshCounts();
   void refreshPageIndex();
-  void ask(const std::string& question, void (BagPage::*onOk)());
+  void ask(const std::string& question, void (BagPage::*onOk)(), bool okSounds = true);
   void closeQuestion();
   /// Closes the question and hides the buttons, the frame and the details, but keeps the choice for the reply; its
   /// client id.
@@ -122,6 +124,7 @@ class BagPage : public Screen, public SelectedDelegate {
   engine::Sprite* picture_ = nullptr;
   engine::Label* name_ = nullptr;
   engine::Label* introduce_ = nullptr;
+  engine::Node* description_ = nullptr;
   engine::Node* leftArrow_ = nullptr;
   engine::Node* rightArrow_ = nullptr;
   engine::Label* pageIndex_ = nullptr;

@@ -107,7 +107,7 @@ bool GetRewardsLayer::init(Contents contents, engine::Object* target, engine::Me
   engine::Node* right = layout_.add(this, "sprRight");
   const bool scrolls = rewardCount_ > kVisibleCells;
   setArrows(left, right, {false, scrolls, scrolls ? kArrowsFollowList : kArrowsStay});
-  engine::Menu* menu = layout_.menu(this, "menu", {3, kTagMenu});
+  engine::Menu* menu = layout_.menu(this, "menu", {.tag = kTagMenu});
   menu->setPosition(0, 0);
   layout_.button(menu, "misOkMenuItem", {this, &GetRewardsLayer::menuSureMenuItemCallback}, "OKLabel", "Sure",
                  {.tag = kTagOk});
@@ -125,7 +125,7 @@ void GetRewardsLayer::CreateGetRewardsList() {
                      static_cast<float>(layout_.constant("pic_height"))};
   row_ = addTo(
       this, SelectedSoldierSlideLayer::create(shape_.showRange, shape_.cellSize, 1, kVisibleCells, rewardCount_, false),
-      {2, kTagRow});
+      {.tag = kTagRow});
   row_->setDelegate(this);
   offset_ = centringOffset(rewardCount_);
 
@@ -134,7 +134,7 @@ void GetRewardsLayer::CreateGetRewardsList() {
   for (int index = 0; index < kCurrencies; ++index) {
     if (shape_.rewardFlags[index] == 0) continue;
     const auto type = static_cast<RewardType>(index + 1);
-    CreateReward(type, slot++, GetRewardPicName(type), kCurrencyFrame, GetRewardName(type), engine::kWhite,
+    CreateReward(type, slot++, GetRewardPicName(type), kCurrencyFrame, GetRewardName(type), {},
                  contents_.amounts[index]);
   }
   for (int kind = 0; kind < 3; ++kind) {
@@ -152,7 +152,7 @@ void GetRewardsLayer::CreateGetRewardsList() {
 }
 
 void GetRewardsLayer::CreateReward(RewardType type, int slot, const std::string& picture, const std::string& frame,
-                                   const std::string& name, engine::Color3 colour, int amount) {
+                                   const std::string& name, std::optional<engine::Color3> colour, int amount) {
   const float x0 = shape_.showRange.origin.x;
   const float y0 = shape_.showRange.origin.y;
   const float gap = (shape_.showRange.size.width - kVisibleCells * shape_.cellSize.width) / (kVisibleCells + 1);
@@ -165,7 +165,9 @@ void GetRewardsLayer::CreateReward(RewardType type, int slot, const std::string&
   layout_.icon(cell, "sprItemFrame", frame)->setAnchorPoint({0, 0});
   layout_.add(cell, "sprItemBg");
   layout_.add(cell, "nameBackground");
-  layout_.label(cell, "labelName", name)->setColor(colour);
+  // A currency's name keeps the layout's colour; a record's takes its rank's.
+  engine::Label* nameLabel = layout_.label(cell, "labelName", name);
+  if (colour) nameLabel->setColor(*colour);
   engine::Label* count = layout_.label(cell, "labelNum", GetRewardShowCount(amount));
   // A short amount with its unit, such as "1.23×10K", is drawn smaller rather than past the picture's edges.
   const float room = cell->getContentSize().width - kCountMargin;

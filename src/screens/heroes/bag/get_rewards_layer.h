@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/base/array.h"
@@ -45,7 +46,7 @@ class GetRewardsLayer : public Screen, public SlideArrows {
             CloseDialogType closeType, bool customTitles, const std::string& bigTitle, const std::string& smallTitle);
   void CreateGetRewardsList();
   void CreateReward(RewardType type, int slot, const std::string& picture, const std::string& frame,
-                    const std::string& name, engine::Color3 colour, int amount);
+                    const std::string& name, std::optional<engine::Color3> colour, int amount);
 
   Layout layout_;
   Contents contents_;

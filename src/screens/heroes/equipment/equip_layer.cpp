@@ -108,9 +108,9 @@ bool EquipLayer::init(Dictionary* heroes, Dictionary* bagEquipment, Dictionary* 
   ScrollArrows::attach(bagList_, uiConfig.add(this, "sprArrowLeft", {4}), uiConfig.add(this, "sprArrowRight", {4}));
   addPanels();
   addSlots();
-  uiConfig.add(this, "sprNameBG");
   uiConfig.label(this, "pTtfHeroLv", "", {3, kTagHeroName});
   uiConfig.label(this, "pBMFontLv", "", {3, kTagHeroLevel});
+  uiConfig.add(this, "sprNameBG");
   uiConfig.caption(this, "pTtfTip", "tip5", {4, kTagTip});
   addPreview();
   addBusyIndicator({100, kTagBusy});

@@ -160,7 +160,8 @@ bool ForgingLayer::init(int stateId, bool isOwner) {
 
   layout_.caption(this, "lbForgingTimeTitle", "forging_time_title");
   layout_.label(this, "lbForgingTime", rules::refinementTimeText(0), {.tag = kTagTimeLeft});
-  engine::Menu* menu = layout_.menu(this, "menu", {kMenuZ, kTagMenu});
+  // The buttons are made here and their menu is added after the list's tip.
+  engine::Menu* menu = layout_.menu(nullptr, "menu");
   layout_.button(menu, "itmForgingButton", {this, &ForgingLayer::menuForgingCallback});
   layout_.label(this, "lbForgingButton", "", {kCaptionZ, kTagMainCaption});
   layout_.add(this, "s9sAccelerationBg");
@@ -179,6 +180,7 @@ bool ForgingLayer::init(int stateId, bool isOwner) {
   layout_.add(this, "s9sEquipListBg");
   layout_.label(this, "lbEquipSelectTip",
                 layout_.text("select_tip") + layout_.text("state" + std::to_string(stateId_)));
+  addTo(this, menu, {kMenuZ, kTagMenu});
   list_ = layout_.scrollMenu(this, "listEquip", {.tag = kTagList});
 
   addBusyIndicator({100, kTagBusy});

@@ -19,7 +19,6 @@ enum Tag {
   kTagHeroRecord,
   kTagToast,
   kTagBusy,
-  kTagBack,
 };
 
 constexpr Place kToastPlace{100, kTagToast};
@@ -42,7 +41,10 @@ KingLayer::KingLayer(PlayerState* player, SoldierCounts* soldierCounts, const Ci
   tabs_ = {layout_.button(menu, "mitMessage", pressed, {.tag = kTagInformationItem}),
            layout_.button(menu, "mitTerritory", pressed, {.tag = kTagTerritoryItem}),
            layout_.button(menu, "mitHeroRecord", pressed, {.tag = kTagHeroRecordItem})};
-  layout_.button(menu, "mitBack", pressed, {.tag = kTagBack});
+  layout_.button(menu, "mitBack", [this] {
+    KingModel3Object::deleteSharedModel3Object();
+    close();
+  });
   selecteIndexMenu(KingModel3Object::kInformationTab);
   addToast(kToastPlace);
   addBusyIndicator(kBusyPlace);
@@ -70,9 +72,6 @@ void KingLayer::menuCallback(engine::Object* item) {
     case kTagHeroRecordItem:
       if (kingModel().getHasCreateLayer()->at(KingModel3Object::kHeroRecordTab)) return postUpdate(kShowHeroRecord);
       return awaitReply(state->doGetBookGenerals(this, &KingLayer::getBookGeneralsCallback));
-    case kTagBack:
-      KingModel3Object::deleteSharedModel3Object();
-      return close();
   }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -129,6 +130,21 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   openHall();
   EXPECT_FALSE(find("TabLabel")) << "the tabs carry their words";
   EXPECT_EQ(find("mitBack")->getTag(), -1) << "the tabs alone are tagged";
+  // The nickname follows the VIP area, and the level follows the nickname.
+  const std::vector<std::string> sheet{"NameBgSprite", "scale9SpriteVipLevel", "VipNumLabel", "labelName",
+                                       "LevelTextLabel"};
+  engine::Node* information = find("scale9SpriteUp")->getParent();
+  information->sortChildren();
+  std::vector<std::string> drawn;
+  std::map<std::string, int> depth;
+  for (const engine::Node* child : information->getChildren()) {
+    if (std::ranges::find(sheet, child->getName()) == sheet.end()) continue;
+    drawn.push_back(child->getName());
+    depth[child->getName()] = child->getZOrder();
+  }
+  std::vector<std::string> added = sheet;
+  std::ranges::stable_sort(added, {}, [&](const std::string& name) { return depth[name]; });
+  EXPECT_EQ(drawn, added);
   snapshot("king_information");
   const sandbox::Player veteran = player();
   EXPECT_EQ(textOf("VipNumLabel"), "10/100");

@@ -73,9 +73,9 @@ void KingInformationLayer::addPlayer() {
   layout_.icon(this, "PlayerHeadSprite", player.getSquarePicture(), {.tag = kTagHead});
   layout_.sprite(this, "PlayerHeadFrameSprite", {.tag = kTagHeadFrame});
   layout_.add(this, "NameBgSprite", {.tag = kTagNamePlate});
-  layout_.label(this, "labelName", player.getNickname());
 }
 
+// The VIP area and then the player's nickname.
 void KingInformationLayer::addVip() {
   const PlayerState& player = *kingModel().getPlayerState();
   layout_.add(this, "scale9SpriteVipLevel");
@@ -92,6 +92,7 @@ void KingInformationLayer::addVip() {
   const Progress vip = king_rules::vipProgress(level, player.getBuyMoney());
   layout_.bar(this, "commonBarNodeVIP")->setPercentage(static_cast<unsigned>(std::max(vip.percent, 0)));
   layout_.label(this, "VipNumLabel", vip.text());
+  layout_.label(this, "labelName", player.getNickname());
 }
 
 void KingInformationLayer::addFacts() {

@@ -104,6 +104,7 @@ TEST_F(VisitedCity, AScoutShowsTheDefenderAndAnOccupationIsHeldInTheKingsHall) {
   waitFor("pLiberateMenuItem");
   EXPECT_THAT(textOf("pBMFontOccupyCount"), testing::StartsWith("1/"));
   EXPECT_EQ(textOf("pTtfName"), owner.nickname);
+  EXPECT_EQ(find("pBMFont")->getZOrder(), 5) << "the liberate button's word";
   snapshot("king_territory");
   tap("pLiberateMenuItem");
   settle();

@@ -83,9 +83,9 @@ engine::Node* KingTerritoryLayer::createSprite(const OccupyDetailState& city) co
 }
 
 void KingTerritoryLayer::addLiberateButton(Node* row, const OccupyDetailState& city) {
-  layout_.button(RowMenu::add(layout_, "pLiberateMenu", row, *list_), "pLiberateMenuItem",
-                 {this, &KingTerritoryLayer::liberateMenuItemCallback}, "pBMFont", "buttonTip1",
-                 {1, city.getOtherUuid()});
+  Node* button = layout_.button(RowMenu::add(layout_, "pLiberateMenu", row, *list_), "pLiberateMenuItem",
+                                {this, &KingTerritoryLayer::liberateMenuItemCallback}, {1, city.getOtherUuid()});
+  centered(layout_.caption(button, "pBMFont", "buttonTip1", {kCaptionZ}));
 }
 
 void KingTerritoryLayer::liberateMenuItemCallback(engine::Object* item) {

@@ -97,6 +97,13 @@ TEST_F(VisitedCity, AScoutShowsTheDefenderAndAnOccupationIsHeldInTheKingsHall) {
   city = waitFor<PlayerMapLayer>();
   tap("menuItemback");
   waitFor<MapLayer>();
+  // A refresh lays a fresh picture of the map under the cities it draws anew.
+  const engine::Retained<engine::Node> picture = find("sprWorldMapBG");
+  tap("mitSearch");
+  settle();
+  ASSERT_TRUE(find("sprWorldMapBG"));
+  EXPECT_NE(find("sprWorldMapBG"), picture.get());
+  EXPECT_EQ(find("sprWorldMapBG")->getTag(), 4);
   tap("mitBack");
   tap("mitPlayer");
   waitFor<KingLayer>();

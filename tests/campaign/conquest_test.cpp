@@ -407,6 +407,17 @@ TEST_F(Conquest, AHolderChoosesAnotherProtector) {
   EXPECT_EQ(sent("set_state_general"), 1u);
   EXPECT_EQ(textOf("label_hero_name"), chosen);
   EXPECT_EQ(player().garrisons.at(0).protector, std::stoll(lastField("set_state_general", "general_id")));
+  // With no free hero the picker lists none, and its OK hands no hero on.
+  for (const auto& [id, hero] : conquestModel().GetDictHeroList()->entries<HeroState>()) {
+    hero->setState(hero_state::kAtArmyFlag);
+  }
+  tap("mis_selected_hero");
+  EXPECT_TRUE(findAll("sprite_icon").empty());
+  snapshot("conquest_hero_picker_empty");
+  tap("misOKMenuItem");
+  settle();
+  EXPECT_EQ(sent("set_state_general"), 2u);
+  EXPECT_EQ(lastField("set_state_general", "general_id"), "0");
 
   for (int time = 0; time < 3; ++time) tap("mis_phalanx", 47);
   tap("mis_phalanx", 49);

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "data/game_info.h"
 #include "engine/base/boxed.h"
@@ -7,6 +10,7 @@
 #include "screens/campaign/king/king_hero_record_layer.h"
 #include "screens/campaign/king/king_layer.h"
 #include "screens/campaign/king/king_model.h"
+#include "screens/campaign/king/king_panels.h"
 #include "screens/campaign/king/king_rules.h"
 #include "screens/social/shop/shop_view_state.h"
 #include "tests/support/journey.h"
@@ -72,6 +76,35 @@ class KingHall : public Journey {
   }
 };
 
+// The panel that no screen opens yet: a column for each kind of soldier, a row for each rank, rank 1 at the top.
+TEST_F(KingHall, TheSoldierListHasAColumnForEachKindAndARowForEachRank) {
+  signIn();
+  SoldierCounts counts;
+  for (int type = 1; type <= 3; ++type) {
+    for (int rank = 1; rank <= 4; ++rank) counts[type * 10 + rank] = type * 10 + rank;
+  }
+  kingModel().setSoldierCount(&counts);
+  const engine::Retained<KingSoldierList> list = KingSoldierList::create();
+  const auto* grid = dynamic_cast<SelectedSoldierSlideLayer*>(list->getChildren().front());
+  ASSERT_TRUE(grid);
+  std::map<int, engine::Point> at;
+  for (const engine::Node* icon : grid->getLayerForChild()->getChildren()) {
+    const auto* count = dynamic_cast<const engine::Label*>(icon->getChildren().front());
+    at[std::stoi(count->getString())] = icon->getPosition();
+  }
+  ASSERT_EQ(at.size(), 12u);
+  for (int type = 1; type <= 3; ++type) {
+    for (int rank = 1; rank <= 4; ++rank) {
+      const engine::Point here = at[type * 10 + rank];
+      EXPECT_EQ(here.x, at[type * 10 + 1].x) << type << rank;
+      EXPECT_EQ(here.y, at[10 + rank].y) << type << rank;
+      EXPECT_TRUE(type == 1 || here.x > at[(type - 1) * 10 + rank].x) << type << rank;
+      EXPECT_TRUE(rank == 1 || here.y < at[type * 10 + rank - 1].y) << type << rank;
+    }
+  }
+  KingModel3Object::deleteSharedModel3Object();
+}
+
 TEST_F(KingHall, AnObtainedFirstHeroShowsHisFiguresAndTheLayoutsOwnTextsUntilARowIsChosen) {
   signIn();
   enterCity();
@@ -96,6 +129,22 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   enterCity();
   openHall();
   EXPECT_FALSE(find("TabLabel")) << "the tabs carry their words";
+  EXPECT_EQ(find("mitBack")->getTag(), -1) << "the tabs alone are tagged";
+  // The nickname follows the VIP area, and the level follows the nickname.
+  const std::vector<std::string> sheet{"NameBgSprite", "scale9SpriteVipLevel", "VipNumLabel", "labelName",
+                                       "LevelTextLabel"};
+  engine::Node* information = find("scale9SpriteUp")->getParent();
+  information->sortChildren();
+  std::vector<std::string> drawn;
+  std::map<std::string, int> depth;
+  for (const engine::Node* child : information->getChildren()) {
+    if (std::ranges::find(sheet, child->getName()) == sheet.end()) continue;
+    drawn.push_back(child->getName());
+    depth[child->getName()] = child->getZOrder();
+  }
+  std::vector<std::string> added = sheet;
+  std::ranges::stable_sort(added, {}, [&](const std::string& name) { return depth[name]; });
+  EXPECT_EQ(drawn, added);
   snapshot("king_information");
   const sandbox::Player veteran = player();
   EXPECT_EQ(textOf("VipNumLabel"), "10/100");

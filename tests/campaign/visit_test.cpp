@@ -63,6 +63,18 @@ class VisitedCity : public Journey {
 TEST_F(VisitedCity, AScoutShowsTheDefenderAndAnOccupationIsHeldInTheKingsHall) {
   visitFirstCity();
   snapshot("visited_city");
+  // The depths that the panel's entries are given; the rest keep their layout's.
+  for (const auto& [name, z] : {std::pair("sprCoinIcon1", 11000),
+                                {"pTtfCoin", 100},
+                                {"sprCoinIcon", 11000},
+                                {"pTtfDestroyCoin", 11000},
+                                {"pMenu", 11001}}) {
+    EXPECT_EQ(find(name)->getZOrder(), z) << name;
+  }
+  const Layout layout("PlayerMapLayerUIConfig.xml");
+  for (const char* name : {"pBG", "sprNameBG", "pTtfPlayerName", "sprHeroIconFrame", "pTtfHeroVit"}) {
+    EXPECT_EQ(find(name)->getZOrder(), layout.add(nullptr, name)->getZOrder()) << name;
+  }
   // The attack, message and friendship buttons carry their words.
   for (const char* caption : {"pBMFontAttack", "pBMFontMessage", "pBMFontAddFriend", "pBMFontDeleteFriend"}) {
     EXPECT_FALSE(find(caption)) << caption;
@@ -98,6 +110,13 @@ TEST_F(VisitedCity, AScoutShowsTheDefenderAndAnOccupationIsHeldInTheKingsHall) {
   city = waitFor<PlayerMapLayer>();
   tap("menuItemback");
   waitFor<MapLayer>();
+  // A refresh lays a fresh picture of the map under the cities it draws anew.
+  const engine::Retained<engine::Node> picture = find("sprWorldMapBG");
+  tap("mitSearch");
+  settle();
+  ASSERT_TRUE(find("sprWorldMapBG"));
+  EXPECT_NE(find("sprWorldMapBG"), picture.get());
+  EXPECT_EQ(find("sprWorldMapBG")->getTag(), 4);
   tap("mitBack");
   tap("mitPlayer");
   waitFor<KingLayer>();

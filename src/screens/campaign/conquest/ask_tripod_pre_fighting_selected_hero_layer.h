@@ -7,10 +7,12 @@
 
 namespace tolvar {
 
-/// The campaign picker's entries, with the portrait's scale read from the card set's "scale".
+/// The campaign picker's entries, with the portrait's scale read from the card set's "scale"; its OK is there even
+/// with no free hero to pick.
 inline constexpr PickerEntries kConquestPickerEntries = [] {
   PickerEntries entries = kCampaignPickerEntries;
   entries.portraitScale = 0;
+  entries.okOnlyWhileHighlighted = false;
   return entries;
 }();
 

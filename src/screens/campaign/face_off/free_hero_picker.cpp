@@ -70,7 +70,7 @@ FreeHeroPicker::FreeHeroPicker(const std::string& name, engine::Dictionary* hero
 
   auto* menu = addTo(this, engine::Menu::createAtOrigin(), {.tag = kMenuTag});
   ok_ = layout.button(menu, entries.ok, {this, &FreeHeroPicker::OkMenuItemCallback}, "OKBMF", "OK", {.tag = kOkTag});
-  ok_->setVisible(false);
+  if (entries.okOnlyWhileHighlighted) ok_->setVisible(false);
   close_ = layout.button(menu, entries.close, {this, &FreeHeroPicker::CloseMenuItemCallback}, {.tag = kCloseTag});
 
   const int count = static_cast<int>(shown.size());

@@ -32,6 +32,8 @@ struct PickerEntries {
   /// The portrait's scale; 0 reads the card set's number "scale".
   float portraitScale;
   int arrowZ = 1;
+  /// OK shows only while a card is highlighted; else it opens as the layout has it, and with no card hands on none.
+  bool okOnlyWhileHighlighted = true;
 };
 
 /// A row of cards of heroes, with the figures of the highlighted one.

@@ -77,6 +77,7 @@ void KingInformationLayer::addPlayer() {
   layout_.add(this, "NameBgSprite", {.tag = kTagNamePlate});
 }
 
+// The VIP area and then the player's nickname.
 void KingInformationLayer::addVip() {
   const PlayerState& player = *kingModel().getPlayerState();
   layout_.add(this, "scale9SpriteVipLevel");

@@ -41,7 +41,10 @@ KingLayer::KingLayer(PlayerState* player, SoldierCounts* soldierCounts, const Ci
   tabs_ = {layout_.button(menu, "mitMessage", pressed, {.tag = kTagInformationItem}),
            layout_.button(menu, "mitTerritory", pressed, {.tag = kTagTerritoryItem}),
            layout_.button(menu, "mitHeroRecord", pressed, {.tag = kTagHeroRecordItem})};
-  back_ = layout_.button(menu, "mitBack", pressed);
+  layout_.button(menu, "mitBack", [this] {
+    KingModel3Object::deleteSharedModel3Object();
+    close();
+  });
   selecteIndexMenu(KingModel3Object::kInformationTab);
   addToast(kToastPlace);
   addBusyIndicator(kBusyPlace);
@@ -61,10 +64,6 @@ void KingLayer::hideAllLayer() {
 
 void KingLayer::menuCallback(engine::Object* item) {
   GameState* state = GameState::shareState();
-  if (item == back_) {
-    KingModel3Object::deleteSharedModel3Object();
-    return close();
-  }
   switch (tagOf(item)) {
     case kTagInformationItem:
       return postUpdate(kShowInformation);

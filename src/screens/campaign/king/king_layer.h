@@ -42,7 +42,6 @@ class KingLayer : public Screen {
 
   Layout layout_{"KingLayerUIConfig.xml", "KingLayer"};
   std::array<engine::MenuItem*, 3> tabs_{};
-  engine::MenuItem* back_ = nullptr;  // untagged, as the tabs' tags are their places
   int currentTab = -1;
   engine::Retained<engine::Dictionary> bookGenerals_;
   engine::Retained<engine::Dictionary> occupyDetail_;

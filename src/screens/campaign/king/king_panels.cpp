@@ -28,7 +28,8 @@ KingSoldierList::KingSoldierList() {
     for (int rank = 1; rank <= kSoldierRanks; ++rank) {
       engine::Sprite* icon = engine::Sprite::create("button/soldier1.png");
       icon->setAnchorPoint({0, 0});
-      icon->setPosition(grid->cellPosition((rank - 1) * kSoldierTypes + type - 1));
+      // The list fills a column before the next: a column for each kind, its ranks from the top.
+      icon->setPosition(grid->cellPosition((type - 1) * kSoldierRanks + rank - 1));
       grid->getLayerForChild()->addChild(icon);
       const auto found = counts ? counts->find(type * 10 + rank) : SoldierCounts::const_iterator{};
       auto* count = engine::FontLabel::create(std::to_string(counts && found != counts->end() ? found->second : 0), {},

@@ -17,8 +17,7 @@ constexpr int kArrowZ = 4;
 constexpr int kCountZ = 5;
 constexpr int kToastZ = 8;
 constexpr int kBusyZ = 7;
-constexpr int kLiberateZ = 1;
-constexpr int kLiberateCaptionZ = 5;
+constexpr int kCaptionZ = 5;
 
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseSmall = 0.8f;
@@ -84,10 +83,9 @@ engine::Node* KingTerritoryLayer::createSprite(const OccupyDetailState& city) co
 }
 
 void KingTerritoryLayer::addLiberateButton(Node* row, const OccupyDetailState& city) {
-  engine::SpriteItem* button =
-      layout_.button(RowMenu::add(layout_, "pLiberateMenu", row, *list_), "pLiberateMenuItem",
-                     {this, &KingTerritoryLayer::liberateMenuItemCallback}, {kLiberateZ, city.getOtherUuid()});
-  centered(layout_.caption(button, "pBMFont", "buttonTip1", {kLiberateCaptionZ}));
+  Node* button = layout_.button(RowMenu::add(layout_, "pLiberateMenu", row, *list_), "pLiberateMenuItem",
+                                {this, &KingTerritoryLayer::liberateMenuItemCallback}, {1, city.getOtherUuid()});
+  centered(layout_.caption(button, "pBMFont", "buttonTip1", {kCaptionZ}));
 }
 
 void KingTerritoryLayer::liberateMenuItemCallback(engine::Object* item) {

@@ -49,7 +49,9 @@ enum Tag {
 
 constexpr int kButtonZ = 11002;
 constexpr int kMenuZ = 11001;
+// The prices' icons and the price of destruction; the rest of the panel lies at its layout's depth over the map.
 constexpr int kPanelZ = 11000;
+constexpr int kDetectCoinZ = 100;
 constexpr int kVipZ = 11004;
 constexpr int kDialogZ = 11005;
 constexpr Place kBusyPlace{11006, kTagBusy};
@@ -94,27 +96,27 @@ PlayerMapLayer::PlayerMapLayer(engine::Array* buildings, FriendState* player, He
 }
 
 void PlayerMapLayer::addPlayerPanel() {
-  engine::Sprite* frame = layout_.sprite(this, "sprPlayerIconFrame", {kPanelZ});
+  engine::Sprite* frame = layout_.sprite(this, "sprPlayerIconFrame");
   layout_.icon(frame, "sprPlayerIcon", player_->getSquarePicture(), {-1});
   if (player_->getVipLv() > 0) {
     engine::Sprite* vip = layout_.icon(frame, "sprVipIcon", player_->getVipLvIcon(), {kVipZ});
     vip->setPosition(vip->getPosition() + Point(0, frame->getContentSize().height));
   }
-  layout_.add(this, "sprNameBG", {kPanelZ});
-  layout_.label(this, "pTtfPlayerName", player_->getNickname(), {kPanelZ});
+  layout_.add(this, "sprNameBG");
+  layout_.label(this, "pTtfPlayerName", player_->getNickname());
   engine::Sprite* level = layout_.sprite(frame, "sprPlayerLvBG");
   level->setPosition(level->getPosition() + Point(frame->getContentSize().width, 0));
-  layout_.label(this, "pBMFontPlayerLv", std::to_string(player_->getLv()), {kPanelZ});
+  layout_.label(this, "pBMFontPlayerLv", std::to_string(player_->getLv()));
 }
 
 void PlayerMapLayer::addHeroPanel() {
-  layout_.add(this, "pBG", {kPanelZ});
-  layout_.caption(this, "pBMFOntDefineHero", "defineHero", {kPanelZ});
-  engine::Sprite* frame = layout_.sprite(this, "sprHeroIconFrame", {kPanelZ, kTagHeroFrame});
+  layout_.add(this, "pBG");
+  layout_.caption(this, "pBMFOntDefineHero", "defineHero");
+  engine::Sprite* frame = layout_.sprite(this, "sprHeroIconFrame", {.tag = kTagHeroFrame});
   layout_.sprite(frame, "sprHeroIcon", {-1, kTagHeroPortrait});
   layout_.label(frame, "pBMFontHeroLv", "", {1, kTagHeroLevel})->setPosition({0, frame->getContentSize().height});
-  layout_.add(this, "sprHeroNameBG", {kPanelZ});
-  layout_.label(this, "pTtfHeroName", kUnknown, {kPanelZ, kTagHeroName});
+  layout_.add(this, "sprHeroNameBG");
+  layout_.label(this, "pTtfHeroName", kUnknown, {.tag = kTagHeroName});
 
   const struct {
     const char* caption;
@@ -128,12 +130,12 @@ void PlayerMapLayer::addHeroPanel() {
                 {"pBMFontSoldierCount", "soldierCount", "pTtfSoldierCount", kTagSoldiers},
                 {"pBMFontCityDefine", "cityDefine", "pTtfCityDefine", kTagDefence}};
   for (const auto& [caption, key, value, tag] : values) {
-    layout_.caption(this, caption, key, {kPanelZ});
-    layout_.label(this, value, kUnknown, {kPanelZ, tag});
+    layout_.caption(this, caption, key);
+    layout_.label(this, value, kUnknown, {.tag = tag});
   }
 
   layout_.sprite(this, "sprCoinIcon1", {kPanelZ});
-  layout_.label(this, "pTtfCoin", std::to_string(player_->getLv() * kDetectCoinPerLevel), {kPanelZ});
+  layout_.label(this, "pTtfCoin", std::to_string(player_->getLv() * kDetectCoinPerLevel), {kDetectCoinZ});
   layout_.sprite(this, "sprCoinIcon", {kPanelZ, kTagDestroyCoinIcon});
   layout_.label(this, "pTtfDestroyCoin", std::to_string(destroyCoin_), {kPanelZ, kTagDestroyCoin});
 }

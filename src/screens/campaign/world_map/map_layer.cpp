@@ -167,6 +167,8 @@ void MapLayer::searchByNameCallback(int result, engine::Array* players) {
 void MapLayer::handleUpdate(int code) {
   if (code == kCitiesArrived) {
     players_ = std::move(arrivedPlayers_);
+    removeChildByTag(kTagPicture);
+    layout_.sprite(this, "sprWorldMapBG", {0, kTagPicture});
     initWithCity();
   } else if (code == kSearchArrived) {
     addTo(this, routes().playerSearch(searchResults_), {kDialogZ, kTagSearchDialog});

@@ -131,7 +131,7 @@ TEST_F(EntryModels, TheRewardMessageNamesAtMostFourUnclaimedLevels) {
   model.setArrayAchievementCountList(countersOf(100'000'000, 0));
   EXPECT_THAT(model.GetNotReceiveAchievementNameStr(), HasSubstr(group.front()->getname() + ","));
   EXPECT_THAT(model.GetNotReceiveAchievementNameStr(),
-              testing::MatchesRegex("[^ ,][^,]*,( [^ ,][^,]*,){3} \\.\\.\\.,.*"));
+              testing::MatchesRegex("[^ ,][^,]*,([^ ,][^,]*,){3}\\.\\.\\.,.*"));
 
   model.AddAchievementId(group.front()->getid());
   EXPECT_EQ(model.GetCurAchievementId2(group), 1);

@@ -92,10 +92,9 @@ std::string AchievementModel3Object::GetNotReceiveAchievementNameStr() const {
   const auto waiting = waitingRewards();
   if (waiting.empty()) return {};
   std::string names;
-  // Each name is followed by a comma, and a space keeps it from the next.
-  for (std::size_t i = 0; i < std::min(waiting.size(), kNamesShown); ++i)
-    names += (i ? " " : "") + waiting[i]->getname() + ",";
-  if (waiting.size() > kNamesShown) names += " ...,";
+  // Each name is followed by a comma, and "...," stands for the ones beyond.
+  for (std::size_t i = 0; i < std::min(waiting.size(), kNamesShown); ++i) names += waiting[i]->getname() + ",";
+  if (waiting.size() > kNamesShown) names += "...,";
   return formatText(languageText("AchievementRoadLayer", "TipContent"), {names});
 }
 

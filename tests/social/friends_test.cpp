@@ -179,6 +179,17 @@ TEST_F(Friends, ThePickersEntriesHaveTheirLimitsAndAFilterOfNobodyLeavesNoReceiv
   EXPECT_EQ(sent("send_message_to_friend"), 0u);
 }
 
+// A visited city can end a friendship while no list is open: the next list tells of it.
+TEST_F(Friends, AFriendshipEndedWhileNoListWasOpenIsToldByTheNextList) {
+  editPlayer([&](sandbox::Player& player) { player.friends = {other}; });
+  enterCity();
+  FriendLayerViewState::shareViewState()->setState(FriendLayerViewState::kFriendDeleted);
+  openFunction("mitFriend");
+  settle();
+  EXPECT_TRUE(showsText("playerInfoDialog", "deleteFriendSuccess"));
+  EXPECT_TRUE(FriendLayerViewState::shareViewState()->empty());
+}
+
 // The card lies over the list; the list follows what it does, and says nothing of its own.
 TEST_F(Friends, AFriendDroppedOnACardLeavesTheListAtOnce) {
   editPlayer([&](sandbox::Player& player) { player.friends = {other}; });

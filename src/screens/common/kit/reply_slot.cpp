@@ -35,6 +35,11 @@ bool ReplySlot::empty() const {
   return replies_.empty() && code_ == 0;
 }
 
+void ReplySlot::dropReplies() {
+  const std::lock_guard lock(mutex_);
+  replies_.clear();
+}
+
 void ReplySlot::clear() {
   const std::lock_guard lock(mutex_);
   replies_.clear();

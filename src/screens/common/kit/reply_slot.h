@@ -33,6 +33,8 @@ class ReplySlot {
   std::optional<Posting> take();
   bool empty() const;
   void clear();
+  /// Drops the queued replies and keeps the plain code.
+  void dropReplies();
 
  private:
   mutable std::mutex mutex_;

@@ -83,9 +83,9 @@ void Screen::setBusy(bool busy) {
 
 bool Screen::isBusy() const { return busyIndicator_ && busyIndicator_->isVisible(); }
 
-void Screen::useViewState(ReplySlot* viewState) {
+void Screen::useViewState(ReplySlot* viewState, PendingCode pending) {
   slot_ = viewState;
-  slot_->clear();
+  pending == PendingCode::kKept ? slot_->dropReplies() : slot_->clear();
 }
 
 void Screen::awaitReply(int started) {

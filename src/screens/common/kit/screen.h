@@ -71,8 +71,11 @@ class Screen : public engine::Layer {
   // Each is added on first use, above the rest, unless the screen has given it a place.
   void addToast(Place place);
   void addBusyIndicator(Place place);
-  /// Takes codes from a view state, which others can post to, instead of the screen's own slot. It starts empty.
-  void useViewState(ReplySlot* viewState);
+  /// Whether a screen acts on the plain code that another screen posted to its view state while it was not there.
+  enum class PendingCode { kDropped, kKept };
+  /// Takes codes from a view state, which others can post to, instead of the screen's own slot. Replies to an earlier
+  /// screen's requests are dropped, as its data went with it.
+  void useViewState(ReplySlot* viewState, PendingCode pending = PendingCode::kDropped);
   ReplySlot& slot() { return *slot_; }
   /// By default a lost session returns to the title; after this it only shows its tip.
   void stayOnLostSession() { leavesOnLostSession_ = false; }

@@ -52,7 +52,8 @@ constexpr int kHeroViewZ = 12000;
 
 FriendLayer::FriendLayer(engine::Dictionary* friends)
     : selection_(layout_, "pBorder", {.tag = kTagBorder}), friends_(friends) {
-  useViewState(FriendLayerViewState::shareViewState());
+  // A friendship that the visited city ended while no list was open is told by this one.
+  useViewState(FriendLayerViewState::shareViewState(), PendingCode::kKept);
   addShade();
   layout_.addAll(this, {"sprBGHead", "pBG", "pBG2", "pBG3"});
   addButtons();

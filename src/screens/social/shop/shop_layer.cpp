@@ -60,7 +60,8 @@ constexpr float kDescriptionFontSize = 14;
 
 ShopLayer::ShopLayer(const engine::Dictionary* entries)
     : selection_(layout_, "pBorder", {.tag = kTagBorder}), entries_(snapshotOf(entries)) {
-  useViewState(ShopLayerViewState::shareViewState());
+  // A purchase that ended after the last shop closed is told by this one.
+  useViewState(ShopLayerViewState::shareViewState(), PendingCode::kKept);
   addShade();
   addTabs();
   layout_.addAll(layout_.add(this, "pBG"), {"pBG2", "pBG3", "pBG4"});

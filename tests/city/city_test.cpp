@@ -287,6 +287,12 @@ TEST_F(City, TheFunctionPanelWaitsForEveryReplyAndOpensTheHeroesOnWhatItHas) {
   EXPECT_EQ(sent("get_friends"), 0u);
   snapshot("city_functions");
   expectNoExtras(find<FunctionLayer>(), "the function panel");
+  std::vector<std::string> order;
+  for (const Node* button : find<FunctionLayer>()->getChildByTag(11)->getChildren()) order.push_back(button->getName());
+  EXPECT_THAT(order,
+              testing::ElementsAre("mitHero", "mitBattle", "mitRankingBattle", "mitBag", "mitMap", "mitInformation",
+                                   "mitEditing", "mitSetting", "mitClose", "mitBuild", "mitFriend", "mitRanking",
+                                   "mitEquipment", "mitAchievement", "mitAskTripodMap", "mitFamousHers"));
 
   // A failed reply of the four still counts: the screen opens on the cached records.
   server->inject("get_player_info", Fault::refuse(kRefusal));

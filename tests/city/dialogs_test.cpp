@@ -182,6 +182,9 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   snapshot("barracks");
   expectOwnPiecesOnly("barracks");
   expectRankCards(SoldierType::Infantry, 2);
+  const engine::Node* border = find("pSolderMenuItem", dialog_tag::kFirstRank)->getChildByTag(dialog_tag::kBorder);
+  ASSERT_TRUE(border);
+  EXPECT_EQ(border->getZOrder(), 10000);
   const auto& pieces = find<SoldierDialog>()->getChildren();
   EXPECT_FALSE(std::ranges::any_of(pieces, [](const engine::Node* piece) {
     return dynamic_cast<const ShadeLayer*>(piece);
@@ -214,6 +217,13 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   EXPECT_EQ(textOf("pTtfHp"), "21 » 28");
   snapshot("training_ground");
   expectOwnPiecesOnly("training_ground");
+  // The frames of the grades lie on the row, under the cards.
+  for (const char* shade : {"sprShade", "sprUpgradeSoldierShade"}) {
+    const engine::Node* frame = find(shade);
+    ASSERT_TRUE(frame) << shade;
+    EXPECT_EQ(frame->getParent()->getName(), "sprBG") << shade;
+    EXPECT_EQ(frame->getZOrder(), -1) << shade;
+  }
 }
 
 TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
@@ -339,9 +349,11 @@ TEST_F(Dialogs, GarrisonChangesItsDefenderAndReinforces) {
   tap(findAll("pHeroMenuItem").back());
   snapshot("garrison");
   expectOwnPiecesOnly("garrison");
-  record().setCoin(899);
-  expectRefusal("pFirmMenuItem", "commonTips", "notEnoughCoin");
+  EXPECT_TRUE(find("pDefendHeroMenuItem")->findByName("pTtfHeroName")) << "the defender's name";
+  // The coin must exceed the price: all of it is not enough.
   record().setCoin(900);
+  expectRefusal("pFirmMenuItem", "commonTips", "notEnoughCoin");
+  record().setCoin(901);
   tap("pFirmMenuItem");
   EXPECT_EQ(player().defenceDamage, 0);
   EXPECT_FALSE(isEnabled("pFirmMenuItem"));
@@ -370,6 +382,7 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
   EXPECT_EQ(textOf("pSoldierAllCureCoin"), "150");
   snapshot("hospital_soldiers");
   expectOwnPiecesOnly("hospital_soldiers");
+  EXPECT_FALSE(find("sprBGHead")) << "the hospital's title is its panel's";
 
   server->clearRequests();
   skip(3600 * (5 + building(kHospital).level) - 7200 + 5);
@@ -411,6 +424,18 @@ TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {
   EXPECT_FALSE(isEnabled("buttonTip1"));
   snapshot("army_flag");
   expectOwnPiecesOnly("army_flag");
+  ArmyFlagDialog* flag = find<ArmyFlagDialog>();
+  const engine::Node* caption = flag->getChildByTag(dialog_tag::kFlagState);
+  EXPECT_EQ(caption->getAnchorPoint(), engine::Point(0, 0));
+  EXPECT_EQ(caption->getPosition(), engine::Point(137, 370));
+  const engine::Node* lastPlace = flag->getChildByTag(dialog_tag::kFirstPlace + 2);
+  ASSERT_EQ(lastPlace->getChildrenCount(), 1u) << "the third place is empty";
+  EXPECT_EQ(lastPlace->getChildren().front()->getZOrder(), -1);
+  const auto* spare = dynamic_cast<const engine::Menu*>(flag->getChildByTag(86));
+  ASSERT_TRUE(spare) << "the empty menu";
+  EXPECT_EQ(spare->getZOrder(), 3);
+  EXPECT_EQ(spare->getPosition(), engine::Point(0, 0));
+  EXPECT_EQ(spare->getChildrenCount(), 0u);
   // Its one text of its own is the countdown, tag 32; the places carry the names.
   for (const engine::Node* child : find<ArmyFlagDialog>()->getChildren()) {
     const auto* text = dynamic_cast<const engine::FontLabel*>(child);

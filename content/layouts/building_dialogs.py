@@ -24,11 +24,15 @@ class BuildingLayout(Layout):
     painted into the panel and its wells, which finish() declares."""
 
     made = []
+    # Captions that are font labels among the bitmap-font ones.
+    FONT_CAPTIONS = {"pBMFontAtkAndDefCount"}
 
-    def __init__(self, screen, box, banner, *wells, painted_banner=False):
-        """A dialog that has no banner of its own gets its banner painted on its panel, where the sprite would stand."""
+    def __init__(self, screen, box, banner, *wells, painted_banner=False, bitmap_captions=False):
+        """A dialog that has no banner of its own gets its banner painted on its panel, where the sprite would stand.
+        With `bitmap_captions` the captions of its figures are bitmap-font labels."""
         super().__init__(screen)
         self._screen = screen
+        self._bitmap_captions = bitmap_captions
         panel = Face(box, ribbon_width=BANNER_WIDTH) if painted_banner else Face(box)
         if painted_banner:
             panel.shapes[-1] = group(frame_picture(f"banner_{banner}"), at=((box.width - BANNER_WIDTH) / 2, 0))
@@ -80,6 +84,12 @@ class BuildingLayout(Layout):
     def finish(self):
         for name, face in self._faces:
             face.declare(self._path(name))
+
+    def pair(self, caption, value, box, size=18, **common):
+        if not self._bitmap_captions or caption in self.FONT_CAPTIONS:
+            return super().pair(caption, value, box, size, **common)
+        self.bitmap(caption, box.at(0, 0.5), size, WHITE_FONT, "left", **common)
+        return self.text(value, box.at(1, 0.5), size, VALUE, align="right", **common)
 
     def figure(self, icon, caption, value, row, size=18):
         """An icon and a caption at the left of the row, and the value at its right."""
@@ -207,7 +217,9 @@ def academy():
 
 def barracks():
     ranks, figures, amount = Box(78, 50, 290, 314), Box(378, 226, 344, 138), Box(378, 102, 344, 116)
-    ui = BuildingLayout("SoldierDialog", Box(54, 26, 692, 378), "barracks", ranks, figures, amount)
+    ui = BuildingLayout(
+        "SoldierDialog", Box(54, 26, 692, 378), "barracks", ranks, figures, amount, bitmap_captions=True
+    )
     ui.heading(None, ranks, "Choose a rank")
     # A rank's card is its soldier's picture, shown at a card's side; what lies on it is placed in the picture's own
     # points, which the card's scale enlarges.
@@ -235,7 +247,9 @@ def barracks():
 
 def training_ground():
     kinds, figures, amount = Box(58, 50, 338, 336), Box(406, 234, 336, 152), Box(406, 102, 336, 124)
-    ui = BuildingLayout("TrainningGroundDialog", Box(34, 26, 732, 400), "training", kinds, figures, amount)
+    ui = BuildingLayout(
+        "TrainningGroundDialog", Box(34, 26, 732, 400), "training", kinds, figures, amount, bitmap_captions=True
+    )
     ui.scroll_menu("pSoldierMenu", kinds.inset(4, 6), rows=3)
     ui.sprite("sprArrowUp", "arrow_up", kinds.at(0.5, 1))
     ui.sprite("sprArrowDown", "arrow_down", kinds.at(0.5, 0))
@@ -278,7 +292,7 @@ def training_ground():
 
 def garrison():
     wall, change, heroes = Box(40, 176, 388, 228), Box(436, 176, 324, 228), Box(40, 24, 720, 144)
-    ui = BuildingLayout("GarrisonDialog", Box(16, 2, 768, 438), "wall", wall, change, heroes)
+    ui = BuildingLayout("GarrisonDialog", Box(16, 2, 768, 438), "wall", wall, change, heroes, bitmap_captions=True)
     for name, well in (
         ("pBMFontGarrisonHero", wall),
         ("pBMFontChangeDefine", change),
@@ -289,7 +303,7 @@ def garrison():
     ui.item("pDefendHeroMenuItem", "card_frame", (102, 316))
     # Its name's entry is the one that the idle heroes' cards share.
     card(ui, LARGE, "sprDefendHeroIcon", "sprDefendHeroShade", "sprDefendHeroNameBG", "pTtfHeroName", "no_hero")
-    ui.bitmap("pDefendHeroFontLv", (5, LARGE - 12), 16, WHITE_FONT, "left")
+    ui.bitmap("pDefendHeroFontLv", (2, LARGE), 16, WHITE_FONT, "left", anchor=(0, 1))
     soldiers, strength, bar, bonus = Box(162, 244, 252, 124).rows(4)
     ui.figure("icon_soldiers", "pBMFontSoldierCount", "pTtfSoldierCount", soldiers)
     ui.figure("icon_defence", "pBMFontCityDef", "pTtfCityDef", strength)
@@ -313,7 +327,7 @@ def garrison():
     row_arrows(ui, heroes, 93)
     ui.item("pHeroMenuItem", "card_frame_small")
     card(ui, SMALL, "sprHeroIcon", "sprShade", "sprHeroNameBG", "pTtfHeroName", "no_hero")
-    ui.bitmap("pFontHeroLv", (5, SMALL - 11), 15, WHITE_FONT, "left")
+    ui.bitmap("pFontHeroLv", (2, SMALL), 15, WHITE_FONT, "left", anchor=(0, 1))
     card_border(ui, SMALL)
 
 

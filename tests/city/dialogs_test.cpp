@@ -7,6 +7,7 @@
 #include "data/game_info.h"
 #include "data/uuid_mapping_table.h"
 #include "engine/scene/touch.h"
+#include "engine/widgets/bitmap_label.h"
 #include "engine/widgets/font_label.h"
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/sprite.h"
@@ -182,6 +183,9 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   snapshot("barracks");
   expectOwnPiecesOnly("barracks");
   expectRankCards(SoldierType::Infantry, 2);
+  for (const char* caption : {"pBMFontHp", "pBMFontCount", "pBMFontAddSoldierCount", "pBMFontTotalPrice"}) {
+    EXPECT_TRUE(dynamic_cast<engine::BitmapLabel*>(find(caption))) << caption;
+  }
   const engine::Node* border = find("pSolderMenuItem", dialog_tag::kFirstRank)->getChildByTag(dialog_tag::kBorder);
   ASSERT_TRUE(border);
   EXPECT_EQ(border->getZOrder(), 10000);

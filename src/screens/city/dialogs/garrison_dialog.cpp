@@ -88,7 +88,8 @@ void GarrisonDialog::refreshHeroMenu() {
 
 void GarrisonDialog::addDefender(HeroState* hero) {
   defender_ = hero;
-  auto* item = layout_.item(menu_, "pDefendHeroMenuItem", {}, {dialog_z::kItem, dialog_tag::kDefender});
+  auto* item = layout_.item(menu_, "pDefendHeroMenuItem", {this, &GarrisonDialog::heroCallback},
+                            {dialog_z::kItem, dialog_tag::kDefender});
   item->setEnabled(false);
   CardFace::of(hero).addTo(item, layout_,
                            {"sprDefendHeroIcon", "sprDefendHeroShade", "sprDefendHeroNameBG", "pTtfHeroName"});

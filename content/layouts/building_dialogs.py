@@ -340,7 +340,7 @@ def hospital():
     ui.item("pHeroHospitalMenuItem", "hospital_tab_heroes", (260, 354))
     row = patients.inset(22, 4)
     ui.scroll_menu("pSoldierMenu", row, columns=5, vertical=False, first=(row.left + 60, 280))
-    card_border(ui, SMALL)
+    card_border(ui, SMALL, z=100)
 
     first, second, _, _ = details.inset(14, 6).rows(4)
     terms = Box(details.left + 14, details.bottom + 6, details.width - 28, 58)

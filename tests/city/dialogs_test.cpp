@@ -5,6 +5,7 @@
 
 #include "data/fight_enums.h"
 #include "data/game_info.h"
+#include "data/soldier_state.h"
 #include "data/uuid_mapping_table.h"
 #include "engine/scene/touch.h"
 #include "engine/widgets/bitmap_label.h"
@@ -400,6 +401,7 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
   EXPECT_EQ(textOf("pSoldierAllCureCoin"), "90");
 
   tap("pSoldierMenuItem", 11);
+  EXPECT_EQ(find("pSoldierMenuItem", 11)->getChildByTag(dialog_tag::kBorder)->getZOrder(), 100);
   record().setCoin(10);
   expectRefusal("pAllCureMenuItem", "commonTips", "notEnoughCoin");
   tap("pCureMenuItem");
@@ -420,6 +422,27 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
 
   show(HospitalDialog::create(engine::make<BuildingState>(), &record()));
   EXPECT_TRUE(showsText("hospitalBuilding", "tip6")) << "a record without lists";
+  close();
+
+  // Treating one group costs what the soldier table asks; the price that the ward shows is the server's.
+  const int medical = GameInfo::sharedInfo()->getSoldierInfo(SoldierType::Cavalry, 4)->getMedicalPrice();
+  ASSERT_GE(medical, 2);
+  auto* group = engine::make<InjureSoldierState>();
+  group->initWithParams(SoldierType::Cavalry, 4, 10, static_cast<int>(server->now()), 3600, 1);
+  const engine::Retained<engine::Dictionary> wounded = engine::Dictionary::create();
+  wounded->set(34, group);
+  auto* ward = engine::make<BuildingState>();
+  ward->set(building_property::kInjureSoldierList, wounded.get());
+  show(HospitalDialog::create(ward, &record()));
+  record().setCoin(10 * medical - 1);
+  expectRefusal("pCureMenuItem", "commonTips", "notEnoughCoin");
+  EXPECT_EQ(textOf("pSoldierCureCoin"), "10");
+  const std::size_t treatments = sent("treat_soldiers");
+  tap("pAllCureMenuItem");
+  EXPECT_EQ(sent("treat_soldiers"), treatments + 1) << "all of them cost the shown 10";
+  // The record holds the list without a reference.
+  close();
+  settle();
 }
 
 TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {

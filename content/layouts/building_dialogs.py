@@ -385,11 +385,12 @@ def card_list():
     row = well.inset(18, 4)
     ui.scroll_menu("pTreasureMenu", row, columns=3, vertical=False, first=(row.left + 58, 273))
     row_arrows(ui, well, 273)
+    # A card is the item frame, with the treasure's icon and grade behind it.
     ui.item("pMenuItem")
-    ui.sprite("sprCard", "card_frame_small")
-    card(ui, SMALL, "sprIcon", "sprShade", "sprNameBG", "pTtfName", "no_skill", 108)
-    ui.bitmap("pBMFontCount", (SMALL - 9, 13), 18, WHITE_FONT, "right")
-    card_border(ui, SMALL)
+    side = frame_picture("item_frame").width
+    card(ui, side, "sprIcon", "sprShade", "sprNameBG", "pTtfName", "no_skill", 108)
+    ui.bitmap("pBMFontCount", (side - 9, 13), 18, WHITE_FONT, "right")
+    card_border(ui, side)
 
 
 for dialog in (tavern, academy, barracks, training_ground, garrison, hospital, card_list):

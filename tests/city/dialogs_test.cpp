@@ -283,6 +283,11 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   runFor(6);
   tap("pTreasureMenuItem");
   EXPECT_EQ(textOf("pBMFontCount"), "12");
+  const auto* cardItem = find<UsingTreasureDialog>()->findByName<engine::SpriteItem>("pMenuItem");
+  ASSERT_TRUE(cardItem);
+  EXPECT_EQ(static_cast<engine::Sprite*>(cardItem->getNormalImage())->getFrame(),
+            engine::Sprite::createWithFrameName("u_01_205.png")->getFrame())
+      << "a card is the item frame";
   snapshot("tavern_cards");
   expectOwnPiecesOnly("tavern_cards");
   tap("pConfirmMenuItem");

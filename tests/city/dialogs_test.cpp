@@ -303,6 +303,13 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
 TEST_F(Dialogs, TavernRenewsOnceAndGivesUpAfterAFailure) {
   start([](Player& player) { requiredBuilding(player, kTavern).offers.clear(); });
   open(kTavern);
+  // A cell without an offer lies a step further forward; a locked one hides its name plate.
+  for (engine::Node* cell : findAll("pMenuItem")) {
+    EXPECT_EQ(cell->findByName("sprHeroBG")->getZOrder(), -2);
+    const engine::Node* plate = cell->findByName("sprNameBG");
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->isVisible(), cell->findByName("sprLock") == nullptr);
+  }
   tap("pRecruitMenuItem");
   EXPECT_EQ(sent("add_general"), 0u);
   close();

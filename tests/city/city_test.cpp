@@ -282,6 +282,8 @@ TEST_F(City, TheFunctionPanelWaitsForEveryReplyAndOpensTheHeroesOnWhatItHas) {
     ++opened;
     return Node::create();
   };
+  const engine::Scene* scene = engine::Director::shared().getRunningScene();
+  EXPECT_EQ(scene->getAnchorPoint(), engine::Point(0, 0)) << "the city's scene grows from its corner";
   openFunction("mitFriend");
   EXPECT_TRUE(shows("opens at level 3."));
   EXPECT_EQ(sent("get_friends"), 0u);

@@ -6,6 +6,7 @@
 #include "data/ids.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/menu_item.h"
 #include "engine/widgets/particle_emitter.h"
 #include "net/schedule.h"
 #include "platform/user_preferences.h"
@@ -367,6 +368,10 @@ TEST_F(City, ThePickerRefusesWhatIsTooDearBuiltOrLocked) {
   choose(kArmyFlag);
   snapshot("city_picker_locked");
   EXPECT_TRUE(find<BuildingConstructDialog>());
+  // A locked card's backdrop is greyed; the building on it keeps its colours.
+  const auto* locked = static_cast<const engine::SpriteItem*>(find("pMenuItemSprite", kArmyFlag));
+  EXPECT_EQ(locked->getNormalImage()->getColor(), engine::Color3(128, 128, 128));
+  EXPECT_EQ(find("pMenuItemSprite", kArmyFlag)->findByName("sprBuildingIcon")->getColor(), engine::kWhite);
 }
 
 TEST_F(City, TheBonusListShowsWhatIsHeld) {

@@ -208,11 +208,6 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
 
   open(kTrainingGround);
   choose(2);
-  // The training ground shows a lost session as a tip, and stays.
-  server->inject("training_soldier", Fault::refuse(result::kSessionLost));
-  tap("pTrainningMenuItem");
-  EXPECT_TRUE(showsErrorTip(result::kSessionLost));
-  EXPECT_TRUE(find<TrainningGroundDialog>());
   tap("pTrainningMenuItem");
   const SoldierCounts trained{{11, 1}, {12, 2}};
   EXPECT_EQ(player().soldiers, trained);

@@ -27,8 +27,6 @@ TrainningGroundDialog::TrainningGroundDialog(SoldierCounts* counts, int coin, in
       counts_(counts),
       coin_(coin),
       buildingLevel_(buildingLevel) {
-  // Its failures are all tips, a lost session too.
-  stayOnLostSession();
   addFrame();
   list_ = layout_.scrollMenu(this, "pSoldierMenu", {dialog_z::kMenu, dialog_tag::kSoldierList});
   ScrollArrows::attach(list_, layout_.sprite(this, "sprArrowUp", {dialog_z::kArrow, dialog_tag::kArrowUp}),

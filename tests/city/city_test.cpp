@@ -370,7 +370,8 @@ TEST_F(City, ThePickerRefusesWhatIsTooDearBuiltOrLocked) {
   EXPECT_TRUE(find<BuildingConstructDialog>());
   // A locked card's backdrop is greyed; the building on it keeps its colours.
   const auto* locked = static_cast<const engine::SpriteItem*>(find("pMenuItemSprite", kArmyFlag));
-  EXPECT_EQ(locked->getNormalImage()->getColor(), engine::Color3(128, 128, 128));
+  constexpr engine::Color3 kDimmed{128, 128, 128};
+  EXPECT_EQ(locked->getNormalImage()->getColor(), kDimmed);
   EXPECT_EQ(find("pMenuItemSprite", kArmyFlag)->findByName("sprBuildingIcon")->getColor(), engine::kWhite);
 }
 

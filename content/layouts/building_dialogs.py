@@ -1,6 +1,7 @@
 """The tavern, academy, barracks, training ground, garrison and hospital, and the list of cards."""
 
 from baker import registry
+from baker.draw import group
 from baker.layout import *
 from content.art.shared.faces import Face, well_face
 from content.art.tables.portraits import SOLDIER_SIZE
@@ -11,6 +12,7 @@ import content.art.shared.icons  # noqa: F401, E402  isort:skip
 import content.art.shared.panels  # noqa: F401, E402  isort:skip
 
 LARGE, SMALL = 90, 76  # the sides of a list's cards
+BANNER_WIDTH = 360
 
 
 def frame_picture(name):
@@ -22,17 +24,26 @@ class BuildingLayout(Layout):
     painted into the panel and its wells, which finish() declares."""
 
     made = []
+    # Captions that are font labels among the bitmap-font ones.
+    FONT_CAPTIONS = {"pBMFontAtkAndDefCount"}
 
-    def __init__(self, screen, box, banner, *wells):
+    def __init__(self, screen, box, banner, *wells, painted_banner=False, bitmap_captions=False):
+        """A dialog that has no banner of its own gets its banner painted on its panel, where the sprite would stand.
+        With `bitmap_captions` the captions of its figures are bitmap-font labels."""
         super().__init__(screen)
         self._screen = screen
-        self._faces = [("pBG", Face(box))] + [(f"pBG{n}", well_face(well)) for n, well in enumerate(wells, 2)]
-        frame = self.nine_slice("pBG", self._path("pBG"), box)
+        self._bitmap_captions = bitmap_captions
+        panel = Face(box, ribbon_width=BANNER_WIDTH) if painted_banner else Face(box)
+        if painted_banner:
+            panel.shapes[-1] = group(frame_picture(f"banner_{banner}"), at=((box.width - BANNER_WIDTH) / 2, 0))
+        self._faces = [("pBG", panel)] + [(f"pBG{n}", well_face(well)) for n, well in enumerate(wells, 2)]
+        frame = self.nine_slice("pBG", self._path("pBG"), panel.box)
         for name, face in self._faces[1:]:
             self.nine_slice(name, self._path(name), face.box, parent=frame)
-        self.sprite("sprBGHead", f"banner_{banner}", box.at(0.5, 1, dy=-4), z=2)
+        if not painted_banner:
+            self.sprite("sprBGHead", f"banner_{banner}", box.at(0.5, 1, dy=-4), z=2)
         self.menu("pMenu")
-        self.close("pCancelMenuItem", frame)
+        self.close("pCancelMenuItem", box)
         BuildingLayout.made.append(self)
 
     def _path(self, name):
@@ -74,24 +85,30 @@ class BuildingLayout(Layout):
         for name, face in self._faces:
             face.declare(self._path(name))
 
+    def pair(self, caption, value, box, size=18, **common):
+        if not self._bitmap_captions or caption in self.FONT_CAPTIONS:
+            return super().pair(caption, value, box, size, **common)
+        self.bitmap(caption, box.at(0, 0.5), size, WHITE_FONT, "left", **common)
+        return self.text(value, box.at(1, 0.5), size, VALUE, align="right", **common)
+
     def figure(self, icon, caption, value, row, size=18):
         """An icon and a caption at the left of the row, and the value at its right."""
         self.adorn(icon, row.at(0, 0.5, dx=12), 24)
         self.pair(caption, value, Box(row.left + 32, row.bottom, row.width - 32, row.height), size)
 
 
-def card(ui, side, icon, shade, plate, name, picture, plate_width=94, name_size=16):
-    """The parts of a card, in its own coordinates."""
+def card(ui, side, icon, shade, plate, name, picture, plate_width=94, name_size=16, shade_at=None, shade_side=None):
+    """The parts of a card, in its own coordinates; the grade's frame may lie elsewhere, on the card's holder."""
     middle = (side / 2, side / 2)
     ui.sprite(icon, picture, middle, side)
-    ui.sprite(shade, "quality_1", middle, side + 1)
+    ui.sprite(shade, "quality_1", shade_at or middle, shade_side or side + 1)
     ui.sprite(plate, "hero_name_plate", (side / 2, -15), (plate_width, 24))
     if name not in ui.entries:
         ui.text(name, (side / 2, -15), name_size, bold=True)
 
 
-def card_border(ui, side):
-    ui.border("pBorder", Box(0, 0, side + 2, side + 2), z=10)
+def card_border(ui, side, z=10):
+    ui.border("pBorder", Box(0, 0, side + 2, side + 2), z=z)
 
 
 def row_arrows(ui, well, y, left="sprArrowLeft", right="sprArrowRight"):
@@ -200,7 +217,9 @@ def academy():
 
 def barracks():
     ranks, figures, amount = Box(78, 50, 290, 314), Box(378, 226, 344, 138), Box(378, 102, 344, 116)
-    ui = BuildingLayout("SoldierDialog", Box(54, 26, 692, 378), "barracks", ranks, figures, amount)
+    ui = BuildingLayout(
+        "SoldierDialog", Box(54, 26, 692, 378), "barracks", ranks, figures, amount, bitmap_captions=True
+    )
     ui.heading(None, ranks, "Choose a rank")
     # A rank's card is its soldier's picture, shown at a card's side; what lies on it is placed in the picture's own
     # points, which the card's scale enlarges.
@@ -211,10 +230,10 @@ def barracks():
     ui.sprite("sprFrame", "card_frame_small", middle, side)
     ui.sprite("pTtfNameBG", "hero_name_plate", (side / 2, -17), (110 * to_points, 24 * to_points))
     ui.text("pTtfName", (side / 2, -15), 16 * to_points, bold=True)
-    ui.sprite("sprLock", "icon_lock", (side / 2, side / 2 + 12), 30 * to_points)
+    ui.sprite("sprLock", "icon_lock", (side / 2, side / 2 + 12), 24 * to_points)
     # The level's two lines rise from their place, between the lock and the card's lower edge.
-    ui.bitmap("pBMFontLv", (side / 2, side / 2 - 22), 13 * to_points, width=72 * to_points, anchor=(0.5, 0))
-    card_border(ui, side)
+    ui.bitmap("pBMFontLv", (side / 2, side / 2 - 22), 12 * to_points, width=72 * to_points, anchor=(0.5, 0))
+    card_border(ui, side, z=10000)
     soldier_figures(ui, figures, ("pBMFontCount", "pTtfCount"))
     amount_controls(
         ui,
@@ -228,7 +247,9 @@ def barracks():
 
 def training_ground():
     kinds, figures, amount = Box(58, 50, 338, 336), Box(406, 234, 336, 152), Box(406, 102, 336, 124)
-    ui = BuildingLayout("TrainningGroundDialog", Box(34, 26, 732, 400), "training", kinds, figures, amount)
+    ui = BuildingLayout(
+        "TrainningGroundDialog", Box(34, 26, 732, 400), "training", kinds, figures, amount, bitmap_captions=True
+    )
     ui.scroll_menu("pSoldierMenu", kinds.inset(4, 6), rows=3)
     ui.sprite("sprArrowUp", "arrow_up", kinds.at(0.5, 1))
     ui.sprite("sprArrowDown", "arrow_down", kinds.at(0.5, 0))
@@ -240,7 +261,19 @@ def training_ground():
     ui.nine_slice("pMenuItemBG", "cell", row, z=-3)
     for prefix, shade, x in (("Soldier", "sprShade", 66), ("UpgradeSoldier", "sprUpgradeSoldierShade", 256)):
         ui.sprite(f"spr{prefix}Frame", "item_frame", (x, 66))
-        card(ui, 60, f"spr{prefix}Icon", shade, f"spr{prefix}NameBG", f"pTtf{prefix}Name", "soldier_11", 106)
+        # The grade's frame lies on the row, under the card, so it stands out around the picture.
+        card(
+            ui,
+            60,
+            f"spr{prefix}Icon",
+            shade,
+            f"spr{prefix}NameBG",
+            f"pTtf{prefix}Name",
+            "soldier_11",
+            106,
+            shade_at=(x, 66),
+            shade_side=68,
+        )
     ui.sprite("sprArrow", "arrow_right", (161, 68))
     ui.sprite("sprMenuItemCoinIcon", "icon_coin", (147, 34), 22)
     ui.text("pTtfUpgradePrice", (162, 34), color=VALUE, align="left", bold=True)
@@ -259,7 +292,7 @@ def training_ground():
 
 def garrison():
     wall, change, heroes = Box(40, 176, 388, 228), Box(436, 176, 324, 228), Box(40, 24, 720, 144)
-    ui = BuildingLayout("GarrisonDialog", Box(16, 2, 768, 438), "wall", wall, change, heroes)
+    ui = BuildingLayout("GarrisonDialog", Box(16, 2, 768, 438), "wall", wall, change, heroes, bitmap_captions=True)
     for name, well in (
         ("pBMFontGarrisonHero", wall),
         ("pBMFontChangeDefine", change),
@@ -268,8 +301,9 @@ def garrison():
         ui.heading(name, well)
 
     ui.item("pDefendHeroMenuItem", "card_frame", (102, 316))
-    card(ui, LARGE, "sprDefendHeroIcon", "sprDefendHeroShade", "sprDefendHeroNameBG", "pDefendHeroName", "no_hero")
-    ui.bitmap("pDefendHeroFontLv", (5, LARGE - 12), 16, WHITE_FONT, "left")
+    # Its name's entry is the one that the idle heroes' cards share.
+    card(ui, LARGE, "sprDefendHeroIcon", "sprDefendHeroShade", "sprDefendHeroNameBG", "pTtfHeroName", "no_hero")
+    ui.bitmap("pDefendHeroFontLv", (2, LARGE), 16, WHITE_FONT, "left", anchor=(0, 1))
     soldiers, strength, bar, bonus = Box(162, 244, 252, 124).rows(4)
     ui.figure("icon_soldiers", "pBMFontSoldierCount", "pTtfSoldierCount", soldiers)
     ui.figure("icon_defence", "pBMFontCityDef", "pTtfCityDef", strength)
@@ -293,18 +327,20 @@ def garrison():
     row_arrows(ui, heroes, 93)
     ui.item("pHeroMenuItem", "card_frame_small")
     card(ui, SMALL, "sprHeroIcon", "sprShade", "sprHeroNameBG", "pTtfHeroName", "no_hero")
-    ui.bitmap("pFontHeroLv", (5, SMALL - 11), 15, WHITE_FONT, "left")
+    ui.bitmap("pFontHeroLv", (2, SMALL), 15, WHITE_FONT, "left", anchor=(0, 1))
     card_border(ui, SMALL)
 
 
 def hospital():
     patients, details, prices = Box(78, 196, 644, 140), Box(78, 60, 300, 128), Box(386, 60, 336, 128)
-    ui = BuildingLayout("HospitalDialog", Box(54, 36, 692, 378), "hospital", patients, details, prices)
+    ui = BuildingLayout(
+        "HospitalDialog", Box(54, 36, 692, 378), "hospital", patients, details, prices, painted_banner=True
+    )
     ui.item("pSoldierHospitalMenuItem", "hospital_tab_soldiers", (144, 354))
     ui.item("pHeroHospitalMenuItem", "hospital_tab_heroes", (260, 354))
     row = patients.inset(22, 4)
     ui.scroll_menu("pSoldierMenu", row, columns=5, vertical=False, first=(row.left + 60, 280))
-    card_border(ui, SMALL)
+    card_border(ui, SMALL, z=100)
 
     first, second, _, _ = details.inset(14, 6).rows(4)
     terms = Box(details.left + 14, details.bottom + 6, details.width - 28, 58)
@@ -349,11 +385,12 @@ def card_list():
     row = well.inset(18, 4)
     ui.scroll_menu("pTreasureMenu", row, columns=3, vertical=False, first=(row.left + 58, 273))
     row_arrows(ui, well, 273)
+    # A card is the item frame, with the treasure's icon and grade behind it.
     ui.item("pMenuItem")
-    ui.sprite("sprCard", "card_frame_small")
-    card(ui, SMALL, "sprIcon", "sprShade", "sprNameBG", "pTtfName", "no_skill", 108)
-    ui.bitmap("pBMFontCount", (SMALL - 9, 13), 18, WHITE_FONT, "right")
-    card_border(ui, SMALL)
+    side = frame_picture("item_frame").width
+    card(ui, side, "sprIcon", "sprShade", "sprNameBG", "pTtfName", "no_skill", 108)
+    ui.bitmap("pBMFontCount", (side - 9, 13), 18, WHITE_FONT, "right")
+    card_border(ui, side)
 
 
 for dialog in (tavern, academy, barracks, training_ground, garrison, hospital, card_list):

@@ -6,6 +6,7 @@
 #include "data/ids.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/menu_item.h"
 #include "engine/widgets/particle_emitter.h"
 #include "net/schedule.h"
 #include "platform/user_preferences.h"
@@ -282,11 +283,19 @@ TEST_F(City, TheFunctionPanelWaitsForEveryReplyAndOpensTheHeroesOnWhatItHas) {
     ++opened;
     return Node::create();
   };
+  const engine::Scene* scene = engine::Director::shared().getRunningScene();
+  EXPECT_EQ(scene->getAnchorPoint(), engine::Point(0, 0)) << "the city's scene grows from its corner";
   openFunction("mitFriend");
   EXPECT_TRUE(shows("opens at level 3."));
   EXPECT_EQ(sent("get_friends"), 0u);
   snapshot("city_functions");
   expectNoExtras(find<FunctionLayer>(), "the function panel");
+  std::vector<std::string> order;
+  for (const Node* button : find<FunctionLayer>()->getChildByTag(11)->getChildren()) order.push_back(button->getName());
+  EXPECT_THAT(order,
+              testing::ElementsAre("mitHero", "mitBattle", "mitRankingBattle", "mitBag", "mitMap", "mitInformation",
+                                   "mitEditing", "mitSetting", "mitClose", "mitBuild", "mitFriend", "mitRanking",
+                                   "mitEquipment", "mitAchievement", "mitAskTripodMap", "mitFamousHers"));
 
   // A failed reply of the four still counts: the screen opens on the cached records.
   server->inject("get_player_info", Fault::refuse(kRefusal));
@@ -359,6 +368,11 @@ TEST_F(City, ThePickerRefusesWhatIsTooDearBuiltOrLocked) {
   choose(kArmyFlag);
   snapshot("city_picker_locked");
   EXPECT_TRUE(find<BuildingConstructDialog>());
+  // A locked card's backdrop is greyed; the building on it keeps its colours.
+  const auto* locked = static_cast<const engine::SpriteItem*>(find("pMenuItemSprite", kArmyFlag));
+  constexpr engine::Color3 kDimmed{128, 128, 128};
+  EXPECT_EQ(locked->getNormalImage()->getColor(), kDimmed);
+  EXPECT_EQ(find("pMenuItemSprite", kArmyFlag)->findByName("sprBuildingIcon")->getColor(), engine::kWhite);
 }
 
 TEST_F(City, TheBonusListShowsWhatIsHeld) {

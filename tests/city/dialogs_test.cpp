@@ -5,8 +5,10 @@
 
 #include "data/fight_enums.h"
 #include "data/game_info.h"
+#include "data/soldier_state.h"
 #include "data/uuid_mapping_table.h"
 #include "engine/scene/touch.h"
+#include "engine/widgets/bitmap_label.h"
 #include "engine/widgets/font_label.h"
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/sprite.h"
@@ -182,6 +184,12 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   snapshot("barracks");
   expectOwnPiecesOnly("barracks");
   expectRankCards(SoldierType::Infantry, 2);
+  for (const char* caption : {"pBMFontHp", "pBMFontCount", "pBMFontAddSoldierCount", "pBMFontTotalPrice"}) {
+    EXPECT_TRUE(dynamic_cast<engine::BitmapLabel*>(find(caption))) << caption;
+  }
+  const engine::Node* border = find("pSolderMenuItem", dialog_tag::kFirstRank)->getChildByTag(dialog_tag::kBorder);
+  ASSERT_TRUE(border);
+  EXPECT_EQ(border->getZOrder(), 10000);
   const auto& pieces = find<SoldierDialog>()->getChildren();
   EXPECT_FALSE(std::ranges::any_of(pieces, [](const engine::Node* piece) {
     return dynamic_cast<const ShadeLayer*>(piece);
@@ -214,6 +222,13 @@ TEST_F(Dialogs, SoldiersAreBoughtAndTrained) {
   EXPECT_EQ(textOf("pTtfHp"), "21 » 28");
   snapshot("training_ground");
   expectOwnPiecesOnly("training_ground");
+  // The frames of the grades lie on the row, under the cards.
+  for (const char* shade : {"sprShade", "sprUpgradeSoldierShade"}) {
+    const engine::Node* frame = find(shade);
+    ASSERT_TRUE(frame) << shade;
+    EXPECT_EQ(frame->getParent()->getName(), "sprBG") << shade;
+    EXPECT_EQ(frame->getZOrder(), -1) << shade;
+  }
 }
 
 TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
@@ -263,6 +278,11 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   runFor(6);
   tap("pTreasureMenuItem");
   EXPECT_EQ(textOf("pBMFontCount"), "12");
+  const auto* cardItem = find<UsingTreasureDialog>()->findByName<engine::SpriteItem>("pMenuItem");
+  ASSERT_TRUE(cardItem);
+  EXPECT_EQ(static_cast<engine::Sprite*>(cardItem->getNormalImage())->getFrame(),
+            engine::Sprite::createWithFrameName("u_01_205.png")->getFrame())
+      << "a card is the item frame";
   snapshot("tavern_cards");
   expectOwnPiecesOnly("tavern_cards");
   tap("pConfirmMenuItem");
@@ -278,6 +298,13 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
 TEST_F(Dialogs, TavernRenewsOnceAndGivesUpAfterAFailure) {
   start([](Player& player) { requiredBuilding(player, kTavern).offers.clear(); });
   open(kTavern);
+  // A cell without an offer lies a step further forward; a locked one hides its name plate.
+  for (engine::Node* cell : findAll("pMenuItem")) {
+    EXPECT_EQ(cell->findByName("sprHeroBG")->getZOrder(), -2);
+    const engine::Node* plate = cell->findByName("sprNameBG");
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->isVisible(), cell->findByName("sprLock") == nullptr);
+  }
   tap("pRecruitMenuItem");
   EXPECT_EQ(sent("add_general"), 0u);
   close();
@@ -339,9 +366,11 @@ TEST_F(Dialogs, GarrisonChangesItsDefenderAndReinforces) {
   tap(findAll("pHeroMenuItem").back());
   snapshot("garrison");
   expectOwnPiecesOnly("garrison");
-  record().setCoin(899);
-  expectRefusal("pFirmMenuItem", "commonTips", "notEnoughCoin");
+  EXPECT_TRUE(find("pDefendHeroMenuItem")->findByName("pTtfHeroName")) << "the defender's name";
+  // The coin must exceed the price: all of it is not enough.
   record().setCoin(900);
+  expectRefusal("pFirmMenuItem", "commonTips", "notEnoughCoin");
+  record().setCoin(901);
   tap("pFirmMenuItem");
   EXPECT_EQ(player().defenceDamage, 0);
   EXPECT_FALSE(isEnabled("pFirmMenuItem"));
@@ -370,6 +399,7 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
   EXPECT_EQ(textOf("pSoldierAllCureCoin"), "150");
   snapshot("hospital_soldiers");
   expectOwnPiecesOnly("hospital_soldiers");
+  EXPECT_FALSE(find("sprBGHead")) << "the hospital's title is its panel's";
 
   server->clearRequests();
   skip(3600 * (5 + building(kHospital).level) - 7200 + 5);
@@ -378,6 +408,7 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
   EXPECT_EQ(textOf("pSoldierAllCureCoin"), "90");
 
   tap("pSoldierMenuItem", 11);
+  EXPECT_EQ(find("pSoldierMenuItem", 11)->getChildByTag(dialog_tag::kBorder)->getZOrder(), 100);
   record().setCoin(10);
   expectRefusal("pAllCureMenuItem", "commonTips", "notEnoughCoin");
   tap("pCureMenuItem");
@@ -398,6 +429,27 @@ TEST_F(Dialogs, HospitalTreatsSoldiersAndHeroes) {
 
   show(HospitalDialog::create(engine::make<BuildingState>(), &record()));
   EXPECT_TRUE(showsText("hospitalBuilding", "tip6")) << "a record without lists";
+  close();
+
+  // Treating one group costs what the soldier table asks; the price that the ward shows is the server's.
+  const int medical = GameInfo::sharedInfo()->getSoldierInfo(SoldierType::Cavalry, 4)->getMedicalPrice();
+  ASSERT_GE(medical, 2);
+  auto* group = engine::make<InjureSoldierState>();
+  group->initWithParams(SoldierType::Cavalry, 4, 10, static_cast<int>(server->now()), 3600, 1);
+  const engine::Retained<engine::Dictionary> wounded = engine::Dictionary::create();
+  wounded->set(34, group);
+  auto* ward = engine::make<BuildingState>();
+  ward->set(building_property::kInjureSoldierList, wounded.get());
+  show(HospitalDialog::create(ward, &record()));
+  record().setCoin(10 * medical - 1);
+  expectRefusal("pCureMenuItem", "commonTips", "notEnoughCoin");
+  EXPECT_EQ(textOf("pSoldierCureCoin"), "10");
+  const std::size_t treatments = sent("treat_soldiers");
+  tap("pAllCureMenuItem");
+  EXPECT_EQ(sent("treat_soldiers"), treatments + 1) << "all of them cost the shown 10";
+  // The record holds the list without a reference.
+  close();
+  settle();
 }
 
 TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {
@@ -411,6 +463,18 @@ TEST_F(Dialogs, OwnerSetsOutFromTheArmyFlag) {
   EXPECT_FALSE(isEnabled("buttonTip1"));
   snapshot("army_flag");
   expectOwnPiecesOnly("army_flag");
+  ArmyFlagDialog* flag = find<ArmyFlagDialog>();
+  const engine::Node* caption = flag->getChildByTag(dialog_tag::kFlagState);
+  EXPECT_EQ(caption->getAnchorPoint(), engine::Point(0, 0));
+  EXPECT_EQ(caption->getPosition(), engine::Point(137, 370));
+  const engine::Node* lastPlace = flag->getChildByTag(dialog_tag::kFirstPlace + 2);
+  ASSERT_EQ(lastPlace->getChildrenCount(), 1u) << "the third place is empty";
+  EXPECT_EQ(lastPlace->getChildren().front()->getZOrder(), -1);
+  const auto* spare = dynamic_cast<const engine::Menu*>(flag->getChildByTag(86));
+  ASSERT_TRUE(spare) << "the empty menu";
+  EXPECT_EQ(spare->getZOrder(), 3);
+  EXPECT_EQ(spare->getPosition(), engine::Point(0, 0));
+  EXPECT_EQ(spare->getChildrenCount(), 0u);
   // Its one text of its own is the countdown, tag 32; the places carry the names.
   for (const engine::Node* child : find<ArmyFlagDialog>()->getChildren()) {
     const auto* text = dynamic_cast<const engine::FontLabel*>(child);

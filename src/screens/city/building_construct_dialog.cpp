@@ -141,7 +141,6 @@ void BuildingConstructDialog::addCard(ScrollMenu* list, const BuildingBaseInfo& 
     card->setColor(engine::kGray);
     centered(layout_.caption(card, "pBMFontFull", "tip3", {3}));
   }
-  picture->setColor(card->getColor());
   layout_.add(card, "pBuildingNameBG");
   layout_.label(card, "pBuildingName", kind.getName(), {3});
   if (!border_.cell() && !isLocked(kind)) buildingCallback(card, kind);

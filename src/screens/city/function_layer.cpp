@@ -45,6 +45,8 @@ constexpr int kOpeningSteps[] = {step::kMarketOpenPanel,   step::kFarmOpenPanel,
                                  step::kBarracksOpenPanel, step::kHeroesOpenPanel, step::kCampaignOpenPanel,
                                  step::kHospitalOpenPanel, step::kMapOpenPanel,    step::kAchievementsOpenPanel};
 constexpr float kFoldedScale = 0.01f;
+/// The close button stands among the others, after the settings.
+constexpr std::size_t kClosePlace = 8;
 constexpr int kCampaignBattles = 1;
 
 GameState& server() { return *GameState::shareState(); }
@@ -94,8 +96,12 @@ bool FunctionLayer::init() {
   const Layout layout("FunctionLayerUIConfig.xml", kSection);
   layout.addAll(this, {"scale9SpriteBg", "sprTitle", "sprLine1", "sprLine2", "sprLine3"});
   Menu* menu = layout.menu(this, "menu", {.tag = kTagMenu});
-  for (const Button& button : buttons()) addButton(layout, menu, button);
-  layout.button(menu, "mitClose", {this, &FunctionLayer::menuCloseCallback}, {.tag = kTagClose});
+  const std::vector<Button>& all = buttons();
+  for (std::size_t index = 0; index < all.size(); ++index) {
+    if (index == kClosePlace)
+      layout.button(menu, "mitClose", {this, &FunctionLayer::menuCloseCallback}, {.tag = kTagClose});
+    addButton(layout, menu, all[index]);
+  }
 
   setAnchorPoint({0, 0});
   setPosition(695, 73);

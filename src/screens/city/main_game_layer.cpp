@@ -42,6 +42,9 @@ engine::Scene* MainGameScene::scene(MainGameParams* params) {
   MainGameLayer* city = MainGameLayer::create(params);
   if (!city) return nullptr;
   auto* scene = engine::make<MainGameScene>();
+  const engine::Size window = engine::Director::shared().getWindowSize();
+  scene->setAnchorPoint({0, 0});
+  scene->setScale(window.width / engine::kDesignSize.width, window.height / engine::kDesignSize.height);
   scene->addChild(city);
   return scene;
 }

@@ -57,7 +57,7 @@ void addPlate(Node* place, const std::string& frame, float y, const std::string&
 Sprite* createPlace(const ArmyFlagPlayerInfo* member) {
   Sprite* place = Sprite::createWithFrameName("u_01_23.png");
   const CardFace face = CardFace::of(member ? GameInfo::sharedInfo()->getHeroInfo(member->heroType) : nullptr);
-  put(place, Sprite::createWithFrameName(member ? face.picture : "u_06_00.png"), {}, kCorner, {-2})
+  put(place, Sprite::createWithFrameName(member ? face.picture : "u_06_00.png"), {}, kCorner, {member ? -2 : -1})
       ->setScale(kPortraitScale);
   if (!member) return place;
   centered(addTo(place, Sprite::createWithFrameName(face.shade), {-1}))->setScale(kShadeScale);
@@ -83,11 +83,12 @@ ArmyFlagDialog::ArmyFlagDialog(int ownerId, BuildingState* flag) : flag_(flag), 
   join_ = addAction("buttonTip3", dialog_tag::kJoin);
   recall_ = addAction("buttonTip2", dialog_tag::kRecall);
 
-  stateCaption_ = put(this, engine::BitmapLabel::create("", "font/NewWord1.fnt"), {137, 370}, kMiddle,
+  stateCaption_ = put(this, engine::BitmapLabel::create("", "font/NewWord1.fnt"), {137, 370}, kCorner,
                       {.tag = dialog_tag::kFlagState});
   stateCaption_->setScale(kvo::UIUtilities::fontScale(kTextSize));
   countdown_ = put(this, engine::FontLabel::create("00:00:00", kTextSize), {191, 359}, kCorner,
                    {dialog_z::kValue, dialog_tag::kCountdown});
+  spareMenu_ = addTo(this, engine::Menu::createAtOrigin(), {dialog_z::kMenu, dialog_tag::kSpareMenu});
   addToast({dialog_z::kToast, dialog_tag::kToast});
   addBusyIndicator({dialog_z::kBusy, dialog_tag::kBusy});
 
@@ -125,6 +126,7 @@ void ArmyFlagDialog::setBackGroundGray() {
 bool ArmyFlagDialog::isOwner() const { return ownerId_ == GameState::shareState()->getPlayerId(); }
 
 void ArmyFlagDialog::refreshArmyFlagMenu() {
+  spareMenu_->removeAllChildren();
   const auto listed = flag_->get(building_property::kVecPlayerInfo);
   const ArmyFlagPlayers members = listed ? *listed : ArmyFlagPlayers{};
   bool joined = false;

@@ -45,6 +45,8 @@ class ArmyFlagDialog : public Screen {
   int periodLength_ = 0;
 
   engine::Menu* menu_;
+  /// Holds nothing; it is emptied at each redraw of the places.
+  engine::Menu* spareMenu_;
   engine::MenuItem* start_;
   engine::MenuItem* join_;
   engine::MenuItem* recall_;

@@ -16,10 +16,15 @@ BuildingDialog::BuildingDialog(const std::string& name, const std::string& secti
 }
 
 engine::Sprite* BuildingDialog::addFrame() {
+  engine::Sprite* banner = layout_.sprite(this, "sprBGHead");
+  addPanel();
+  return banner;
+}
+
+void BuildingDialog::addPanel() {
   layout_.addAll(layout_.add(this, "pBG"), {"pBG2", "pBG3", "pBG4"});
   layout_.button(menu_, "pCancelMenuItem", {this, &BuildingDialog::menuCallback},
                  {dialog_z::kItem, dialog_tag::kCancel});
-  return layout_.sprite(this, "sprBGHead");
 }
 
 engine::MenuItem* BuildingDialog::addButton(const std::string& name, const std::string& caption, const std::string& key,

@@ -15,8 +15,10 @@ class BuildingDialog : public CityDialog {
   /// `name` is the layout's, and `section` holds the dialog's texts.
   BuildingDialog(const std::string& name, const std::string& section, Backdrop backdrop);
 
-  /// The panel with its three wells and the close button. Answers the title banner.
+  /// The title banner, then the panel. Answers the banner.
   engine::Sprite* addFrame();
+  /// The panel with its three wells and the close button.
+  void addPanel();
   engine::MenuItem* addButton(const std::string& name, const std::string& caption, const std::string& key, int tag);
   /// A caption with the language text `key`, and the empty value label that it answers.
   engine::Label* addValue(const std::string& caption, const std::string& key, const std::string& value, int tag);

@@ -30,8 +30,9 @@ CardFace CardFace::shortened() const {
   return {picture, shade, kvo::UIUtilities::getProperString(name, kNarrowPlateWidth), color};
 }
 
-engine::Sprite* CardFace::addTo(engine::Node* cell, const Layout& layout, const CardEntries& entries) const {
-  layout.icon(cell, entries.shade, shade, {-1});
+engine::Sprite* CardFace::addTo(engine::Node* cell, const Layout& layout, const CardEntries& entries,
+                                engine::Node* shadeHolder) const {
+  layout.icon(shadeHolder ? shadeHolder : cell, entries.shade, shade, {-1});
   layout.add(cell, entries.plate);
   layout.label(cell, entries.name, name, {1})->setColor(color);
   return layout.icon(cell, entries.icon, picture, {-2});

@@ -29,8 +29,9 @@ struct CardFace {
 
   /// With the name cut to what a narrow plate holds.
   CardFace shortened() const;
-  /// Answers the picture's sprite.
-  engine::Sprite* addTo(engine::Node* cell, const Layout& layout, const CardEntries& entries) const;
+  /// Answers the picture's sprite. The frame of the grade goes on `shadeHolder` when one is given, behind the cell.
+  engine::Sprite* addTo(engine::Node* cell, const Layout& layout, const CardEntries& entries,
+                        engine::Node* shadeHolder = nullptr) const;
 
   std::string picture = "u_01_287.png";
   std::string shade = "u_01_287.png";

@@ -77,6 +77,7 @@ enum : int {
   kUseCard = 81,
   kCardRow = 83,
   kBagUse = 84,
+  kSpareMenu = 86,
   kStartConquest = 87,
   kJoin = 88,
   kHeroPicker = 89,

@@ -19,6 +19,14 @@ constexpr const char* kSection = "palaceBuilding";
 std::string soldiersOf(const HeroState& hero) { return ratioText(hero.getSoldierCount(), hero.getSoldierCountMax()); }
 std::string levelOf(const HeroState& hero) { return "Lv" + std::to_string(hero.getLv()); }
 
+/// The defender's card and the idle heroes' share the name's entry; each card holds its plate at its own height.
+void placeNamePlate(engine::Node* card, const char* plate, float plateY) {
+  const float middle = card->getContentSize().width / 2;
+  for (auto [name, y] : {std::pair{plate, plateY}, std::pair{"pTtfHeroName", plateY + 2}}) {
+    if (engine::Node* node = card->findByName(name)) node->setPosition({middle, y});
+  }
+}
+
 }  // namespace
 
 GarrisonDialog::GarrisonDialog(int palaceId, engine::Dictionary* heroes, PlayerState* player, CityDefence defence)
@@ -80,10 +88,12 @@ void GarrisonDialog::refreshHeroMenu() {
 
 void GarrisonDialog::addDefender(HeroState* hero) {
   defender_ = hero;
-  auto* item = layout_.item(menu_, "pDefendHeroMenuItem", {}, {dialog_z::kItem, dialog_tag::kDefender});
+  auto* item = layout_.item(menu_, "pDefendHeroMenuItem", {this, &GarrisonDialog::heroCallback},
+                            {dialog_z::kItem, dialog_tag::kDefender});
   item->setEnabled(false);
   CardFace::of(hero).addTo(item, layout_,
-                           {"sprDefendHeroIcon", "sprDefendHeroShade", "sprDefendHeroNameBG", "pDefendHeroName"});
+                           {"sprDefendHeroIcon", "sprDefendHeroShade", "sprDefendHeroNameBG", "pTtfHeroName"});
+  placeNamePlate(item, "sprDefendHeroNameBG", -18);
   layout_.label(item, "pDefendHeroFontLv", levelOf(*hero));
 }
 
@@ -91,6 +101,7 @@ void GarrisonDialog::addIdleHero(HeroState* hero) {
   auto* item =
       layout_.button(list_, "pHeroMenuItem", {this, &GarrisonDialog::heroCallback}, {dialog_z::kItem, hero->getUuid()});
   CardFace::of(hero).addTo(item, layout_, {"sprHeroIcon", "sprShade", "sprHeroNameBG", "pTtfHeroName"});
+  placeNamePlate(item, "sprHeroNameBG", -15);
   layout_.label(item, "pFontHeroLv", levelOf(*hero));
   if (candidate_) return;
   candidate_ = hero;
@@ -132,7 +143,7 @@ void GarrisonDialog::refreshCityDefence() {
 void GarrisonDialog::onButton(int tag) {
   GameState* state = GameState::shareState();
   if (tag == dialog_tag::kReinforce) {
-    if (player_->getCoin() < defence_.neededCoin) return showTip("commonTips", "notEnoughCoin");
+    if (player_->getCoin() <= defence_.neededCoin) return showTip("commonTips", "notEnoughCoin");
     awaitReply(state->doReinforceCityDefence(this, &GarrisonDialog::reinforceCityDefence));
   } else if (candidate_ && candidate_->getState() == hero_state::kFree) {
     awaitReply(state->doSetBuildingHero(state->getPlayerId(), palaceId_, candidate_->getUuid(), this,

@@ -16,7 +16,8 @@ HospitalDialog::HospitalDialog(BuildingState* hospital, PlayerState* player)
   HospitalDialogViewState::shareViewState()->setBuildingState(hospital);
   HospitalDialogViewState::shareViewState()->setPlayerState(player);
 
-  addFrame();
+  // Its title is painted on its panel.
+  addPanel();
   const engine::MenuCallback pressed{this, &HospitalDialog::menuCallback};
   tabs_ = {layout_.button(menu_, "pSoldierHospitalMenuItem", pressed, {dialog_z::kItem, dialog_tag::kSoldierTab}),
            layout_.button(menu_, "pHeroHospitalMenuItem", pressed, {dialog_z::kItem, dialog_tag::kHeroTab})};

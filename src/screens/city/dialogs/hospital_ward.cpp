@@ -58,6 +58,7 @@ void HospitalWard::refreshList() {
 void HospitalWard::select(engine::Node* item) {
   border_.moveTo(item);
   showNumber(price_, item ? priceOf(item->getTag()) : 0);
+  // The hint tells of an empty ward; over a row of patients it would hide them.
   hint_->setVisible(list_->getChildren().empty());
   changeSoldierInfo();
 }
@@ -72,7 +73,7 @@ long long HospitalWard::priceOf(int id) const {
 
 void HospitalWard::menuCallback(engine::Object* button) {
   if (selectedId() == 0) return;
-  if (tagOf(button) == dialog_tag::kTreat) return treat({selectedId()}, priceOf(selectedId()));
+  if (tagOf(button) == dialog_tag::kTreat) return treat({selectedId()}, costOfOne(selectedId()));
   treat(allIds(), priceOf(kEveryone));
 }
 

@@ -54,14 +54,16 @@ class HospitalWard : public CityDialog {
   virtual void treat(const std::vector<int>& ids, long long price) = 0;
   /// What a tap on a patient calls, which selects him.
   virtual engine::MenuCallback patientCallback() = 0;
+  /// The coin that treating one patient asks for; the price shown unless the ward reckons otherwise.
+  virtual long long costOfOne(int id) const { return priceOf(id); }
+  /// Of one patient, or of all for 0.
+  long long priceOf(int id) const;
 
   engine::Retained<HospitalDialogViewState> viewState_;
   const Layout& layout_;
 
  private:
   void menuCallback(engine::Object* button);
-  /// Of one patient, or of all for 0.
-  long long priceOf(int id) const;
 
   Entries entries_;
   SelectionBorder border_;

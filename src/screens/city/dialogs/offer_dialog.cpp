@@ -47,11 +47,10 @@ engine::MenuItem* OfferDialog::addCell(engine::Menu* menu, const Grid& grid, int
 void OfferDialog::closeCell(engine::MenuItem* cell, int index, const std::string& plateEntry,
                             const std::string& levelEntry, const std::string& beforeKey, const std::string& afterKey) {
   cell->setEnabled(false);
+  engine::Sprite* plate = layout_.sprite(cell, plateEntry);
   const int gridCount = building_->getExtraNumberByInfo("gridCount");
-  if (index < gridCount) {
-    layout_.sprite(cell, plateEntry);
-    return;
-  }
+  if (index < gridCount) return;
+  plate->setVisible(false);
   const int level = offerUnlockLevel(building_->getId(), gridCount, index + 1);
   layout_.label(cell, levelEntry, layout_.text(beforeKey) + std::to_string(level) + layout_.text(afterKey), {1});
   layout_.sprite(cell, "sprLock");

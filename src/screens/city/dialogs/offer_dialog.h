@@ -23,8 +23,9 @@ class OfferDialog : public BuildingDialog {
   /// Captions the refresh button: free while any free refresh is left, else with its price.
   void showRefreshTerms(int freeRefreshes);
   engine::MenuItem* addCell(engine::Menu* menu, const Grid& grid, int index, engine::MenuCallback callback);
-  /// Disables a cell without an offer. When the building has yet to open it, it gets a lock and the label `levelEntry`,
-  /// which names that level between two language texts; else it gets the empty name plate `plateEntry`.
+  /// Disables a cell without an offer, which gets the empty name plate `plateEntry`. When the building has yet to open
+  /// it, the plate is hidden, and the cell gets a lock and the label `levelEntry`, which names that level between two
+  /// language texts.
   void closeCell(engine::MenuItem* cell, int index, const std::string& plateEntry, const std::string& levelEntry,
                  const std::string& beforeKey, const std::string& afterKey);
   /// Asks the question with the language text `key` of the section, until either button.

@@ -69,6 +69,14 @@ void SoldierHospitalLayer::changeSoldierInfo() {
 
 std::vector<int> SoldierHospitalLayer::allIds() const { return wounded()->keys(); }
 
+// The soldier table's price, where the list shows the server's.
+long long SoldierHospitalLayer::costOfOne(int code) const {
+  const auto* group = wounded() ? wounded()->get<InjureSoldierState>(code) : nullptr;
+  if (!group) return 0;
+  const SoldierInfo* soldier = GameInfo::sharedInfo()->getSoldierInfo(group->getType(), group->getRank());
+  return static_cast<long long>(group->getCount()) * orEmpty(soldier, &SoldierInfo::getMedicalPrice);
+}
+
 void SoldierHospitalLayer::treat(const std::vector<int>& codes, long long price) {
   if (viewState_->getPlayerState()->getCoin() < price) return showTip("commonTips", "notEnoughCoin");
   awaitReply(GameState::shareState()->doTreatSoldiers(hospital().getUuid(), codes, this,

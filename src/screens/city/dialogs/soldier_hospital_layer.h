@@ -19,6 +19,7 @@ class SoldierHospitalLayer : public HospitalWard {
   void changeSoldierInfo() override;
   std::vector<int> allIds() const override;
   void treat(const std::vector<int>& codes, long long price) override;
+  long long costOfOne(int code) const override;
   engine::MenuCallback patientCallback() override;
   void refreshSoldierMenu();
   void injuredSoldierCallbcak(engine::Object* item);

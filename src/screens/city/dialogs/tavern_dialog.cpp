@@ -24,6 +24,8 @@ constexpr int kAvailable = 1;
 constexpr int kPreciousRarity = 4;
 constexpr float kPictureScale = 0.43f;
 constexpr int kPictureZ = 6;
+// The well of a cell: behind the hero's picture, or one step nearer in a cell without an offer.
+constexpr int kOfferedCellZ = -3, kEmptyCellZ = -2;
 /// The server's clock may be a moment behind, and then renews nothing yet.
 constexpr float kSecondsBetweenRenewals = 1;
 
@@ -71,11 +73,12 @@ void TavernDialog::refreshTavernHeroMenu() {
   const TavernOffers offered = offers();
   for (int index = 0; index < kCellCount; ++index) {
     auto* cell = addCell(grid_, {{115, 276}, {107, 133}}, index, {this, &TavernDialog::tavernHeroCallback});
-    layout_.sprite(cell, "sprHeroBG", {-3});
     if (index >= std::ssize(offered)) {
+      layout_.sprite(cell, "sprHeroBG", {kEmptyCellZ});
       closeCell(cell, index, "sprNameBG", "pBMFontLimitLv", "tip8", "tip9");
       continue;
     }
+    layout_.sprite(cell, "sprHeroBG", {kOfferedCellZ});
     const auto [heroId, availability] = offered[index];
     const HeroInfo* hero = GameInfo::sharedInfo()->getHeroInfo(heroId);
     cell->setTag(heroId);

@@ -63,10 +63,11 @@ engine::Sprite* TrainningGroundDialog::createSprite(int code) const {
   layout_.add(row, "pMenuItemBG");
   CardFace::of(soldierOf(code))
       .addTo(layout_.sprite(row, "sprSoldierFrame"), layout_,
-             {"sprSoldierIcon", "sprShade", "sprSoldierNameBG", "pTtfSoldierName"});
+             {"sprSoldierIcon", "sprShade", "sprSoldierNameBG", "pTtfSoldierName"}, row);
   CardFace::of(soldierOf(code + 1))
       .addTo(layout_.sprite(row, "sprUpgradeSoldierFrame"), layout_,
-             {"sprUpgradeSoldierIcon", "sprUpgradeSoldierShade", "sprUpgradeSoldierNameBG", "pTtfUpgradeSoldierName"});
+             {"sprUpgradeSoldierIcon", "sprUpgradeSoldierShade", "sprUpgradeSoldierNameBG", "pTtfUpgradeSoldierName"},
+             row);
   layout_.addAll(row, {"sprArrow", "sprMenuItemCoinIcon"});
   layout_.label(row, "pTtfUpgradePrice", std::to_string(figureOf(code, &SoldierInfo::getTrainingPrice)));
   return row;

@@ -30,7 +30,7 @@ std::vector<TreasureState*> UsingTreasureDialog::cardsAmong(const engine::Dictio
 }
 
 engine::Sprite* UsingTreasureDialog::createSprite(const TreasureState* treasure) const {
-  engine::Sprite* picture = layout_.sprite(nullptr, "sprCard");
+  engine::Sprite* picture = engine::Sprite::createWithFrameName("u_01_205.png");
   const CardFace face = CardFace::of(treasure->getInfo());
   layout_.icon(picture, "sprIcon", face.picture, {-2});
   layout_.icon(picture, "sprShade", face.shade, {-1});

@@ -12,7 +12,9 @@ namespace tolvar {
 class UsingTreasureDialog : public BuildingDialog {
  public:
   UsingTreasureDialog(engine::Dictionary* treasures, bool forAcademy);
-  static UsingTreasureDialog* create(engine::Dictionary* treasures, bool forAcademy) {
+  /// The third dictionary, which the tavern hands over, goes unused.
+  static UsingTreasureDialog* create(engine::Dictionary* treasures, bool forAcademy,
+                                     engine::Dictionary* /*extra*/ = nullptr) {
     return engine::make<UsingTreasureDialog>(treasures, forAcademy);
   }
 

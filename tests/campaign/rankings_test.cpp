@@ -117,6 +117,12 @@ TEST_F(Rankings, FamousHeroesPageFromOneAndBefriendTheChosenOwner) {
   const engine::Node* slots = find("pWeaponMenuItem")->getParent();
   EXPECT_EQ(std::tuple(menu->getName(), menu->getTag(), menu->getZOrder()), std::tuple("pMenu", 9, 1));
   EXPECT_EQ(std::tuple(slots->getName(), slots->getTag(), slots->getZOrder()), std::tuple("pHeroEquipmentMenu", 6, 10));
+  // The two pop-ups open as their layout has them, which is closed.
+  const Layout layout("FamousHeroLayerUIConfig.xml");
+  for (const auto& [name, tag] : {std::pair("pEquipmentInfoBG", 19), {"pSkillsInfoBG", 22}}) {
+    EXPECT_FALSE(screen->getChildByTag(tag)->isVisible()) << name;
+    EXPECT_EQ(screen->getChildByTag(tag)->isVisible(), layout.add(nullptr, name)->isVisible()) << name;
+  }
   EXPECT_EQ(lastField("get_general_rank", "page"), "1");
   scrollDown(kHeroList);
   scrollDown(kHeroList);

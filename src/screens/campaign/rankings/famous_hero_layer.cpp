@@ -134,11 +134,10 @@ bool FamousHeroLayer::init(engine::Dictionary* heroes, engine::Dictionary* ownHe
   layout.sprite(popup, "sprEquipNameBG");
   layout.label(popup, "pTtfHeroEquipName", {}, {.tag = kEquipmentNameTag});
   layout.label(popup, "pTtfHeroEquipInfo", {}, {.tag = kEquipmentInfoTag});
-  popup->setVisible(false);
   Node* shade = addTo(this, ShadeLayer::create(), {kPopupShadeZ, kPopupShadeTag});
   shade->setContentSize(engine::kDesignSize);
   shade->setVisible(false);
-  layout.add(this, "pSkillsInfoBG", {kPopupZ, kSkillsPopupTag})->setVisible(false);
+  layout.add(this, "pSkillsInfoBG", {kPopupZ, kSkillsPopupTag});
 
   addBusyIndicator({13, kBusyTag});
   addToast({12, kToastTag});

@@ -109,6 +109,9 @@ TEST_F(Equipment, PutsOnStrengthensAndShiftsAHelm) {
   constexpr int expected = 2;
   EXPECT_EQ(shift->shiftLv(), expected);
   EXPECT_EQ(textOf("pBMFontShiftLv"), languageText("EquipmentShiftLayer", "shiftLv") + std::to_string(expected));
+  // A list that cannot move keeps the arrows as the dialog was built: the left one shown, the right one hidden.
+  EXPECT_TRUE(shift->findByName("sprArrowLeft")->isVisible());
+  EXPECT_FALSE(shift->findByName("sprArrowRight")->isVisible());
   snapshot("equipment_shift");
   EXPECT_FALSE(find("TitleBMF") || find("sprTitleRibbon")) << "the dialog has no title";
   tap("pShiftMenuItem");

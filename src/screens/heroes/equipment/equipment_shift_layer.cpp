@@ -5,7 +5,6 @@
 #include "data/language_mgr.h"
 #include "data/rules/item_rules.h"
 #include "net/game_state.h"
-#include "screens/common/kit/scroll_arrows.h"
 #include "screens/heroes/equipment/equip_layer.h"
 #include "screens/heroes/equipment/equipment_list.h"
 #include "ui/widgets/scroll_menu.h"
@@ -80,7 +79,9 @@ bool EquipmentShiftLayer::init(EquipmentState* destination, engine::Dictionary* 
   uiConfig.add(stoneFrame, "sprShiftStoneBG", {-1});
 
   list_ = uiConfig.scrollMenu(this, "pBagEquipmentMenu", {3, kTagList});
-  ScrollArrows::attach(list_, uiConfig.add(this, "sprArrowLeft", {4}), uiConfig.add(this, "sprArrowRight", {4}));
+  leftArrow_ = uiConfig.add(this, "sprArrowLeft", {4});
+  rightArrow_ = uiConfig.add(this, "sprArrowRight", {4});
+  rightArrow_->setVisible(list_->isMoveMenu());
   uiConfig.label(this, "pTtfTip1", languageText("EquipmentStrengthenLayer", "tip2"));
   uiConfig.label(this, "pTtfTip2", languageText("EquipmentStrengthenLayer", "tip3"));
   addBusyIndicator({100, kTagBusy});
@@ -138,6 +139,14 @@ void EquipmentShiftLayer::menuShiftCallback() {
 void EquipmentShiftLayer::getEquipInheritLevelCallback(int code) {
   errorCode_ = code;
   postReply(code, kShiftDone);
+}
+
+// Only a list that can move sets its arrows; one that cannot keeps them as they were built.
+void EquipmentShiftLayer::update(float dt) {
+  Screen::update(dt);
+  if (!list_->isMoveMenu()) return;
+  leftArrow_->setVisible(list_->getmenuPos() != ScrollMenu::kAtStart);
+  rightArrow_->setVisible(list_->getmenuPos() != ScrollMenu::kAtEnd);
 }
 
 void EquipmentShiftLayer::handleUpdate(int code) {

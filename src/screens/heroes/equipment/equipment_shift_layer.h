@@ -26,6 +26,8 @@ class EquipmentShiftLayer : public Screen {
 
   EquipmentState* sourceEquipment() const { return sourceEquipment_; }
 
+  void update(float dt) override;
+
  protected:
   void handleUpdate(int code) override;
   void handleFailure(int result) override;
@@ -45,6 +47,8 @@ class EquipmentShiftLayer : public Screen {
   int heroId_ = 0;
   bool hasShiftStone = false;
   ScrollMenu* list_ = nullptr;
+  engine::Node* leftArrow_ = nullptr;
+  engine::Node* rightArrow_ = nullptr;
   engine::MenuItem* shiftButton_ = nullptr;
   engine::Node* sourceFrame_ = nullptr;
 };

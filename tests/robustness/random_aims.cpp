@@ -331,6 +331,7 @@ void RandomPlayer::pursueAim() {
         if (row >= static_cast<int>(list->getChildrenCount())) break;
         list->setPositionByMenuItemIndex(row);
         journey_.runFrames(1);
+        readNotices();
         journey_.tap(list->getMenuItemByIndex(row));
       }
       if (!journey_.find("pReplyMenuItem")) break;

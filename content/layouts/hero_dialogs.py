@@ -1,7 +1,18 @@
 """A hero's history, training, promotion and skill learning, the two spirit purchases, and the hero picker."""
 
+from baker import registry
 from baker.layout import *
+from content.art.shared.faces import well_face
 from content.layouts.heroes import ATTRIBUTE_SIGNS, skill_slots
+
+# The module of the signs that the wells copy.
+import content.art.shared.icons  # noqa: F401, E402  isort:skip
+
+SIGN_SIDE = 22
+
+
+def sign_picture(name):
+    return registry.frames[registry.frame_name(name)].value.picture
 
 
 def framed(ui, names, box, title="", label=True):
@@ -28,9 +39,12 @@ def training():
     ui.bitmap("GeneralHeartLabel", (358, 368), 20, align="right")
     ui.button("misGeneralHeartIncreaseMenuItem", (424, 368), "GeneralIncreaseHeartBMF", "wood", "small")
 
-    well = ui.inner("scale9SpriteBgInside", Box(154, 54, 492, 288)).box
+    well = Box(154, 54, 492, 288)
+    # The well carries the spirit sign before each row's price.
+    face = well_face(well)
     for (name, sign), row in zip(ATTRIBUTE_SIGNS.items(), well.inset(8).rows(5, gap=5)):
         y = row.centre[1]
+        face.add((478, y), sign_picture("sign_spirit").resized(SIGN_SIDE, SIGN_SIDE), (SIGN_SIDE, SIGN_SIDE))
         ui.text(f"{name}NameLabel", (176, y), 19, align="left")
         ui.text(f"{name}NumLabel", (368, y), 19, VALUE, align="right")
         ui.text(f"{name}ArrowLabel", (384, y), 19, MUTED)
@@ -38,6 +52,7 @@ def training():
         ui.text(f"{name}NextStepNeedSpiritLabel", (492, y), 18, VALUE, align="left")
         caption = "SPBIncreaseMF" if name == "SP" else f"{name}IncreaseBMF"
         ui.button(f"mis{name}IncreaseMenuItem", (588, y), caption, size="small")
+    ui.nine_slice("scale9SpriteBgInside", face.declare("png/HeroDialogLayer_training_well.png"), well)
 
 
 def purchase(ui, ware, name_key, unit_price):

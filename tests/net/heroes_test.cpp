@@ -2,6 +2,7 @@
 
 #include "data/hero_state.h"
 #include "data/player_state.h"
+#include "engine/base/log.h"
 #include "tests/net/gateway_fixture.h"
 
 namespace tolvar::test {
@@ -158,6 +159,29 @@ TEST_F(HeroRequests, UsingAnItemRefillsTheBagAndSortsTheGains) {
   EXPECT_EQ(dump(std::get<12>(gain)) + dump(std::get<15>(gain)), "[411001 411002][5 6]");
   EXPECT_EQ(dump(std::get<13>(gain)) + dump(std::get<16>(gain)), "[421001][1]");
   EXPECT_EQ(dump(std::get<14>(gain)) + dump(std::get<17>(gain)), "nullnull");
+}
+
+TEST_F(HeroRequests, SomeWorkersLogTheirNameAroundTheExchange) {
+  std::string log;
+  engine::setLogSink([&](engine::LogPriority, std::string_view, std::string_view line) {
+    if (line.find("Impl") != std::string_view::npos) (log += line) += "\n";
+  });
+  const std::vector<int> cells(9, 0);
+  run("", &GameState::doLoadInfoPlayerHeroList);
+  run("", &GameState::doGetFriendHeroList, 8);
+  run("", &GameState::doLoadInfoPlayerPhalanx);
+  run("", &GameState::doAddPhalanx, 1, cells, cells);
+  run("", &GameState::doGetBookGenerals);
+  run("", &GameState::doGetOccupyInfo, kLocalPlayer);
+  run("", &GameState::doPurchaseSoul, kLocalPlayer, 1);
+  engine::setLogSink({});
+  EXPECT_EQ(log,
+            "doLoadInfoPlayerHeroListImpl - begin\ndoLoadInfoPlayerHeroListImpl - end\n"
+            "doLoadInfoPlayerPhalanxImpl begin\ndoLoadInfoPlayerPhalanxImpl end\n"
+            "doAddPhalanxImpl begin\ndoAddPhalanxImpl end\n"
+            "doGetBookGeneralsImpl begin\ndoGetBookGeneralsImpl end\n"
+            "doGetOccupyInfoImpl - begin\ndoGetOccupyInfoImpl - end\n"
+            "doPurchaseSoulImpl begin\ndoPurchaseSoulImpl end\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/hero_state.h"
 
 #include "data/game_info.h"
+#include "data/saturated.h"
 
 namespace tolvar {
 
@@ -55,10 +56,13 @@ int HeroState::getHpMax() const {
   return hpMaxOverride_ > 0 ? hpMaxOverride_ : rules::heroHpMax(getTotalVit(), lv_, equipmentHp_);
 }
 
-int HeroState::baseAtRate(int perMille) const { return getHeroTotalTotalAttribute() * perMille / 1000; }
+// The products are worked out in double, exact for every pair of ints, so that a table's absurd rate cannot wrap them.
+int HeroState::baseAtRate(int perMille) const {
+  return saturated(1.0 * getHeroTotalTotalAttribute() * perMille / 1000);
+}
 
 float HeroState::growthAtRate(int perMille) const {
-  return static_cast<float>(getHeroGrowthAttribute() * perMille) / 1000.0f;
+  return static_cast<float>(1.0 * getHeroGrowthAttribute() * perMille) / 1000.0f;
 }
 
 const HeroInfo* HeroState::getInfo() const { return GameInfo::sharedInfo()->getHeroInfo(id_); }

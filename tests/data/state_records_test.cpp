@@ -156,6 +156,14 @@ TEST_F(StateRecords, DerivedValuesOfAbsurdNumbersStopAtTheLimitOfInt) {
               testing::Each(n));
   player.setLv(-n);
   EXPECT_EQ(player.getNextExp(), std::numeric_limits<int>::min());
+
+  // A rate read from a table may be as absurd: the product with the quality's figures must not wrap.
+  write("HeroInfo", "[8]|intelligence_rate=2147483647|psy_rate=-2147483648");
+  GameInfo::purgeSharedInfo();
+  hero.setId(8);
+  EXPECT_EQ(hero.getBaseInt(), 472446402);  // 220 x rate / 1000
+  EXPECT_EQ(hero.getBaseVit(), -472446402);
+  EXPECT_FLOAT_EQ(hero.getIntGrowth(), 25769803.764F);  // 12 x rate / 1000
 }
 
 TEST_F(StateRecords, AnIdThatTheTablesLackGivesEmptyValues) {

@@ -136,7 +136,7 @@ TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
        {.channels = 2, .packets = static_cast<int>(kCheckedSoundSamples / 2 / RepeatedSound::kFramesPerPacket + 2)},
        "is a sound longer than the start checks"},
       {"eight channels at 48 kHz", kEffect, {.channels = 8, .statedRate = 48'000, .packets = 100}, ""},
-      {"twenty minutes of stereo music", kMusic, {.channels = 2, .packets = packetsFor(20 * 60)}, ""},
+      {"twenty minutes of stereo music", kMusic, {.channels = 2, .packets = packetsFor(20L * 60)}, ""},
       {"a stereo effect as long as an effect may be",
        kEffect,
        {.channels = 2, .packets = packetsFor(engine::Sound::kLongestEffectSeconds) - 2},
@@ -145,7 +145,7 @@ TEST(DownloadCheck, SetsAsideASoundThatCostsMoreThanTheGamePlays) {
        kEffect,
        {.channels = 2, .packets = packetsFor(engine::Sound::kLongestEffectSeconds) + 2},
        longEffect},
-      {"twenty minutes of stereo as an effect", kEffect, {.channels = 2, .packets = packetsFor(20 * 60)}, longEffect},
+      {"twenty minutes of stereo as an effect", kEffect, {.channels = 2, .packets = packetsFor(20L * 60)}, longEffect},
   };
   for (const auto& [what, name, sound, fault] : cases) {
     const std::string bytes = repeatedSound(sound);

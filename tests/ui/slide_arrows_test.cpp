@@ -1,6 +1,7 @@
 // The arrows beside the screens' slide lists, as each screen sets them at opening and as the list's reports move them.
+#include <algorithm>
 #include <array>
-#include <ranges>
+#include <span>
 
 #include "engine/base/boxed.h"
 #include "sandbox/rules/bag.h"
@@ -94,7 +95,8 @@ class ArrowsOfScreens : public HeroJourney, public testing::WithParamInterface<R
     signIn(sandbox::Stage::Graduate, [kinds](sandbox::Player& player) {
       player.soldiers.clear();
       constexpr std::array kCodes{11, 12, 13, 21, 22, 23, 31, 32};
-      for (const int code : kCodes | std::views::take(kinds)) player.soldiers[code] = 100;
+      for (const int code : std::span(kCodes).first(std::min<std::size_t>(kinds, kCodes.size())))
+        player.soldiers[code] = 100;
     });
     openHeroes();
     tap("misSoldierPhalanx11MenuItem");

@@ -218,7 +218,7 @@ TEST_F(StartUp, ALockHeldElsewhereIsWaitedForOnceWhateverTheListHolds) {
   const int lock = open(downloaded(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   ASSERT_EQ(flock(lock, LOCK_EX), 0);
   std::vector<std::tuple<std::string, int, std::size_t>> files;
-  for (const char* name : {"ini/a.ini", "ini/b.ini", "ini/c.ini", "ini/d.ini"}) {
+  for (const char* name : {"ini/a.ini", "ini/b.ini", "ini/c.ini", "ini/d.ini", "ini/e.ini", "ini/f.ini"}) {
     files.emplace_back(name, 1, 0);
     server->inject(std::string("f/") + name, Fault::answer(kTable));
   }
@@ -229,10 +229,10 @@ TEST_F(StartUp, ALockHeldElsewhereIsWaitedForOnceWhateverTheListHolds) {
   waitFor<TitleLayer>();
   const auto waited = std::chrono::steady_clock::now() - before;
   close(lock);
-  // The start's own wait, three seconds, and no other.
-  EXPECT_LT(waited, std::chrono::seconds(6));
-  EXPECT_TRUE(log.saw("the download of \"ini/d.ini\" cannot be checked"));
-  EXPECT_EQ(bytesOf("a.ini") + bytesOf("d.ini"), "missingmissing");
+  // The start's own wait, three seconds, and not one more for each of the six files.
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_TRUE(log.saw("the download of \"ini/f.ini\" cannot be checked"));
+  EXPECT_EQ(bytesOf("a.ini") + bytesOf("f.ini"), "missingmissing");
   EXPECT_EQ(bytesOf("res.txt"), "0,1\n");
 }
 

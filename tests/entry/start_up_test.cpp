@@ -211,6 +211,31 @@ TEST_F(StartUp, ALockHeldElsewhereHoldsTheStartUpOnlyAWhile) {
   EXPECT_FALSE(fs::exists(downloaded("set-aside")));
 }
 
+// With the lock held elsewhere for the whole start, a list of several files waits for it once: the downloads that
+// follow are refused at once rather than each holding the title's frames for the whole wait.
+TEST_F(StartUp, ALockHeldElsewhereIsWaitedForOnceWhateverTheListHolds) {
+  engine::files::writeAtomically(downloaded("res.txt"), "0,1\n");
+  const int lock = open(downloaded(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  std::vector<std::tuple<std::string, int, std::size_t>> files;
+  for (const char* name : {"ini/a.ini", "ini/b.ini", "ini/c.ini", "ini/d.ini", "ini/e.ini", "ini/f.ini"}) {
+    files.emplace_back(name, 1, 0);
+    server->inject(std::string("f/") + name, Fault::answer(kTable));
+  }
+  server->inject("update", Fault::answer(R"({"ver":12,"url":"http://127.0.0.1/f","list":")" + listOf(files) + R"("})"));
+  log.allow("another check holds the downloads folder");
+  const auto before = std::chrono::steady_clock::now();
+  launch();
+  waitFor<TitleLayer>();
+  const auto waited = std::chrono::steady_clock::now() - before;
+  close(lock);
+  // The start's own wait, three seconds, and not one more for each of the six files.
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_TRUE(log.saw("the download of \"ini/f.ini\" cannot be checked"));
+  EXPECT_EQ(bytesOf("a.ini") + bytesOf("f.ini"), "missingmissing");
+  EXPECT_EQ(bytesOf("res.txt"), "0,1\n");
+}
+
 TEST_F(StartUp, AFailedDownloadEndsTheGameAndKeepsTheOldFile) {
   std::string message;
   engine::setMessageBoxHandler(

@@ -61,6 +61,9 @@ constexpr char kHeldElsewhere[] = "another check holds the downloads folder past
 /// holds the lock longer (a stopped game, any process) must not stop the start.
 std::atomic<std::chrono::milliseconds::rep> lockWait{std::chrono::milliseconds(std::chrono::seconds(3)).count()};
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
+/// Set once a wait ran out, until the lock is taken again: whatever held it so long is not waited for a second time, as
+/// every download of a list would hold the title's frames for the whole wait.
+std::atomic<bool> waitRanOut{false};
 
 /// The folder's lock, waited for within lockWait. Without a lock file (a folder that cannot hold one) the check goes on
 /// alone.
@@ -68,7 +71,8 @@ class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder)
       : file_(engine::files::openPlainFile((folder / kLockFile).string(), O_RDWR | O_CREAT)) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait.load());
+    const auto wait = waitRanOut ? std::chrono::milliseconds(0) : std::chrono::milliseconds(lockWait.load());
+    const auto giveUp = std::chrono::steady_clock::now() + wait;
     while (file_ >= 0 && flock(file_, LOCK_EX | LOCK_NB) != 0) {
       if (errno == EINTR) continue;
       if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
@@ -77,6 +81,7 @@ class FolderLock {
       }
       std::this_thread::sleep_for(kLockRetry);
     }
+    waitRanOut = !held_;
   }
   ~FolderLock() {
     if (file_ >= 0) close(file_);
@@ -562,6 +567,7 @@ bool everyDownloadPassed(const std::string& folder) {
 }
 
 std::chrono::milliseconds setLockWait(std::chrono::milliseconds wait) {
+  waitRanOut = false;
   return std::chrono::milliseconds(lockWait.exchange(wait.count()));
 }
 

@@ -53,7 +53,9 @@ std::optional<std::size_t> setAsideUnreadableDownloads(const std::string& folder
 /// the folder uses its downloads only then.
 bool everyDownloadPassed(const std::string& folder);
 
-/// How long a check waits for another to leave the folder, three seconds unless set; returns the former.
+/// How long a check waits for another to leave the folder, three seconds unless set; returns the former. Once a wait
+/// has run out, later checks of the process try the lock once, without waiting, until they take it again (or the wait
+/// is set anew).
 std::chrono::milliseconds setLockWait(std::chrono::milliseconds wait);
 
 /// Remembers the file that a download has just written, once it has passed its check, so that the next start does not

@@ -18,6 +18,8 @@ Surface surfaceOver(const Image& image);
 SDL_Renderer* renderer();
 /// Tells the engine whether the renderer just made keeps its textures in the process's heap.
 void tellWhereTexturesAreMade();
+/// Draws once, unseen, a state that a processor's driver compiles its code for on first meeting it.
+void warmUpDriver();
 /// The renderer is about to be destroyed, and all its textures with it.
 void abandonTextures();
 void showWaitingMessageBoxes();

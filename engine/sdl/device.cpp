@@ -119,6 +119,26 @@ struct DeviceTexture {
   int rendererNumber = graveyard().rendererNumber;
 };
 
+// A driver that draws on the processor compiles its code for a drawing state the first time that it meets one, and
+// keeps that code in a cache on disk for later starts. A picture one pixel high is such a state, which the screens
+// meet only when the settings' window grows from a hundredth of its size: with an empty cache that window's first
+// frame took some 40 ms more. Drawn once, unseen, as the first window opens, the compiling comes before any frame.
+void sdl::warmUpDriver() {
+  static bool warmed = false;
+  if (warmed || !texturesInHeap()) return;
+  warmed = true;
+  const auto texture = device::upload(Image::filled({3, 1}, {}), {});
+  if (!texture) return;
+  SDL_Renderer* renderer = sdl::renderer();
+  SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
+  constexpr SDL_Color kUnseen{255, 255, 255, 0};
+  const SDL_Vertex corners[] = {
+      {{0, 0}, kUnseen, {0, 0}}, {{2, 0}, kUnseen, {1, 0}}, {{2, 2}, kUnseen, {1, 1}}, {{0, 2}, kUnseen, {0, 1}}};
+  SDL_RenderGeometry(renderer, texture->texture, corners, 4, quadIndices(1), 6);
+  SDL_RenderFlush(renderer);
+  device::finish();
+}
+
 void sdl::abandonTextures() {
   Texture::loseAll();
   const std::lock_guard lock(graveyard().mutex);

@@ -67,6 +67,7 @@ std::optional<std::string> openOn(const char* driver, const WindowOptions& optio
     state.renderer = SDL_CreateRenderer(state.window, -1, state.headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (state.renderer) {
     sdl::tellWhereTexturesAreMade();
+    sdl::warmUpDriver();
     return std::nullopt;
   }
 

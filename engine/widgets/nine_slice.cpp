@@ -44,14 +44,21 @@ void NineSlice::setFrame(SpriteFrame* frame) {
   if (frame && getContentSize() == Size{}) setContentSize(frame->getRect().size);
 }
 
+void NineSlice::setRibbon(SpriteFrame* ribbon, float rise, float drop) {
+  ribbon_ = ribbon;
+  rise_ = ribbon ? rise : 0;
+  drop_ = ribbon ? drop : 0;
+}
+
 void NineSlice::draw(Renderer& renderer) {
   if (!frame_ || !frame_->getTexture()) return;
   const Size picture = frame_->getRect().size;
   if (picture.width <= 0 || picture.height <= 0) return;
+  const Size panel{getContentSize().width, std::max(0.0F, getContentSize().height - rise_)};
   const Rect center =
       center_ != Rect{} ? center_ : Rect{picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3};
-  const Cuts x = cutsOf(picture.width, center.minX(), picture.width - center.maxX(), getContentSize().width);
-  const Cuts y = cutsOf(picture.height, picture.height - center.maxY(), center.minY(), getContentSize().height);
+  const Cuts x = cutsOf(picture.width, center.minX(), picture.width - center.maxX(), panel.width);
+  const Cuts y = cutsOf(picture.height, picture.height - center.maxY(), center.minY(), panel.height);
   const QuadCoords whole = QuadCoords::of(*frame_->getTexture(), frame_->getRect(), frame_->isRotated());
 
   for (std::size_t row = 0; row < 3; ++row) {
@@ -65,6 +72,17 @@ void NineSlice::draw(Renderer& renderer) {
           drawColor());
     }
   }
+  drawRibbon(renderer);
+}
+
+void NineSlice::drawRibbon(Renderer& renderer) const {
+  if (!ribbon_ || !ribbon_->getTexture()) return;
+  // Where a whole ribbon's centre stands; a trimmed one keeps its place within that.
+  const Point centre =
+      Point{getContentSize().width / 2, getContentSize().height - rise_ - drop_} + ribbon_->getOffset();
+  const Size size = ribbon_->getRect().size;
+  renderer.drawQuad(ribbon_->getTexture(), Rect{centre - size.center(), size},
+                    QuadCoords::of(*ribbon_->getTexture(), ribbon_->getRect(), ribbon_->isRotated()), drawColor());
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/director.h"
+#include "engine/widgets/nine_slice.h"
 #include "fight/fight_state.h"
 #include "net/game_state.h"
 #include "sandbox/rules/wealth.h"
@@ -201,6 +202,9 @@ TEST_F(CityDoors, WaitingRewardsAreNamedOnceAndMarkTheirButton) {
   ASSERT_TRUE(find<CustomDialog>());
   snapshot("city_reminder");
   EXPECT_FALSE(find("sprTipRibbon")) << "the reminder's title is its label alone";
+  const auto* frame = find<CustomDialog>()->findByName<engine::NineSlice>("scale9SpriteBg");
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->getRibbon()) << "the frame carries a ribbon under the title";
   tap("misOkMenuItem");
   EXPECT_FALSE(find<CustomDialog>());
   tap("mitFunction");

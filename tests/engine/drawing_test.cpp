@@ -154,6 +154,30 @@ TEST_F(DrawingTest, TimersAndNineSlicesShowTheRightPartsOfTheirPicture) {
   EXPECT_EQ(at(55, 300), kRight);
 }
 
+TEST_F(DrawingTest, ANineSlicesRibbonStandsAtItsOwnSizeOverThePanelThatLeavesItsRise) {
+  const auto solid = [](Color4 color, Rect rect) {
+    const Color4 pixels[] = {color, color, color, color};
+    auto* texture = make<Texture>();
+    texture->initWithData(&pixels[0].r, {2, 2}, 0.02F);
+    return SpriteFrame::create(texture, rect);
+  };
+  // The panel covers x 0 to 400 and y 250 to 330, under a rise of 20; the ribbon's centre is 5 above its top edge.
+  NineSlice* panel = add(NineSlice::createWithFrame(solid(kLeft, {0, 0, 100, 100}), {400, 100}), {200, 300});
+  panel->setRibbon(solid(kRight, {0, 0, 60, 10}), 20, -5);
+  draw();
+  EXPECT_EQ(at(10, 325), kLeft);
+  EXPECT_EQ(at(10, 338), kNothing) << "the panel leaves the rise";
+  EXPECT_EQ(at(200, 332), kRight);
+  EXPECT_EQ(at(174, 338), kRight);
+  EXPECT_EQ(at(166, 338), kNothing) << "the ribbon keeps its own width";
+  EXPECT_EQ(at(200, 343), kNothing);
+  EXPECT_EQ(at(200, 326), kLeft);
+
+  panel->setRibbon(nullptr, 20, -5);
+  draw();
+  EXPECT_EQ(at(10, 345), kLeft) << "without a ribbon the panel fills its size";
+}
+
 TEST_F(DrawingTest, TextIsRasterisedForTheFrameAndFillsItsMeasuredWidth) {
   const FontLabel* label = add(FontLabel::create("Hold the northern gate 中文 H", 20), {400, 240});
   for (const PixelSize size : {PixelSize{800, 480}, PixelSize{2000, 900}}) {

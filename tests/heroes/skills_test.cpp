@@ -53,11 +53,10 @@ TEST_F(Skills, AreLearnedFromBooksDraggedOntoSlots) {
   for (const engine::Node* child : find<LearnOrReplaceSkillLayer>()->getChildren()) {
     for (const char* extra : {"sprTitle", "TitleLabel", "NoBooksLabel"}) EXPECT_NE(child->getName(), extra);
   }
-  const auto texture = [](engine::Node* node) {
-    const engine::SpriteFrame* frame = node ? static_cast<engine::NineSlice*>(node)->getFrame() : nullptr;
-    return frame ? frame->getTexture() : nullptr;
-  };
-  EXPECT_EQ(texture(find("scale9SpriteBg")), texture(engine::NineSlice::create("png/panel_titled_716x420_skills.png")));
+  const auto* frame = static_cast<engine::NineSlice*>(find("scale9SpriteBg"));
+  ASSERT_TRUE(frame && frame->getRibbon());
+  EXPECT_EQ(frame->getRibbon()->getTexture(),
+            engine::SpriteFrame::createWithFile("png/title_ribbon_skills.png")->getTexture());
   EXPECT_EQ(findAll("misCloseMenuItem").size(), 2u) << "the roster's close button stays beside the window's own";
   dragBook(2, "misSkill1MenuItem");
   EXPECT_TRUE(showsTip("OnlyAllowToSetActiveSkill"));

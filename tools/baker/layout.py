@@ -270,14 +270,18 @@ class _LayoutSet:
         return "<config>\n" + "".join(f"  {line}\n" for line in lines) + "</config>\n"
 
 
-# How far a title ribbon stands above the top edge of its window.
-RIBBON_RISE = 24
+# How far a title ribbon stands above the top edge of its window, and how far the ribbon's centre lies below that edge.
+RIBBON_RISE, RIBBON_DROP = 24, 4
 
 
-def titled_panel_file(width, height, cloth="", title=""):
-    """The picture of a window's frame of this size with its title ribbon drawn in, and the title's words when the
-    window has no title label of its own (content/art/shared/panels.py)."""
-    return f"png/panel_titled_{width:g}x{height:g}{''.join('_' + part for part in (cloth, title) if part)}.png"
+def titled_ribbon(width, cloth="", title=""):
+    """The ribbon that a window's frame of this width draws over its top edge: a frame of the panels' sheet, or, for a
+    window without a title label of its own, a picture of the ribbon with the title's words in it
+    (content/art/shared/panels.py)."""
+    size = "" if width >= 360 else "small"
+    if title:
+        return f"png/title_ribbon_{'_'.join(part for part in (cloth, size, title) if part)}.png"
+    return "_".join(part for part in ("title_ribbon", cloth, size) if part)
 
 
 class Layout(_LayoutSet):
@@ -297,9 +301,17 @@ class Layout(_LayoutSet):
         return self.nine_slice(name, "panel", box, **common)
 
     def titled_dialog(self, name, box, cloth="", title="", **common):
-        """The window's frame over the box, its title ribbon drawn in and standing above the box."""
-        picture = titled_panel_file(box.width, box.height, cloth, title)
-        return self.nine_slice(name, picture, Box(box.left, box.bottom, box.width, box.height + RIBBON_RISE), **common)
+        """The window's frame over the box, its node drawing the title ribbon that stands above the box."""
+        ribbon = titled_ribbon(box.width, cloth, title)
+        settings = {
+            "create_type": 2,
+            "file": _file("panel"),
+            "ribbon": _file(ribbon),
+            "ribbon_rise": RIBBON_RISE,
+            "ribbon_drop": RIBBON_DROP,
+        }
+        framed = Box(box.left, box.bottom, box.width, box.height + RIBBON_RISE)
+        return self._add_boxed(name, "nine_slice", framed, settings, ["panel", ribbon], **common)
 
     def inner(self, name, box, **common):
         return self.nine_slice(name, "panel_inner", box, **common)

@@ -32,11 +32,19 @@ frames["hero_stage"] = Picture(
 # What an equipment slot takes its touches on; its picture lies beneath.
 frames["slot_area"] = Picture(56, 56, rect(0, 0, 56, 56, WHITE, stroke=None, opacity=0.01))
 
-# The equipment screen's banner: a breastplate between crossed swords.
+# The equipment screen's banner: its word between two breastplates on crossed swords.
 frames["equipment_banner"] = ribbon(200, 40).plus(
-    icon("crossed-swords", 100, 20, 30, Tone("#f3e2b8", GOLD.dark), width=0.8),
-    icon("breastplate", 100, 21, 22, Tone(WHITE, "#f1d79a"), width=0.8),
+    *(
+        shape
+        for x in (46, 154)
+        for shape in (
+            icon("crossed-swords", x, 20, 24, Tone("#f3e2b8", GOLD.dark), width=0.8),
+            icon("breastplate", x, 21, 17, Tone(WHITE, "#f1d79a"), width=0.8),
+        )
+    ),
+    text(100, 26, "Forge", 20),
 )
+
 
 # An equipment slot with the faint sign of what it takes.
 for name, shape in (

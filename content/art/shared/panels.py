@@ -1,7 +1,7 @@
 """Panels, cells and ribbons. Those that stretch are drawn to be cut in thirds."""
 
 from baker.api import Sheet, picture
-from baker.layout import RIBBON_RISE, titled_panel_file
+from baker.layout import titled_ribbon
 from baker.draw import *
 
 frames = Sheet("texture_02")
@@ -87,44 +87,30 @@ def ribbon(width, height, cloth=RED):
     ).resized(width, height)
 
 
-def titled(width, height, cloth=RED, words=""):
-    """A panel with its title ribbon drawn on its top edge, at the one size that its window shows: a window whose
-    frame carries its title needs no entry of its own for the ribbon, and the ribbon is never stretched. The words
-    are for a window without a title label."""
+def worded(width, cloth, words):
+    """The ribbon of a window's frame of this width with the title's words in it, for a window without a title label
+    of its own; the frame's node draws it at its own size over the window's top edge."""
     across, high = (320, 56) if width >= 360 else (220, 40)
-    top = RIBBON_RISE - (high / 2 - 4)
     return Picture(
-        width,
-        height + RIBBON_RISE,
-        group(panel(width, height), at=(0, RIBBON_RISE)),
-        group(ribbon(across, high, cloth), at=((width - across) / 2, top)),
-        text(width / 2, top + high * 0.6, words, 26 if high > 50 else 20) if words else "",
+        across,
+        high,
+        ribbon(across, high, cloth),
+        text(across / 2, high * 0.6, words, 26 if high > 50 else 20),
     )
 
 
-# The windows that carry their title on their frame, by size; and the words of those without a title label.
-for width, height, cloth, title, words in (
-    (420, 330, RED, "", ""),
-    (620, 410, RED, "", ""),
-    (620, 410, BLUE, "", ""),
-    (768, 436, RED, "", ""),
-    (720, 432, RED, "mail", "Mail"),
-    (260, 314, RED, "letter", "A Letter"),
-    (704, 420, RED, "letter", "Write a Letter"),
-    (400, 260, RED, "invitation", "Invitation"),
-    (560, 410, RED, "", ""),
-    (540, 316, RED, "", ""),
-    (500, 414, RED, "", ""),
-    (540, 230, RED, "", ""),
-    (540, 412, RED, "training", "Training"),
-    (540, 412, RED, "promotion", "Promotion"),
-    (640, 406, RED, "soldiers", "Assign Soldiers"),
-    (412, 242, RED, "", ""),
-    (716, 420, RED, "skills", "Learn Skills"),
-    (460, 276, RED, "", ""),
+# The words on the frames of the windows that carry their title there, by the width of the window.
+for width, cloth, title, words in (
+    (720, RED, "mail", "Mail"),
+    (260, RED, "letter", "A Letter"),
+    (704, RED, "letter", "Write a Letter"),
+    (400, RED, "invitation", "Invitation"),
+    (540, RED, "training", "Training"),
+    (540, RED, "promotion", "Promotion"),
+    (640, RED, "soldiers", "Assign Soldiers"),
+    (716, RED, "skills", "Learn Skills"),
 ):
-    file = titled_panel_file(width, height, "blue" if cloth is BLUE else "", title)
-    picture(file, titled(width, height, cloth, words))
+    picture(titled_ribbon(width, "blue" if cloth is BLUE else "", title), worded(width, cloth, words))
 
 
 def fading(colour, opacity):

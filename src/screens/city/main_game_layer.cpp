@@ -113,10 +113,10 @@ void MainGameLayer::remindOfAchievements() {
 
   beforeGameModel().setIsNeedToShowTipOnFunctionLayer(true);
   Node* title = layout_.label(nullptr, "useLabel", languageText("AchievementRoadLayer", "TipTitle"));
-  addTo(this,
-        CustomDialog::create(title, names, {this, &MainGameLayer::menuCancelToCallBack}, nullptr,
-                             CustomDialogVariant::OkOnly),
-        kReminderPlace);
+  auto* reminder = CustomDialog::create(title, names, {this, &MainGameLayer::menuCancelToCallBack}, nullptr,
+                                        CustomDialogVariant::OkOnly);
+  if (title) reminder->showRibbonUnder(*title);
+  addTo(this, reminder, kReminderPlace);
 }
 
 void MainGameLayer::menuCancelToCallBack() {

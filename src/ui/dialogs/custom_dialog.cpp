@@ -1,6 +1,7 @@
 #include "ui/dialogs/custom_dialog.h"
 
 #include "data/language_mgr.h"
+#include "engine/widgets/nine_slice.h"
 #include "ui/widgets/buttons.h"
 
 namespace tolvar {
@@ -12,6 +13,9 @@ constexpr char kName[] = "CustomDialog";
 constexpr int kPictureButtonSet = 1;
 constexpr engine::Point kLoneOkPosition{375, 145};
 constexpr engine::Point kPairedOkPosition{499, 145};
+constexpr char kRibbon[] = "title_ribbon.png";
+/// How far a ribbon's centre lies below its title's, so that the words sit a little above its middle.
+constexpr float kRibbonBelowTitle = 4;
 enum Tag { kOkTag, kCancelTag, kMenuTag };
 
 }  // namespace
@@ -60,6 +64,15 @@ void CustomDialog::_createDialogPlus() {
   cancel->setPosition(layout.getPoint("backPosition"));
   findByName("buttons")->removeFromParent();
   setButtons(button("okMenuItem", okFrame_, {this, &CustomDialog::menuupdateMenuItemCallback}), cancel);
+}
+
+void CustomDialog::showRibbonUnder(const engine::Node& title) {
+  auto* frame = findByName<engine::NineSlice>("scale9SpriteBg");
+  if (!frame || frame->getScaleY() == 0) return;
+  const float top =
+      frame->getPositionY() + (1 - frame->getAnchorPoint().y) * frame->getContentSize().height * frame->getScaleY();
+  const float drop = (top - title.getPositionY() + kRibbonBelowTitle) / frame->getScaleY();
+  frame->setRibbon(engine::SpriteFrameCache::shared().require(kRibbon), 0, drop);
 }
 
 void CustomDialog::cleanup() {

@@ -26,6 +26,8 @@ class CustomDialog : public BlockingLayer {
 
   /// Replaces the captioned buttons by ones that show the two frames given at creation.
   void _createDialogPlus();
+  /// Lets the dialog's frame carry a title ribbon under `title`, which stands over the frame's top edge.
+  void showRibbonUnder(const engine::Node& title);
 
   void menuupdateMenuItemCallback() { ok_(ok_.target()); }
   void menubackMenuItemCallback() { cancel_(cancel_.target()); }

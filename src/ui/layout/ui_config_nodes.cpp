@@ -68,6 +68,12 @@ engine::NineSlice* UIConfig::createScale9SpriteByXml(const std::string& name, en
   auto* panel = existing ? existing : makePicture<engine::NineSlice>(entry, "file");
   if (!panel) return nullptr;
   if (const auto size = entry.size("size")) panel->setContentSize(*size);
+  if (const auto ribbon = entry.text("ribbon")) {
+    // A frame of a sheet, or a picture file of its own when its name has a folder.
+    panel->setRibbon(ribbon->find('/') == std::string::npos ? engine::SpriteFrameCache::shared().require(*ribbon)
+                                                            : engine::SpriteFrame::createWithFile(*ribbon),
+                     entry.decimal("ribbon_rise").value_or(0), entry.decimal("ribbon_drop").value_or(0));
+  }
   applyPictureSettings(entry, *panel);
   return panel;
 }

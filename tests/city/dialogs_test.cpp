@@ -53,6 +53,21 @@ const std::set<std::string> kExtras = {"sprTitleRibbon", "pBMFontTab",    "sprCo
 
 class Dialogs : public Journey {
  protected:
+  // A row too short to scroll hides its right arrow and leaves its left one as it is: hidden as laid out, and shown
+  // still if something showed it.
+  void expectUnscrolledRowArrows(engine::Node* dialog, const std::string& row) {
+    engine::Node* left = dialog->getChildByTag(dialog_tag::kArrowLeft);
+    engine::Node* right = dialog->getChildByTag(dialog_tag::kArrowRight);
+    ASSERT_TRUE(left && right) << row;
+    EXPECT_FALSE(left->isVisible()) << row << ": the left arrow as laid out";
+    EXPECT_FALSE(right->isVisible()) << row;
+    left->setVisible(true);
+    runFor(0.1f);
+    EXPECT_TRUE(left->isVisible()) << row << ": a row that cannot scroll leaves its left arrow alone";
+    EXPECT_FALSE(right->isVisible()) << row;
+    left->setVisible(false);
+  }
+
   // What a dialog shows beyond its own pieces is painted into the pictures of its panel and wells.
   void expectOwnPiecesOnly(const std::string& dialog) {
     for (const engine::Node* node : visibleNodes()) {
@@ -285,6 +300,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
       << "a card is the item frame";
   snapshot("tavern_cards");
   expectOwnPiecesOnly("tavern_cards");
+  expectUnscrolledRowArrows(find<UsingTreasureDialog>(), "the card row");
   tap("pConfirmMenuItem");
   EXPECT_FALSE(find<UsingTreasureDialog>());
   EXPECT_EQ(sandbox::countInBag(player(), kTavernCard), 11);
@@ -366,6 +382,7 @@ TEST_F(Dialogs, GarrisonChangesItsDefenderAndReinforces) {
   tap(findAll("pHeroMenuItem").back());
   snapshot("garrison");
   expectOwnPiecesOnly("garrison");
+  expectUnscrolledRowArrows(find<GarrisonDialog>(), "the idle heroes");
   EXPECT_TRUE(find("pDefendHeroMenuItem")->findByName("pTtfHeroName")) << "the defender's name";
   // The coin must exceed the price: all of it is not enough.
   record().setCoin(900);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/fight_enums.h"
 #include "data/game_info.h"
@@ -53,6 +54,14 @@ const std::set<std::string> kExtras = {"sprTitleRibbon", "pBMFontTab",    "sprCo
 
 class Dialogs : public Journey {
  protected:
+  // The buttons of an offer dialog's menu, in the order of adding.
+  void expectOfferButtons(engine::Node* dialog, const std::string& take) {
+    std::vector<std::string> order;
+    for (const engine::Node* item : dialog->getChildByTag(dialog_tag::kMenu)->getChildren())
+      order.push_back(item->getName());
+    EXPECT_THAT(order, testing::ElementsAre("pCancelMenuItem", "pRefreshMenuItem", take, "pTreasureMenuItem"));
+  }
+
   // A row too short to scroll hides its right arrow and leaves its left one as it is: hidden as laid out, and shown
   // still if something showed it.
   void expectUnscrolledRowArrows(engine::Node* dialog, const std::string& row) {
@@ -260,6 +269,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   tap("pMenuItem", kCalder);
   snapshot("tavern");
   expectOwnPiecesOnly("tavern");
+  expectOfferButtons(find<TavernDialog>(), "pRecruitMenuItem");
   expectRefusal("pRecruitMenuItem", "commonTips", "notEnoughCoin");
   tap("pMenuItem", kKestrin);
   tap("pRecruitMenuItem");
@@ -360,6 +370,7 @@ TEST_F(Dialogs, AcademySellsBooksUntilTheBagIsFull) {
   tap("pMenuItem", book);
   snapshot("academy");
   expectOwnPiecesOnly("academy");
+  expectOfferButtons(find<AcademyDialog>(), "pBuyMenuItem");
   tap("pBuyMenuItem");
   EXPECT_EQ(sandbox::countInBag(player(), book), 1);
   EXPECT_FALSE(find("pMenuItem", book));

@@ -389,14 +389,7 @@ TEST_F(City, TheBonusListShowsWhatIsHeld) {
   EXPECT_TRUE(shows("77"));
   snapshot("city_bonuses");
   expectNoExtras(find<GlobalStateLayer>(), "the boons");
-  // Eight boons fit: the right arrow is hidden, and the left one left as it is.
-  engine::Node* left = find<GlobalStateLayer>()->findByName("sprArrowLeft");
-  ASSERT_TRUE(left);
-  EXPECT_FALSE(left->isVisible()) << "as laid out";
-  left->setVisible(true);
-  runFor(0.1f);
-  EXPECT_TRUE(left->isVisible()) << "a list that cannot scroll leaves its left arrow alone";
-  EXPECT_FALSE(find<GlobalStateLayer>()->findByName("sprArrowRight")->isVisible());
+  expectArrowsOfAnUnscrolledList(find<GlobalStateLayer>(), "sprArrowLeft", "sprArrowRight", "eight boons");
 }
 
 TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {

@@ -62,21 +62,6 @@ class Dialogs : public Journey {
     EXPECT_THAT(order, testing::ElementsAre("pCancelMenuItem", "pRefreshMenuItem", take, "pTreasureMenuItem"));
   }
 
-  // A row too short to scroll hides its right arrow and leaves its left one as it is: hidden as laid out, and shown
-  // still if something showed it.
-  void expectUnscrolledRowArrows(engine::Node* dialog, const std::string& row) {
-    engine::Node* left = dialog->getChildByTag(dialog_tag::kArrowLeft);
-    engine::Node* right = dialog->getChildByTag(dialog_tag::kArrowRight);
-    ASSERT_TRUE(left && right) << row;
-    EXPECT_FALSE(left->isVisible()) << row << ": the left arrow as laid out";
-    EXPECT_FALSE(right->isVisible()) << row;
-    left->setVisible(true);
-    runFor(0.1f);
-    EXPECT_TRUE(left->isVisible()) << row << ": a row that cannot scroll leaves its left arrow alone";
-    EXPECT_FALSE(right->isVisible()) << row;
-    left->setVisible(false);
-  }
-
   // What a dialog shows beyond its own pieces is painted into the pictures of its panel and wells.
   void expectOwnPiecesOnly(const std::string& dialog) {
     for (const engine::Node* node : visibleNodes()) {
@@ -310,7 +295,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
       << "a card is the item frame";
   snapshot("tavern_cards");
   expectOwnPiecesOnly("tavern_cards");
-  expectUnscrolledRowArrows(find<UsingTreasureDialog>(), "the card row");
+  expectArrowsOfAnUnscrolledList(find<UsingTreasureDialog>(), "sprArrowLeft", "sprArrowRight", "the card row");
   tap("pConfirmMenuItem");
   EXPECT_FALSE(find<UsingTreasureDialog>());
   EXPECT_EQ(sandbox::countInBag(player(), kTavernCard), 11);
@@ -393,7 +378,7 @@ TEST_F(Dialogs, GarrisonChangesItsDefenderAndReinforces) {
   tap(findAll("pHeroMenuItem").back());
   snapshot("garrison");
   expectOwnPiecesOnly("garrison");
-  expectUnscrolledRowArrows(find<GarrisonDialog>(), "the idle heroes");
+  expectArrowsOfAnUnscrolledList(find<GarrisonDialog>(), "sprArrowLeft", "sprArrowRight", "the idle heroes");
   EXPECT_TRUE(find("pDefendHeroMenuItem")->findByName("pTtfHeroName")) << "the defender's name";
   // The coin must exceed the price: all of it is not enough.
   record().setCoin(900);

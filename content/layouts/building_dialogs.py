@@ -111,8 +111,9 @@ def card_border(ui, side, z=10):
     ui.border("pBorder", Box(0, 0, side + 2, side + 2), z=z)
 
 
-def row_arrows(ui, well, y, left="sprArrowLeft", right="sprArrowRight"):
-    ui.sprite(left, "arrow_left", (well.left + 6, y))
+def row_arrows(ui, well, y, left="sprArrowLeft", right="sprArrowRight", left_shown=True):
+    """A row opens at its start: where the row leaves its left arrow to the layout, the layout hides it."""
+    ui.sprite(left, "arrow_left", (well.left + 6, y), visible=left_shown)
     ui.sprite(right, "arrow_right", (well.right - 6, y))
 
 
@@ -324,7 +325,7 @@ def garrison():
     ui.button("pChangeDefendMenuItem", (598, 208), "pBMFontChangeDef")
 
     ui.scroll_menu("pHeroMenu", Box(55.5, 26, 690, 112), columns=6, vertical=False, first=(113, 93))
-    row_arrows(ui, heroes, 93)
+    row_arrows(ui, heroes, 93, left_shown=False)
     ui.item("pHeroMenuItem", "card_frame_small")
     card(ui, SMALL, "sprHeroIcon", "sprShade", "sprHeroNameBG", "pTtfHeroName", "no_hero")
     ui.bitmap("pFontHeroLv", (2, SMALL), 15, WHITE_FONT, "left", anchor=(0, 1))
@@ -384,7 +385,7 @@ def card_list():
     ui.button("pConfirmMenuItem", (490, 158), "pBMFontConfirm")
     row = well.inset(18, 4)
     ui.scroll_menu("pTreasureMenu", row, columns=3, vertical=False, first=(row.left + 58, 273))
-    row_arrows(ui, well, 273)
+    row_arrows(ui, well, 273, left_shown=False)
     # A card is the item frame, with the treasure's icon and grade behind it.
     ui.item("pMenuItem")
     side = frame_picture("item_frame").width

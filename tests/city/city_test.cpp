@@ -389,6 +389,7 @@ TEST_F(City, TheBonusListShowsWhatIsHeld) {
   EXPECT_TRUE(shows("77"));
   snapshot("city_bonuses");
   expectNoExtras(find<GlobalStateLayer>(), "the boons");
+  expectArrowsOfAnUnscrolledList(find<GlobalStateLayer>(), "sprArrowLeft", "sprArrowRight", "eight boons");
 }
 
 TEST_F(City, NewsAndNewFunctionsGreetThePlayer) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/fight_enums.h"
 #include "data/game_info.h"
@@ -53,6 +54,14 @@ const std::set<std::string> kExtras = {"sprTitleRibbon", "pBMFontTab",    "sprCo
 
 class Dialogs : public Journey {
  protected:
+  // The buttons of an offer dialog's menu, in the order of adding.
+  void expectOfferButtons(engine::Node* dialog, const std::string& take) {
+    std::vector<std::string> order;
+    for (const engine::Node* item : dialog->getChildByTag(dialog_tag::kMenu)->getChildren())
+      order.push_back(item->getName());
+    EXPECT_THAT(order, testing::ElementsAre("pCancelMenuItem", "pRefreshMenuItem", take, "pTreasureMenuItem"));
+  }
+
   // What a dialog shows beyond its own pieces is painted into the pictures of its panel and wells.
   void expectOwnPiecesOnly(const std::string& dialog) {
     for (const engine::Node* node : visibleNodes()) {
@@ -245,6 +254,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
   tap("pMenuItem", kCalder);
   snapshot("tavern");
   expectOwnPiecesOnly("tavern");
+  expectOfferButtons(find<TavernDialog>(), "pRecruitMenuItem");
   expectRefusal("pRecruitMenuItem", "commonTips", "notEnoughCoin");
   tap("pMenuItem", kKestrin);
   tap("pRecruitMenuItem");
@@ -285,6 +295,7 @@ TEST_F(Dialogs, TavernRecruitsAndRefreshes) {
       << "a card is the item frame";
   snapshot("tavern_cards");
   expectOwnPiecesOnly("tavern_cards");
+  expectArrowsOfAnUnscrolledList(find<UsingTreasureDialog>(), "sprArrowLeft", "sprArrowRight", "the card row");
   tap("pConfirmMenuItem");
   EXPECT_FALSE(find<UsingTreasureDialog>());
   EXPECT_EQ(sandbox::countInBag(player(), kTavernCard), 11);
@@ -344,6 +355,7 @@ TEST_F(Dialogs, AcademySellsBooksUntilTheBagIsFull) {
   tap("pMenuItem", book);
   snapshot("academy");
   expectOwnPiecesOnly("academy");
+  expectOfferButtons(find<AcademyDialog>(), "pBuyMenuItem");
   tap("pBuyMenuItem");
   EXPECT_EQ(sandbox::countInBag(player(), book), 1);
   EXPECT_FALSE(find("pMenuItem", book));
@@ -366,6 +378,7 @@ TEST_F(Dialogs, GarrisonChangesItsDefenderAndReinforces) {
   tap(findAll("pHeroMenuItem").back());
   snapshot("garrison");
   expectOwnPiecesOnly("garrison");
+  expectArrowsOfAnUnscrolledList(find<GarrisonDialog>(), "sprArrowLeft", "sprArrowRight", "the idle heroes");
   EXPECT_TRUE(find("pDefendHeroMenuItem")->findByName("pTtfHeroName")) << "the defender's name";
   // The coin must exceed the price: all of it is not enough.
   record().setCoin(900);

@@ -90,6 +90,7 @@ TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
   tapAt({540, 200});
   type("there");
   snapshot("mail_friend_picker");
+  expectArrowsOfAnUnscrolledList(find<FindFriendDialog>(), "sprArrowUp", "sprArrowDown", "one friend to write to");
   tap("pSendMenuItem");
   EXPECT_TRUE(showsText("findFriendDialog", "sendEmailSuccess"));
   EXPECT_TRUE(find<FindFriendDialog>()) << "the picker stays for the next letter";
@@ -107,6 +108,7 @@ TEST_F(Friends, AnOfferBecomesAMailThatIsAcceptedAndTheFriendsWriteAndPart) {
   openFunction("mitFriend");
   waitFor<FriendLayer>();
   snapshot("friends");
+  expectArrowsOfAnUnscrolledList(find<FriendLayer>(), "sprArrowUp", "sprArrowDown", "one friend");
   EXPECT_EQ(textOf("pTtfFriendName"), kOther);
   // The visited city ends the friendship and tells the list below it.
   tap("pVisitMenuItem");

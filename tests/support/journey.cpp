@@ -168,6 +168,21 @@ void Journey::openFunction(const std::string& button) {
   tap(button);
 }
 
+void Journey::expectArrowsOfAnUnscrolledList(engine::Node* window, const std::string& towardsStart,
+                                             const std::string& towardsEnd, const std::string& list) {
+  ASSERT_TRUE(window) << list;
+  engine::Node* start = window->findByName(towardsStart);
+  engine::Node* end = window->findByName(towardsEnd);
+  ASSERT_TRUE(start && end) << list;
+  EXPECT_FALSE(start->isVisible()) << list << ": the arrow towards the start as laid out";
+  EXPECT_FALSE(end->isVisible()) << list;
+  start->setVisible(true);
+  runFor(0.1f);
+  EXPECT_TRUE(start->isVisible()) << list << ": a list that cannot scroll leaves its arrow towards the start alone";
+  EXPECT_FALSE(end->isVisible()) << list;
+  start->setVisible(false);
+}
+
 void Journey::expectBackAsksToLeave(const std::string& over, const std::function<bool()>& holds, float wait,
                                     const std::function<void(const GameOverLayer&)>& question) {
   // The question switches the back key off until it is put away: a second press asks nothing more.

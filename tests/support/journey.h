@@ -41,6 +41,11 @@ class Journey : public ScreenTest {
   /// windows are still open beneath it). The question is drawn after every window on the screen, and its "Stay" is what
   /// the player sees at its place; a tap there puts the question away and leaves `holds` true. `question`, where given,
   /// looks at the question before that tap.
+  /// For a list of `window` too short to scroll: the arrow `towardsEnd` is hidden, and `towardsStart` is hidden as laid
+  /// out and left as it is, still shown a frame after something showed it.
+  void expectArrowsOfAnUnscrolledList(engine::Node* window, const std::string& towardsStart,
+                                      const std::string& towardsEnd, const std::string& list);
+
   void expectBackAsksToLeave(const std::string& over, const std::function<bool()>& holds,
                              float wait = kBackKeyWaitSeconds,
                              const std::function<void(const GameOverLayer&)>& question = {});

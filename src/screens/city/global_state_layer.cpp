@@ -48,8 +48,9 @@ bool GlobalStateLayer::init(engine::Dictionary* states, PlayerState* player) {
 
   ScrollMenu* list = layout_.scrollMenu(this, "pStateMenu", {1, kTagList});
   for (const auto& [id, info] : GameInfo::sharedInfo()->getPlayerGlobalInfoList()) addCard(list, *info);
+  // A list that cannot scroll hides its right arrow and leaves the left one as laid out.
   ScrollArrows::attach(list, layout_.add(this, "sprArrowLeft", {3, kTagLeftArrow}),
-                       layout_.add(this, "sprArrowRight", {3, kTagRightArrow}));
+                       layout_.add(this, "sprArrowRight", {3, kTagRightArrow}), ScrollArrows::Unscrolled::kStartLeft);
   makeModal();
   return true;
 }

@@ -28,13 +28,13 @@ const TreasureInfo* bookInfo(int id) { return GameInfo::sharedInfo()->getTreasur
 
 AcademyDialog::AcademyDialog(BuildingState* academy, PlayerState* player, Dictionary* items, Dictionary* equipment,
                              Dictionary* treasures)
-    : OfferDialog("AcademyDialog", kSection, Backdrop::Clear, academy, player),
+    : OfferDialog("AcademyDialog", kSection, Backdrop::Clear, academy, player,
+                  {"pBuyMenuItem", "pBMFontBuyButton", "buyButton", dialog_tag::kBuy}),
       items_(items),
       equipment_(equipment),
       treasures_(treasures) {
   useViewState(AcademyDialogViewState::shareViewState());
   engine::SpriteFrameCache::shared().addSheet("plist/skill.plist");
-  addButton("pBuyMenuItem", "pBMFontBuyButton", "buyButton", dialog_tag::kBuy);
   grid_ = layout_.menu(this, "pSkillBookMenu", {dialog_z::kMenu, dialog_tag::kBookGrid});
   countdown_ = addValue("pBMFontRefreshTime", "refreshTime", "pTtfTime", dialog_tag::kCountdown);
   bagLabel_ = addValue("pBMFontBagCountTip", "bag", "pBMFontBagCount", dialog_tag::kBagUse);

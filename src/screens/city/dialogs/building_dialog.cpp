@@ -42,9 +42,10 @@ void BuildingDialog::menuCallback(engine::Object* item) {
   tagOf(item) == dialog_tag::kCancel ? onClose() : onButton(tagOf(item));
 }
 
-void addRowArrows(const Layout& layout, ScrollMenu* row, const std::string& left, const std::string& right) {
+void addRowArrows(const Layout& layout, ScrollMenu* row, const std::string& left, const std::string& right,
+                  ScrollArrows::Unscrolled unscrolled) {
   ScrollArrows::attach(row, layout.sprite(row->getParent(), left, {dialog_z::kArrow, dialog_tag::kArrowLeft}),
-                       layout.sprite(row->getParent(), right, {dialog_z::kArrow, dialog_tag::kArrowRight}));
+                       layout.sprite(row->getParent(), right, {dialog_z::kArrow, dialog_tag::kArrowRight}), unscrolled);
 }
 
 std::string changeText(const std::string& before, const std::string& after) {

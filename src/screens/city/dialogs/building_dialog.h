@@ -2,6 +2,7 @@
 
 #include "screens/city/dialogs/dialog_tags.h"
 #include "screens/common/kit/screen.h"
+#include "screens/common/kit/scroll_arrows.h"
 #include "screens/common/kit/selection_border.h"
 
 namespace tolvar {
@@ -35,7 +36,8 @@ class BuildingDialog : public CityDialog {
 
 /// Adds the two arrows of a horizontal list beside it.
 void addRowArrows(const Layout& layout, ScrollMenu* row, const std::string& left = "sprArrowLeft",
-                  const std::string& right = "sprArrowRight");
+                  const std::string& right = "sprArrowRight",
+                  ScrollArrows::Unscrolled unscrolled = ScrollArrows::Unscrolled::kBothHidden);
 
 inline void showNumber(engine::Label* label, long long number) { label->setString(std::to_string(number)); }
 

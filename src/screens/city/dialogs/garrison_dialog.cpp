@@ -56,7 +56,8 @@ GarrisonDialog::GarrisonDialog(int palaceId, engine::Dictionary* heroes, PlayerS
                              dialog_tag::kSoldiersChange);
 
   list_ = layout_.scrollMenu(this, "pHeroMenu", {dialog_z::kMenu, dialog_tag::kHeroList});
-  addRowArrows(layout_, list_);
+  // A list that cannot scroll hides its right arrow and leaves the left one as laid out.
+  addRowArrows(layout_, list_, "sprArrowLeft", "sprArrowRight", ScrollArrows::Unscrolled::kStartLeft);
   refreshHeroMenu();
 }
 

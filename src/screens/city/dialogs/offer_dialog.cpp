@@ -16,13 +16,14 @@ constexpr int kColumns = 3;
 }  // namespace
 
 OfferDialog::OfferDialog(const std::string& name, const std::string& section, Backdrop backdrop,
-                         BuildingState* building, PlayerState* player)
+                         BuildingState* building, PlayerState* player, const TakeButton& take)
     : BuildingDialog(name, section, backdrop), building_(building), player_(player) {
   addFrame();
-  addButton("pTreasureMenuItem", "pBMFontTreasureButton", "treasureButton", dialog_tag::kUseCard);
   auto* refresh = layout_.button(menu_, "pRefreshMenuItem", {this, &OfferDialog::menuCallback},
                                  {dialog_z::kItem, dialog_tag::kRefresh});
   refreshCaption_ = centered(layout_.label(refresh, "pBMFontRefreshButton", "", {.tag = dialog_tag::kRefreshCaption}));
+  addButton(take.name, take.caption, take.key, take.tag);
+  addButton("pTreasureMenuItem", "pBMFontTreasureButton", "treasureButton", dialog_tag::kUseCard);
   cashIcon_ = layout_.sprite(this, "sprMoneyIcon", {.tag = dialog_tag::kCashIcon});
   refreshPrice_ = layout_.label(this, "pTtfRefreshPrice", std::to_string(rules::kOfferRefreshPrice));
   layout_.label(this, "pBMFontRecruitPrice", languageText("tavernBuilding", "recruitPrice"));

@@ -17,8 +17,17 @@ class OfferDialog : public BuildingDialog {
     engine::Point step;
   };
 
+  /// The button that takes the selected offer: its entry, its caption's entry and language key, and its tag.
+  struct TakeButton {
+    std::string name;
+    std::string caption;
+    std::string key;
+    int tag;
+  };
+
+  /// The menu holds Cancel, the refresh, `take` and the card button, in that order.
   OfferDialog(const std::string& name, const std::string& section, Backdrop backdrop, BuildingState* building,
-              PlayerState* player);
+              PlayerState* player, const TakeButton& take);
 
   /// Captions the refresh button: free while any free refresh is left, else with its price.
   void showRefreshTerms(int freeRefreshes);

@@ -32,9 +32,10 @@ constexpr float kSecondsBetweenRenewals = 1;
 }  // namespace
 
 TavernDialog::TavernDialog(PlayerState* player, BuildingState* tavern, engine::Dictionary* heroes)
-    : OfferDialog("TavernDialog", kSection, Backdrop::Shaded, tavern, player), heroes_(heroes) {
+    : OfferDialog("TavernDialog", kSection, Backdrop::Shaded, tavern, player,
+                  {"pRecruitMenuItem", "pBMFontRecruitButton", "recruitButton", dialog_tag::kRecruit}),
+      heroes_(heroes) {
   useViewState(TavernDialogViewState::shareViewState());
-  addButton("pRecruitMenuItem", "pBMFontRecruitButton", "recruitButton", dialog_tag::kRecruit);
   heroCount_ = addValue("pBMFontHeroCountTip", "PlayerHeroCount", "pBMFontHeroCount", dialog_tag::kHeroCount);
   countdown_ = addValue("pBMFontRefreshTimeTip", "refreshTime", "pBMFontRefreshTime", dialog_tag::kCountdown);
   grid_ = layout_.menu(this, "pHeroMenu", {dialog_z::kMenu, dialog_tag::kHeroGrid});

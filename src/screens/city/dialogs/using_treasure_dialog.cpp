@@ -18,7 +18,8 @@ UsingTreasureDialog::UsingTreasureDialog(engine::Dictionary* treasures, bool for
 
   ScrollMenu* row = layout_.scrollMenu(this, "pTreasureMenu", {dialog_z::kMenu, dialog_tag::kCardRow});
   for (const TreasureState* card : cardsAmong(treasures, forAcademy)) addCard(row, *card);
-  addRowArrows(layout_, row);
+  // A list that cannot scroll hides its right arrow and leaves the left one as laid out.
+  addRowArrows(layout_, row, "sprArrowLeft", "sprArrowRight", ScrollArrows::Unscrolled::kStartLeft);
 }
 
 std::vector<TreasureState*> UsingTreasureDialog::cardsAmong(const engine::Dictionary* treasures, bool forAcademy) {

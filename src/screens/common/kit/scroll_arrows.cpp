@@ -4,11 +4,13 @@
 
 namespace tolvar {
 
-ScrollArrows::ScrollArrows(ScrollMenu* menu, engine::Node* towardsStart, engine::Node* towardsEnd)
-    : menu_(menu), towardsStart_(towardsStart), towardsEnd_(towardsEnd) {}
+ScrollArrows::ScrollArrows(ScrollMenu* menu, engine::Node* towardsStart, engine::Node* towardsEnd,
+                           Unscrolled unscrolled)
+    : menu_(menu), towardsStart_(towardsStart), towardsEnd_(towardsEnd), unscrolled_(unscrolled) {}
 
-void ScrollArrows::attach(ScrollMenu* menu, engine::Node* towardsStart, engine::Node* towardsEnd) {
-  menu->getParent()->addChild(engine::make<ScrollArrows>(menu, towardsStart, towardsEnd));
+void ScrollArrows::attach(ScrollMenu* menu, engine::Node* towardsStart, engine::Node* towardsEnd,
+                          Unscrolled unscrolled) {
+  menu->getParent()->addChild(engine::make<ScrollArrows>(menu, towardsStart, towardsEnd, unscrolled));
 }
 
 void ScrollArrows::onEnter() {
@@ -19,6 +21,7 @@ void ScrollArrows::onEnter() {
 
 void ScrollArrows::update(float) {
   const bool scrolls = menu_->isMoveMenu() && menu_->isVisible();
+  if (!scrolls && unscrolled_ == Unscrolled::kStartLeft) return towardsEnd_->setVisible(false);
   const int place = menu_->getmenuPos();
   towardsStart_->setVisible(scrolls && place != ScrollMenu::kAtStart);
   towardsEnd_->setVisible(scrolls && place != ScrollMenu::kAtEnd);

@@ -59,8 +59,9 @@ FriendLayer::FriendLayer(engine::Dictionary* friends)
   addButtons();
   addDetails();
   list_ = layout_.scrollMenu(this, "pFriendMenu", {1, kTagList});
+  // A list that cannot scroll hides its down arrow and leaves the up one as it is.
   ScrollArrows::attach(list_, layout_.sprite(this, "sprArrowUp", {3, kTagUpArrow}),
-                       layout_.sprite(this, "sprArrowDown", {3, kTagDownArrow}));
+                       layout_.sprite(this, "sprArrowDown", {3, kTagDownArrow}), ScrollArrows::Unscrolled::kStartLeft);
   addBusyIndicator({7, kTagBusy});
   addToast({6, kTagToast});
   refreshFriendMenu();

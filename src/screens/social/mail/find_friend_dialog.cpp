@@ -66,8 +66,9 @@ FindFriendDialog::FindFriendDialog(engine::Dictionary* friends)
   layout_.button(menu, "pSearchMenuItem", [this] { refreshEmailMenu(); }, "pBMFontSearch", "buttonTip1",
                  {2, kTagSearch});
   list_ = layout_.scrollMenu(this, "pFriendMenu", {1, kTagList});
+  // A list that cannot scroll hides its down arrow and leaves the up one as it is.
   ScrollArrows::attach(list_, layout_.sprite(this, "sprArrowUp", {3, kTagUpArrow}),
-                       layout_.sprite(this, "sprArrowDown", {1, kTagDownArrow}));
+                       layout_.sprite(this, "sprArrowDown", {1, kTagDownArrow}), ScrollArrows::Unscrolled::kStartLeft);
   addToast({5, kTagToast});
   addBusyIndicator({7, kTagBusy});
   refreshEmailMenu();

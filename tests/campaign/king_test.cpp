@@ -13,6 +13,7 @@
 #include "screens/campaign/king/king_panels.h"
 #include "screens/campaign/king/king_rules.h"
 #include "screens/social/shop/shop_view_state.h"
+#include "tests/support/drawing_order.h"
 #include "tests/support/journey.h"
 
 namespace tolvar::test {
@@ -134,17 +135,7 @@ TEST_F(KingHall, AGrownPlayerSeesHisStandingSoldiersAndHeroes) {
   const std::vector<std::string> sheet{"NameBgSprite", "scale9SpriteVipLevel", "VipNumLabel", "labelName",
                                        "LevelTextLabel"};
   engine::Node* information = find("scale9SpriteUp")->getParent();
-  information->sortChildren();
-  std::vector<std::string> drawn;
-  std::map<std::string, int> depth;
-  for (const engine::Node* child : information->getChildren()) {
-    if (std::ranges::find(sheet, child->getName()) == sheet.end()) continue;
-    drawn.push_back(child->getName());
-    depth[child->getName()] = child->getZOrder();
-  }
-  std::vector<std::string> added = sheet;
-  std::ranges::stable_sort(added, {}, [&](const std::string& name) { return depth[name]; });
-  EXPECT_EQ(drawn, added);
+  EXPECT_EQ(drawingOrder(information, sheet), orderOfAdding(information, sheet));
   snapshot("king_information");
   const sandbox::Player veteran = player();
   EXPECT_EQ(textOf("VipNumLabel"), "10/100");

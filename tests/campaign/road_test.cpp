@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "screens/heroes/hero_layer.h"
 #include "tests/campaign/hero_screen_route.h"
 #include "tests/support/campaign_steps.h"
+#include "tests/support/drawing_order.h"
 #include "tests/support/fight_steps.h"
 #include "tests/support/journey.h"
 #include "tests/support/shade.h"
@@ -275,17 +275,7 @@ TEST_F(Campaign, ThePreFightScreenIsBuiltInItsOrder) {
                                        "NeedFoodBMF",
                                        "NeedFoodLabel",
                                        "ProtectHeroSayLabel"};
-  screen->sortChildren();
-  std::vector<std::string> drawn;
-  std::map<std::string, int> depth;
-  for (const engine::Node* child : screen->getChildren()) {
-    if (std::ranges::find(added, child->getName()) == added.end()) continue;
-    drawn.push_back(child->getName());
-    depth[child->getName()] = child->getZOrder();
-  }
-  std::vector<std::string> expected = added;
-  std::ranges::stable_sort(expected, {}, [&](const std::string& name) { return depth[name]; });
-  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(drawingOrder(screen, added), orderOfAdding(screen, added));
 }
 
 TEST_F(Campaign, AHeroWhoLeavesDuringEditingIsReplaced) {

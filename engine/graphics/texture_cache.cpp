@@ -86,11 +86,23 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::releaseUndrawn(std::uint64_t frames, Afterwards afterwards) {
+  release([&](const Texture& texture) { return texture.framesUnused() >= frames; }, afterwards);
+}
+
+void TextureCache::releaseAllBut(std::span<const Texture* const> kept, Afterwards afterwards) {
+  release([&](const Texture& texture) { return std::ranges::find(kept, &texture) == kept.end(); }, afterwards);
+}
+
+void TextureCache::release(const std::function<bool(const Texture&)>& unused, Afterwards afterwards) {
   std::erase_if(textures_, [&](const auto& entry) {
     Texture& texture = *entry.second;
+    if (!unused(texture)) return false;
+    // Pixels decoded ahead for a sheet that the screen does not draw would wait for it in memory for good; the frame
+    // that first draws it has it decoded again.
+    if (texture.isDecodedLater() && std::ranges::find(ahead_, entry.first) == ahead_.end())
+      pictures::forget(entry.first);
     // Smaller pictures take little memory, and letting them go would only make them late when drawn again.
-    if (!texture.isOnDevice() || !isLargePicture(texture.getPixelSize()) || texture.framesUnused() < frames)
-      return false;
+    if (!texture.isOnDevice() || !isLargePicture(texture.getPixelSize())) return false;
     // The device frees its copies with the next frame. Pages freed by pictures that a screen beneath gets back are
     // handed back to the system, for the screen on top has pictures of its own; others are left for the next
     // pictures, which are made much faster on pages that are touched already.

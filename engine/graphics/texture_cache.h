@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +41,9 @@ class TextureCache {
   /// `frames` frames, for screens that stay alive beneath another which draws none of them, and for the sheets of a
   /// screen that is gone. Those that nothing but this cache holds go altogether.
   void releaseUndrawn(std::uint64_t frames, Afterwards afterwards = Afterwards::Forgotten);
+  /// The same for every picture but these, whenever drawn: for a screen that knows before its first frame what it
+  /// draws, so that what it brings in finds the room of what the screens beneath it showed.
+  void releaseAllBut(std::span<const Texture* const> kept, Afterwards afterwards);
   /// Has the pictures let go by `releaseUndrawn` for `Afterwards::ReadiedAgain` decoded and uploaded ahead again, for
   /// the screens beneath.
   void readyReleased();
@@ -46,6 +51,8 @@ class TextureCache {
   void purge();
 
  private:
+  void release(const std::function<bool(const Texture&)>& unused, Afterwards afterwards);
+
   std::unordered_map<std::string, Retained<Texture>> textures_;
   std::deque<std::string> ahead_;
   std::uint64_t uploadRounds_ = 0;

@@ -5,6 +5,10 @@
 #include "data/language_mgr.h"
 #include "data/player_state.h"
 #include "data/rules/city_rules.h"
+#include "engine/graphics/picture_loader.h"
+#include "engine/graphics/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/system/window.h"
 #include "screens/city/city_texts.h"
 #include "screens/common/city/city_map.h"
 #include "tests/support/screen_test.h"
@@ -40,6 +44,26 @@ TEST_F(CityRules, AnUpgradeIsRefusedWithItsReason) {
     building.initWithParams(1, example.id, example.level, 0);
     EXPECT_EQ(upgradeRefusal(player, building), example.refusal) << "row " << &example - cases;
   }
+}
+
+// Every city draws the first sheet's buildings, decoded ahead; the sheets of higher levels and of the army are decoded
+// only once drawn, for a city that shows none of them would hold their pixels for good.
+TEST_F(CityRules, OnlyTheSheetThatEveryCityDrawsIsDecodedAhead) {
+  // Sheets that earlier cities added without a window were never asked for.
+  engine::Director::shared().purgeCaches();
+  ASSERT_TRUE(engine::window::open({.size = {800, 480}, .headless = true}));
+  { const CityMap map; }
+  const auto asked = [](const std::string& picture) {
+    return engine::pictures::isDecoding(picture) || engine::pictures::take(picture, true).asked;
+  };
+  EXPECT_TRUE(asked("plist/building01.png"));
+  for (const char* picture : {"plist/building02.png", "plist/building03.png", "plist/npc.png"}) {
+    const engine::Texture* sheet = engine::TextureCache::shared().find(picture);
+    ASSERT_TRUE(sheet) << picture;
+    EXPECT_TRUE(sheet->isDecodedLater()) << picture;
+    EXPECT_FALSE(asked(picture)) << picture;
+  }
+  engine::window::close();
 }
 
 // The help line runs in the tutorial too, beside the guide's own bidding: it states facts and bids nothing. The

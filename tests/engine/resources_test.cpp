@@ -6,6 +6,7 @@
 #include "engine/graphics/picture_loader.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/scene/drawn_pictures.h"
 #include "engine/system/sound.h"
 #include "engine/system/user_defaults.h"
 #include "engine/widgets/bitmap_label.h"
@@ -387,6 +388,8 @@ TEST_F(ResourcesTest, PicturesDecodeAheadOnAWorkerAndAFewWaitToBeTaken) {
   EXPECT_EQ(director.capture({800, 480}).pixelAt(400, 240), kBlue);
   EXPECT_FALSE(pictures::take(name(2), false).asked) << "the texture took the pixels";
   EXPECT_THAT(warnings, testing::IsEmpty());
+  // Pixels decoded ahead stay with the worker, which outlives the test, and would take the place of the next run's.
+  for (int number = 0; number < 6; ++number) pictures::forget(name(number));
 }
 
 TEST_F(ResourcesTest, UserDefaultsSurviveARestart) {
@@ -577,6 +580,72 @@ TEST_F(ResourcesTest, LargePicturesThatNoFrameDrawsLeaveTheDeviceAndComeBackAhea
   EXPECT_TRUE(beneath->getTexture()->isDecodedLater());
   TextureCache::shared().readyReleased();
   EXPECT_FALSE(TextureCache::shared().isUploadingAhead());
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// A screen that knows what it draws before its first frame lets every other large picture go at once, and the pixels
+// decoded ahead for a sheet that nothing draws are let go with them, to be decoded again by the frame that first draws
+// it.
+TEST_F(ResourcesTest, AScreenLetsGoOfAllItDoesNotDrawAndOfPixelsWaitingForNoFrame) {
+  ASSERT_TRUE(window::open({.size = {800, 480}, .headless = true}));
+  for (const char* name : {"drawn.png", "covered.png", "hidden.png", "kept.png"})
+    Image::filled({1000, 1000}, kBlue).savePng(folder.path() / name);
+  Image::filled({8, 8}, kBlue).savePng(folder.path() / "unused_sheet.png");
+  Node* screen = add(Node::create());
+  Sprite* drawn = Sprite::create("drawn.png");
+  screen->addChild(drawn);
+  Sprite* hidden = Sprite::create("hidden.png");
+  hidden->setVisible(false);
+  screen->addChild(hidden);
+  Sprite* covered = add(Sprite::create("covered.png"), {200, 240});
+  Sprite* kept = add(Sprite::create("kept.png"), {600, 240});
+  for (int frame = 0; frame < 6; ++frame) {
+    while (pictures::isBusy()) std::this_thread::yield();
+    director.drawFrame();
+  }
+  ASSERT_TRUE(covered->getTexture()->isOnDevice() && kept->getTexture()->isOnDevice());
+  hidden->setVisible(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    while (pictures::isBusy()) std::this_thread::yield();
+    director.drawFrame();
+  }
+  hidden->setVisible(false);
+  ASSERT_TRUE(hidden->getTexture()->isOnDevice());
+
+  // Asked for ahead, never drawn: the pixels wait for a frame.
+  Texture* sheet = TextureCache::shared().addImage("unused_sheet.png");
+  while (pictures::isBusy()) std::this_thread::yield();
+  ASSERT_TRUE(sheet && sheet->isDecodedLater());
+
+  const std::vector<const Texture*> drawnByScreen = picturesDrawnBy(*screen);
+  EXPECT_THAT(drawnByScreen, testing::ElementsAre(drawn->getTexture())) << "a hidden sprite draws nothing";
+  std::vector<const Texture*> keep = drawnByScreen;
+  keep.push_back(kept->getTexture());
+  TextureCache::shared().releaseAllBut(keep, TextureCache::Afterwards::ReadiedAgain);
+  EXPECT_TRUE(drawn->getTexture()->isOnDevice());
+  EXPECT_TRUE(kept->getTexture()->isOnDevice());
+  EXPECT_TRUE(covered->getTexture()->isDecodedLater());
+  EXPECT_TRUE(hidden->getTexture()->isDecodedLater());
+  EXPECT_FALSE(pictures::take("unused_sheet.png", false).asked) << "its pixels were let go";
+  EXPECT_TRUE(sheet->isDecodedLater());
+
+  // Drawn later, the sheet is decoded again.
+  add(Sprite::createWithTexture(sheet), {400, 240});
+  for (int frame = 0; frame < 3 && sheet->isDecodedLater(); ++frame) {
+    director.drawFrame();
+    while (pictures::isBusy()) std::this_thread::yield();
+  }
+  EXPECT_EQ(director.capture({800, 480}).pixelAt(400, 240), kBlue);
+
+  // Letting go of what has not been drawn for some frames lets go of such pixels too.
+  Image::filled({8, 8}, kBlue).savePng(folder.path() / "later_sheet.png");
+  ASSERT_TRUE(TextureCache::shared().addImage("later_sheet.png"));
+  for (int frame = 0; frame < 3; ++frame) {
+    while (pictures::isBusy()) std::this_thread::yield();
+    director.drawFrame();
+  }
+  TextureCache::shared().releaseUndrawn(3);
+  EXPECT_FALSE(pictures::take("later_sheet.png", false).asked);
   EXPECT_THAT(warnings, testing::IsEmpty());
 }
 

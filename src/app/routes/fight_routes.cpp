@@ -1,5 +1,7 @@
 #include "app/routes/fill_routes.h"
 #include "engine/graphics/texture_cache.h"
+#include "engine/scene/drawn_pictures.h"
+#include "engine/system/window.h"
 #include "fight_view/scenes/fight_loading_layer.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "screens/common/routes.h"
@@ -18,12 +20,25 @@ constexpr const char* kSharedWithTheFight[] = {"plist/avatar.png", "plist/button
 class ScreensBeneathTheFight : public engine::Node {
  public:
   void draw(engine::Renderer&) override {
+    if (drawing_) return;
     for (const char* picture : kSharedWithTheFight) {
       if (engine::Texture* texture = engine::TextureCache::shared().find(picture)) texture->markUsed();
     }
     // The frame before the first drew the screens beneath; this one is counted once it has been handed over.
     constexpr std::uint64_t kFramesOfItsOwn = 2;
     if (++frames_ == kFramesOfItsOwn + 1) release(kFramesOfItsOwn);
+  }
+  // What the loading screen draws is known before its first frame: the rest leaves the device before the fight's own
+  // pictures are decoded, which then take its room.
+  void onEnter() override {
+    Node::onEnter();
+    engine::Node* loading = getParent();
+    if (!loading || !engine::window::isOpen()) return;
+    drawing_ = true;
+    std::vector<const engine::Texture*> kept = engine::picturesDrawnBy(*loading);
+    drawing_ = false;
+    for (const char* shared : kSharedWithTheFight) kept.push_back(engine::TextureCache::shared().find(shared));
+    engine::TextureCache::shared().releaseAllBut(kept, engine::TextureCache::Afterwards::ReadiedAgain);
   }
   void onExit() override {
     // Those drawn last by the screens beneath, and not since: the pictures uploaded ahead after the first frame stay.
@@ -37,6 +52,7 @@ class ScreensBeneathTheFight : public engine::Node {
   }
 
   std::uint64_t frames_ = 0;
+  bool drawing_ = false;  ///< unseen, to learn what the loading screen draws
 };
 
 engine::Scene* withPicturesBeneathReleased(engine::Scene* loading) {

@@ -3,6 +3,8 @@
 #include "data/language_mgr.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/scene/drawn_pictures.h"
+#include "engine/system/window.h"
 #include "net/schedule.h"
 #include "platform/user_preferences.h"
 #include "screens/city/building_doors.h"
@@ -150,15 +152,25 @@ void MainGameLayer::onBackKey() {
 
 void MainGameLayer::update(float dt) {
   Screen::update(dt);
-  // The screen that the city comes back from, or the loading screen, has left its pictures behind: the city's first
-  // frames show which of them it draws.
+  // The screen that the city comes back from, or the loading screen, has left its pictures behind. They leave the
+  // device once the city stands, from its first update on, so that the city's own come in to their room; the city's
+  // first frames then show which of the rest it draws.
   // This frame is drawn after its update.
   constexpr int kFramesToSettle = 3;
+  if (framesShown_ == 0) releaseWhatItDoesNotDraw();
   if (++framesShown_ == kFramesToSettle + 1) engine::TextureCache::shared().releaseUndrawn(kFramesToSettle);
   const LoadingBarState bar = mailbox_->getLoadingBarState();
   if (bar != LoadingBarState::Unchanged) changeLoadingBarState(bar == LoadingBarState::Show);
   panel_->updateBadgeButtons();
   if (!showsAWindow() && !isBusy()) commands_->readOneSkeletonAhead();
+}
+
+void MainGameLayer::releaseWhatItDoesNotDraw() {
+  engine::Scene* scene = engine::Director::shared().getRunningScene();
+  if (!scene || !engine::window::isOpen()) return;
+  std::vector<const engine::Texture*> kept = engine::picturesDrawnBy(*scene);
+  for (const char* picture : kPicturesNearby) kept.push_back(engine::TextureCache::shared().find(picture));
+  engine::TextureCache::shared().releaseAllBut(kept, engine::TextureCache::Afterwards::Forgotten);
 }
 
 // A window over the city is one of its own children or stands beside it on the scene.

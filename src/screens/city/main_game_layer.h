@@ -75,6 +75,8 @@ class MainGameLayer : public Screen, public CityRequests, public CitySink {
   void showNews();
   /// Whether a window shows over the city, which then reads nothing ahead, so that the window's frames stay short.
   bool showsAWindow() const;
+  /// Lets go of the pictures that the screens before it left behind.
+  void releaseWhatItDoesNotDraw();
   CityContext context();
 
   // What the parts report.

@@ -94,9 +94,12 @@ CityMap::CityMap(CityOwner owner)
   frame(kDesignSize.center(), 1);
 }
 
+// Every city draws the first sheet's buildings; the others' come with higher levels and the army, and are decoded when
+// first drawn: held decoded ahead, the three took some thirty megabytes in a city that never drew them.
 void CityMap::loadSheets() {
-  for (const std::string sheet : {"building01", "building02", "building03", "npc"}) {
-    engine::SpriteFrameCache::shared().addSheet("plist/" + sheet + ".plist");
+  engine::SpriteFrameCache::shared().addSheet("plist/building01.plist");
+  for (const std::string sheet : {"building02", "building03", "npc"}) {
+    engine::SpriteFrameCache::shared().addSheet("plist/" + sheet + ".plist", engine::Decoding::WhenDrawn);
   }
 }
 

@@ -118,7 +118,12 @@ void TextureCache::release(const std::function<bool(const Texture&)>& unused, Af
 
 void TextureCache::readyReleased() {
   for (const std::string& fileName : std::exchange(released_, {})) {
-    if (find(fileName)) decodeAhead(fileName);
+    // A picture of a screen that has gone since, which only this cache still holds, is not readied but dropped.
+    if (const Texture* texture = find(fileName); texture && texture->retainCount() == 1) {
+      remove(fileName);
+    } else if (texture) {
+      decodeAhead(fileName);
+    }
   }
 }
 

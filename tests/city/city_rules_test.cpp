@@ -56,6 +56,9 @@ TEST_F(CityRules, OnlyTheSheetThatEveryCityDrawsIsDecodedAhead) {
   const auto asked = [](const std::string& picture) {
     return engine::pictures::isDecoding(picture) || engine::pictures::take(picture, true).asked;
   };
+  // A screen that draws none of them, shown before the city, lets the pixels of what it does not draw go: the first
+  // sheet's stay on their way to the device for the city.
+  engine::TextureCache::shared().releaseAllBut({}, engine::TextureCache::Afterwards::ReadiedAgain);
   EXPECT_TRUE(asked("plist/building01.png"));
   for (const char* picture : {"plist/building02.png", "plist/building03.png", "plist/npc.png"}) {
     const engine::Texture* sheet = engine::TextureCache::shared().find(picture);

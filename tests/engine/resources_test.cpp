@@ -629,6 +629,13 @@ TEST_F(ResourcesTest, AScreenLetsGoOfAllItDoesNotDrawAndOfPixelsWaitingForNoFram
   EXPECT_FALSE(pictures::take("unused_sheet.png", false).asked) << "its pixels were let go";
   EXPECT_TRUE(sheet->isDecodedLater());
 
+  // Of those let go for a screen beneath, one whose screen has gone since is dropped rather than readied again.
+  covered->removeFromParent();
+  frame();
+  TextureCache::shared().readyReleased();
+  EXPECT_FALSE(TextureCache::shared().find("covered.png"));
+  EXPECT_TRUE(TextureCache::shared().isUploadingAhead()) << "the hidden sprite's comes back";
+
   // Drawn later, the sheet is decoded again.
   add(Sprite::createWithTexture(sheet), {400, 240});
   for (int frame = 0; frame < 3 && sheet->isDecodedLater(); ++frame) {

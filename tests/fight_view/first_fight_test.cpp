@@ -1,10 +1,12 @@
 #include "engine/base/random.h"
+#include "engine/graphics/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/system/sound.h"
 #include "engine/system/window.h"
 #include "engine/widgets/tile_map.h"
 #include "fight/tutorial/fight_tutorial_state_manager.h"
 #include "fight_view/field/fight_layer.h"
+#include "fight_view/scenes/fight_loading_layer.h"
 #include "fight_view/scenes/fight_scene.h"
 #include "fight_view/tips/fight_tutorial_layer.h"
 #include "screens/common/routes.h"
@@ -91,6 +93,18 @@ TEST_F(FirstFightOnScreen, ReadiesTheFieldsPictureWhileItLoads) {
     ASSERT_TRUE(tiles.texture);
     EXPECT_TRUE(tiles.texture->isOnDevice()) << tiles.texture->getRecord().fileName;
   }
+  // The loading screen of a fight that follows lets go of what it does not draw as it enters, but not of the sheets
+  // that its own fight will, which the fight before left on the device.
+  std::vector<engine::Texture*> onDevice;
+  for (const char* sheet : {"plist/shibing_00.png", "plist/hero_01.png", "plist/effects_00.png"}) {
+    onDevice.push_back(engine::TextureCache::shared().find(sheet));
+    ASSERT_TRUE(onDevice.back() && onDevice.back()->isOnDevice()) << sheet;
+  }
+  engine::Director::shared().pushScene(routes().demoFightScene());
+  runFrames();
+  ASSERT_TRUE(dynamic_cast<FightLoadingLayer*>(engine::Director::shared().getRunningScene()->getChildren().front()));
+  for (const engine::Texture* sheet : onDevice)
+    EXPECT_TRUE(sheet->isOnDevice()) << const_cast<engine::Texture*>(sheet)->getRecord().fileName;
   engine::window::close();
 }
 

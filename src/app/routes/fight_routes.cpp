@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "app/routes/fill_routes.h"
 #include "engine/graphics/texture_cache.h"
 #include "engine/scene/drawn_pictures.h"
@@ -28,8 +31,8 @@ class ScreensBeneathTheFight : public engine::Node {
     constexpr std::uint64_t kFramesOfItsOwn = 2;
     if (++frames_ == kFramesOfItsOwn + 1) release(kFramesOfItsOwn);
   }
-  // What the loading screen draws is known before its first frame: the rest leaves the device before the fight's own
-  // pictures are decoded, which then take its room.
+  // What the loading screen draws, and what the fight will, is known before its first frame: the rest leaves the device
+  // before the fight's own pictures are decoded, which then take its room.
   void onEnter() override {
     Node::onEnter();
     engine::Node* loading = getParent();
@@ -38,6 +41,11 @@ class ScreensBeneathTheFight : public engine::Node {
     std::vector<const engine::Texture*> kept = engine::picturesDrawnBy(*loading);
     drawing_ = false;
     for (const char* shared : kSharedWithTheFight) kept.push_back(engine::TextureCache::shared().find(shared));
+    // Those of the fight itself, which a fight just before it may have left on the device.
+    for (engine::Node* child : loading->getChildren()) {
+      if (const auto* layer = dynamic_cast<const FightLoadingLayer*>(child))
+        std::ranges::copy(layer->picturesOfTheFight(), std::back_inserter(kept));
+    }
     engine::TextureCache::shared().releaseAllBut(kept, engine::TextureCache::Afterwards::ReadiedAgain);
   }
   void onExit() override {

@@ -95,9 +95,21 @@ bool FightLoadingLayer::init(FightParams* params) {
   return true;
 }
 
+// The field's pictures and the fight's sheets are asked for as the screen enters, before anything else is let go: the
+// worker decodes them while the screen shows.
 void FightLoadingLayer::onEnter() {
+  if (!field_ && sheets_.empty()) readyTheField();
   scheduleUpdate();
   Layer::onEnter();
+}
+
+std::vector<const engine::Texture*> FightLoadingLayer::picturesOfTheFight() const {
+  std::vector<const engine::Texture*> pictures;
+  if (field_) {
+    for (const TileSet& tiles : field_->getGrid().tileSets) pictures.push_back(tiles.texture.get());
+  }
+  for (const std::string& sheet : sheets_) pictures.push_back(TextureCache::shared().find(sheet));
+  return pictures;
 }
 
 void FightLoadingLayer::onExit() {
@@ -118,7 +130,6 @@ void FightLoadingLayer::update(float) {
   XmlConfigCache& documents = *XmlConfigCache::sharedXmlConfigCache();
   switch (step_) {
     case kBegin:
-      readyTheField();
       step_ = kOwnHero;
       return updatePercentage(10);
     case kOwnHero:

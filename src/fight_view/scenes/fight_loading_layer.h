@@ -14,8 +14,9 @@ namespace tolvar {
 class CommonBarNode;
 class FightParams;
 
-/// The way into every fight, a step a frame: readies the field's pictures, reads the skeletons of one side and then of
-/// the other, and in its fourth frame builds the fight's scene, puts its pictures on the device and gives way to it.
+/// The way into every fight, a step a frame: readies the field's pictures as it enters, reads the skeletons of one side
+/// and then of the other, and in its fourth frame builds the fight's scene, puts its pictures on the device and gives
+/// way to it.
 class FightLoadingLayer : public engine::Layer {
  public:
   /// Null without the parameters or the layout.
@@ -26,6 +27,8 @@ class FightLoadingLayer : public engine::Layer {
   static engine::Scene* demoFightScene();
 
   bool init(FightParams* params);
+  /// The pictures that the fight's field and sheets take, asked for as the screen enters.
+  std::vector<const engine::Texture*> picturesOfTheFight() const;
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;

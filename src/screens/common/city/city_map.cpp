@@ -7,6 +7,7 @@
 #include "data/rules/city_rules.h"
 #include "engine/actions/actions.h"
 #include "engine/graphics/sprite_frame.h"
+#include "engine/graphics/texture_cache.h"
 #include "platform/ini_file_cache.h"
 #include "screens/common/kit/frame_loop.h"
 
@@ -98,6 +99,8 @@ CityMap::CityMap(CityOwner owner)
 // first drawn: held decoded ahead, the three took some thirty megabytes in a city that never drew them.
 void CityMap::loadSheets() {
   engine::SpriteFrameCache::shared().addSheet("plist/building01.plist");
+  // Again on the way to it, for a screen that came between may have let its pixels go.
+  engine::TextureCache::shared().decodeAhead("plist/building01.png");
   for (const std::string sheet : {"building02", "building03", "npc"}) {
     engine::SpriteFrameCache::shared().addSheet("plist/" + sheet + ".plist", engine::Decoding::WhenDrawn);
   }
